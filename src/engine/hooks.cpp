@@ -1,0 +1,5 @@
+#include "hooks.h"
+
+EngineHooks Hooks;
+
+void ReiniciaHooks() { Hooks = EngineHooks{}; }

@@ -1,0 +1,17 @@
+#pragma once
+// Recording and applying plays: the only place where a play changes the
+// hands, the boneyard and the line of play.
+
+#include "game_state.h"
+
+// Writes Jugadas(NumeroJugada) for the play set up in JugadorEnTurno,
+// FichaEnJuegoA/B, LadoEnJuego, JugadaPensada and JugadaElegida, from the
+// table as it is just before the play and the computer player's last analysis.
+void RegistraJugada();
+
+// Sentido 1 applies play NumeroJugada; any other value takes it back exactly.
+void AplicaJugada(vb::Integer Sentido);
+
+// Rebuilds the tiles held, the slots used, the ends and the sides of the line
+// and the derived fields of the records from a loaded list of plays.
+void RecalculaJugadas();

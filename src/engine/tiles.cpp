@@ -1,0 +1,109 @@
+#include "tiles.h"
+
+#include <utility>
+
+namespace {
+
+// First tile number of each higher face.
+constexpr vb::Integer kPrimeraFicha[7] = {1, 2, 4, 7, 11, 16, 22};
+
+bool esCara(int v) { return v >= 0 && v <= 6; }
+
+bool mismaFicha(vb::Integer a1, vb::Integer b1, vb::Integer a2, vb::Integer b2) {
+  return (a1 == a2 && b1 == b2) || (a1 == b2 && b1 == a2);
+}
+
+// With no seat taking part (or no direction set) there is no next seat:
+// the step fails instead of looping for ever.
+void pasoDeTurno(vb::Integer& Jugador, int paso) {
+  vb::Integer p = Jugador;
+  for (int intentos = 0; intentos < 4; ++intentos) {
+    p = static_cast<vb::Integer>(p + paso);
+    if (p > 4) p = 1;
+    if (p < 1) p = 4;
+    if (EstadoDelJugador(p) == 1) {
+      Jugador = p;
+      return;
+    }
+  }
+  throw vb::Error(vb::kInvalidProcedureCall, "no seat takes part");
+}
+
+}  // namespace
+
+vb::Integer HallaIndiceFicha(vb::Integer A) { return HallaIndiceFicha(A, A); }
+
+vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B) {
+  if (!esCara(A) || !esCara(B)) return 0;
+  if (B > A) std::swap(A, B);
+  return static_cast<vb::Integer>(kPrimeraFicha[A] + B);
+}
+
+vb::Integer HallaCaraMayor(vb::Integer Ficha) {
+  for (int cara = 6; cara >= 1; --cara)
+    if (Ficha >= kPrimeraFicha[cara]) return static_cast<vb::Integer>(cara);
+  return 0;
+}
+
+vb::Integer HallaCaraMenor(vb::Integer Ficha) {
+  return static_cast<vb::Integer>(Ficha - kPrimeraFicha[HallaCaraMayor(Ficha)]);
+}
+
+void AsignaParejas() {
+  for (int p = 1; p <= 4; ++p) {
+    Companero(p) = static_cast<vb::Integer>(p <= 2 ? p + 2 : p - 2);
+    ParejaJugador(p) = static_cast<vb::Integer>(p % 2 == 0 ? 1 : 2);
+  }
+}
+
+void HallaJugadorSiguiente(vb::Integer& Jugador) { pasoDeTurno(Jugador, IncrementoTurno); }
+
+void HallaJugadorAnterior(vb::Integer& Jugador) { pasoDeTurno(Jugador, -IncrementoTurno); }
+
+void AvanzaTurno() {
+  HallaJugadorSiguiente(JugadorEnTurno);
+  NumeroJugada = vb::fit16(NumeroJugada + 1);
+}
+
+void RetrocedeTurno() {
+  HallaJugadorAnterior(JugadorEnTurno);
+  NumeroJugada = vb::fit16(NumeroJugada - 1);
+}
+
+vb::Integer HallaPoseedorFicha(vb::Integer A) { return HallaPoseedorFicha(A, A); }
+
+vb::Integer HallaPoseedorFicha(vb::Integer A, vb::Integer B) {
+  vb::Integer poseedor = 0;
+  for (int p = 1; p <= 4; ++p)
+    for (int h = 1; h <= HuecosMano(p); ++h)
+      if (Manos(p, h, 3) == 0 && mismaFicha(Manos(p, h, 1), Manos(p, h, 2), A, B))
+        poseedor = static_cast<vb::Integer>(p);
+  return poseedor;
+}
+
+vb::Integer BuscaFichaMano(vb::Integer A, vb::Integer B, vb::Integer Jugador) {
+  const vb::Integer huecos = HuecosMano(Jugador);
+  for (int h = 1; h <= huecos; ++h)
+    if (mismaFicha(Manos(Jugador, h, 1), Manos(Jugador, h, 2), A, B)) return static_cast<vb::Integer>(h);
+  return huecos;
+}
+
+void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Hueco2) {
+  for (int k = 1; k <= 3; ++k) std::swap(Manos(Jugador, Hueco1, k), Manos(Jugador, Hueco2, k));
+}
+
+void IntercambiaMitades() { std::swap(FichaEnJuegoA, FichaEnJuegoB); }
+
+vb::Boolean EsFichaJugable() {
+  const vb::Integer p = JugadorEnTurno, h = FichaBajoRaton;
+  bool jugable = Manos(p, h, 3) != 1;
+  if (NumeroJugada != 1) {
+    const vb::Integer a = Manos(p, h, 1), b = Manos(p, h, 2);
+    if (a != ExtremosCarro(1) && a != ExtremosCarro(2) && b != ExtremosCarro(1) && b != ExtremosCarro(2))
+      jugable = false;
+  } else if (NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != 2) {
+    // The first lead of the match is imposed: only that tile may open.
+    if (h != BuscaFichaMano(SalidaCaraA, SalidaCaraB, p)) jugable = false;
+  }
+  return vb::toBool(jugable);
+}

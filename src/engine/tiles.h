@@ -1,0 +1,35 @@
+#pragma once
+// Tiles, seats and turn order: tile numbers and faces, the next and previous
+// seat that takes part, the turn counter, finding a tile in the hands, the
+// two swaps of hand editing, and whether the tile under the mouse may be played.
+
+#include "game_state.h"
+
+// Tile number 1..28 of A-B in either order (A alone: the double A-A).
+// A face outside 0..6 gives 0, which matches no tile.
+vb::Integer HallaIndiceFicha(vb::Integer A);
+vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B);
+vb::Integer HallaCaraMayor(vb::Integer Ficha);
+vb::Integer HallaCaraMenor(vb::Integer Ficha);
+
+// Fills Companero and ParejaJugador: partners sit opposite, seats 2 and 4 are pair 1.
+void AsignaParejas();
+
+// Moves Jugador to the next (previous) seat that takes part in the direction
+// of play; it always moves at least once. At least one seat must take part.
+void HallaJugadorSiguiente(vb::Integer& Jugador);
+void HallaJugadorAnterior(vb::Integer& Jugador);
+void AvanzaTurno();
+void RetrocedeTurno();
+
+// Seat whose hand holds the unplayed tile A-B (A alone: the double), 0 when none.
+vb::Integer HallaPoseedorFicha(vb::Integer A);
+vb::Integer HallaPoseedorFicha(vb::Integer A, vb::Integer B);
+// First slot of the seat's hand with the tile A-B, played or not; the last
+// slot in use when the hand does not have it.
+vb::Integer BuscaFichaMano(vb::Integer A, vb::Integer B, vb::Integer Jugador);
+void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Hueco2);
+void IntercambiaMitades();
+
+// Whether slot FichaBajoRaton of the hand of JugadorEnTurno may be played now.
+vb::Boolean EsFichaJugable();

@@ -1,0 +1,69 @@
+#include "totals.h"
+
+#include <algorithm>
+
+namespace {
+constexpr vb::Integer kTanteoMaximo = 999;
+constexpr vb::Integer kSinPuntos = -999;
+}  // namespace
+
+vb::Integer CalculaDecenas(vb::Integer Tantos) {
+  // Floor division, so that 0 points give 0 tens.
+  const int t = Tantos - 1;
+  const int cociente = t >= 0 ? t / 10 : -((-t + 9) / 10);
+  return vb::fit16(cociente + 1);
+}
+
+void CalculaTotales(vb::Integer NumManos) {
+  Tanteo.fill(0);
+  // Summaries stop at the last hand the list holds; later hands have none.
+  const int manos = std::min<int>(NumManos, ResumenesManos.ubound());
+  for (int h = 1; h <= manos; ++h) {
+    const ResumenMano& resumen = ResumenesManos(h);
+    const vb::Integer valor = SistemaDeAnotacion == 1 ? CalculaDecenas(resumen.Puntos) : resumen.Puntos;
+    int destino;
+    if (ModoDeJuego == 1) {
+      const bool paraPareja1 = (ParejaQueSeAnotaLosTantos == 1 && resumen.ParejaGanadora == 1) ||
+                               (ParejaQueSeAnotaLosTantos == 2 && resumen.ParejaGanadora == 2);
+      destino = paraPareja1 ? 1 : 2;
+    } else {
+      destino = resumen.Ganador;
+    }
+    Tanteo(destino) = vb::fit16(Tanteo(destino) + valor);
+  }
+  for (int i = 1; i <= 4; ++i) Tanteo(i) = std::min(Tanteo(i), kTanteoMaximo);
+}
+
+void HallaClasificacion(vb::Integer NumManos) {
+  CalculaTotales(NumManos);
+  Clasificacion& c = ClasificacionFinal;
+  if (ModoDeJuego == 1) {
+    static constexpr vb::Integer kGanaPareja1[5] = {0, 2, 4, 3, 1};
+    static constexpr vb::Integer kGanaPareja2[5] = {0, 3, 1, 2, 4};
+    const vb::Integer* orden = ParejaGanadoraPartida == 1 ? kGanaPareja1 : kGanaPareja2;
+    for (int k = 1; k <= 4; ++k) c.Puesto(k) = orden[k];
+    const vb::Integer mayor = std::max(Tanteo(1), Tanteo(2)), menor = std::min(Tanteo(1), Tanteo(2));
+    c.Puntos(1) = ParejaQueSeAnotaLosTantos == 1 ? mayor : menor;
+    c.Puntos(2) = ParejaQueSeAnotaLosTantos == 1 ? menor : mayor;
+    c.Puntos(3) = 0;
+    c.Puntos(4) = 0;
+    return;
+  }
+  for (int k = 1; k <= NumeroJugadores; ++k) {
+    vb::Integer mejor = kSinPuntos, elegido = 0;
+    // >= so that on equal totals the higher-numbered seat ranks first.
+    for (int p = 1; p <= 4; ++p) {
+      if (EstadoDelJugador(p) == 1 && Tanteo(p) >= mejor) {
+        mejor = Tanteo(p);
+        elegido = static_cast<vb::Integer>(p);
+      }
+    }
+    c.Puesto(k) = elegido;
+    c.Puntos(k) = mejor;
+    Tanteo(elegido) = kSinPuntos;
+  }
+  for (int k = NumeroJugadores + 1; k <= 4; ++k) {
+    c.Puesto(k) = 0;
+    c.Puntos(k) = -99;
+  }
+}

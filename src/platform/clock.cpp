@@ -1,0 +1,65 @@
+#include "clock.h"
+
+#include <QThread>
+#include <QTime>
+
+#include <chrono>
+#include <random>
+
+namespace platform {
+namespace {
+
+std::function<std::int32_t()>& testClock() {
+  static std::function<std::int32_t()> f;
+  return f;
+}
+std::function<void(int)>& testSleep() {
+  static std::function<void(int)> f;
+  return f;
+}
+std::mt19937& generator() {
+  static std::mt19937 g(0x5eed);
+  return g;
+}
+
+}  // namespace
+
+std::int32_t msClock() {
+  if (testClock()) return testClock()();
+  using namespace std::chrono;
+  const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
+}
+
+float secondsSinceMidnight() { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
+
+QDateTime now() { return QDateTime::currentDateTime(); }
+
+void holdUntilPast(std::int32_t target) {
+  for (;;) {
+    const std::int32_t left = target - msClock();
+    if (left < 0) return;
+    const int slice = left > 2 ? std::min(left - 1, 10) : 0;
+    if (testSleep()) {
+      testSleep()(slice);
+    } else if (slice > 0) {
+      QThread::msleep(static_cast<unsigned long>(slice));
+    } else {
+      QThread::yieldCurrentThread();
+    }
+  }
+}
+
+double rnd() { return static_cast<double>(generator()()) / 4294967296.0; }
+
+void seedRandomFromClock() {
+  generator().seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()) ^
+                   static_cast<std::uint32_t>(msClock()));
+}
+
+void seedRandom(std::uint32_t seed) { generator().seed(seed); }
+
+void setMsClockForTests(std::function<std::int32_t()> clock) { testClock() = std::move(clock); }
+void setSleepForTests(std::function<void(int)> sleeper) { testSleep() = std::move(sleeper); }
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Time and chance: the millisecond clock the waits and animations count on,
+// the time of day, and the uniform generator behind every deal.
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// 32-bit millisecond counter, compared as a signed number.
+std::int32_t msClock();
+// Seconds since midnight with their fraction, in single precision.
+float secondsSinceMidnight();
+QDateTime now();
+
+// Sleeps, without processing any window event, until msClock() passes target.
+// It sleeps in short slices and spins only the last millisecond, so long
+// waits do not burn a core while short ones keep their pace.
+void holdUntilPast(std::int32_t target);
+
+// Uniform number in [0, 1).
+double rnd();
+void seedRandomFromClock();
+void seedRandom(std::uint32_t seed);
+
+// Tests replace the clocks to make waits and timings exact; an empty function restores the real ones.
+void setMsClockForTests(std::function<std::int32_t()> clock);
+void setSleepForTests(std::function<void(int ms)> sleeper);
+
+}  // namespace platform
