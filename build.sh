@@ -64,7 +64,7 @@ case "$cmd" in
     install_missing
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DVR_TESTS=OFF -DVR_BENCH=ON
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-    for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    for b in build-bench/bench/bench_*; do if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi; done
     ;;
   *)
     echo "usage: ./build.sh run | test | bench" >&2
