@@ -147,6 +147,8 @@ void Control::setEditor(QWidget* editor) {
   editor_ = editor;
   editor_->installEventFilter(this);
   editor_->setGeometry(rect());
+  // A child added to a widget that is already shown stays hidden unless shown itself.
+  editor_->setVisible(true);
   setFocusProxy(editor_);
   setPointer(pointer_);
 }

@@ -1,4 +1,11 @@
 #include "game_state.h"
+#include "settings.h"
+#include "kit_state.h"
+#include "table_state.h"
+#include "controls_state.h"
+#include "player_state.h"
+#include "records_state.h"
+#include "layout_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -19,7 +26,7 @@ vb::Array<vb::Integer> FichasRama;
 vb::Array<vb::Integer> SentidoRama;
 vb::Array<vb::Integer> ExtremoRamaX;
 vb::Array<vb::Integer> ExtremoRamaY;
-vb::Array<vb::Integer> GeometriaRama;
+vb::Array2<vb::Integer> GeometriaRama;
 
 vb::Array<Jugada> Jugadas;
 vb::Array<RectanguloCarro> RectangulosCarro;
@@ -141,6 +148,13 @@ QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
 }  // namespace
 
 void ReiniciaEstado() {
+  ReiniciaAjustes();
+  ReiniciaEstadoKit();
+  ReiniciaEstadoMesa();
+  ReiniciaEstadoControles();
+  ReiniciaEstadoJugador();
+  ReiniciaEstadoRegistros();
+  ReiniciaEstadoDisposicion();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);
@@ -160,7 +174,7 @@ void ReiniciaEstado() {
   SentidoRama.redim(0, 2);
   ExtremoRamaX.redim(0, 2);
   ExtremoRamaY.redim(0, 2);
-  GeometriaRama.redim(0, 2);
+  GeometriaRama.redim(0, 2, 0, 4);
 
   Jugadas = {};
   RectangulosCarro = {};

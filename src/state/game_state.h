@@ -42,7 +42,7 @@ extern vb::Array<vb::Integer> FichasRama;        // tiles laid on each side (the
 extern vb::Array<vb::Integer> SentidoRama;
 extern vb::Array<vb::Integer> ExtremoRamaX;
 extern vb::Array<vb::Integer> ExtremoRamaY;
-extern vb::Array<vb::Integer> GeometriaRama;
+extern vb::Array2<vb::Integer> GeometriaRama;  // (end, direction 1..4): the limit an arm may not pass
 
 // ---- The plays of the current hand ----
 extern vb::Array<Jugada> Jugadas;                // element i is play i; element 0 stays empty

@@ -318,6 +318,22 @@ TEST(TextBox, SingleLineKeepsTheTextAsSet) {
   EXPECT_EQ(box.selLength(), 1);
 }
 
+// Controls made after their window shows (a dialog built on load) must still take typing.
+TEST(TextBox, MadeInAShownWindowTakesTyping) {
+  Form f;
+  f.move(10, 10, 200, 100);
+  showActive(f);
+  TextBox box(&f);
+  box.move(5, 5, 100, 20);
+  ASSERT_TRUE(box.editorWidget()->isVisible());
+  box.setFocus();
+  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+  type(f, Qt::Key_1, QStringLiteral("1"));
+  type(f, Qt::Key_2, QStringLiteral("2"));
+  EXPECT_EQ(box.text(), QStringLiteral("12"));
+  f.unload();
+}
+
 // Key preview: the form sees each key before the focused control, and may swallow or change it.
 TEST(Form, KeyPreviewRunsTheFormFirst) {
   Form f;

@@ -1,0 +1,97 @@
+// One analysis of a turn in the middle of a hand: the knowledge reset, the
+// candidate list, the steps of every candidate and the choice, over a set of
+// positions from seven tiles down to the endgame.
+
+#include <benchmark/benchmark.h>
+
+#include "decision.h"
+#include "game_state.h"
+#include "player_state.h"
+#include "tiles.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Posicion {
+  int jugada, nivel;
+  std::vector<std::pair<int, int>> mano;
+  int e1, e2;
+};
+
+const std::vector<Posicion> kPosiciones = {
+    {5, 50, {{6, 4}, {4, 1}, {5, 3}, {3, 0}, {2, 2}, {6, 1}, {4, 4}}, 4, 3},
+    {6, 50, {{6, 5}, {5, 0}, {3, 1}, {5, 5}, {2, 0}, {6, 6}}, 5, 6},
+    {7, 80, {{1, 0}, {4, 2}, {6, 2}, {2, 1}, {3, 3}, {5, 2}}, 2, 1},
+    {9, 80, {{6, 3}, {3, 2}, {4, 0}, {5, 4}, {1, 1}}, 3, 4},
+    {11, 100, {{5, 1}, {6, 0}, {0, 0}, {4, 3}}, 0, 5},
+    {13, 100, {{2, 0}, {6, 2}, {3, 0}}, 2, 0},
+    {15, 100, {{4, 1}, {1, 1}}, 1, 4},
+    {16, 60, {{6, 1}, {5, 1}}, 1, 6},
+};
+
+void Mesa() {
+  ReiniciaEstado();
+  AsignaParejas();
+  IncrementoTurno = 1;
+  ModoDeJuego = 1;
+  NumeroJugadores = 4;
+  for (int s = 1; s <= 4; ++s) {
+    EstadoDelJugador(s) = 1;
+    ControlDelJuego(s) = 2;
+    CaracterDelJugador(s) = 2;
+  }
+  CreaListasJugadas(kMargenJugadas);
+  Jugadas(1).Jugador = 1;
+  JugadorEnTurno = 4;
+}
+
+// Puts one position on the table set up by Mesa: the hand of seat 4, the ends, the play and the level.
+void Pon(const Posicion& p) {
+  const auto fichas = static_cast<vb::Integer>(p.mano.size());
+  for (int s = 1; s <= 4; ++s) {
+    NivelDelJuego(s) = static_cast<vb::Integer>(p.nivel);
+    FichasEnMano(s) = HuecosMano(s) = fichas;
+  }
+  NumeroJugada = static_cast<vb::Integer>(p.jugada);
+  int h = 0;
+  for (const auto& [a, b] : p.mano) {
+    ++h;
+    Manos(4, h, 1) = static_cast<vb::Integer>(a);
+    Manos(4, h, 2) = static_cast<vb::Integer>(b);
+    Manos(4, h, 3) = 0;
+  }
+  ExtremosCarro(1) = static_cast<vb::Integer>(p.e1);
+  ExtremosCarro(2) = static_cast<vb::Integer>(p.e2);
+}
+
+// One pass over every position: one analysis each.
+void BM_AnalizaJugada(benchmark::State& state) {
+  Mesa();
+  for (auto _ : state) {
+    for (const auto& p : kPosiciones) {
+      Pon(p);
+      AnalizaJugada();
+      benchmark::DoNotOptimize(JugadaElegida);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kPosiciones.size()));
+}
+BENCHMARK(BM_AnalizaJugada);
+
+// Each position on its own, with its number of candidates.
+void BM_AnalizaJugadaPorPosicion(benchmark::State& state) {
+  Mesa();
+  Pon(kPosiciones[static_cast<std::size_t>(state.range(0))]);
+  for (auto _ : state) {
+    AnalizaJugada();
+    benchmark::DoNotOptimize(JugadaElegida);
+  }
+  state.counters["candidatos"] = NumeroJugadasPosibles;
+}
+BENCHMARK(BM_AnalizaJugadaPorPosicion)->DenseRange(0, static_cast<int>(kPosiciones.size()) - 1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

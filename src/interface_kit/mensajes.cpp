@@ -1,0 +1,208 @@
+#include "mensajes.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include "ayuda.h"
+#include "cursores.h"
+#include "kit_state.h"
+#include "marcos.h"
+#include "recursos.h"
+#include "settings.h"
+#include "sonidos.h"
+#include "surface.h"
+
+namespace {
+
+constexpr platform::Color kFondo = 0xC0C0C0;
+constexpr int kAncho = 400;
+constexpr int kLado = 48;       // icon buttons are square
+constexpr int kFilaIconos = 49;  // their row in the icon sheet
+
+QPointer<platform::Form>& ventanaPrincipal() {
+  static QPointer<platform::Form> mesa;
+  return mesa;
+}
+
+QPointer<mensajes>& cajaAbierta() {
+  static QPointer<mensajes> caja;
+  return caja;
+}
+
+void punteroPrincipalNormal() {
+  if (ventanaPrincipal()) ventanaPrincipal()->setPointer(0);
+}
+
+// One 48 x 48 cell of the second row of the icon-button sheet.
+QImage icono(int x) {
+  static const QImage hoja = [] {
+    InicializaRecursosKit();
+    return platform::loadPicture(QStringLiteral(":/sheets/BmpBoton.png"));
+  }();
+  return hoja.copy(x, kFilaIconos, kLado, kLado);
+}
+
+// A sunken frame about a label, on the window's own drawing.
+void enmarcaEtiqueta(platform::Surface& s, const platform::Label& l) {
+  const int x = l.left(), y = l.top(), w = l.width(), h = l.height();
+  s.box(x - 6, y - 1, x + w, y + h, 0xEAEAEA, false);
+  s.line(x - 6, y - 1, x + w + 1, y - 1, 0x808080);
+  s.line(x - 6, y - 1, x - 6, y + h + 1, 0x808080);
+}
+
+void muestraBoton(platform::PictureBox& b, int celdaX, int x, int y) {
+  b.surface().setPicture(icono(celdaX));
+  b.move(x, y);
+  b.setVisible(true);
+  PoneCursor(b, 21);
+}
+
+}  // namespace
+
+mensajes::mensajes()
+    : Tex_Titulo(this),
+      Tex_Mensaje(this),
+      Pic_BotAceptar(this),
+      Pic_BotCancelar(this),
+      Pic_BotGuardar(this),
+      Pic_BotBorrar(this),
+      Pic_BotSalir(this),
+      Pic_BotAyuda(this) {
+  setObjectName(QStringLiteral("mensajes"));
+  setBorderless(true);
+  setKeyPreview(true);
+  surface().setBackColor(kFondo);
+
+  Tex_Titulo.setFont({QStringLiteral("Courier New"), 12.0, true});
+  Tex_Titulo.setForeColor(0x800000);
+  Tex_Titulo.setBackColor(kFondo);
+  Tex_Mensaje.setFont({QStringLiteral("Courier New"), 9.75, false});
+  Tex_Mensaje.setForeColor(0x000000);
+  Tex_Mensaje.setBackColor(kFondo);
+
+  const struct {
+    platform::PictureBox* boton;
+    const char* consejo;
+    void (mensajes::*alPulsar)();
+  } botones[] = {
+      {&Pic_BotAceptar, "Aceptar", &mensajes::Pic_BotAceptar_MouseDown},
+      {&Pic_BotCancelar, "Cancelar", &mensajes::Pic_BotCancelar_MouseDown},
+      {&Pic_BotGuardar, "Guardar la partida", &mensajes::Pic_BotGuardar_MouseDown},
+      {&Pic_BotBorrar, "Borrar la partida", &mensajes::Pic_BotBorrar_MouseDown},
+      {&Pic_BotSalir, "Salir", &mensajes::Pic_BotSalir_MouseDown},
+      {&Pic_BotAyuda, "Ayuda", &mensajes::Pic_BotAyuda_MouseDown},
+  };
+  for (const auto& b : botones) {
+    b.boton->move(0, 0, kLado, kLado);
+    b.boton->setToolTip(QString::fromUtf8(b.consejo));
+    b.boton->setVisible(false);
+    b.boton->onMouseDown = [this, f = b.alPulsar](int, int, int, int) { (this->*f)(); };
+  }
+
+  onLoad = [this] { Form_Load(); };
+  onKeyDown = [this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); };
+}
+
+void mensajes::Form_Load() {
+  punteroPrincipalNormal();
+
+  const int alto = LineasMensaje * 16 + 128;
+  setClientSize(kAncho, alto);
+  int referencia = DialogoAbierto != vb::False ? AnchoVentana : AnchoMesa;
+  if (referencia == 0) {
+    referencia = 800;
+    if (AltoMesa == 0) AltoMesa = 600;
+  }
+  move(static_cast<int>(vb::roundHalfEven((referencia - kAncho) / 2.0)),
+       static_cast<int>(vb::roundHalfEven((AltoMesa - alto) / 2.0)));
+
+  DibujaBordePanel(surface());
+
+  Tex_Titulo.move(20, 16, 365, 19);
+  Tex_Mensaje.move(20, 49, 365, LineasMensaje * 16 + 3);
+  enmarcaEtiqueta(surface(), Tex_Titulo);
+  enmarcaEtiqueta(surface(), Tex_Mensaje);
+
+  const int y = Tex_Mensaje.top() + Tex_Mensaje.height() + 16;
+  if (AyudaMensaje != 0) muestraBoton(Pic_BotAyuda, 294, 15, y);
+  switch (BotonesMensaje) {
+    case kBotonesSalir:
+      RespuestaMensaje = vb::True;
+      muestraBoton(Pic_BotSalir, 343, 336, y);
+      break;
+    case kBotonesAceptarCancelar:
+      RespuestaMensaje = vb::False;
+      muestraBoton(Pic_BotAceptar, 0, 171, y);
+      muestraBoton(Pic_BotCancelar, 49, 332, y);
+      break;
+    case kBotonesGuardarBorrar:
+      RespuestaMensaje = vb::False;
+      muestraBoton(Pic_BotGuardar, 147, 171, y);
+      muestraBoton(Pic_BotBorrar, 196, 332, y);
+      break;
+    default:
+      break;
+  }
+}
+
+void mensajes::Form_KeyDown(int&, int) {
+  switch (BotonesMensaje) {
+    case kBotonesSalir:
+      unload();
+      punteroPrincipalNormal();
+      break;
+    case kBotonesAceptarCancelar:
+      Pic_BotAceptar_MouseDown();
+      break;
+    case kBotonesGuardarBorrar:
+      Pic_BotGuardar_MouseDown();
+      break;
+    default:
+      break;
+  }
+}
+
+void mensajes::cierraCon(vb::Boolean respuesta) {
+  ReproduceSonido(0, SonidoBoton);
+  RespuestaMensaje = respuesta;
+  unload();
+}
+
+void mensajes::Pic_BotAceptar_MouseDown() { cierraCon(vb::True); }
+void mensajes::Pic_BotGuardar_MouseDown() { cierraCon(vb::True); }
+void mensajes::Pic_BotCancelar_MouseDown() { cierraCon(vb::False); }
+void mensajes::Pic_BotBorrar_MouseDown() { cierraCon(vb::False); }
+
+void mensajes::Pic_BotSalir_MouseDown() {
+  if (BotonesMensaje != kBotonesSalir) return;
+  ReproduceSonido(0, SonidoBoton);
+  unload();
+}
+
+void mensajes::Pic_BotAyuda_MouseDown() {
+  ReproduceSonido(0, SonidoBoton);
+  AbreAyuda(ventanaPrincipal().data(), AyudaMensaje);
+}
+
+void RegistraVentanaPrincipal(platform::Form* mesa) { ventanaPrincipal() = mesa; }
+
+void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
+                    vb::Integer Ayuda) {
+  LineasMensaje = Lineas;
+  BotonesMensaje = Botones;
+  if (mensajes* anterior = cajaAbierta()) {
+    // It may still be waiting in its own modal show further down the stack.
+    anterior->unload();
+    anterior->deleteLater();
+  }
+  AyudaMensaje = Ayuda;
+
+  QPointer<mensajes> caja = new mensajes;
+  cajaAbierta() = caja;
+  caja->load();
+  caja->Tex_Titulo.setCaption(Titulo);
+  caja->Tex_Mensaje.setCaption(Mensaje);
+  caja->showModal(ventanaPrincipal().data());
+  if (cajaAbierta() == caja) cajaAbierta() = nullptr;
+  delete caja.data();
+}

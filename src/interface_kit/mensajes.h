@@ -1,0 +1,57 @@
+#pragma once
+// The game's own message box: every notice, question and error goes
+// through MuestraMensaje. It shows the modal window mensajes with a title, a
+// text of a stated number of lines, one of three button sets and, when a
+// help topic is given, a help button. The answer is left in RespuestaMensaje
+// (kit_state.h): true for "Aceptar" and "Guardar", and always with set 1.
+
+#include <QString>
+
+#include "controls.h"
+#include "form.h"
+#include "vb.h"
+
+// Button sets.
+constexpr vb::Integer kBotonesSalir = 1;             // "Salir"
+constexpr vb::Integer kBotonesAceptarCancelar = 2;   // "Aceptar", "Cancelar"
+constexpr vb::Integer kBotonesGuardarBorrar = 3;     // "Guardar", "Borrar"
+
+// Shows the box and returns when it has been closed. Mensaje holds its own
+// line breaks and Lineas counts them; Ayuda 0 shows no help button. A box
+// still open (a handler that runs meanwhile may ask for another) is closed
+// first and this one takes its place.
+void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
+                    vb::Integer Ayuda = 0);
+
+// The main window, once it exists: the box puts its pointer back to the
+// default and hands it the help it opens.
+void RegistraVentanaPrincipal(platform::Form* mesa);
+
+// The box itself, made anew for every message. Its layout runs when it loads
+// and reads LineasMensaje, BotonesMensaje and AyudaMensaje.
+class mensajes : public platform::Form {
+  Q_OBJECT
+
+ public:
+  mensajes();
+
+  platform::Label Tex_Titulo;
+  platform::Label Tex_Mensaje;
+  platform::PictureBox Pic_BotAceptar;
+  platform::PictureBox Pic_BotCancelar;
+  platform::PictureBox Pic_BotGuardar;
+  platform::PictureBox Pic_BotBorrar;
+  platform::PictureBox Pic_BotSalir;
+  platform::PictureBox Pic_BotAyuda;
+
+ private:
+  void Form_Load();
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void Pic_BotAceptar_MouseDown();
+  void Pic_BotCancelar_MouseDown();
+  void Pic_BotGuardar_MouseDown();
+  void Pic_BotBorrar_MouseDown();
+  void Pic_BotSalir_MouseDown();
+  void Pic_BotAyuda_MouseDown();
+  void cierraCon(vb::Boolean respuesta);
+};

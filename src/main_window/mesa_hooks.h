@@ -1,0 +1,21 @@
+#pragma once
+// Calls from the table window into subsystems built after it. Each hook is
+// empty until its subsystem fills it; tests fill them with small fakes.
+
+#include <functional>
+
+#include "vb.h"
+
+struct HooksVentanaMesa {
+  // Whether the analysis window is to show for the seat in turn; it places the
+  // window when it is. Empty: the window stays hidden.
+  std::function<vb::Boolean()> DecideVentanaAnalisis;
+};
+
+extern HooksVentanaMesa HooksMesa;
+
+// Empties every hook.
+void ReiniciaHooksMesa();
+
+// The call as the window makes it: an empty hook answers False.
+vb::Boolean DecideVentanaAnalisis();

@@ -1,0 +1,136 @@
+#include "decision.h"
+
+#include "choice.h"
+#include "game_state.h"
+#include "knowledge.h"
+#include "player_hooks.h"
+#include "player_state.h"
+#include "reasoning.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+constexpr vb::Integer kNivelConsejo = 100;
+constexpr vb::Integer kCodigoOpcion = 300;
+constexpr vb::Integer kCodigoSinJugada = 499;
+
+using PasoCandidato = std::function<void(vb::Integer)> PlayerSteps::*;
+
+// A step of a candidate that faults loses the rest of that step only.
+void corre(PasoCandidato paso, vb::Integer c) {
+  const auto& f = PasosJugador.*paso;
+  if (f) vb::step([&] { f(c); });
+}
+
+void correPaso(const std::function<void()>& f) {
+  if (f) vb::step(f);
+}
+
+// The steps of one candidate: its context, the common criteria, then one branch by the play counter.
+void EvaluaCandidato(vb::Integer c) {
+  corre(&PlayerSteps::ContextoCandidato, c);
+  corre(&PlayerSteps::CriteriosComunes, c);
+  switch (NumeroJugada) {
+    case 2:
+      corre(&PlayerSteps::SegundaJugada, c);
+      break;
+    case 3:
+      corre(&PlayerSteps::TerceraJugada, c);
+      break;
+    case 4:
+      corre(&PlayerSteps::CuartaJugadaDobles, c);
+      corre(&PlayerSteps::CuartaJugadaOtras, c);
+      break;
+    default:
+      if (CondicionAnalisis2 == vb::False) {
+        for (PasoCandidato paso :
+             {&PlayerSteps::CaraLibre, &PlayerSteps::EntradaLlaveDoble, &PlayerSteps::DejaUltimaFicha,
+              &PlayerSteps::CortaUltimaFicha, &PlayerSteps::EntradaCompanero, &PlayerSteps::FirmePaloLibre,
+              &PlayerSteps::HacePasarLider, &PlayerSteps::FallosRivales, &PlayerSteps::AhorcaDobleCubierto,
+              &PlayerSteps::UltimasPaloLibre, &PlayerSteps::DoblesEnRiesgo, &PlayerSteps::CierreAjeno})
+          corre(paso, c);
+      } else {
+        corre(&PlayerSteps::AgotaPaloLibre, c);
+      }
+      break;
+  }
+}
+
+// The analysis of a seat that has candidates: the thinking indicator, the
+// criteria of every candidate, and the choice.
+void AnalizaCandidatos() {
+  const vb::Integer jugador = JugadorEnTurno;
+  if (NumeroJugadasPosibles > 1) {
+    if (GrabadoraEncendida == vb::False && RepitiendoAnalisis == vb::False && ManoFinalizada == vb::False)
+      vb::step(vecino::DibujaIndicadorPensada);
+    JugadaPensada = vb::True;
+  }
+  EstimacionCandidato.fill(0);
+  vb::step([&] {
+    const bool palo = FichasPorPalo(jugador, OrdenPalos(1)) >= 3;
+    const int doblesPermitidos = CaracterDelJugador(jugador) == 1 ? 0 : 1;
+    CondicionDobles = vb::toBool(palo && DoblesEnMano(jugador) <= doblesPermitidos);
+  });
+  for (vb::Integer c = 1; c <= NumeroJugadasPosibles; ++c) EvaluaCandidato(c);
+  vb::step(EligeJugada);
+}
+
+}  // namespace
+
+void ListaJugadasPosibles() {
+  const vb::Integer jugador = JugadorEnTurno;
+  NumeroJugadasPosibles = 0;
+  for (int h = 1; h <= HuecosMano(jugador); ++h) {
+    if (Manos(jugador, h, 3) != 0) continue;
+    const vb::Integer caras[3] = {0, Manos(jugador, h, 1), Manos(jugador, h, 2)};
+    for (int f = 1; f <= 2; ++f) {
+      if (caras[f] != ExtremosCarro(1) && caras[f] != ExtremosCarro(2)) continue;
+      if (f == 2 && caras[1] == caras[2]) continue;
+      ++NumeroJugadasPosibles;
+      JugadasPosibles(NumeroJugadasPosibles, 1) = caras[f];
+      JugadasPosibles(NumeroJugadasPosibles, 2) = caras[3 - f];
+    }
+  }
+  if (FichasEnMano(jugador) == 1 && NumeroJugadasPosibles == 2) NumeroJugadasPosibles = 1;
+}
+
+void AnalizaJugada() {
+  AnalizaSituacion();
+  vb::step([] {
+    if (vecino::PuedeAconsejar()) vecino::EscribeAntecedentes();
+  });
+
+  JugadasPosibles.fill(0);
+  CriteriosJugada.fill(0);
+  NumeroJugadasPosibles = 0;
+  JugadaPensada = vb::False;
+
+  // The hint plays at the top level; the seat's own level comes back on every path.
+  bool nivelGuardado = false;
+  vb::Integer nivelPropio = 0;
+  if (ConsejoTutor != vb::False) {
+    nivelGuardado = vb::step([&] {
+      nivelPropio = NivelDelJuego(JugadorEnTurno);
+      NivelDelJuego(JugadorEnTurno) = kNivelConsejo;
+    });
+  }
+
+  if (NumeroJugada == 1) {
+    correPaso(PasosJugador.EligeSalida);
+  } else {
+    vb::step(ListaJugadasPosibles);
+    if (NumeroJugadasPosibles == 0) {
+      LadoEnJuego = 9;
+      OpcionExplicada = 0;
+      vb::step([] { vecino::RedactaAnalisis(kCodigoOpcion); });
+      vb::step([] { vecino::RedactaAnalisis(kCodigoSinJugada); });
+    } else {
+      AnalizaCandidatos();
+    }
+  }
+
+  vb::step(AjustaBotoneraTutor);
+  if (nivelGuardado) vb::step([&] { NivelDelJuego(JugadorEnTurno) = nivelPropio; });
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The computer player's analysis of a turn: what the seat in turn knows, its
+// legal plays, the criteria of each, and the play it chooses. The same call
+// serves a computer seat, the hint button and the analysis window.
+
+#include "vb.h"
+
+// Analyses the position of JugadorEnTurno at play NumeroJugada and leaves:
+// NumeroJugadasPosibles and JugadasPosibles (0 candidates: the seat cannot
+// play), JugadaPensada, JugadaElegida with the criteria in CriteriosJugada,
+// and the play in FichaEnJuegoA/FichaEnJuegoB/LadoEnJuego (LadoEnJuego 9 a
+// pass, the faces then untouched). Changes no hand, play or counter; while
+// ConsejoTutor is set the seat plays at level 100 and gets its level back.
+// Never fails: a fault loses only the statement it happens in.
+void AnalizaJugada();
+
+// The legal plays of the seat in turn into JugadasPosibles(1..N): every held
+// tile in slot order, first joined by face A then by face B, a double once.
+// With a single tile left only its first orientation counts.
+void ListaJugadasPosibles();

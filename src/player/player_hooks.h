@@ -1,0 +1,42 @@
+#pragma once
+// Calls from the computer player into the subsystems around it: the thinking
+// indicator of the table drawing, the analysis prose and its gate, and the
+// hint button bar of the main window. Each hook is empty until its subsystem
+// fills it at start-up; tests fill them with small fakes.
+
+#include "vb.h"
+
+#include <functional>
+
+struct PlayerHooks {
+  // Sweeps the pointing hand over the tiles of the seat in turn.
+  std::function<void()> DibujaIndicadorPensada;
+  // Whether the analysis prose may be written for this seat and moment.
+  std::function<bool()> PuedeAconsejar;
+  // Empties the analysis text and writes the antecedents of the hand.
+  std::function<void()> EscribeAntecedentes;
+  // Hands one analysis code and its four parameters to the prose, which
+  // decides by its own gate whether to write it. The player never reads back.
+  std::function<void(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Integer P3, vb::Integer P4)>
+      RedactaAnalisis;
+  // Whether Jugador led the hand and Valor is a face of the opening tile.
+  std::function<bool(vb::Integer Jugador, vb::Integer Valor)> EsPaloSalida;
+  // Shows or hides the hint button bar.
+  std::function<void(bool visible)> MuestraBotoneraTutor;
+};
+
+extern PlayerHooks HooksJugador;
+
+// Empties every hook.
+void ReiniciaHooksJugador();
+
+// The calls as the player makes them: an empty hook does nothing and answers false.
+namespace vecino {
+void DibujaIndicadorPensada();
+bool PuedeAconsejar();
+void EscribeAntecedentes();
+void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1 = 0, vb::Integer P2 = 0, vb::Integer P3 = 0,
+                     vb::Integer P4 = 0);
+bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor);
+void MuestraBotoneraTutor(bool visible);
+}  // namespace vecino

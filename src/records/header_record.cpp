@@ -1,0 +1,260 @@
+#include "header_record.h"
+
+#include "codes.h"
+#include "record_fields.h"
+#include "records_state.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace registros;
+
+namespace {
+
+int ColumnaJugador(int p) { return 13 + 31 * (p - 1); }
+int ColumnaDescripcion(int p) { return 366 + 42 * (p - 1); }
+int ColumnaResumen(int h) { return 599 + 6 * (h - 1); }
+
+// The rules in columns 153..163, one digit each, with their valid range and repair.
+struct Regla {
+  vb::Integer* variable;
+  int minimo, maximo, reparacion;
+};
+std::vector<Regla> Reglas() {
+  return {{&SentidoDelJuego, 1, 2, 2},         {&ModoDeJuego, 1, 2, 1},        {&SistemaDeReparto, 1, 2, 2},
+          {&JugadorConNDobles, 1, 4, 1},       {&TurnoDeSalida, 1, 5, 1},      {&PrimeraManoDeLaPartida, 1, 3, 1},
+          {&SistemaDeAnotacion, 1, 2, 1},      {&PuntosQueSeSuman, 1, 2, 1},   {&ParejaQueSeAnotaLosTantos, 1, 2, 1},
+          {&GanadorSiHayEmpate, 1, 5, 1},      {&EnCasoDeEmpateSale, 1, 2, 1}};
+}
+
+void Repara(vb::Integer& v, int minimo, int maximo, int reparacion) {
+  if (v < minimo || v > maximo) v = static_cast<vb::Integer>(reparacion);
+}
+
+// First letter and every letter after a blank upper case, the rest lower case.
+QString Recapitaliza(const QString& nombre) {
+  QString s = nombre;
+  for (qsizetype i = 0; i < s.size(); ++i)
+    s[i] = (i == 0 || s[i - 1] == QLatin1Char(' ')) ? s[i].toUpper() : s[i].toLower();
+  return s;
+}
+
+void GuardaCabecera(Respaldo& r) {
+  r.Guarda(CodigoPartida);
+  r.Guarda(NombresJugadores);
+  r.Guarda(NivelDelJuego);
+  r.Guarda(EstadoDelJugador);
+  r.Guarda(FichasDelJugador);
+  r.Guarda(ControlDelJuego);
+  r.Guarda(CaracterDelJugador);
+  for (const Regla& regla : Reglas()) r.Guarda(*regla.variable);
+  r.Guarda(PausaEntreJugadas);
+  r.Guarda(PararTambienSiPasa);
+  r.Guarda(TantosDeLaPartida);
+  r.Guarda(FichasPorJugador);
+  r.Guarda(RemanentesEnMonton);
+  r.Guarda(PartidaEnCurso);
+  r.Guarda(NumeroMano);
+  r.Guarda(SalidaPrimeraMano);
+  r.Guarda(ParejaGanadoraPartida);
+  r.Guarda(FechaFinPartida);
+  r.Guarda(PartidaImportada);
+  r.Guarda(AnalisisIzquierda);
+  r.Guarda(AnalisisArriba);
+  r.Guarda(AnalisisAncho);
+  r.Guarda(AnalisisAlto);
+  r.Guarda(GiroPuestos);
+  r.Guarda(TituloPartida);
+  r.Guarda(NumeroPartida);
+  r.Guarda(NumeroMesa);
+  r.Guarda(NombresParejas);
+  r.Guarda(DescripcionJugador);
+  r.Guarda(NumeroJugador);
+  r.Guarda(ResumenesManos);
+  r.Guarda(IncrementoTurno);
+  r.Guarda(NumeroJugadores);
+}
+
+// Decodes RegistroGeneral into the shared variables; the description of the
+// first field that does not hold together, or nothing.
+std::optional<QString> Decodifica() {
+  Lector l(RegistroGeneral);
+  if (l.Danado()) return l.Detalle();
+
+  const QString codigo = l.X(1, 12);
+  if (!EsCodigoDeDoceCifras(codigo)) {
+    l.Falla(QStringLiteral("Columnas 1 a 12: el código de la partida no tiene el formato AAAAMMDDHHMM."));
+  } else {
+    CodigoPartida = codigo;
+  }
+
+  for (int p = 1; p <= 4; ++p) {
+    const int c = ColumnaJugador(p);
+    NombresJugadores(p) = LimpiaNombre(l.X(c, 9));
+    l.V(c + 9, 3, NivelDelJuego(p));
+    l.V(c + 12, 1, EstadoDelJugador(p));
+    l.V(c + 13, 1, FichasDelJugador(p));
+    l.V(c + 14, 1, ControlDelJuego(p));
+    l.V(c + 15, 1, CaracterDelJugador(p));
+  }
+  int columna = 153;
+  for (const Regla& regla : Reglas()) l.N(columna++, 1, *regla.variable);
+  l.L(164, 2, PausaEntreJugadas);
+  l.L(166, 2, PararTambienSiPasa);
+  l.N(184, 3, TantosDeLaPartida);
+  l.N(187, 2, FichasPorJugador);
+  l.N(189, 2, RemanentesEnMonton);
+  l.L(191, 2, PartidaEnCurso);
+  vb::Integer manos = NumeroMano;
+  l.Exige(193, 3, manos, 0, 999);
+  if (manos > kManosEnCabecera && !l.Danado()) {
+    l.Falla(QStringLiteral("La partida tiene %1 manos y el registro solo guarda los resultados de %2.")
+                .arg(manos)
+                .arg(kManosEnCabecera));
+  }
+  NumeroMano = manos;
+  l.Exige(196, 1, SalidaPrimeraMano, 0, 4);
+  l.Exige(197, 1, ParejaGanadoraPartida, 0, 4);
+  FechaFinPartida = l.X(198, 12);
+  l.L(215, 2, PartidaImportada);
+  l.N(240, 4, AnalisisIzquierda);
+  l.N(244, 4, AnalisisArriba);
+  l.N(248, 4, AnalisisAncho);
+  l.N(252, 4, AnalisisAlto);
+  l.Exige(256, 1, GiroPuestos, 0, 3);
+  TituloPartida = l.X(270, 30);
+  l.N(300, 2, NumeroPartida);
+  l.N(302, 3, NumeroMesa);
+  NombresParejas(1) = l.X(305, 30);
+  NombresParejas(2) = l.X(335, 30);
+  for (int p = 1; p <= 4; ++p) {
+    DescripcionJugador(p) = l.X(ColumnaDescripcion(p), 40);
+    l.N(ColumnaDescripcion(p) + 40, 2, NumeroJugador(p));
+  }
+  if (l.Danado()) return l.Detalle();
+
+  for (int h = 1; h <= NumeroMano; ++h) {
+    const int c = ColumnaResumen(h);
+    ResumenMano& r = ResumenesManos(h);
+    l.Exige(c, 1, r.Salida, 0, 4);
+    l.Exige(c + 1, 1, r.ParejaGanadora, 0, 2);
+    l.Exige(c + 2, 1, r.Ganador, 0, 4);
+    l.Exige(c + 3, 3, r.Puntos, 0, 999);
+  }
+  if (l.Danado()) return l.Detalle();
+
+  for (int p = 1; p <= 4; ++p) {
+    NombresJugadores(p) = Recapitaliza(NombresJugadores(p));
+    Repara(NivelDelJuego(p), 0, 100, 50);
+    Repara(EstadoDelJugador(p), 1, 2, 1);
+    Repara(FichasDelJugador(p), 1, 2, 1);
+    Repara(ControlDelJuego(p), 1, 3, 2);
+    Repara(CaracterDelJugador(p), 1, 3, 2);
+  }
+  for (const Regla& regla : Reglas()) Repara(*regla.variable, regla.minimo, regla.maximo, regla.reparacion);
+  Repara(TantosDeLaPartida, 5, 995, 30);
+  TantosDeLaPartida = static_cast<vb::Integer>(TantosDeLaPartida / 5 * 5);
+  Repara(FichasPorJugador, 7, 14, 7);
+  Repara(RemanentesEnMonton, 0, 14, 0);
+
+  AnalisisIzquierda = std::max<vb::Integer>(AnalisisIzquierda, 50);
+  AnalisisArriba = std::max<vb::Integer>(AnalisisArriba, 50);
+  AnalisisAncho = std::max<vb::Integer>(AnalisisAncho, 320);
+  AnalisisAlto = std::max<vb::Integer>(AnalisisAlto, 240);
+
+  IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;
+  NumeroJugadores = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == 1) ++NumeroJugadores;
+  // The turn passes only between seats that take part: fewer than two is no match.
+  if (NumeroJugadores < 2)
+    return QStringLiteral("Hay %1 jugadores activados; una partida necesita al menos 2.").arg(NumeroJugadores);
+
+  // A code of twelve digits that is no date (30 February) is replaced by a fresh one.
+  if (CodigoPartida != CodigoSinPartida && !EsCodigoFecha(CodigoPartida)) CodigoPartida = HallaCodigoPartida();
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool CodificaDatosGenerales() {
+  QString& r = RegistroGeneral;
+  r = RegistroEnBlanco();
+  vb::step([&] { EscribeT(r, 1, 12, CodigoPartida); });
+  for (int p = 1; p <= 4; ++p) {
+    const int c = ColumnaJugador(p);
+    vb::step([&] { EscribeT(r, c, 9, NombresJugadores(p)); });
+    vb::step([&] { EscribeD(r, c + 9, 3, NivelDelJuego(p)); });
+    vb::step([&] { EscribeD(r, c + 12, 1, EstadoDelJugador(p)); });
+    vb::step([&] { EscribeD(r, c + 13, 1, FichasDelJugador(p)); });
+    vb::step([&] { EscribeD(r, c + 14, 1, ControlDelJuego(p)); });
+    vb::step([&] { EscribeD(r, c + 15, 1, CaracterDelJugador(p)); });
+  }
+  int columna = 153;
+  for (const Regla& regla : Reglas()) EscribeD(r, columna++, 1, *regla.variable);
+  EscribeB(r, 164, 2, PausaEntreJugadas);
+  EscribeB(r, 166, 2, PararTambienSiPasa);
+  EscribeD(r, 184, 3, TantosDeLaPartida);
+  EscribeD(r, 187, 2, FichasPorJugador);
+  EscribeD(r, 189, 2, RemanentesEnMonton);
+  EscribeB(r, 191, 2, PartidaEnCurso);
+  EscribeD(r, 193, 3, NumeroMano);
+  EscribeD(r, 196, 1, SalidaPrimeraMano);
+  EscribeD(r, 197, 1, ParejaGanadoraPartida);
+  EscribeT(r, 198, 12, FechaFinPartida);
+  EscribeB(r, 215, 2, PartidaImportada);
+  EscribeD(r, 240, 4, std::abs(AnalisisIzquierda));
+  EscribeD(r, 244, 4, std::abs(AnalisisArriba));
+  EscribeD(r, 248, 4, std::abs(AnalisisAncho));
+  EscribeD(r, 252, 4, std::abs(AnalisisAlto));
+  EscribeD(r, 256, 1, GiroPuestos);
+  EscribeT(r, 270, 30, TituloPartida);
+  EscribeD(r, 300, 2, NumeroPartida);
+  EscribeD(r, 302, 3, NumeroMesa);
+  vb::step([&] { EscribeT(r, 305, 30, NombresParejas(1)); });
+  vb::step([&] { EscribeT(r, 335, 30, NombresParejas(2)); });
+  for (int p = 1; p <= 4; ++p) {
+    vb::step([&] { EscribeT(r, ColumnaDescripcion(p), 40, DescripcionJugador(p)); });
+    vb::step([&] { EscribeD(r, ColumnaDescripcion(p) + 40, 2, NumeroJugador(p)); });
+  }
+  const int manos = std::min<int>(NumeroMano, kManosEnCabecera);
+  for (int h = 1; h <= manos; ++h) {
+    vb::step([&] {
+      const ResumenMano& m = ResumenesManos(h);
+      const int c = ColumnaResumen(h);
+      EscribeD(r, c, 1, m.Salida);
+      EscribeD(r, c + 1, 1, m.ParejaGanadora);
+      EscribeD(r, c + 2, 1, m.Ganador);
+      EscribeD(r, c + 3, 3, m.Puntos);
+    });
+  }
+  return NumeroMano <= kManosEnCabecera;
+}
+
+bool DecodificaDatosGenerales() {
+  Respaldo respaldo;
+  GuardaCabecera(respaldo);
+  if (const auto fallo = Decodifica()) {
+    respaldo.Restaura();
+    AvisaRegistroRechazado(kTituloPartida,
+                           QStringLiteral("El registro de datos generales de la partida está dañado y no se ha cargado."),
+                           *fallo);
+    return false;
+  }
+  return true;
+}
+
+bool LeeDatosGenerales(platform::RecordFile& Fichero) {
+  const QString anterior = RegistroGeneral;
+  if (!Fichero.read(1, RegistroGeneral)) {
+    AvisaRegistroRechazado(kTituloPartida,
+                           QStringLiteral("No se ha podido leer el registro de datos generales de la partida."),
+                           QStringLiteral("El fichero de la partida no contiene ese registro completo."));
+    return false;
+  }
+  if (!DecodificaDatosGenerales()) {
+    RegistroGeneral = anterior;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The match header, record 1 of a match file and the payload of network
+// message 11: identity of the match, the four seats, the rules, the state of
+// the match, the analysis window, the texts of an imported match and a
+// six-column summary of every finished hand, in fixed columns of RegistroGeneral.
+
+#include "game_state.h"
+#include "record_file.h"
+
+// Summaries of hands 1..kManosEnCabecera fit in the header.
+constexpr int kManosEnCabecera = 522;
+
+// Builds RegistroGeneral from the shared variables. Returns false when the
+// match has more hands than the header keeps summaries for.
+bool CodificaDatosGenerales();
+
+// Reads record 1 of the open match file into RegistroGeneral and decodes it
+// into the shared variables, repairing out-of-range settings. A record that
+// cannot be read or does not hold together is refused through the message
+// box: it returns false and every variable and the buffer stay as they were.
+bool LeeDatosGenerales(platform::RecordFile& Fichero);
+
+// Decodes the text already in RegistroGeneral as LeeDatosGenerales does.
+bool DecodificaDatosGenerales();

@@ -1,0 +1,159 @@
+#include "network_records.h"
+
+#include "codes.h"
+#include "game_state.h"
+#include "record_fields.h"
+#include "records_state.h"
+
+#include <array>
+#include <optional>
+
+using namespace registros;
+
+namespace {
+
+int ColumnaJugador(int p) { return 13 + 31 * (p - 1); }
+
+// The Cliente's seats for the Administrador's seats 1..4, or nothing when the
+// rotation does not give each seat its own place.
+std::optional<std::array<vb::Integer, 5>> Puestos() {
+  if (GiroPuestos < 0 || GiroPuestos > 3) return std::nullopt;
+  std::array<vb::Integer, 5> q{};
+  for (int p = 1; p <= 4; ++p) q[p] = HallaPuesto(static_cast<vb::Integer>(p));
+  return q;
+}
+
+QString GiroNoValido() { return QStringLiteral("La numeración de los puestos (%1) no es válida.").arg(GiroPuestos); }
+
+std::optional<QString> DecodificaCabecera() {
+  Lector l(RegistroGeneral);
+  if (l.Danado()) return l.Detalle();
+  const auto q = Puestos();
+  if (!q) return GiroNoValido();
+
+  const QString codigo = l.X(1, 12);
+  if (!EsCodigoPartidaValido(codigo))
+    l.Falla(QStringLiteral("Columnas 1 a 12: el código de la partida no tiene el formato AAAAMMDDHHMM."));
+  else
+    CodigoPartida = codigo;
+
+  for (int p = 1; p <= 4; ++p) {
+    const int c = ColumnaJugador(p);
+    const int s = (*q)[p];
+    NombresJugadores(s) = LimpiaNombre(l.X(c, 9));
+    // A blank level is level 0.
+    vb::Integer nivel = 0;
+    l.V(c + 9, 3, nivel);
+    if (nivel < 0 || nivel > 100) l.Falla(QStringLiteral("Jugador %1: el nivel %2 no es válido.").arg(p).arg(nivel));
+    NivelDelJuego(s) = nivel;
+    l.Exige(c + 12, 1, EstadoDelJugador(s), 1, 2);
+    l.Exige(c + 14, 1, ControlDelJuego(s), 1, 3);
+    if (p == 4) ControlDelJuego(s) = 3;
+    if (s == 4) {
+      ControlDelJuego(s) = 1;
+      FichasDelJugador(s) = 2;
+    } else {
+      FichasDelJugador(s) = 1;
+    }
+    l.Exige(c + 15, 1, CaracterDelJugador(s), 1, 3);
+  }
+  l.Exige(153, 1, SentidoDelJuego, 1, 2);
+  l.Exige(154, 1, ModoDeJuego, 1, 2);
+  l.Exige(155, 1, SistemaDeReparto, 1, 2);
+  l.Exige(156, 1, JugadorConNDobles, 1, 4);
+  l.Exige(157, 1, TurnoDeSalida, 1, 5);
+  l.Exige(158, 1, PrimeraManoDeLaPartida, 1, 3);
+  l.Exige(159, 1, SistemaDeAnotacion, 1, 2);
+  l.Exige(160, 1, PuntosQueSeSuman, 1, 2);
+  l.Exige(161, 1, ParejaQueSeAnotaLosTantos, 1, 2);
+  l.Exige(162, 1, GanadorSiHayEmpate, 1, 5);
+  l.Exige(163, 1, EnCasoDeEmpateSale, 1, 2);
+  l.ExigeL(164, 2, PausaEntreJugadas);
+  l.ExigeL(166, 2, PararTambienSiPasa);
+  l.Exige(184, 3, TantosDeLaPartida, 5, 995);
+  l.Exige(187, 2, FichasPorJugador, 7, 14);
+  l.Exige(189, 2, RemanentesEnMonton, 0, 14);
+  if (l.Danado()) return l.Detalle();
+
+  IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;
+  NumeroJugadores = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == 1) ++NumeroJugadores;
+  if (NumeroJugadores < 2)
+    return QStringLiteral("Hay %1 jugadores activados; una partida necesita al menos 2.").arg(NumeroJugadores);
+  return std::nullopt;
+}
+
+std::optional<QString> DecodificaReparto() {
+  Lector l(RegistroMano);
+  if (l.Danado()) return l.Detalle();
+  const auto q = Puestos();
+  if (!q) return GiroNoValido();
+  if (FichasPorJugador < 0 || FichasPorJugador > kHuecosPorMano)
+    return QStringLiteral("El número de fichas por jugador (%1) no es válido.").arg(FichasPorJugador);
+
+  for (int p = 1; p <= 4; ++p) {
+    const int s = (*q)[p];
+    for (int h = 1; h <= kHuecosPorMano; ++h) {
+      const int c = 70 + 63 * (p - 1) + 3 * (h - 1);
+      l.Exige(c, 1, Manos(s, h, 1), EsCaraOVacia);
+      l.Exige(c + 1, 1, Manos(s, h, 2), EsCaraOVacia);
+      l.Exige(c + 2, 1, Manos(s, h, 3), [](int v) { return v == 0 || v == 1 || v == 9; });
+    }
+    FichasEnMano(s) = FichasPorJugador;
+    HuecosMano(s) = FichasPorJugador;
+  }
+  for (int j = 1; j <= kFichasMontonMax; ++j)
+    for (int k = 1; k <= 2; ++k) l.Exige(322 + 2 * (j - 1) + (k - 1), 1, Monton(j, k), EsCaraOVacia);
+  if (l.Danado()) return l.Detalle();
+  return std::nullopt;
+}
+
+}  // namespace
+
+vb::Integer HallaPuesto(vb::Integer Jugador) {
+  int q = Jugador + 4 - GiroPuestos;
+  if (q > 4) q -= 4;
+  return static_cast<vb::Integer>(q);
+}
+
+bool CargaDatosGeneralesRed() {
+  Respaldo r;
+  r.Guarda(CodigoPartida);
+  r.Guarda(NombresJugadores);
+  r.Guarda(NivelDelJuego);
+  r.Guarda(EstadoDelJugador);
+  r.Guarda(FichasDelJugador);
+  r.Guarda(ControlDelJuego);
+  r.Guarda(CaracterDelJugador);
+  for (vb::Integer* v : {&SentidoDelJuego, &ModoDeJuego, &SistemaDeReparto, &JugadorConNDobles, &TurnoDeSalida,
+                         &PrimeraManoDeLaPartida, &SistemaDeAnotacion, &PuntosQueSeSuman, &ParejaQueSeAnotaLosTantos,
+                         &GanadorSiHayEmpate, &EnCasoDeEmpateSale, &TantosDeLaPartida, &FichasPorJugador,
+                         &RemanentesEnMonton, &IncrementoTurno, &NumeroJugadores})
+    r.Guarda(*v);
+  r.Guarda(PausaEntreJugadas);
+  r.Guarda(PararTambienSiPasa);
+  if (const auto fallo = DecodificaCabecera()) {
+    r.Restaura();
+    AvisaRegistroRechazado(kTituloRed,
+                           QStringLiteral("Los datos generales de la partida recibidos del Administrador están dañados y no se han aplicado."),
+                           *fallo);
+    return false;
+  }
+  return true;
+}
+
+bool CargaDatosManoRed() {
+  Respaldo r;
+  r.Guarda(Manos);
+  r.Guarda(Monton);
+  r.Guarda(FichasEnMano);
+  r.Guarda(HuecosMano);
+  if (const auto fallo = DecodificaReparto()) {
+    r.Restaura();
+    AvisaRegistroRechazado(kTituloRed,
+                           QStringLiteral("El reparto recibido del Administrador está dañado y no se ha aplicado."), *fallo);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The header and the deal that a Cliente receives from the Administrador
+// (messages 11 and 12), decoded in the Cliente's own seat numbering, where
+// its user sits at seat 4. Only what the Administrador decides for the whole
+// match is taken: the code, the players, the rules and the deal.
+
+#include "vb.h"
+
+// The Cliente's seat for seat Jugador of the Administrador: Jugador + 4 -
+// GiroPuestos, less 4 when that is above 4.
+vb::Integer HallaPuesto(vb::Integer Jugador);
+
+// Decodes RegistroGeneral. A header that does not hold together (a field
+// that is not a number, a value out of range, a code that is not a date) is
+// refused through the message box: it returns false and nothing changes.
+bool CargaDatosGeneralesRed();
+
+// Decodes the hands and the boneyard of RegistroMano; every seat then holds
+// FichasPorJugador tiles in as many slots. Refused like the header.
+bool CargaDatosManoRed();

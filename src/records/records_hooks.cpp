@@ -1,0 +1,5 @@
+#include "records_hooks.h"
+
+RecordsHooks HooksRegistros;
+
+void ReiniciaHooksRegistros() { HooksRegistros = RecordsHooks{}; }

@@ -1,0 +1,29 @@
+#pragma once
+// Shared state of the interface kit: the pointer shown, the start of a timed
+// wait, the last message box and its answer. Also the main window's metrics
+// that the message box centres itself by. Booleans hold -1/0.
+
+#include "vb.h"
+
+// ---- Pointers ----
+// Id of the pointer last given with PoneCursor; mouse handlers also write it
+// (0 or -1) to end an interaction, so that the next move sets the pointer again.
+extern vb::Integer CursorActual;
+
+// ---- Timed waits ----
+// Millisecond clock reading the next wait counts from; 0 when none is set.
+extern vb::Long BaseEspera;
+
+// ---- Message box ----
+extern vb::Integer LineasMensaje;     // text lines of the last box
+extern vb::Integer BotonesMensaje;    // 1 "Salir"; 2 "Aceptar", "Cancelar"; 3 "Guardar", "Borrar"
+extern vb::Integer AyudaMensaje;      // help topic of the last box; 0 none
+extern vb::Boolean RespuestaMensaje;  // true for "Aceptar", "Guardar" and set 1
+
+// ---- Main window metrics (0 until the main window is laid out) ----
+extern vb::Integer AnchoVentana;      // width of the main window
+extern vb::Integer AnchoMesa;         // width of the table area
+extern vb::Integer AltoMesa;          // height of the table area
+
+// Everything above back to its program-start value: zero and false.
+void ReiniciaEstadoKit();

@@ -1,0 +1,88 @@
+#include "player_state.h"
+
+// The tables are constant-initialised, so ReiniciaEstado may size them during
+// static initialisation whichever file the program initialises first.
+
+constinit vb::Array2<vb::Integer> Conocimiento;
+constinit vb::Array2<vb::Boolean> PalosSinFichas;
+constinit vb::Array2<vb::Integer> FichasConocidasPorPalo;
+constinit vb::Array2<vb::Integer> FichasPosiblesPorPalo;
+constinit vb::Array<vb::Boolean> UltimaFichaBloqueada;
+constinit vb::Array<vb::Boolean> TieneUltimaDelPalo;
+
+constinit vb::Array<vb::Integer> DoblesEnMano;
+constinit vb::Array2<vb::Integer> PalosAbiertosPareja;
+constinit vb::Array2<vb::Integer> PalosCubiertos;
+constinit vb::Array2<vb::Boolean> PalosAmbasPuntas;
+constinit vb::Array2<vb::Boolean> PalosFallados;
+constinit vb::Array<vb::Boolean> SinPensarExtremo;
+
+constinit vb::Array2<vb::Integer> PuntosPalo;
+constinit vb::Array2<vb::Integer> OrdenPalosJugador;
+constinit vb::Array2<vb::Integer> OrdenPalosPareja;
+constinit vb::Array<vb::Integer> OrdenPalos;
+constinit vb::Array<vb::Integer> PuntosOrdenPalo;
+constinit vb::Array<vb::Integer> OrdenRivales;
+vb::Integer CompaneroEnTurno;
+
+constinit vb::Array<NotaAntecedente> NotasAntecedentes;
+
+constinit vb::Array2<vb::Integer> EstimacionCandidato;
+constinit vb::Array<float> PuntosJugada;
+constinit vb::Array<float> DiferenciaTantosMedios;
+vb::Integer MotivoEleccion;
+vb::Integer OpcionExplicada;
+vb::Boolean CondicionDobles;
+vb::Integer JugadaPorCriterios;
+vb::Integer JugadaPorSimulacion;
+vb::Boolean CondicionAnalisis2;
+
+vb::Long TotalFinales;
+constinit vb::Array<vb::Long> FinalesPorJugador;
+vb::Boolean HayCierreEnFinales;
+
+vb::Boolean ConsejoTutor;
+vb::Boolean RepitiendoAnalisis;
+
+void ReiniciaEstadoJugador() {
+  Conocimiento.redim(0, 4, 0, 28);
+  PalosSinFichas.redim(0, 4, 0, 6);
+  FichasConocidasPorPalo.redim(0, 4, 0, 6);
+  FichasPosiblesPorPalo.redim(0, 4, 0, 6);
+  UltimaFichaBloqueada.redim(0, 4);
+  TieneUltimaDelPalo.redim(0, 4);
+
+  DoblesEnMano.redim(0, 4);
+  PalosAbiertosPareja.redim(0, 2, 0, 6);
+  PalosCubiertos.redim(0, 4, 0, 6);
+  PalosAmbasPuntas.redim(0, 4, 0, 6);
+  PalosFallados.redim(0, 4, 0, 6);
+  SinPensarExtremo.redim(0, 2);
+
+  PuntosPalo.redim(0, 4, 0, 6);
+  OrdenPalosJugador.redim(0, 4, 0, 7);
+  OrdenPalosPareja.redim(0, 2, 0, 7);
+  OrdenPalos.redim(0, 7);
+  PuntosOrdenPalo.redim(0, 6);
+  OrdenRivales.redim(0, 3);
+  CompaneroEnTurno = 0;
+
+  NotasAntecedentes.redim(0, 10);
+
+  EstimacionCandidato.redim(0, 42, 0, 2);
+  PuntosJugada.redim(0, 42);
+  DiferenciaTantosMedios.redim(0, 42);
+  MotivoEleccion = 0;
+  OpcionExplicada = 0;
+  CondicionDobles = vb::False;
+  JugadaPorCriterios = 0;
+  JugadaPorSimulacion = 0;
+  CondicionAnalisis2 = vb::False;
+
+  TotalFinales = 0;
+  FinalesPorJugador.redim(0, 4);
+  HayCierreEnFinales = vb::False;
+
+  ConsejoTutor = vb::False;
+  RepitiendoAnalisis = vb::False;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The computer player's picture of the hand as the seat in turn may know it,
+// the tables of its candidate plays and choice, and the flags of the callers
+// that it reads. The engine's copy of what a play record needs (the
+// candidates, their criteria, the suit counts, the derived seats) is in
+// game_state.h. Seat arrays run 0..4, side arrays 0..2, suit arrays 0..6,
+// tile arrays 0..28 and ranking places 0..7; element 0 of seats, sides, tiles
+// and places is never used. Integers are 16-bit, Booleans -1/0.
+
+#include "vb.h"
+
+// ---- What the seat in turn knows of each tile ----
+// Conocimiento(seat, tile): 0 cannot hold it, 1 ruled out by inference,
+// 2 may hold it, 3 holds it for sure.
+extern vb::Array2<vb::Integer> Conocimiento;
+extern vb::Array2<vb::Boolean> PalosSinFichas;          // (seat, suit): no tile of the suit at 2 or 3
+extern vb::Array2<vb::Integer> FichasConocidasPorPalo;  // (seat, suit): tiles at 3, once per tile
+extern vb::Array2<vb::Integer> FichasPosiblesPorPalo;   // (seat, suit): tiles at 2, once per tile
+extern vb::Array<vb::Boolean> UltimaFichaBloqueada;     // seat: its known last tile cannot be laid
+extern vb::Array<vb::Boolean> TieneUltimaDelPalo;       // seat: was known to hold a suit's last tile, its double
+
+// ---- Holdings and what the plays showed ----
+extern vb::Array<vb::Integer> DoblesEnMano;             // seat: unplayed doubles in its real hand
+extern vb::Array2<vb::Integer> PalosAbiertosPareja;     // (side, suit): PalosAbiertos summed by side
+extern vb::Array2<vb::Integer> PalosCubiertos;          // (seat, suit): non-doubles joined on the suit
+extern vb::Array2<vb::Boolean> PalosAmbasPuntas;        // (seat, suit): squared the ends with the suit
+extern vb::Array2<vb::Boolean> PalosFallados;           // (seat, suit): passed or drew with the suit showing
+extern vb::Array<vb::Boolean> SinPensarExtremo;         // end: last non-double there was laid without a choice
+
+// ---- Suit preferences and rankings ----
+extern vb::Array2<vb::Integer> PuntosPalo;              // (seat, suit): how much the seat seems to favour it
+extern vb::Array2<vb::Integer> OrdenPalosJugador;       // (seat, place): suits in play by PuntosPalo
+extern vb::Array2<vb::Integer> OrdenPalosPareja;        // (side, place): by the side's summed scores
+extern vb::Array<vb::Integer> OrdenPalos;               // place: suits by the control of the seat's side
+extern vb::Array<vb::Integer> PuntosOrdenPalo;          // suit: that control score, 0..800
+extern vb::Array<vb::Integer> OrdenRivales;             // place 1..3: other seats, fewest tiles first
+extern vb::Integer CompaneroEnTurno;                    // partner of SiguienteEnTurno
+
+// ---- Notes for the antecedents prose ----
+// Jugada 0 marks a free record.
+struct NotaAntecedente {
+  vb::Integer Jugada = 0;
+  vb::Integer Codigo = 0;
+  vb::Integer Param1 = 0;
+  vb::Integer Param2 = 0;
+  bool operator==(const NotaAntecedente&) const = default;
+};
+// Indexed from 1; a free record always follows the last note.
+extern vb::Array<NotaAntecedente> NotasAntecedentes;
+
+// ---- Candidates and the choice ----
+extern vb::Array2<vb::Integer> EstimacionCandidato;     // (candidate 0..42, side 0..2): closing estimate
+extern vb::Array<float> PuntosJugada;                   // candidate: % of searched endings won
+extern vb::Array<float> DiferenciaTantosMedios;         // candidate: mean points won minus mean points lost
+extern vb::Integer MotivoEleccion;                      // 0..9: why the search changed the choice
+extern vb::Integer OpcionExplicada;                     // candidate whose options prose is being written
+extern vb::Boolean CondicionDobles;                     // the hand can back a risky play
+extern vb::Integer JugadaPorCriterios;                  // candidate with the greatest criteria total
+extern vb::Integer JugadaPorSimulacion;                 // best candidate of the search; 0 none
+extern vb::Boolean CondicionAnalisis2;                  // the candidate spends the suit it leaves open
+
+// ---- Totals of the last endgame search ----
+extern vb::Long TotalFinales;                           // scored endings
+extern vb::Array<vb::Long> FinalesPorJugador;           // seat: endings credited to it
+extern vb::Boolean HayCierreEnFinales;                  // a scored ending was a blocked hand
+
+// ---- Flags of the callers ----
+extern vb::Boolean ConsejoTutor;                        // the hint button's analysis is running
+extern vb::Boolean RepitiendoAnalisis;                  // the analysis window re-runs the analysis
+
+// Everything above back to its program-start value: zero and false, ten free notes.
+void ReiniciaEstadoJugador();

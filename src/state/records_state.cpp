@@ -1,0 +1,17 @@
+#include "records_state.h"
+
+vb::Integer AnalisisIzquierda;
+vb::Integer AnalisisArriba;
+vb::Integer AnalisisAncho;
+vb::Integer AnalisisAlto;
+vb::Integer GiroPuestos;
+QString CarpetaDatos;
+
+void ReiniciaEstadoRegistros() {
+  AnalisisIzquierda = 0;
+  AnalisisArriba = 0;
+  AnalisisAncho = 0;
+  AnalisisAlto = 0;
+  GiroPuestos = 0;
+  CarpetaDatos.clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// State that the match header keeps and that no other state file declares yet:
+// the place of the analysis window, the seat rotation of a network Cliente and
+// the data folder every match file is named from.
+
+#include "vb.h"
+
+#include <QString>
+
+// Left, top, width and height of the analysis window, in pixels.
+extern vb::Integer AnalisisIzquierda;
+extern vb::Integer AnalisisArriba;
+extern vb::Integer AnalisisAncho;
+extern vb::Integer AnalisisAlto;
+// 0 on the Administrador and in a local match; on a Cliente, its seat 1..3 on the Administrador.
+extern vb::Integer GiroPuestos;
+// The data folder, with a trailing separator.
+extern QString CarpetaDatos;
+
+void ReiniciaEstadoRegistros();

@@ -1,0 +1,327 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "ayuda.h"
+#include "game_state.h"
+#include "kit_pruebas.h"
+#include "kit_state.h"
+#include "mensajes.h"
+#include "settings.h"
+#include "surface.h"
+
+namespace {
+
+using Notas = std::vector<std::string>;
+
+mensajes* cajaEnPantalla() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
+
+QWidget* ventanaAyuda() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) return w;
+  return nullptr;
+}
+
+QString textoAyuda() {
+  QWidget* v = ventanaAyuda();
+  auto* b = v ? v->findChild<QTextBrowser*>() : nullptr;
+  return b ? b->toPlainText() : QString();
+}
+
+// Input goes through the window, as the window system delivers it.
+void pulsa(QWidget* w, Qt::MouseButton boton = Qt::LeftButton) {
+  QWidget* top = w->window();
+  const QPointF en = w->mapTo(top, QPoint(10, 10));
+  QMouseEvent e(QEvent::MouseButtonPress, en, en, top->mapToGlobal(en), boton, boton, Qt::NoModifier);
+  QCoreApplication::sendEvent(top->windowHandle(), &e);
+}
+
+void tecla(QWidget* w, int key, const QString& texto = QString()) {
+  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(w->window()->windowHandle(), &e);
+}
+
+// Shows a box and runs `mientras` on it once it is up; returns when the box
+// has closed. A box left open is closed after a while, failing the test.
+void conCaja(const std::function<void(mensajes&)>& mientras, vb::Integer lineas, vb::Integer botones,
+             vb::Integer ayuda = 0, const QString& texto = QStringLiteral("Texto")) {
+  bool visto = false;
+  QTimer::singleShot(0, [&] {
+    mensajes* caja = cajaEnPantalla();
+    ASSERT_NE(caja, nullptr);
+    visto = true;
+    mientras(*caja);
+  });
+  QTimer red;
+  red.setSingleShot(true);
+  QObject::connect(&red, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the box stayed open";
+    if (mensajes* c = cajaEnPantalla()) c->unload();
+  });
+  red.start(5000);
+  MuestraMensaje(QStringLiteral("Título"), texto, lineas, botones, ayuda);
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(cajaEnPantalla(), nullptr);
+}
+
+class Mensajes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstado();
+    AnchoVentana = 1024;
+    AnchoMesa = 934;
+    AltoMesa = 768;
+    FijaSalidaAudio(std::make_unique<SalidaEscucha>(notas));
+  }
+  void TearDown() override {
+    FijaSalidaAudio(nullptr);
+    RegistraVentanaPrincipal(nullptr);
+  }
+  Notas notas;
+};
+
+struct Disposicion {
+  int lineas;
+  int botones;
+  int ayuda;
+  std::vector<std::pair<std::string, QPoint>> visibles;  // button and place; the others hidden
+  vb::Boolean respuestaInicial;
+};
+
+class DisposicionCaja : public Mensajes, public ::testing::WithParamInterface<Disposicion> {};
+
+TEST_P(DisposicionCaja, TamanoBotonesYMarcos) {
+  const Disposicion d = GetParam();
+  platform::Form mesa;
+  mesa.setPointer(11);
+  RegistraVentanaPrincipal(&mesa);
+  const int alto = d.lineas * 16 + 128;
+  conCaja(
+      [&](mensajes& c) {
+        EXPECT_TRUE(c.borderless());
+        EXPECT_EQ(QRect(c.left(), c.top(), c.clientWidth(), c.clientHeight()),
+                  QRect(267, (768 - alto) / 2, 400, alto));
+        EXPECT_EQ(mesa.pointer(), 0);
+        EXPECT_EQ(RespuestaMensaje, d.respuestaInicial);
+        EXPECT_EQ(c.Tex_Titulo.geometry(), QRect(20, 16, 365, 19));
+        EXPECT_EQ(c.Tex_Mensaje.geometry(), QRect(20, 49, 365, d.lineas * 16 + 3));
+        EXPECT_EQ(c.Tex_Titulo.caption(), QStringLiteral("Título"));
+
+        const std::vector<std::tuple<std::string, platform::PictureBox*, int, const char*>> botones = {
+            {"Aceptar", &c.Pic_BotAceptar, 0, "Aceptar"},
+            {"Cancelar", &c.Pic_BotCancelar, 49, "Cancelar"},
+            {"Guardar", &c.Pic_BotGuardar, 147, "Guardar la partida"},
+            {"Borrar", &c.Pic_BotBorrar, 196, "Borrar la partida"},
+            {"Ayuda", &c.Pic_BotAyuda, 294, "Ayuda"},
+            {"Salir", &c.Pic_BotSalir, 343, "Salir"},
+        };
+        const QImage hoja = platform::loadPicture(QStringLiteral(":/sheets/BmpBoton.png"));
+        for (const auto& [nombre, boton, celda, consejo] : botones) {
+          SCOPED_TRACE(nombre);
+          EXPECT_EQ(boton->toolTip(), QString::fromUtf8(consejo));
+          const auto it = std::find_if(d.visibles.begin(), d.visibles.end(),
+                                       [&, n = nombre](const auto& v) { return v.first == n; });
+          EXPECT_EQ(boton->visible(), it != d.visibles.end());
+          if (it == d.visibles.end()) continue;
+          EXPECT_EQ(boton->geometry(), QRect(it->second, QSize(48, 48)));
+          EXPECT_EQ(boton->pointer(), 21);
+          EXPECT_EQ(boton->surface().image(), hoja.copy(celda, 49, 48, 48));
+        }
+
+        // Raised border of the window; sunken frames about the labels.
+        const platform::Surface& s = c.surface();
+        EXPECT_EQ(s.point(100, 0), 0xFFFFFF);
+        EXPECT_EQ(s.point(399, 60), 0x808080);
+        EXPECT_EQ(s.point(100, alto - 1), 0x808080);
+        EXPECT_EQ(s.point(14, 25), 0x808080);
+        EXPECT_EQ(s.point(100, 15), 0x808080);
+        EXPECT_EQ(s.point(100, 35), 0xEAEAEA);
+        EXPECT_EQ(s.point(385, 25), 0xEAEAEA);
+        const int fondo = 49 + d.lineas * 16 + 3;
+        EXPECT_EQ(s.point(14, 60), 0x808080);
+        EXPECT_EQ(s.point(100, fondo), 0xEAEAEA);
+        EXPECT_EQ(s.point(100, fondo + 1), 0xC0C0C0);
+        c.unload();
+      },
+      static_cast<vb::Integer>(d.lineas), static_cast<vb::Integer>(d.botones), static_cast<vb::Integer>(d.ayuda));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conjuntos, DisposicionCaja,
+    ::testing::Values(Disposicion{1, 1, 0, {{"Salir", {336, 84}}}, vb::True},
+                      Disposicion{8, 2, 2171, {{"Aceptar", {171, 196}}, {"Cancelar", {332, 196}}, {"Ayuda", {15, 196}}},
+                                  vb::False},
+                      Disposicion{3, 3, 0, {{"Guardar", {171, 116}}, {"Borrar", {332, 116}}}, vb::False}));
+
+struct Respuesta {
+  int botones;
+  std::string accion;  // a key, or the button pressed
+  vb::Boolean respuesta;
+  bool suena;
+};
+
+class RespuestaCaja : public Mensajes, public ::testing::WithParamInterface<Respuesta> {};
+
+TEST_P(RespuestaCaja, CadaSalidaDejaSuRespuesta) {
+  const Respuesta r = GetParam();
+  Sonido = vb::True;
+  platform::Form mesa;
+  RegistraVentanaPrincipal(&mesa);
+  conCaja(
+      [&](mensajes& c) {
+        mesa.setPointer(11);
+        if (r.accion == "key") tecla(&c, Qt::Key_Space, QStringLiteral(" "));
+        else if (r.accion == "Aceptar") pulsa(&c.Pic_BotAceptar);
+        else if (r.accion == "Cancelar") pulsa(&c.Pic_BotCancelar, Qt::RightButton);
+        else if (r.accion == "Guardar") pulsa(&c.Pic_BotGuardar);
+        else if (r.accion == "Borrar") pulsa(&c.Pic_BotBorrar);
+        else if (r.accion == "Salir") pulsa(&c.Pic_BotSalir);
+      },
+      1, static_cast<vb::Integer>(r.botones));
+  EXPECT_EQ(RespuestaMensaje, r.respuesta);
+  EXPECT_EQ(notas, r.suena ? (Notas{"stop", "play 9"}) : Notas{});
+  if (r.botones == 1 && r.accion == "key") {
+    EXPECT_EQ(mesa.pointer(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conjuntos, RespuestaCaja,
+                         ::testing::Values(Respuesta{1, "key", vb::True, false}, Respuesta{1, "Salir", vb::True, true},
+                                           Respuesta{2, "key", vb::True, true}, Respuesta{2, "Aceptar", vb::True, true},
+                                           Respuesta{2, "Cancelar", vb::False, true},
+                                           Respuesta{3, "key", vb::True, true}, Respuesta{3, "Guardar", vb::True, true},
+                                           Respuesta{3, "Borrar", vb::False, true}));
+
+struct Posicion {
+  bool dialogo;
+  int anchoMesa;
+  int altoMesa;
+  QPoint esquina;
+  int altoMesaDespues;
+};
+
+class PosicionCaja : public Mensajes, public ::testing::WithParamInterface<Posicion> {};
+
+// Centred on the table, or on the whole window while a settings dialog is
+// open; before the main window is laid out, on an 800 x 600 area.
+TEST_P(PosicionCaja, SeCentraEnLaMesa) {
+  const Posicion p = GetParam();
+  DialogoAbierto = p.dialogo ? vb::True : vb::False;
+  AnchoMesa = static_cast<vb::Integer>(p.anchoMesa);
+  AltoMesa = static_cast<vb::Integer>(p.altoMesa);
+  conCaja(
+      [&](mensajes& c) {
+        EXPECT_EQ(QPoint(c.left(), c.top()), p.esquina);
+        c.unload();
+      },
+      1, 1);
+  EXPECT_EQ(AltoMesa, p.altoMesaDespues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Referencias, PosicionCaja,
+                         ::testing::Values(Posicion{false, 934, 768, {267, 312}, 768},
+                                           Posicion{true, 934, 768, {312, 312}, 768},
+                                           Posicion{false, 0, 0, {200, 228}, 600},
+                                           Posicion{false, 0, 700, {200, 278}, 700}));
+
+// "Ayuda" opens the page of the box's topic and leaves the box open with its
+// answer; the help takes input while the box is up.
+TEST_F(Mensajes, AyudaAbreElTemaYLaCajaSigue) {
+  Sonido = vb::True;
+  int pulsacionesEnAyuda = 0;
+  struct Contador : QObject {
+    int& n;
+    explicit Contador(int& n) : n(n) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+        QWidget* v = ventanaAyuda();
+        if (v && static_cast<QWidget*>(o)->window() == v) ++n;
+      }
+      return false;
+    }
+  } contador(pulsacionesEnAyuda);
+  qApp->installEventFilter(&contador);
+  conCaja(
+      [&](mensajes& c) {
+        pulsa(&c.Pic_BotAyuda);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(RespuestaMensaje, vb::False);
+        ASSERT_NE(ventanaAyuda(), nullptr);
+        EXPECT_TRUE(textoAyuda().contains(QStringLiteral("Guardar los datos de la partida")));
+        pulsa(ventanaAyuda());
+        tecla(&c, Qt::Key_Escape);
+      },
+      4, 2, 2170);
+  qApp->removeEventFilter(&contador);
+  EXPECT_EQ(notas, (Notas{"stop", "play 9", "stop", "play 9"}));
+  EXPECT_GT(pulsacionesEnAyuda, 0);
+  if (QWidget* v = ventanaAyuda()) v->close();
+}
+
+TEST_F(Mensajes, LaAyudaSeVaConSuDuenoYAvisaDeUnTemaSinPagina) {
+  QPointer<QWidget> ayuda;
+  {
+    platform::Form dueno;
+    AbreAyuda(&dueno, 9999);
+    ayuda = ventanaAyuda();
+    ASSERT_NE(ayuda, nullptr);
+    EXPECT_TRUE(textoAyuda().contains(QStringLiteral("No se ha encontrado la página de ayuda número 9999")));
+    AbreAyuda(&dueno, 2000);
+    EXPECT_EQ(ventanaAyuda(), ayuda.data());
+    EXPECT_TRUE(textoAyuda().contains(QStringLiteral("Ayuda del Dominó")));
+  }
+  EXPECT_TRUE(ayuda.isNull());
+}
+
+// Every help topic that the game's messages and buttons name has a page.
+TEST_F(Mensajes, CadaTemaTienePagina) {
+  for (const int tema : {1040, 2000, 2144, 2145, 2153, 2170, 2171, 5100, 5110}) {
+    AbreAyuda(nullptr, tema);
+    EXPECT_FALSE(textoAyuda().contains(QStringLiteral("No se ha encontrado"))) << tema;
+    EXPECT_GT(textoAyuda().size(), 200) << tema;
+  }
+  if (QWidget* v = ventanaAyuda()) v->close();
+}
+
+// A handler that shows a box while another is open closes that one and
+// shows its own; both calls return, the last answer standing.
+TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
+  std::vector<std::string> orden;
+  conCaja(
+      [&](mensajes& primera) {
+        QPointer<mensajes> p(&primera);
+        QTimer::singleShot(0, [&, p] {
+          conCaja(
+              [&](mensajes& segunda) {
+                EXPECT_NE(&segunda, p.data());
+                EXPECT_TRUE(p.isNull() || !p->isVisible());
+                pulsa(&segunda.Pic_BotCancelar);
+              },
+              2, 2);
+          orden.push_back("second returned");
+        });
+      },
+      1, 1);
+  orden.push_back("first returned");
+  EXPECT_EQ(orden, (std::vector<std::string>{"second returned", "first returned"}));
+  EXPECT_EQ(RespuestaMensaje, vb::False);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "records_setup.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(MatchCodes, DateTextOfACode) {
+  struct Case { const char* code; const char* text; };
+  const QString blanks(17, ' ');
+  for (const Case c : {Case{"200808141530", "14 Ago 2008 15:30"},
+                       {"200801050905", "5 Ene 2008 09:05"},
+                       {"200812312359", "31 Dic 2008 23:59"},
+                       {"200802291200", "29 Feb 2008 12:00"},
+                       {"200702291200", nullptr},   // not a leap year
+                       {"200802301200", nullptr},   // 30 February
+                       {"200804310000", nullptr},   // 31 April
+                       {"200813011200", nullptr},   // month 13
+                       {"200800011200", nullptr},   // month 0
+                       {"200812002359", nullptr},   // day 0
+                       {"200812312400", nullptr},   // hour 24
+                       {"200812312360", nullptr},   // minute 60
+                       {"000000000000", nullptr},
+                       {"888888888888", nullptr},
+                       {"20081231235", nullptr},    // eleven digits
+                       {"2008123123590", nullptr},  // thirteen
+                       {"../../etc/pw", nullptr},
+                       {"2008-12-3123", nullptr},
+                       {" 20081231235", nullptr}}) {
+    EXPECT_EQ(FormateaFecha(QString::fromLatin1(c.code)), c.text ? QString::fromLatin1(c.text) : blanks) << c.code;
+  }
+  // Digits of other scripts are not the digits of a code.
+  EXPECT_EQ(FormateaFecha(QString::fromUtf8("２００８０８１４１５３０")), blanks);
+}
+
+TEST(MatchCodes, OnlyDatesAndTheTwoReservedCodesNameAFile) {
+  CarpetaDatos = "/datos/";
+  EXPECT_EQ(RutaFicheroPartida("200808141530"), "/datos/200808141530.ddt");
+  EXPECT_EQ(RutaFicheroPartida(CodigoSinPartida), "/datos/000000000000.ddt");
+  EXPECT_EQ(RutaFicheroPartida(CodigoPartidaRed), "/datos/888888888888.ddt");
+  for (const char* bad : {"200802301200", "../../etc/pw", "20080814153", "2008081415300", "200808141530/..", "",
+                          "123456789012"})
+    EXPECT_TRUE(RutaFicheroPartida(QString::fromLatin1(bad)).isEmpty()) << bad;
+  CarpetaDatos.clear();
+}
+
+TEST(MatchCodes, CentredTitle) {
+  EXPECT_EQ(CentraTitulo("     "), "");
+  EXPECT_EQ(CentraTitulo(""), "");
+  EXPECT_EQ(CentraTitulo("  Abcde "), QString(20, ' ') + "(Abcde)");
+  EXPECT_EQ(CentraTitulo(QString(30, 'x')), QString(7, ' ') + "(" + QString(30, 'x') + ")");
+  // A title too long for the 47 columns is not indented at all.
+  EXPECT_EQ(CentraTitulo(QString(50, 'x')), "(" + QString(50, 'x') + ")");
+}
+
+class FreeCodeTest : public RecordsTest {
+ protected:
+  void Touch(const char* code) {
+    QFile f(FilePath(QString::fromLatin1(code)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  static QDateTime At(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+};
+
+TEST_F(FreeCodeTest, SkipsTheMinutesThatHaveAFile) {
+  EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141530");
+  Touch("200808141530");
+  Touch("200808141531");
+  EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141532");
+  Touch("200812312359");
+  EXPECT_EQ(HallaCodigoPartida(At(2008, 12, 31, 23, 59, 0)), "200901010000");
+  EXPECT_TRUE(EsCodigoFecha(HallaCodigoPartida()));
+}
+
+}  // namespace
