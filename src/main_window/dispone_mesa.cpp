@@ -115,7 +115,7 @@ void DisponeMesa() {
   }
 
   // 15. One pixel taller, so that the window lays its contents out.
-  mesa.Pic_Analisis.setVisible(DecideVentanaAnalisis() != 0);
+  mesa.Pic_Analisis.setVisible(vecinoMesa::DecideVentanaAnalisis() != 0);
   mesa.Pic_Analisis.setHeight(mesa.Pic_Analisis.height() + 1);
 
   // 16.

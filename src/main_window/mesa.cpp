@@ -6,6 +6,7 @@
 #include "controles.h"
 #include "hojas.h"
 #include "layout_state.h"
+#include "mensajes.h"
 #include "primitivas.h"
 #include "recursos.h"
 #include "ventana_mesa.h"
@@ -96,6 +97,7 @@ VentanaMesa::VentanaMesa()
   ::FormMesa = this;
   ::Pic_Marmol = &Pic_Marmol;
   ::Pic_Mover = &Pic_Mover;
+  RegistraVentanaPrincipal(this);
 
   onDesign = [this] { Form_Design(); };
   onLoad = [this] { Form_Load(); };

@@ -4,7 +4,7 @@ HooksVentanaMesa HooksMesa;
 
 void ReiniciaHooksMesa() { HooksMesa = {}; }
 
-vb::Boolean DecideVentanaAnalisis() {
+vb::Boolean vecinoMesa::DecideVentanaAnalisis() {
   if (!HooksMesa.DecideVentanaAnalisis) return vb::False;
   const auto hook = HooksMesa.DecideVentanaAnalisis;
   return hook();

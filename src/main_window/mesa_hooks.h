@@ -18,4 +18,6 @@ extern HooksVentanaMesa HooksMesa;
 void ReiniciaHooksMesa();
 
 // The call as the window makes it: an empty hook answers False.
+namespace vecinoMesa {
 vb::Boolean DecideVentanaAnalisis();
+}

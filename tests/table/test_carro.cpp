@@ -1,0 +1,325 @@
+// The layout of the line of play: where it starts, how each arm runs and
+// turns its corners, doubles across the arm, and the cell and shift chosen
+// by the side of the centre column.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "carro.h"
+#include "game_state.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "table_state.h"
+
+namespace {
+
+constexpr int N = 0;  // a tile that is not a double
+constexpr int D = 1;  // a double
+
+struct Jugada_ {
+  int lado;  // 1, 2, or 8 / 9 for a draw or a pass
+  int doble;
+};
+
+void mesa(int ancho, int alto, bool surDePie = false) {
+  AnchoMesa = static_cast<vb::Integer>(ancho);
+  AltoMesa = static_cast<vb::Integer>(alto);
+  CentroMesaX = vb::cint(ancho / 2.0);
+  ManoDePie(4) = vb::toBool(surDePie);
+}
+
+void juega(int salida, const std::vector<Jugada_>& jugadas) {
+  JugadorSalida = static_cast<vb::Integer>(salida);
+  CreaListasJugadas(static_cast<int>(jugadas.size()) + kMargenJugadas);
+  for (std::size_t k = 0; k < jugadas.size(); ++k) {
+    Jugadas(static_cast<int>(k) + 1).Lado = static_cast<vb::Integer>(jugadas[k].lado);
+    Jugadas(static_cast<int>(k) + 1).Doble = jugadas[k].doble ? vb::True : vb::False;
+  }
+  CalculaPosicionesCarro(static_cast<vb::Integer>(jugadas.size()));
+}
+
+std::vector<Jugada_> repite(std::vector<Jugada_> v, int lado, int n) {
+  for (int k = 0; k < n; ++k) v.push_back({lado, N});
+  return v;
+}
+
+RectanguloCarro R(int x, int y, int ancho, int alto, int blanco, int c1x, int c1y, int c2x, int c2y,
+                  bool atravesada = false) {
+  return {static_cast<vb::Integer>(x),   static_cast<vb::Integer>(y),   static_cast<vb::Integer>(ancho),
+          static_cast<vb::Integer>(alto), static_cast<vb::Integer>(blanco), static_cast<vb::Integer>(c1x),
+          static_cast<vb::Integer>(c1y), static_cast<vb::Integer>(c2x), static_cast<vb::Integer>(c2y),
+          static_cast<vb::Integer>(ancho > alto ? 0 : 1), atravesada ? vb::True : vb::False};
+}
+
+struct Esperada {
+  int jugada;
+  RectanguloCarro r;
+};
+
+void compara(const std::vector<Esperada>& esperadas, const char* que) {
+  for (const Esperada& e : esperadas) {
+    const RectanguloCarro& r = RectangulosCarro(e.jugada);
+    EXPECT_EQ(r, e.r) << que << ", play " << e.jugada << ": got (" << r.X << ", " << r.Y << ") " << r.Ancho
+                      << "x" << r.Alto << " blank " << r.BlancoX << " faces (" << r.Cara1X << ", " << r.Cara1Y
+                      << ") (" << r.Cara2X << ", " << r.Cara2Y << ") across " << r.Atravesada;
+  }
+}
+
+class Carro : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstado();
+    mesa(934, 768);  // a 1024 x 768 screen: centre column 467, centre row 383
+  }
+};
+
+TEST_F(Carro, StartPointDirectionsAndLimits) {
+  struct Caso {
+    const char* que;
+    int ancho, alto;
+    bool surDePie;
+    int salida, doble;
+    int x, y, sentido1, sentido2;
+    int limites1[4], limites2[4];  // left, up, right, down
+  };
+  const Caso casos[] = {
+      {"horizontal", 934, 768, false, 1, N, 419, 358, 3, 1, {73, 73, 860, 334}, {73, 432, 860, 646}},
+      {"horizontal, double", 934, 768, false, 3, D, 442, 358, 3, 1, {73, 73, 860, 334}, {73, 432, 860, 646}},
+      {"horizontal, seat 4 standing", 934, 768, true, 1, N, 419, 334, 3, 1, {73, 73, 860, 310},
+       {73, 408, 860, 646}},
+      {"horizontal, 600 high", 710, 600, false, 1, N, 330, 274, 3, 1, {73, 73, 636, 250}, {73, 348, 636, 478}},
+      {"horizontal, 600 high, double", 710, 600, false, 3, D, 330, 274, 3, 1, {73, 73, 636, 250},
+       {73, 348, 636, 478}},
+      {"vertical", 934, 768, false, 2, N, 442, 335, 4, 2, {516, 73, 860, 647}, {73, 73, 418, 646}},
+      {"vertical, double", 934, 768, false, 4, D, 442, 358, 4, 2, {516, 73, 860, 647}, {73, 73, 418, 646}},
+      {"vertical, 600 high", 710, 600, false, 2, N, 330, 251, 4, 2, {404, 73, 636, 479}, {73, 73, 306, 478}},
+      {"vertical, 600 high, double", 710, 600, false, 4, D, 330, 299, 4, 2, {404, 73, 636, 479},
+       {73, 73, 306, 478}},
+  };
+  for (const Caso& c : casos) {
+    ReiniciaEstado();
+    mesa(c.ancho, c.alto, c.surDePie);
+    CreaListasJugadas(kMargenJugadas);
+    Jugadas(1).Doble = c.doble ? vb::True : vb::False;
+    RectangulosCarro(1).X = 999;
+    JugadorSalida = static_cast<vb::Integer>(c.salida);
+    CalculaPosicionesCarro(0);
+    for (int e = 1; e <= 2; ++e) {
+      EXPECT_EQ(ExtremoRamaX(e), c.x) << c.que << ", end " << e;
+      EXPECT_EQ(ExtremoRamaY(e), c.y) << c.que << ", end " << e;
+      for (int d = 1; d <= 4; ++d) {
+        EXPECT_EQ(GeometriaRama(e, d), (e == 1 ? c.limites1 : c.limites2)[d - 1]) << c.que << ", end " << e
+                                                                                 << ", direction " << d;
+      }
+    }
+    EXPECT_EQ(SentidoRama(1), c.sentido1) << c.que;
+    EXPECT_EQ(SentidoRama(2), c.sentido2) << c.que;
+    EXPECT_EQ(RectangulosCarro(1).X, 999) << c.que;  // nothing written
+    EXPECT_EQ(IndiceJugada, 1) << c.que;
+  }
+}
+
+TEST_F(Carro, FirstTilesAtTheCentre) {
+  // Not a double, on end 1: centred on the centre column; the next one crosses it.
+  juega(1, {{1, N}, {1, N}});
+  compara({{1, R(419, 358, 97, 50, 485, 419, 358, 466, 358)},
+           {2, R(514, 358, 97, 50, 584, 518, 358, 565, 358)}},
+          "lead and next");
+  // A double 6-6 stands across; end 2 then ends at its left edge.
+  juega(1, {{1, D}, {2, N}});
+  compara({{1, R(442, 335, 50, 97, 380, 442, 335, 442, 382, true)},
+           {2, R(345, 358, 97, 50, 485, 392, 358, 345, 358)}},
+          "double lead");
+  // A lead recorded on end 2 goes from the start point the way end 2 grows.
+  juega(1, {{2, N}});
+  compara({{1, R(322, 358, 97, 50, 485, 369, 358, 322, 358)}}, "lead on end 2");
+  // 600 high: the lead is laid from the centre column less 25.
+  mesa(710, 600);
+  juega(1, {{1, N}});
+  compara({{1, R(330, 274, 97, 50, 485, 330, 274, 377, 274)}}, "600 high");
+  // Vertical: end 1 grows down, the lead centred on the centre row.
+  mesa(934, 768);
+  juega(2, {{1, N}, {2, N}});
+  compara({{1, R(442, 335, 50, 97, 380, 442, 335, 442, 382)}, {2, R(442, 238, 50, 97, 380, 442, 285, 442, 238)}},
+          "vertical lead");
+  EXPECT_EQ(ExtremoRamaY(1), 432);
+  EXPECT_EQ(ExtremoRamaY(2), 238);
+}
+
+TEST_F(Carro, EndOneTurnsEveryCornerOnALargeTable) {
+  juega(1, repite({}, 1, 17));
+  compara({
+              {4, R(708, 358, 97, 50, 584, 712, 358, 759, 358)},
+              // right, then up with room for the corner: bottoms level beside the last tile
+              {5, R(805, 311, 50, 97, 432, 809, 358, 809, 311)},
+              {7, R(805, 117, 50, 97, 432, 809, 164, 809, 117)},
+              // up, then left without room: tops level beside the column's last tile
+              {8, R(708, 117, 97, 50, 584, 759, 117, 712, 117)},
+              // crossing the centre column leftwards: 2 px back to the right
+              {10, R(514, 117, 97, 50, 584, 565, 117, 518, 117)},
+              {11, R(419, 117, 97, 50, 485, 466, 117, 419, 117)},
+              {14, R(128, 117, 97, 50, 485, 175, 117, 128, 117)},
+              // left, then down with room: tops level beside the last tile
+              {15, R(78, 117, 50, 97, 380, 78, 117, 78, 164)},
+              {16, R(78, 214, 50, 97, 380, 78, 214, 78, 261)},
+              // down, then right without room, never below the centre row's limit
+              {17, R(128, 261, 97, 50, 485, 128, 261, 175, 261)},
+          },
+          "end 1");
+  EXPECT_EQ(SentidoRama(1), 3);
+  EXPECT_EQ(ExtremoRamaX(1), 225);
+  EXPECT_EQ(ExtremoRamaY(1), 261);
+  EXPECT_EQ(IndiceJugada, 18);
+}
+
+TEST_F(Carro, EndTwoTurnsBelowTheCentreRowAndCrossesBack) {
+  juega(1, repite({{1, N}}, 2, 15));
+  compara({
+              {4, R(128, 358, 97, 50, 485, 175, 358, 128, 358)},
+              // left, then down with room
+              {5, R(78, 358, 50, 97, 380, 78, 358, 78, 405)},
+              // down, then right with room: left edges level below the column
+              {7, R(78, 552, 97, 50, 485, 78, 552, 125, 552)},
+              {11, R(466, 552, 97, 50, 485, 466, 552, 513, 552)},
+              // crossing the centre column rightwards: 2 px back to the left
+              {12, R(561, 552, 97, 50, 584, 565, 552, 612, 552)},
+              // right, then up without room; up, then left without room
+              {15, R(802, 455, 50, 97, 432, 806, 502, 806, 455)},
+              {16, R(705, 455, 97, 50, 584, 756, 455, 709, 455)},
+          },
+          "end 2");
+  EXPECT_EQ(SentidoRama(2), 1);
+}
+
+TEST_F(Carro, SmallTableTurnsEarlyAndMayRunBackOverTheLine) {
+  mesa(710, 600);  // centre column 355, centre row 299
+  juega(1, repite(repite({}, 1, 12), 2, 5));
+  compara({
+              {2, R(425, 274, 97, 50, 584, 429, 274, 476, 274)},
+              {4, R(569, 177, 50, 97, 432, 573, 224, 573, 177)},   // up without room
+              {6, R(472, 80, 97, 50, 584, 523, 80, 476, 80)},      // left without room
+              {8, R(280, 80, 97, 50, 485, 327, 80, 280, 80)},      // crossing leftwards
+              {11, R(86, 130, 50, 97, 380, 86, 130, 86, 177)},     // down without room
+              {12, R(136, 177, 97, 50, 485, 136, 177, 183, 177)},  // right without room
+              {15, R(86, 274, 50, 97, 380, 86, 274, 86, 321)},     // end 2: down with room
+              {17, R(136, 418, 97, 50, 485, 136, 418, 183, 418)},  // end 2: right without room
+          },
+          "600 high");
+}
+
+TEST_F(Carro, VerticalStartKeepsEachEndToItsSideOfTheCentreColumn) {
+  juega(2, repite(repite({}, 1, 7), 2, 7));
+  compara({
+              {3, R(442, 529, 50, 97, 380, 442, 529, 442, 576)},
+              // down, then right without room, meeting the column's border
+              {4, R(490, 576, 97, 50, 584, 494, 576, 541, 576)},
+              {7, R(781, 529, 50, 97, 432, 785, 576, 785, 529)},  // right, then up with room
+              {10, R(395, 91, 97, 50, 485, 442, 91, 395, 91)},    // end 2: up, then left with room
+              {14, R(104, 141, 50, 97, 380, 104, 141, 104, 188)},  // end 2: left, then down without room
+          },
+          "vertical");
+}
+
+TEST_F(Carro, DoublesAcrossAndAroundCorners) {
+  // A double across the arm, then a corner that rises from its top.
+  juega(1, {{1, N}, {1, N}, {1, N}, {1, N}, {1, D}, {1, N}});
+  compara({{5, R(805, 335, 50, 97, 432, 809, 335, 809, 382, true)},
+           {6, R(805, 238, 50, 97, 432, 809, 285, 809, 238)}},
+          "up from a double");
+  // A double that does not fit before the corner goes lengthwise round it.
+  juega(1, {{1, N}, {1, N}, {1, N}, {1, D}, {1, N}, {1, D}});
+  compara({{4, R(708, 335, 50, 97, 432, 712, 335, 712, 382, true)},
+           {5, R(758, 358, 97, 50, 584, 762, 358, 809, 358)},
+           {6, R(805, 261, 50, 97, 432, 809, 308, 809, 261)}},
+          "double round a corner");
+  EXPECT_EQ(FichaDoble, vb::True);
+  // Left, then down from the bottom of a double.
+  juega(1, {{1, N}, {2, N}, {2, N}, {2, N}, {2, D}, {2, N}});
+  compara({{5, R(78, 335, 50, 97, 380, 78, 335, 78, 382, true)}, {6, R(78, 432, 50, 97, 380, 78, 432, 78, 479)}},
+          "down from a double");
+  // Up, then left from a double's left edge.
+  juega(2, {{1, N}, {2, N}, {2, N}, {2, D}, {2, N}});
+  compara({{4, R(419, 91, 97, 50, 485, 466, 91, 419, 91, true)}, {5, R(322, 91, 97, 50, 485, 369, 91, 322, 91)}},
+          "left from a double");
+  // Down, then right from a double's right edge: one border where they meet.
+  juega(2, {{1, N}, {1, N}, {1, D}, {1, N}});
+  compara({{3, R(419, 529, 97, 50, 485, 466, 529, 419, 529, true)},
+           {4, R(514, 529, 97, 50, 584, 518, 529, 565, 529)}},
+          "right from a double");
+}
+
+TEST_F(Carro, TileEndingExactlyOnTheLimitDoesNotTurn) {
+  mesa(824, 768);  // right limit 750, centre column 412
+  juega(1, repite({}, 1, 5));
+  compara({{4, R(653, 358, 97, 50, 584, 657, 358, 704, 358)}, {5, R(700, 261, 50, 97, 432, 704, 308, 704, 261)}},
+          "exact limit");
+}
+
+TEST_F(Carro, DrawsAndPassesAreSkipped) {
+  CreaListasJugadas(kMargenJugadas);
+  RectangulosCarro(2).X = 111;
+  RectangulosCarro(3).X = 222;
+  JugadorSalida = 1;
+  Jugadas(1).Lado = 1;
+  Jugadas(2).Lado = 8;
+  Jugadas(3).Lado = 9;
+  Jugadas(4).Lado = 1;
+  CalculaPosicionesCarro(4);
+  EXPECT_EQ(RectangulosCarro(2).X, 111);
+  EXPECT_EQ(RectangulosCarro(3).X, 222);
+  compara({{4, R(514, 358, 97, 50, 584, 518, 358, 565, 358)}}, "after a draw and a pass");
+  EXPECT_EQ(RectangulosCarro(0), RectanguloCarro{});
+}
+
+// On any table the cell follows the side of the centre column, and where an
+// arm crosses the column the two tiles overlap by 2 px so that only one of
+// their borders shows. Laying out fewer plays gives the same places as before.
+TEST_F(Carro, CellBySideOfTheCentreAndNoBordersSideBySide) {
+  struct Mesa_ {
+    int ancho, alto;
+  };
+  for (const Mesa_ m : {Mesa_{710, 600}, Mesa_{934, 768}, Mesa_{1190, 1024}, Mesa_{1830, 1080}}) {
+    for (int salida = 1; salida <= 4; ++salida) {
+      std::vector<Jugada_> jugadas;
+      for (int k = 0; k < 40; ++k) {
+        const int lado = (k * 7 % 5) < 3 ? 1 : 2;
+        const bool dobleAnterior = !jugadas.empty() && jugadas.back().lado == lado && jugadas.back().doble;
+        jugadas.push_back({lado, (k % 4 == 3 && !dobleAnterior) ? D : N});
+      }
+      ReiniciaEstado();
+      mesa(m.ancho, m.alto);
+      juega(salida, jugadas);
+      const int cx = CentroMesaX;
+      std::vector<RectanguloCarro> todas;
+      int anterior[3] = {0, 0, 0};
+      for (int i = 1; i <= 40; ++i) {
+        const RectanguloCarro r = RectangulosCarro(i);
+        todas.push_back(r);
+        const bool derecha = r.X >= cx;
+        EXPECT_EQ(r.BlancoX, r.Vertical ? (derecha ? 432 : 380) : (derecha ? 584 : 485)) << "play " << i;
+        const int e = Jugadas(i).Lado;
+        if (anterior[e] != 0) {
+          const RectanguloCarro p = RectangulosCarro(anterior[e]);
+          const bool horizontal = r.Y + r.Alto > p.Y && p.Y + p.Alto > r.Y;  // side by side
+          if (horizontal && (p.X < cx) != (r.X < cx)) {
+            const RectanguloCarro& izq = p.X < r.X ? p : r;
+            const RectanguloCarro& der = p.X < r.X ? r : p;
+            EXPECT_EQ(der.X, izq.X + izq.Ancho - 2) << m.ancho << "x" << m.alto << " lead " << salida << " play " << i;
+          }
+        }
+        anterior[e] = i;
+      }
+      const vb::Integer x1 = ExtremoRamaX(1), y1 = ExtremoRamaY(1), s1 = SentidoRama(1);
+      CalculaPosicionesCarro(25);
+      CalculaPosicionesCarro(40);
+      for (int i = 1; i <= 40; ++i) EXPECT_EQ(RectangulosCarro(i), todas[static_cast<std::size_t>(i - 1)]);
+      EXPECT_EQ(ExtremoRamaX(1), x1);
+      EXPECT_EQ(ExtremoRamaY(1), y1);
+      EXPECT_EQ(SentidoRama(1), s1);
+    }
+  }
+}
+
+}  // namespace
