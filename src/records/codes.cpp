@@ -1,6 +1,7 @@
 #include "codes.h"
 
 #include "clock.h"
+#include "data_files.h"
 #include "records_state.h"
 
 #include <QDate>
@@ -33,7 +34,8 @@ QString HallaCodigoPartida(const QDateTime& Desde) {
   QDateTime t(Desde.date(), QTime(Desde.time().hour(), Desde.time().minute()), Qt::UTC);
   for (;;) {
     const QString codigo = t.toString(QStringLiteral("yyyyMMddHHmm"));
-    if (!QFileInfo::exists(CarpetaDatos + codigo + QStringLiteral(".ddt"))) return codigo;
+    // Taken whatever the case of its name, and even when it cannot be read.
+    if (!registros::ExisteEnDatos(codigo + QStringLiteral(".ddt"))) return codigo;
     t = t.addSecs(60);
   }
 }

@@ -12,9 +12,30 @@ struct RecordsHooks {
   // The kit's modal message box: title, text, number of text lines, button set (1 "Salir").
   std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones)>
       MuestraMensaje;
+  // The same box with a help topic (0: no "Ayuda" button). It leaves the answer in
+  // RespuestaMensaje. When empty, MuestraMensaje shows the box without help.
+  std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
+                     vb::Integer Ayuda)>
+      MuestraMensajeAyuda;
+
+  // The table window once no match is in progress: its drawing cleared, the
+  // "Continuar" button and the turn box hidden, the score box, the game-data
+  // panel and the recorder panel (ModoGrabadora is already 1) redrawn.
+  std::function<void()> MesaSinPartida;
+  // Value 0..2 of the analysis section check box Indice (71..73) of the table window.
+  std::function<int(int Indice)> ValorSeccionAnalisis;
+  // Sets that check box; a value it does not take throws the check box's vb::Error.
+  std::function<void(int Indice, int Valor)> PoneSeccionAnalisis;
+  // Unloads the splash window before the start-up asks a question.
+  std::function<void()> DescargaCareta;
 };
 
 extern RecordsHooks HooksRegistros;
 
 // Empties every hook.
 void ReiniciaHooksRegistros();
+
+// Shows a message box through the hooks (with its help topic when the
+// program gave one); with neither hook filled nothing is shown.
+void AvisaUsuario(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
+                  vb::Integer Ayuda = 0);

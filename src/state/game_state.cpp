@@ -6,6 +6,7 @@
 #include "player_state.h"
 #include "records_state.h"
 #include "layout_state.h"
+#include "files_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -155,6 +156,7 @@ void ReiniciaEstado() {
   ReiniciaEstadoJugador();
   ReiniciaEstadoRegistros();
   ReiniciaEstadoDisposicion();
+  ReiniciaEstadoFicheros();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);

@@ -71,4 +71,11 @@ TEST_F(FreeCodeTest, SkipsTheMinutesThatHaveAFile) {
   EXPECT_TRUE(EsCodigoFecha(HallaCodigoPartida()));
 }
 
+TEST_F(FreeCodeTest, AFileOfTheSameNameInAnotherCaseIsTaken) {
+  QFile f(CarpetaDatos + QStringLiteral("200808141530.DDT"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141531");
+}
+
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Files of the data folder CarpetaDatos. A name is looked up without regard
+// to case ("VRTES35.INI" is found for "VrTes35.ini"), and a file is always
+// written under the one spelling its writer gives. A whole-file write never
+// leaves a damaged file: it goes to a hidden file in the same folder, reaches
+// the disk and is then renamed over the old one. Failures come back as the
+// numbers of file_errors.h, 0 meaning success.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace registros {
+
+// The path of Nombre in the data folder: the exact spelling when it is
+// there, else the first entry whose name matches without regard to case,
+// else CarpetaDatos & Nombre.
+QString RutaDatos(const QString& Nombre);
+// Whether any entry of the data folder has that name, whatever its case.
+bool ExisteEnDatos(const QString& Nombre);
+// Files of the data folder whose names match Patron (* and ?) without regard
+// to case, in order of name without regard to case. Hidden files are left out.
+QStringList ListaDatos(const QString& Patron);
+
+// Opens the file at Ruta for reading and closes it again.
+int PruebaLectura(const QString& Ruta);
+// The whole file at Ruta; Contenido is unchanged on failure.
+int LeeFichero(const QString& Ruta, QByteArray& Contenido);
+// Replaces data file Nombre with Contenido, creating the data folder when it
+// is missing. On failure the old file is as it was. Afterwards no other
+// spelling of the name is left in the folder.
+int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido);
+// Removes data file Nombre under every spelling; a file already gone is no failure.
+int BorraFicheroDatos(const QString& Nombre);
+// Removes the file at Ruta; a file already gone is no failure.
+int BorraFichero(const QString& Ruta);
+
+// A whole number as the text files hold it: blanks around, an optional sign
+// and digits. Nothing for anything else.
+std::optional<long long> NumeroEntero(const QString& Texto);
+
+}  // namespace registros

@@ -1,0 +1,224 @@
+#include "match_files.h"
+
+#include "clock.h"
+#include "codes.h"
+#include "cp1252.h"
+#include "data_files.h"
+#include "drawing_state.h"
+#include "file_errors.h"
+#include "files_state.h"
+#include "game_state.h"
+#include "hand_record.h"
+#include "header_record.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "record_fields.h"
+#include "records_hooks.h"
+#include "records_state.h"
+#include "settings_file.h"
+
+#include <QFileInfo>
+
+using namespace registros;
+
+namespace {
+
+QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
+QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".ddt"); }
+
+void AvisoCarga(int Numero) {
+  if (Numero == kErrorFicheroNoEncontrado || Numero == kErrorDesbordamiento) return;
+  const QString texto = Numero == kErrorRutaNoEncontrada
+                            ? QStringLiteral("FC ERROR 76: No existe el fichero de inicialización de la partida")
+                            : QStringLiteral("FC ERROR %1").arg(Numero);
+  AvisaUsuario(QStringLiteral("Error FC en la carga de la partida"), texto, 3, 1);
+}
+
+void ValoresPartidaNueva() {
+  CodigoPartida = platform::now().toString(QStringLiteral("yyyyMMddHHmm"));
+  const int nivel[5] = {0, 50, 50, 50, 100};
+  const int fichas[5] = {0, 1, 1, 1, 2};
+  const int control[5] = {0, 2, 2, 2, 1};
+  const int caracter[5] = {0, 2, 3, 1, 2};
+  for (int p = 1; p <= 4; ++p) {
+    NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
+    NivelDelJuego(p) = static_cast<vb::Integer>(nivel[p]);
+    EstadoDelJugador(p) = 1;
+    FichasDelJugador(p) = static_cast<vb::Integer>(fichas[p]);
+    ControlDelJuego(p) = static_cast<vb::Integer>(control[p]);
+    CaracterDelJugador(p) = static_cast<vb::Integer>(caracter[p]);
+    ManoDePie(p) = vb::toBool(p == 4);
+  }
+  SentidoDelJuego = 2;
+  IncrementoTurno = -1;
+  ModoDeJuego = 1;
+  SistemaDeReparto = 2;
+  JugadorConNDobles = 1;
+  TurnoDeSalida = 1;
+  PrimeraManoDeLaPartida = 1;
+  SistemaDeAnotacion = 1;
+  PuntosQueSeSuman = 1;
+  ParejaQueSeAnotaLosTantos = 1;
+  GanadorSiHayEmpate = 1;
+  EnCasoDeEmpateSale = 1;
+  TantosDeLaPartida = 30;
+  FichasPorJugador = 7;
+  RemanentesEnMonton = 0;
+  NumeroJugadores = 4;
+  PartidaEnCurso = vb::False;
+  NumeroMano = 1;
+  SalidaPrimeraMano = 1;
+  ParejaGanadoraPartida = 0;
+  FechaFinPartida = Blancos(12);
+  PartidaImportada = vb::False;
+  AnalisisIzquierda = 50;
+  AnalisisArriba = 50;
+  AnalisisAncho = 320;
+  AnalisisAlto = 240;
+  TituloPartida = Blancos(30);
+  ResumenesManos.fill(ResumenMano{});
+}
+
+void ValoresManoNueva() {
+  JugadorEnTurno = 1;
+  JugadorSalida = 1;
+  NumeroJugada = 1;
+  EsperaJugadorLocal = vb::False;
+  ManoEnCurso = vb::False;
+  ParejaGanadoraMano = 0;
+  GanadorMano = 0;
+  for (int p = 1; p <= 4; ++p) HuecosMano(p) = 7;
+  FichasEnMonton = 0;
+  // The layout list of the line goes with the plays it lies parallel to.
+  Jugadas = {};
+  RectangulosCarro = {};
+  ManoFinalizada = vb::True;
+}
+
+}  // namespace
+
+int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
+  if (!EsCodigoPartidaValido(Codigo)) return kErrorNombreFichero;
+  const QString ruta = RutaDatos(NombreFichero(Codigo));
+  QByteArray datos;
+  if (QFileInfo::exists(ruta)) {
+    if (const int e = LeeFichero(ruta, datos)) return e;
+  }
+  for (const auto& [numero, texto] : Registros) {
+    QByteArray bytes = platform::toCp1252(texto.left(kLongitudRegistro));
+    bytes.append(QByteArray(kLongitudRegistro - bytes.size(), ' '));
+    const qsizetype inicio = static_cast<qsizetype>(numero - 1) * kLongitudRegistro;
+    if (datos.size() < inicio + kLongitudRegistro) datos.append(QByteArray(inicio + kLongitudRegistro - datos.size(), ' '));
+    datos.replace(inicio, kLongitudRegistro, bytes);
+  }
+  // A partial last record left by some other writer is completed with blanks.
+  if (const qsizetype resto = datos.size() % kLongitudRegistro) datos.append(QByteArray(kLongitudRegistro - resto, ' '));
+  return GrabaFicheroDatos(NombreFichero(Codigo), datos);
+}
+
+void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
+  // A copy: the caller's field may be CodigoPartida itself, which the header overwrites.
+  const QString codigo = Codigo;
+  ErrorFichero = 0;
+  // Anything that is not a match code names no file of the data folder.
+  const QString ruta = EsCodigoPartidaValido(codigo) ? RutaDatos(NombreFichero(codigo)) : QString();
+  const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
+  if (apertura != 0) {
+    ErrorFichero = static_cast<vb::Integer>(apertura);
+    AvisoCarga(apertura);
+  }
+
+  bool cargada = false;
+  if (ErrorFichero == 0) {
+    platform::RecordFile fichero(kLongitudRegistro);
+    if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
+      ErrorFichero = kErrorAccesoRuta;
+      AvisoCarga(ErrorFichero);
+    } else if (LeeDatosGenerales(fichero)) {
+      cargada = true;
+      if (!SoloCabecera) {
+        if (CodigoPartida == CodigoSinPartida) {
+          ManoEnCurso = vb::False;
+          ManoFinalizada = vb::True;
+          ResumenesManos.fill(ResumenMano{});
+        } else if (!LeeDatosMano(NumeroMano, fichero)) {
+          // The hand was refused with its own message; an empty hand takes its place.
+          ValoresManoNueva();
+        }
+      }
+    }
+  }
+  // A header that was refused counts as no file: a new match, the damaged file kept.
+  if (!cargada) {
+    ValoresPartidaNueva();
+    ValoresManoNueva();
+    GuardaDatosIniciales();
+  }
+}
+
+void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
+  const QString codigo = Codigo;
+  QList<QPair<int, QString>> registros;
+  int error = 0;
+  try {
+    CodificaDatosGenerales();
+    registros.append({1, RegistroGeneral});
+    // Hand 0 has no record: its number would be the header's.
+    if (CodigoPartida != CodigoSinPartida && !SoloCabecera && NumeroMano >= 1) {
+      CodificaDatosMano();
+      registros.append({NumeroMano + 1, RegistroMano});
+    }
+  } catch (const vb::Error& e) {
+    // A record that could not be built is not written over a good one.
+    error = e.number();
+  }
+  if (error == 0) error = EscribeRegistrosPartida(codigo, registros);
+  if (error != 0) {
+    AvisaUsuario(QStringLiteral("Error FC en la grabación de la partida"),
+                 QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                     .arg(error)
+                     .arg(codigo.trimmed()),
+                 3, 1);
+  }
+}
+
+void CierraPartida() {
+  CodigoPartida = CodigoSinPartida;
+  PartidaEnCurso = vb::False;
+  ManoEnCurso = vb::False;
+  NumeroMano = 0;
+  NumeroJugada = 0;
+  ResumenesManos.fill(ResumenMano{});
+  ModoGrabadora = 1;
+  if (HooksRegistros.MesaSinPartida) HooksRegistros.MesaSinPartida();
+}
+
+void GuardaPartidaModificada() {
+  RespuestaMensaje = vb::False;
+  if (PartidaModificada) {
+    const QString sl = kSaltoLinea;
+    QString texto = QStringLiteral("Ha modificado una partida que está archivada en el Histórico con el código") + sl +
+                    sl + Blancos(14) + FormateaFecha(CodigoOriginal);
+    const QString titulo = CentraTitulo(TituloPartida);
+    if (!titulo.isEmpty()) texto += sl + titulo;
+    texto += sl + sl +
+             QStringLiteral("Si pulsa el botón  Aceptar  se guardará esta partida modificada con el nuevo código") +
+             sl + sl + Blancos(14) + FormateaFecha(CodigoPartida) + sl + sl +
+             QStringLiteral("Si pulsa el botón  Cancelar, no se guardarán los cambios.");
+    AvisaUsuario(QStringLiteral("Modificar partida archivada"), texto, 13, 2, 2171);
+  }
+  if (RespuestaMensaje) {
+    GrabaPartida(CodigoPartida, vb::True);
+  } else if (EsCodigoPartidaValido(CodigoPartida)) {
+    if (const int error = BorraFicheroDatos(NombreFichero(CodigoPartida))) {
+      AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
+                   QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
+                       .arg(error)
+                       .arg(CodigoPartida),
+                   3, 1);
+    }
+  }
+  ModificandoPartida = vb::False;
+  CodigoOriginal = Blancos(12);
+  CodigoNuevo = Blancos(12);
+}

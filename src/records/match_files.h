@@ -1,0 +1,36 @@
+#pragma once
+// The match file of the data folder, named by the match code with ".ddt":
+// record 1 the header, record h + 1 hand h. Each operation opens the file,
+// uses it and closes it; every save replaces the whole file, so that a save
+// cut short leaves the file as it was before.
+
+#include "vb.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+// Loads match Codigo: the header and, unless SoloCabecera is given, the
+// current hand. With no file for it (or a file whose header cannot be read)
+// it sets up a new match and stores it with the settings. Only whether
+// SoloCabecera is given counts, not its value.
+void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
+
+// Saves the header and, unless SoloCabecera is given or there is no match,
+// the current hand into the file of Codigo; the other hands in the file stay.
+// A failure is reported in the message box.
+void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
+
+// No match in progress; the table window shows none. Writes no file.
+void CierraPartida();
+
+// Keeps (header rewritten) or deletes the file of a modified copy of an
+// archived match, asking first when a play was made in it. The decision is
+// left in RespuestaMensaje.
+void GuardaPartidaModificada();
+
+// Writes the records (number, text) into the match file of Codigo, keeping
+// the records of the file that are not given. Returns 0 or a failure number.
+int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros);

@@ -1,0 +1,19 @@
+#pragma once
+// The settings file VrTes35.ini of the data folder: one line holding the 120
+// columns of RegistroIni in double quotes, with the code of the match to
+// reopen and the settings of the installation (sound, switches of the table
+// window, printing, cloth, speed, analysis sections, network role and address).
+
+#include <QString>
+
+inline const QString kNombreFicheroIni = QStringLiteral("VrTes35.ini");
+
+// Reads the settings file once at start-up (defaults when it is missing,
+// repairs of out-of-range columns), reports each fault in the message box,
+// then opens the match it names, and closes it when that is no match.
+void CargaDatosIniciales();
+
+// Settles a modified archived match, writes the settings file (the code
+// "000000000000" when no match is in progress) and saves the current match.
+// A failed write is reported in the message box; the old file then stays.
+void GuardaDatosIniciales();

@@ -1,0 +1,22 @@
+#pragma once
+// State of the settings file and the match files that no other state file
+// declares: the last file failure caught at start-up, the table cloth
+// settings and the network address kept in the settings file, and the
+// settings record itself.
+
+#include "vb.h"
+
+#include <QString>
+
+// Number of the last failure that opening the match or reading the settings
+// caught; each of them sets it to 0 when it starts.
+extern vb::Integer ErrorFichero;
+
+extern vb::Integer TexturaTapiz;   // 1..12: the table texture
+extern vb::Long ColorTapiz;        // &HBBGGRR: colour of the cloth
+extern QString IPAdministrador;    // address a Cliente connects to, up to 15 characters
+
+// The 120 columns of the settings file's one line, as last read or written.
+extern QString RegistroIni;
+
+void ReiniciaEstadoFicheros();

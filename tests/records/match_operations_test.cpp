@@ -1,0 +1,248 @@
+#include "files_setup.h"
+
+#include "drawing_state.h"
+
+namespace {
+
+using MatchOperationsTest = FilesTest;
+
+class SavedMatchTest : public FilesTest, public ::testing::WithParamInterface<MatchCase> {};
+
+// The match saved as it goes (hand 1, then hand 3) and reopened gives back
+// every variable; the record of hand 1 stays as it was last written.
+TEST_P(SavedMatchTest, SavedAsItGoesAndReopenedIdentical) {
+  Match(GetParam());
+  NumeroMano = 1;
+  GrabaPartida(CodigoPartida);
+  const QByteArray first = Read(CodigoPartida + ".ddt");
+  ASSERT_EQ(first.size(), 2 * 3730);
+  NumeroMano = 3;
+  GrabaPartida(CodigoPartida);
+  const QByteArray bytes = Read(CodigoPartida + ".ddt");
+  ASSERT_EQ(bytes.size(), 4 * 3730);
+  EXPECT_EQ(bytes.mid(3730, 3730), first.mid(3730, 3730));
+  EXPECT_EQ(bytes.mid(2 * 3730, 3730), QByteArray(3730, ' '));
+  const Picture header = HeaderPicture(), hand = HandPicture();
+
+  const QString code = CodigoPartida;
+  Restart();
+  AbrePartida(code);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(HeaderPicture(), header);
+  EXPECT_EQ(HandPicture(), hand);
+  EXPECT_EQ(Entries(), QStringList{code + ".ddt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, SavedMatchTest, ::testing::ValuesIn(kMatchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchOperationsTest, OpeningAMatchWithNoFileSetsUpANewOne) {
+  AbrePartida("201001011200");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(ErrorFichero, 53);
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);  // stored as no match
+  EXPECT_EQ(NombresJugadores(1), "Jugador1");
+  EXPECT_EQ(NivelDelJuego(4), 100);
+  EXPECT_EQ(ControlDelJuego(4), 1);
+  EXPECT_EQ(CaracterDelJugador(3), 1);
+  EXPECT_EQ(ManoDePie(4), vb::True);
+  EXPECT_EQ(IncrementoTurno, -1);
+  EXPECT_EQ(TantosDeLaPartida, 30);
+  EXPECT_EQ(NumeroMano, 1);
+  EXPECT_EQ(HuecosMano(2), 7);
+  EXPECT_EQ(ManoFinalizada, vb::True);
+  EXPECT_EQ(AnalisisAncho, 320);
+  EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+  EXPECT_EQ(Read("000000000000.ddt").size(), 3730);
+  EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+}
+
+TEST_F(MatchOperationsTest, NoMatchFileHoldsOnlyTheHeaderAndOpensWithoutAHand) {
+  Match(kMatchCases[0]);
+  CodigoPartida = CodigoSinPartida;
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Read("000000000000.ddt").size(), 3730);
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida, vb::False);  // given, whatever its value
+  EXPECT_EQ(Read("200808141530.ddt").size(), 3730);
+
+  Match(kMatchCases[2]);
+  const Picture hand = HandPicture();
+  AbrePartida("200808141530", vb::False);
+  EXPECT_EQ(TantosDeLaPartida, 995);
+  EXPECT_EQ(ModoDeJuego, 1);
+  EXPECT_EQ(HandPicture(), hand);  // header only
+
+  AbrePartida(CodigoSinPartida);
+  EXPECT_EQ(ManoEnCurso, vb::False);
+  EXPECT_EQ(ManoFinalizada, vb::True);
+  EXPECT_EQ(ResumenesManos(1), ResumenMano{});
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MatchOperationsTest, SavingMakesAMissingDataFolderAndOneSpellingOfTheName) {
+  Match(kMatchCases[0]);
+  CarpetaDatos = dir.path() + "/Datos/";
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(QDir(CarpetaDatos).entryList(QDir::Files), QStringList{"200808141530.ddt"});
+
+  CarpetaDatos = dir.path() + "/";
+  Write("200808141530.DDT", QByteArray(3730, ' '));
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Entries(), (QStringList{"200808141530.ddt", "Datos"}));
+  EXPECT_EQ(Read("200808141530.ddt").size(), 4 * 3730);
+}
+
+TEST_F(MatchOperationsTest, FoundWhateverTheCaseOfItsName) {
+  Match(kMatchCases[1]);
+  GrabaPartida(CodigoPartida);
+  ASSERT_TRUE(QFile::rename(Path("200808141530.ddt"), Path("200808141530.DdT")));
+  const Picture header = HeaderPicture();
+  Restart();
+  AbrePartida("200808141530");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(HeaderPicture(), header);
+}
+
+TEST_F(MatchOperationsTest, MissingDataFolderOnOpening) {
+  CarpetaDatos = dir.path() + "/Datos/";
+  AbrePartida("200808141530");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Error FC en la carga de la partida");
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("FC ERROR 76: No existe el fichero de inicialización de la partida"));
+  EXPECT_EQ(boxes[0].lines, 3);
+  EXPECT_EQ(boxes[0].buttons, 1);
+  EXPECT_EQ(ErrorFichero, 76);
+  EXPECT_EQ(NombresJugadores(2), "Jugador2");
+}
+
+TEST_F(MatchOperationsTest, DamagedHeaderIsKeptAndANewMatchSetUp) {
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  QByteArray bytes = Read("200808141530.ddt");
+  bytes.replace(192, 3, "x12");  // the hand count
+  Write("200808141530.ddt", bytes);
+  Restart();
+  AbrePartida("200808141530");
+  ASSERT_EQ(messages.size(), 1u);  // the header's own refusal
+  EXPECT_EQ(NombresJugadores(1), "Jugador1");
+  EXPECT_EQ(Read("200808141530.ddt"), bytes);
+  EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+}
+
+TEST_F(MatchOperationsTest, DamagedHandLeavesAnEmptyHand) {
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  QByteArray bytes = Read("200808141530.ddt");
+  bytes.truncate(3 * 3730);  // hand 3 missing
+  Write("200808141530.ddt", bytes);
+  Restart();
+  AbrePartida("200808141530");
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(NumeroMano, 3);
+  EXPECT_EQ(PartidaEnCurso, vb::True);
+  EXPECT_EQ(ManoFinalizada, vb::True);
+  EXPECT_EQ(ManoEnCurso, vb::False);
+  EXPECT_EQ(Jugadas.ubound(), -1);
+}
+
+TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
+  Match(kMatchCases[0]);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("200808141530.ddt"));
+  GrabaPartida(CodigoPartida);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
+  EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+  EXPECT_EQ(Entries(), QStringList{"200808141530.ddt"});
+}
+
+TEST_F(MatchOperationsTest, ClosingLeavesNoMatchAndWritesNothing) {
+  Match(kMatchCases[0]);
+  ModoGrabadora = 3;
+  CierraPartida();
+  EXPECT_EQ(ModoGrabadora, 1);
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+  EXPECT_EQ(PartidaEnCurso, vb::False);
+  EXPECT_EQ(ManoEnCurso, vb::False);
+  EXPECT_EQ(NumeroMano, 0);
+  EXPECT_EQ(NumeroJugada, 0);
+  EXPECT_EQ(ResumenesManos(2), ResumenMano{});
+  EXPECT_EQ(TantosDeLaPartida, 995);
+  EXPECT_EQ(tableCleared, 1);
+  EXPECT_TRUE(Entries().isEmpty());
+}
+
+// A modified copy of an archived match: the copy of 14 August 2008 made from the match of 5 January 2009.
+class ModifiedCopyTest : public FilesTest {
+ protected:
+  void SetUpCopy(bool modified) {
+    Match(kMatchCases[1]);
+    ModificandoPartida = vb::True;
+    PartidaModificada = vb::toBool(modified);
+    CodigoOriginal = "200901050905";
+    CodigoNuevo = CodigoPartida;
+  }
+};
+
+TEST_F(ModifiedCopyTest, ModifiedCopyKeptRewritesOnlyItsHeader) {
+  SetUpCopy(true);
+  GrabaPartida(CodigoPartida);
+  const QByteArray before = Read("200808141530.ddt");
+  NombresJugadores(2) = "Luis";
+  answers = {true};
+  GuardaPartidaModificada();
+  ASSERT_EQ(boxes.size(), 1u);
+  const QString sl = "\r\n", b14(14, ' ');
+  EXPECT_EQ(boxes[0].title, "Modificar partida archivada");
+  EXPECT_EQ(boxes[0].text,
+            QString::fromUtf8("Ha modificado una partida que está archivada en el Histórico con el código") + sl + sl +
+                b14 + "5 Ene 2009 09:05" + sl + QString(15, ' ') + QString::fromUtf8("(Torneo de Otoño)") + sl + sl +
+                QString::fromUtf8("Si pulsa el botón  Aceptar  se guardará esta partida modificada con el nuevo código") +
+                sl + sl + b14 + "14 Ago 2008 15:30" + sl + sl +
+                QString::fromUtf8("Si pulsa el botón  Cancelar, no se guardarán los cambios."));
+  EXPECT_EQ(boxes[0].lines, 13);
+  EXPECT_EQ(boxes[0].buttons, 2);
+  EXPECT_EQ(boxes[0].help, 2171);
+  EXPECT_EQ(RespuestaMensaje, vb::True);
+  const QByteArray after = Read("200808141530.ddt");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after.left(3730), before.left(3730));
+  EXPECT_EQ(after.mid(3730), before.mid(3730));
+  EXPECT_EQ(ModificandoPartida, vb::False);
+  EXPECT_EQ(CodigoOriginal, QString(12, ' '));
+  EXPECT_EQ(CodigoNuevo, QString(12, ' '));
+}
+
+TEST_F(ModifiedCopyTest, ModifiedCopyDeletedOnCancelOrWhenUnplayed) {
+  for (bool modified : {true, false}) {
+    SetUpCopy(modified);
+    GrabaPartida(CodigoPartida);
+    boxes.clear();
+    answers = {false};
+    GuardaPartidaModificada();
+    EXPECT_EQ(boxes.size(), modified ? 1u : 0u);
+    EXPECT_EQ(RespuestaMensaje, vb::False);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_EQ(ModificandoPartida, vb::False);
+  }
+  // A copy whose file is already gone is no fault.
+  SetUpCopy(false);
+  boxes.clear();
+  GuardaPartidaModificada();
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ModifiedCopyTest, ExitWithADiscardedCopyStoresNoMatch) {
+  SetUpCopy(true);
+  PartidaEnCurso = vb::True;
+  GrabaPartida(CodigoPartida);
+  answers = {false};
+  GuardaDatosIniciales();
+  EXPECT_EQ(tableCleared, 1);
+  EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+  EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "files_setup.h"
+
+namespace {
+
+using SettingsFileTest = FilesTest;
+
+const QString kTitle = QString::fromUtf8("Incidencia en la carga de datos iniciales");
+
+// The line written with every default, no match in progress and the sections ticked.
+QByteArray DefaultLine() {
+  return QByteArray("\"") + "000000000000" + "-1" + "    " + "-1" + "-1" + "0 " + "-1" + "0 " + "-1" + "0 " +
+         "0 " + "190" + QByteArray(13, ' ') + "1" + "2" + "2" + "2" + "1" + "1" + "01" + "08388608" + "   " +
+         "050" + "050" + "0 " + "-1" + "111" + "000.000.000.000" + QByteArray(23, ' ') + "\"\r\n";
+}
+
+// The settings line with `text` put at `column`.
+QByteArray LineWith(int column, const char* text) {
+  QByteArray line = DefaultLine();
+  line.replace(column, static_cast<qsizetype>(strlen(text)), text);
+  return line;
+}
+
+TEST_F(SettingsFileTest, FirstRunWritesTheDefaultsAndTheNextRunIsSilent) {
+  CargaDatosIniciales();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, kTitle);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("IDC 53: No se encuentra el fichero  de inicialización VRTES35.INI. Se ha "
+                                             "creado automáticamente con los valores establecidos por defecto."));
+  EXPECT_EQ(boxes[0].lines, 3);
+  EXPECT_EQ(boxes[0].buttons, 1);
+  EXPECT_EQ(Read("VrTes35.ini"), DefaultLine());
+  EXPECT_EQ(Read("000000000000.ddt").size(), 3730);
+  // The code read stays, though the settings were stored with no match.
+  EXPECT_TRUE(EsCodigoFecha(CodigoPartida));
+  EXPECT_EQ(tableCleared, 0);
+  EXPECT_EQ(Sonido, vb::True);
+  EXPECT_EQ(MostrarBotonColorearFichas, vb::False);
+  EXPECT_EQ(AnchoImpresion, 190);
+  EXPECT_EQ(ColorTapiz, 8388608);
+  EXPECT_EQ(IPAdministrador, "000.000.000.000");
+  EXPECT_EQ(sections, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_EQ(NombresJugadores(4), "Jugador4");
+  EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+
+  Restart();
+  sections = {0, 0, 0};
+  boxes.clear();
+  CargaDatosIniciales();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+  EXPECT_EQ(tableCleared, 1);
+  EXPECT_EQ(TantosDeLaPartida, 30);  // the rules of the last match, from its header
+  EXPECT_EQ(sections, (std::array<int, 3>{1, 1, 1}));
+}
+
+TEST_F(SettingsFileTest, WrittenAndReadBackColumnForColumn) {
+  Match(kMatchCases[0]);
+  Sonido = vb::False;
+  MostrarVentanaAnalisis = vb::True;
+  IndicadorDePensada = vb::False;
+  MostrarBotonColorearFichas = vb::True;
+  MostrarBotonTutorDeJuego = vb::False;
+  ZoomSobreFichasPequenas = vb::True;
+  ImprimirMesaDeJuego = vb::False;
+  ImprimirDesarrolloDeLaMano = vb::True;
+  ImprimirAnalisisDeLaMano = vb::True;
+  AnchoImpresion = 123;
+  FichasVisiblesYaJugadas = 2;
+  ListaDeJugadas = 1;
+  PosicionDeLaVentana = 1;
+  ModoDeJuegoEnRed = 1;
+  MiPuerto = 3;
+  TipoDeDiseno = 2;
+  TexturaTapiz = 12;
+  ColorTapiz = 12345678;
+  SaturacionDeColor = 100;
+  Velocidad = 0;
+  ColorearFichas = vb::True;
+  PanelDatosDesplegado = vb::False;
+  IPAdministrador = "10.0.0.1";
+  sections = {0, 2, 1};
+  GuardaDatosIniciales();
+  const QString written = RegistroIni;
+  EXPECT_EQ(Read("VrTes35.ini"), QByteArray("\"") + "200808141530" + "0 " + "    " + "-1" + "0 " + "-1" + "0 " + "-1" +
+                                     "0 " + "-1" + "-1" + "123" + QByteArray(13, ' ') + "2111321212345678" + "   " +
+                                     "100000" + "-1" + "0 " + "021" + "10.0.0.1       " + QByteArray(23, ' ') + "\"\r\n");
+
+  Restart();
+  sections = {1, 1, 1};
+  CargaDatosIniciales();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(CodigoPartida, "200808141530");
+  EXPECT_EQ(NumeroMano, 3);  // the match in progress was reopened
+  EXPECT_EQ(ManoEnCurso, vb::True);
+  EXPECT_EQ(RegistroIni, written);
+  EXPECT_EQ(IPAdministrador, "10.0.0.1       ");
+  EXPECT_EQ(sections, (std::array<int, 3>{0, 2, 1}));
+  // Written again, the same line.
+  GuardaDatosIniciales();
+  EXPECT_EQ(RegistroIni, written);
+}
+
+struct Repair {
+  int column;
+  const char* text;
+  std::function<long long()> variable;
+  long long expected;
+  const char* message;  // nullptr: none
+};
+
+TEST_F(SettingsFileTest, EveryColumnRepair) {
+  const Repair cases[] = {
+      {35, "095", [] { return AnchoImpresion; }, 100, nullptr},
+      {35, "250", [] { return AnchoImpresion; }, 190, nullptr},
+      // Nothing to convert: the value before the read (0) is kept, then repaired.
+      {35, "   ", [] { return AnchoImpresion; }, 100, "IDC ERROR 13"},
+      {51, "0", [] { return FichasVisiblesYaJugadas; }, 2, nullptr},
+      {51, "3", [] { return FichasVisiblesYaJugadas; }, 2, nullptr},
+      {52, "0", [] { return ListaDeJugadas; }, 2, nullptr},
+      {53, "3", [] { return PosicionDeLaVentana; }, 2, nullptr},
+      {54, "9", [] { return ModoDeJuegoEnRed; }, 2, nullptr},
+      {55, "4", [] { return MiPuerto; }, 1, nullptr},
+      {55, "0", [] { return MiPuerto; }, 1, nullptr},
+      {56, "4", [] { return TipoDeDiseno; }, 1, nullptr},
+      {57, "00", [] { return TexturaTapiz; }, 1, nullptr},
+      {57, "13", [] { return TexturaTapiz; }, 1, nullptr},
+      {57, "12", [] { return TexturaTapiz; }, 12, nullptr},
+      {70, "101", [] { return SaturacionDeColor; }, 50, nullptr},
+      {73, "101", [] { return Velocidad; }, 50, nullptr},
+      // The splash set 50 before the read; letters keep it.
+      {73, "x1 ", [] { return Velocidad; }, 50, "IDC ERROR 13"},
+      {73, "000", [] { return Velocidad; }, 0, nullptr},
+      {13, "1 ", [] { return Sonido; }, vb::True, nullptr},
+      {13, "5 ", [] { return Sonido; }, vb::True, nullptr},
+      {13, " 0", [] { return Sonido; }, vb::False, nullptr},
+      {23, "- ", [] { return MostrarBotonColorearFichas; }, vb::False, "IDC ERROR 13"},
+      {59, "-0000001", [] { return ColorTapiz; }, -1, nullptr},
+      {81, "5", [this] { return sections[1]; }, 0, "IDC ERROR 380"},
+  };
+  for (const Repair& c : cases) {
+    Restart();
+    boxes.clear();
+    sections = {0, 0, 0};
+    Velocidad = 50;
+    Write("VrTes35.ini", LineWith(c.column, c.text));
+    CargaDatosIniciales();
+    EXPECT_EQ(c.variable(), c.expected) << "column " << c.column << " [" << c.text << "]";
+    std::vector<QString> expected;
+    if (c.message) expected.push_back(c.message);
+    EXPECT_EQ(Texts(), expected) << "column " << c.column << " [" << c.text << "]";
+  }
+}
+
+TEST_F(SettingsFileTest, EmptyFileReportsTheReadAndEveryColumn) {
+  Write("VrTes35.ini", "");
+  CargaDatosIniciales();
+  std::vector<QString> expected{"IDC ERROR 62"};
+  expected.insert(expected.end(), 25, "IDC ERROR 13");
+  EXPECT_EQ(Texts(), expected);
+  EXPECT_EQ(CodigoPartida, QString(12, ' '));
+}
+
+TEST_F(SettingsFileTest, NamesAreFoundWhateverTheirCaseAndWrittenInOne) {
+  Write("VRTES35.INI", LineWith(73, "077"));
+  CargaDatosIniciales();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Velocidad, 77);
+  GuardaDatosIniciales();
+  EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+  EXPECT_EQ(Read("VrTes35.ini").mid(73, 3), "077");
+}
+
+TEST_F(SettingsFileTest, MissingDataFolder) {
+  CarpetaDatos = dir.path() + "/Datos/";
+  CargaDatosIniciales();
+  EXPECT_EQ(Texts(), (std::vector<QString>{QString::fromUtf8("IDC 76: No existe el fichero de inicialización VRTES35.INI"),
+                                           QString::fromUtf8("FC ERROR 76: No existe el fichero de inicialización de la partida")}));
+  EXPECT_EQ(boxes[1].title, "Error FC en la carga de la partida");
+  EXPECT_EQ(ErrorFichero, 76);
+  // Saving the new match made the folder, and the settings went with it.
+  EXPECT_EQ(QDir(CarpetaDatos).entryList(QDir::Files), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+}
+
+TEST_F(SettingsFileTest, FailedWriteIsReportedAndLeavesNothingHalfWritten) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("VrTes35.ini"));
+  GuardaDatosIniciales();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, QString::fromUtf8("Incidencia en la grabación de datos iniciales"));
+  EXPECT_EQ(boxes[0].text,
+            QString::fromUtf8("IDC ERROR 75: No se ha podido guardar el fichero de inicialización VRTES35.INI"));
+  // No temporary file stays behind; the match was still saved.
+  EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+}
+
+TEST_F(SettingsFileTest, AMatchInProgressIsReopenedAndNoMatchIsClosed) {
+  Match(kMatchCases[1]);  // finished: stored as no match
+  GuardaDatosIniciales();
+  EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+  EXPECT_EQ(Read("000000000000.ddt").size(), 3730);
+  Restart();
+  CargaDatosIniciales();
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+  EXPECT_EQ(tableCleared, 1);
+  EXPECT_EQ(NumeroMano, 0);
+  EXPECT_EQ(NombresJugadores(1), QString::fromUtf8("María Luz"));
+}
+
+}  // namespace
