@@ -7,6 +7,7 @@
 #include "records_state.h"
 #include "layout_state.h"
 #include "files_state.h"
+#include "drawing_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -157,6 +158,7 @@ void ReiniciaEstado() {
   ReiniciaEstadoRegistros();
   ReiniciaEstadoDisposicion();
   ReiniciaEstadoFicheros();
+  ReiniciaEstadoDibujo();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);
