@@ -39,41 +39,6 @@ QString Recapitaliza(const QString& nombre) {
   return s;
 }
 
-void GuardaCabecera(Respaldo& r) {
-  r.Guarda(CodigoPartida);
-  r.Guarda(NombresJugadores);
-  r.Guarda(NivelDelJuego);
-  r.Guarda(EstadoDelJugador);
-  r.Guarda(FichasDelJugador);
-  r.Guarda(ControlDelJuego);
-  r.Guarda(CaracterDelJugador);
-  for (const Regla& regla : Reglas()) r.Guarda(*regla.variable);
-  r.Guarda(PausaEntreJugadas);
-  r.Guarda(PararTambienSiPasa);
-  r.Guarda(TantosDeLaPartida);
-  r.Guarda(FichasPorJugador);
-  r.Guarda(RemanentesEnMonton);
-  r.Guarda(PartidaEnCurso);
-  r.Guarda(NumeroMano);
-  r.Guarda(SalidaPrimeraMano);
-  r.Guarda(ParejaGanadoraPartida);
-  r.Guarda(FechaFinPartida);
-  r.Guarda(PartidaImportada);
-  r.Guarda(AnalisisIzquierda);
-  r.Guarda(AnalisisArriba);
-  r.Guarda(AnalisisAncho);
-  r.Guarda(AnalisisAlto);
-  r.Guarda(GiroPuestos);
-  r.Guarda(TituloPartida);
-  r.Guarda(NumeroPartida);
-  r.Guarda(NumeroMesa);
-  r.Guarda(NombresParejas);
-  r.Guarda(DescripcionJugador);
-  r.Guarda(NumeroJugador);
-  r.Guarda(ResumenesManos);
-  r.Guarda(IncrementoTurno);
-  r.Guarda(NumeroJugadores);
-}
 
 // Decodes RegistroGeneral into the shared variables; the description of the
 // first field that does not hold together, or nothing.
@@ -176,6 +141,46 @@ std::optional<QString> Decodifica() {
 }
 
 }  // namespace
+
+namespace registros {
+
+void GuardaCabecera(Respaldo& r) {
+  r.Guarda(CodigoPartida);
+  r.Guarda(NombresJugadores);
+  r.Guarda(NivelDelJuego);
+  r.Guarda(EstadoDelJugador);
+  r.Guarda(FichasDelJugador);
+  r.Guarda(ControlDelJuego);
+  r.Guarda(CaracterDelJugador);
+  for (const Regla& regla : Reglas()) r.Guarda(*regla.variable);
+  r.Guarda(PausaEntreJugadas);
+  r.Guarda(PararTambienSiPasa);
+  r.Guarda(TantosDeLaPartida);
+  r.Guarda(FichasPorJugador);
+  r.Guarda(RemanentesEnMonton);
+  r.Guarda(PartidaEnCurso);
+  r.Guarda(NumeroMano);
+  r.Guarda(SalidaPrimeraMano);
+  r.Guarda(ParejaGanadoraPartida);
+  r.Guarda(FechaFinPartida);
+  r.Guarda(PartidaImportada);
+  r.Guarda(AnalisisIzquierda);
+  r.Guarda(AnalisisArriba);
+  r.Guarda(AnalisisAncho);
+  r.Guarda(AnalisisAlto);
+  r.Guarda(GiroPuestos);
+  r.Guarda(TituloPartida);
+  r.Guarda(NumeroPartida);
+  r.Guarda(NumeroMesa);
+  r.Guarda(NombresParejas);
+  r.Guarda(DescripcionJugador);
+  r.Guarda(NumeroJugador);
+  r.Guarda(ResumenesManos);
+  r.Guarda(IncrementoTurno);
+  r.Guarda(NumeroJugadores);
+}
+
+}  // namespace registros
 
 bool CodificaDatosGenerales() {
   QString& r = RegistroGeneral;

@@ -22,3 +22,9 @@ bool LeeDatosGenerales(platform::RecordFile& Fichero);
 
 // Decodes the text already in RegistroGeneral as LeeDatosGenerales does.
 bool DecodificaDatosGenerales();
+
+namespace registros {
+class Respaldo;
+// Keeps every variable the header decodes into, so a refused record can put them back.
+void GuardaCabecera(Respaldo& r);
+}  // namespace registros

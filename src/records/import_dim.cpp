@@ -367,28 +367,14 @@ void ImportaArchivo(const QString& Nombre) {
 // Every shared variable the import works in, so that none of them outlives it:
 // the start-up goes on with the values it had, whether or not a match is opened next.
 void GuardaTrabajo(registros::Respaldo& r) {
-  r.Guarda(CodigoPartida);
-  r.Guarda(NombresJugadores);
-  r.Guarda(NivelDelJuego);
-  r.Guarda(EstadoDelJugador);
-  r.Guarda(FichasDelJugador);
-  r.Guarda(ControlDelJuego);
-  r.Guarda(CaracterDelJugador);
-  for (vb::Integer* v : {&SentidoDelJuego, &ModoDeJuego, &SistemaDeReparto, &JugadorConNDobles, &TurnoDeSalida,
-                         &PrimeraManoDeLaPartida, &SistemaDeAnotacion, &PuntosQueSeSuman, &ParejaQueSeAnotaLosTantos,
-                         &GanadorSiHayEmpate, &EnCasoDeEmpateSale, &TantosDeLaPartida, &FichasPorJugador,
-                         &RemanentesEnMonton, &NumeroMano, &SalidaPrimeraMano, &ParejaGanadoraPartida,
-                         &AnalisisIzquierda, &AnalisisArriba, &AnalisisAncho, &AnalisisAlto, &GiroPuestos,
-                         &NumeroPartida, &NumeroMesa, &IncrementoTurno, &NumeroJugadores, &JugadorEnTurno,
-                         &JugadorSalida, &NumeroJugada, &ParejaGanadoraMano, &GanadorMano, &FichasEnMonton, &DadoMano,
-                         &SalidaCaraA, &SalidaCaraB, &IndiceJugada})
+  registros::GuardaCabecera(r);
+  for (vb::Integer* v : {&JugadorEnTurno, &JugadorSalida, &NumeroJugada, &ParejaGanadoraMano, &GanadorMano,
+                         &FichasEnMonton, &DadoMano, &SalidaCaraA, &SalidaCaraB, &IndiceJugada})
     r.Guarda(*v);
-  for (vb::Boolean* v : {&PartidaEnCurso, &PartidaImportada, &EsperaJugadorLocal, &ManoEnCurso}) r.Guarda(*v);
-  for (QString* v : {&FechaFinPartida, &TituloPartida, &RegistroGeneral, &RegistroMano}) r.Guarda(*v);
-  r.Guarda(NombresParejas);
-  r.Guarda(DescripcionJugador);
-  r.Guarda(NumeroJugador);
-  r.Guarda(ResumenesManos);
+  r.Guarda(EsperaJugadorLocal);
+  r.Guarda(ManoEnCurso);
+  r.Guarda(RegistroGeneral);
+  r.Guarda(RegistroMano);
   r.Guarda(HuecosMano);
   r.Guarda(FichasEnMano);
   r.Guarda(Manos);

@@ -1,4 +1,5 @@
 #include "network_records.h"
+#include "header_record.h"
 
 #include "codes.h"
 #include "game_state.h"
@@ -119,20 +120,7 @@ vb::Integer HallaPuesto(vb::Integer Jugador) {
 
 bool CargaDatosGeneralesRed() {
   Respaldo r;
-  r.Guarda(CodigoPartida);
-  r.Guarda(NombresJugadores);
-  r.Guarda(NivelDelJuego);
-  r.Guarda(EstadoDelJugador);
-  r.Guarda(FichasDelJugador);
-  r.Guarda(ControlDelJuego);
-  r.Guarda(CaracterDelJugador);
-  for (vb::Integer* v : {&SentidoDelJuego, &ModoDeJuego, &SistemaDeReparto, &JugadorConNDobles, &TurnoDeSalida,
-                         &PrimeraManoDeLaPartida, &SistemaDeAnotacion, &PuntosQueSeSuman, &ParejaQueSeAnotaLosTantos,
-                         &GanadorSiHayEmpate, &EnCasoDeEmpateSale, &TantosDeLaPartida, &FichasPorJugador,
-                         &RemanentesEnMonton, &IncrementoTurno, &NumeroJugadores})
-    r.Guarda(*v);
-  r.Guarda(PausaEntreJugadas);
-  r.Guarda(PararTambienSiPasa);
+  GuardaCabecera(r);
   if (const auto fallo = DecodificaCabecera()) {
     r.Restaura();
     AvisaRegistroRechazado(kTituloRed,
