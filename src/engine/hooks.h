@@ -4,11 +4,78 @@
 // message box). Each hook is empty until its subsystem fills it; an empty
 // hook does nothing.
 
+#include <QString>
+
 #include <functional>
+
+#include "vb.h"
+
+// Controls of the table window that the deal shows and hides.
+enum class ControlMesa {
+  Pic_Grabadora,         // the move-recorder panel
+  Pic_BotoneraTutor,     // the hint button frame
+  Pic_Analisis,          // the analysis window
+  Pic_BotoneraColorear,  // the tile-colouring switch frame
+  Pic_Pulsador74,        // "Resto de fichas al azar", shown during a manual deal
+  Pic_Info,              // the notice panel
+};
 
 struct EngineHooks {
   // Shows the pass signal of JugadorEnTurno.
   std::function<void()> SenalaPase;
+
+  // ---- The deal: waits, sounds and the message box ----
+  // Processes the pending window events once; a waiting loop calls it at
+  // every pass, so while it is empty such a wait never ends.
+  std::function<void()> ProcesaEventos;
+  std::function<void(vb::Integer Modo, vb::Integer Id)> ReproduceSonido;
+  std::function<void(vb::Integer Ms)> Espera;
+  // The message box; it leaves the answer in RespuestaMensaje.
+  std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
+                     vb::Integer Ayuda)>
+      MuestraMensaje;
+
+  // ---- The deal: the table window ----
+  // Clears what is drawn on the table; the cloth stays.
+  std::function<void()> BorraDibujoMesa;
+  // Repaints the table window now.
+  std::function<void()> RefrescaVentanaMesa;
+  std::function<void(ControlMesa Control, vb::Boolean Visible)> MuestraControlMesa;
+  // Gives the table window the standard pointer Id (0 default, 11 hourglass).
+  std::function<void(vb::Integer Id)> PunteroMesa;
+  std::function<void()> OcultaBotonContinuar;
+  std::function<void()> DibujaTanteo;
+  std::function<void()> CalculaDisposicionManos;
+  // Whether the analysis window is to show; empty: it is not.
+  std::function<vb::Boolean()> DecideVentanaAnalisis;
+  std::function<void(vb::Boolean ConSonido)> DibujaFichasReparto;
+  std::function<void(vb::Integer Jugador)> DibujaMano;
+  std::function<void()> DibujaRotulosJugadores;
+  std::function<void(vb::Boolean BocaArriba)> DibujaMonton;
+  // The notice panel; it appends the waiting time to Mensaje.
+  std::function<void(const QString& Titulo, QString& Mensaje, vb::Integer Lineas)> MuestraAviso;
+  // The click prompt for the leader under TurnoDeSalida Regla (2, 4 or 5):
+  // shows it, waits for the click and takes it away, leaving the seat clicked
+  // in JugadorBajoRaton.
+  std::function<void(vb::Integer Regla)> PreguntaJugadorSalida;
+
+  // ---- The deal: computer player and records ----
+  std::function<void()> AnalizaSituacion;
+  // RegistroMano from the current hand.
+  std::function<void()> CodificaDatosMano;
+  // The hands and boneyard of RegistroMano in this computer's seat numbering.
+  std::function<void()> CargaDatosManoRed;
+  // This computer's seat for a seat of the Administrador; empty: the same seat.
+  std::function<vb::Integer(vb::Integer Jugador)> HallaPuesto;
+
+  // ---- The deal: network (each Mensaje a whole frame) ----
+  std::function<void(const QString& Mensaje)> EnviaATodos;
+  // Through a Cliente's connection to its Administrador.
+  std::function<void(const QString& Mensaje)> EnviaWSCliente;
+  // State of the Administrador's connection to the Cliente at seat Puesto
+  // (1..3), 0 when closed; empty: closed.
+  std::function<vb::Integer(vb::Integer Puesto)> EstadoWSServidor;
+  std::function<void(vb::Integer Puesto, const QString& Mensaje)> EnviaWSServidor;
 };
 
 extern EngineHooks Hooks;

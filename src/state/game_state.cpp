@@ -7,6 +7,7 @@
 #include "records_state.h"
 #include "layout_state.h"
 #include "files_state.h"
+#include "reparto_state.h"
 #include "drawing_state.h"
 
 vb::Array<vb::Integer> Companero;
@@ -158,6 +159,7 @@ void ReiniciaEstado() {
   ReiniciaEstadoRegistros();
   ReiniciaEstadoDisposicion();
   ReiniciaEstadoFicheros();
+  ReiniciaEstadoReparto();
   ReiniciaEstadoDibujo();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);

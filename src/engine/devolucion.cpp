@@ -1,0 +1,132 @@
+#include "devolucion.h"
+
+#include <QString>
+
+#include "game_state.h"
+#include "kit_state.h"
+#include "reparto_interno.h"
+#include "reparto_state.h"
+
+using namespace reparto;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Opción de devolver fichas");
+constexpr vb::Integer kAyudaDevolucion = 2144;
+constexpr vb::Integer kBotonSalir = 1;
+constexpr vb::Integer kBotonesAceptarCancelar = 2;
+
+QString Numero(vb::Integer n) { return QString::number(n); }
+
+// The seat's own user at this computer, asked without naming the seat.
+vb::Boolean PreguntaPropia(vb::Integer n) {
+  Llama(Hooks.MuestraMensaje, kTitulo,
+        QStringLiteral("Tiene ") + Numero(n) +
+            QStringLiteral(" dobles  entre sus fichas iniciales. ¿Desea seguir jugando con ellas (Aceptar) o "
+                           "rechazarlas y repetir la mano (Cancelar)?"),
+        vb::Integer{3}, kBotonesAceptarCancelar, kAyudaDevolucion);
+  return vb::toBool(RespuestaMensaje == vb::False);
+}
+
+// A user at this computer who plays the seat by hand.
+vb::Boolean PreguntaJugador(vb::Integer p, vb::Integer n) {
+  Llama(Hooks.MuestraMensaje, kTitulo,
+        QStringLiteral("El jugador ") + NombresJugadores(p) + QStringLiteral(" tiene ") + Numero(n) +
+            QStringLiteral(" dobles entre sus fichas  iniciales.  ¿Desea seguir jugando con ellas (botón Aceptar) o "
+                           "rechazarlas y repetir la mano (botón Cancelar)?"),
+        vb::Integer{4}, kBotonesAceptarCancelar, kAyudaDevolucion);
+  return vb::toBool(RespuestaMensaje == vb::False);
+}
+
+void AvisaRechazo(vb::Integer p, vb::Integer n) {
+  Llama(Hooks.MuestraMensaje, kTitulo,
+        QStringLiteral("El jugador ") + NombresJugadores(p) + QStringLiteral(" tiene ") + Numero(n) +
+            QStringLiteral(" dobles entre sus fichas iniciales y ha optado por rechazarlas y repetir el juego."),
+        vb::Integer{3}, kBotonSalir, kAyudaDevolucion);
+}
+
+QString Decision(vb::Boolean Rechaza) {
+  return Trama(QStringLiteral("05"), Rechaza ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// The decision of another computer, read from the front of the inbound queue.
+vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
+  vb::Boolean rechaza = vb::False;
+  EsperaJugadaRemota = vb::True;
+  SegundosEspera = -1;
+  InicioEspera = platform::secondsSinceMidnight();
+  do {
+    QString aviso = QStringLiteral("El jugador ") + NombresJugadores(p) + QStringLiteral(" tiene ") + Numero(n) +
+                    QStringLiteral(" dobles entre sus fichas iniciales y debe decidir si las acepta o las rechaza. "
+                                   "Permanezca a la espera.") +
+                    kSaltoLinea;
+    Llama(Hooks.MuestraAviso, kTitulo, aviso, vb::Integer{5});
+    vb::step([&] {
+      if (ColaRed.startsWith(QStringLiteral("05"))) {
+        rechaza = vb::toBool(Valor(ColaRed.mid(2, 1)) != 0);
+        EsperaJugadaRemota = vb::False;
+        ColaRed.remove(0, 3);
+      }
+    });
+    ProcesaEventos();
+  } while (EsperaJugadaRemota != vb::False);
+  Llama(Hooks.MuestraControlMesa, ControlMesa::Pic_Info, vb::False);
+  return rechaza;
+}
+
+// The Administrador passes the decision to every Cliente but the one whose seat made it.
+void Reenvia(vb::Integer p, vb::Boolean Rechaza) {
+  for (vb::Integer s = 1; s <= 3; ++s)
+    if (s != p && Pregunta(Hooks.EstadoWSServidor, vb::Integer{0}, s) != 0)
+      Llama(Hooks.EnviaWSServidor, s, Decision(Rechaza));
+}
+
+}  // namespace
+
+vb::Boolean OfreceDevolucion(const DoblesPorJugador& Dobles) {
+  const int umbral = JugadorConNDobles + 2;
+  vb::Boolean rechaza = vb::False;
+
+  if (JugarEnRed == vb::False) {
+    for (vb::Integer p = 1; p <= 4; ++p) {
+      const vb::Integer n = Dobles[static_cast<std::size_t>(p)];
+      if (n < umbral) continue;
+      if (ControlDelJuego(p) == 1) {
+        rechaza = PreguntaJugador(p, n);
+      } else {
+        AvisaRechazo(p, n);
+        rechaza = vb::True;
+      }
+    }
+    return rechaza;
+  }
+
+  vb::Integer p = 1;
+  while (p <= 4 && Dobles[static_cast<std::size_t>(p)] < umbral) ++p;
+  if (p > 4) return vb::False;
+  const vb::Integer n = Dobles[static_cast<std::size_t>(p)];
+  const bool administrador = ModoDeJuegoEnRed == 1;
+
+  if (p == 4) {
+    rechaza = PreguntaPropia(n);
+    if (!administrador) {
+      Llama(Hooks.EnviaWSCliente, Decision(rechaza));
+      return rechaza;
+    }
+  } else if (administrador && ControlDelJuego(p) == 2) {
+    AvisaRechazo(p, n);
+    rechaza = vb::True;
+  } else if (administrador && ControlDelJuego(p) == 1) {
+    // A seat played by hand at the Administrador: no other computer would
+    // ever send its decision, so its user here is asked, as in a local match.
+    rechaza = PreguntaJugador(p, n);
+  } else {
+    rechaza = EsperaDecision(p, n);
+    if (!administrador) {
+      if (rechaza) AvisaRechazo(p, n);
+      return rechaza;
+    }
+  }
+  Reenvia(p, rechaza);
+  return rechaza;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The deal of a new hand: the state of the hand reset, the tiles dealt (at
+// random, by hand on the manual-deal grid, or on a network Cliente taken from
+// the Administrador's deal), the new hands drawn, the offer of a hand with
+// many doubles, the leader chosen, and the turn left on the seat before the
+// leader so that the match loop's first step lands on it.
+
+#include <functional>
+
+// Deals the next hand; NumeroMano goes up by one. A refused hand, or a
+// manual deal whose rules turn to dealing at random meanwhile, deals again
+// under the same hand number. The waits inside process window events
+// through Hooks.ProcesaEventos.
+void ReparteFichas();
+
+// The random deal reseeds the generator from the clock; a test puts a fixed
+// seed in its place. An empty function goes back to the clock.
+void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra);

@@ -1,0 +1,62 @@
+#pragma once
+// What the deal, the offer of a hand with many doubles and the choice of the
+// leader share: calls through the engine's hooks, the line break of message
+// texts, the network frame and the draws of the random generator.
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+#include "clock.h"
+#include "hooks.h"
+#include "vb.h"
+
+namespace reparto {
+
+inline const QString kSaltoLinea = QStringLiteral("\r\n");
+
+// A network message as sent: the frame mark, the two-digit code and the payload.
+inline QString Trama(const QString& Codigo, const QString& Datos) {
+  return QStringLiteral("VRT35") + Codigo + Datos;
+}
+
+// Calls a hook as a step of its own: an empty hook does nothing, and a
+// failure inside it is passed over like any failing step of the deal.
+template <class F, class... A>
+void Llama(const std::function<F>& f, A&&... args) {
+  if (!f) return;
+  const auto copia = f;
+  vb::step([&] { copia(std::forward<A>(args)...); });
+}
+
+// As Llama for a hook that answers; an empty or failing hook answers Vacio.
+template <class R, class... P, class... A>
+R Pregunta(const std::function<R(P...)>& f, R Vacio, A&&... args) {
+  if (!f) return Vacio;
+  const auto copia = f;
+  R r = Vacio;
+  vb::step([&] { r = copia(std::forward<A>(args)...); });
+  return r;
+}
+
+inline void ProcesaEventos() { Llama(Hooks.ProcesaEventos); }
+
+// floor(r * n) + 1, a fresh draw in 1..n.
+inline int Azar(int n) { return static_cast<int>(vb::intFloor(platform::rnd() * n)) + 1; }
+
+// The value of the digits at the start of Texto (blanks before them
+// skipped), 0 when it starts with none.
+inline int Valor(const QString& Texto) {
+  int i = 0;
+  while (i < Texto.size() && Texto.at(i) == QLatin1Char(' ')) ++i;
+  int v = 0;
+  for (; i < Texto.size() && v < 100000; ++i) {
+    const char16_t c = Texto.at(i).unicode();
+    if (c < u'0' || c > u'9') break;
+    v = v * 10 + (c - u'0');
+  }
+  return v;
+}
+
+}  // namespace reparto

@@ -1,0 +1,208 @@
+// The offer to return a hand with many doubles: who is asked and with which
+// words, the computer's refusal, the decision passed over the network as
+// message 05, and the deal made again under the same hand number.
+
+#include "reparto_setup.h"
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Opción de devolver fichas");
+
+// Seat 2 is dealt four doubles.
+const ManosAMano kCuatroDobles{{1, "21 31 32 40 41 42 43"}, {2, "00 11 22 33 10 20 30"},
+                               {3, "44 50 51 52 53 54 60"}, {4, "55 61 62 63 64 65 66"}};
+// The same with seat 4 holding them.
+const ManosAMano kCuatroDoblesEn4{{1, "21 31 32 40 41 42 43"}, {4, "00 11 22 33 10 20 30"},
+                                  {3, "44 50 51 52 53 54 60"}, {2, "55 61 62 63 64 65 66"}};
+// Seat 2 is dealt five doubles.
+const ManosAMano kCincoDobles{{1, "21 30 31 32 40 41 42"}, {2, "00 11 22 33 44 10 20"},
+                              {3, "43 50 51 52 53 54 60"}, {4, "55 61 62 63 64 65 66"}};
+// At most three doubles a seat (seat 4).
+const ManosAMano kPocosDobles{{1, "00 10 20 30 40 50 60"}, {2, "11 21 31 41 51 61 22"},
+                              {3, "32 42 52 62 33 43 53"}, {4, "63 44 54 64 55 65 66"}};
+
+class Devolucion : public RepartoTest {
+ protected:
+  void SetUp() override {
+    RepartoTest::SetUp();
+    NumeroMano = 6;
+    JugadorSalida = 1;
+    JugadorConNDobles = 2;  // four doubles or more
+  }
+  // The hand number of every deal made, as the score box was drawn.
+  int Repartos() const { return static_cast<int>(Entradas("CalculaDisposicionManos").size()); }
+};
+
+TEST_F(Devolucion, LocalOfferToTheUserOrTheComputer) {
+  struct Caso {
+    const char* nombre;
+    int regla, control;
+    ManosAMano manos;
+    std::deque<bool> respuestas;
+    int repartos;
+    const char* texto;
+    int lineas, botones;
+  };
+  const Caso casos[] = {
+      {"user keeps four doubles", 2, 1, kCuatroDobles, {true}, 1,
+       "El jugador Blas       tiene 4 dobles entre sus fichas  iniciales.  ¿Desea seguir jugando con ellas (botón "
+       "Aceptar) o rechazarlas y repetir la mano (botón Cancelar)?",
+       4, 2},
+      {"user refuses four doubles", 2, 1, kCuatroDobles, {false}, 2,
+       "El jugador Blas       tiene 4 dobles entre sus fichas  iniciales.  ¿Desea seguir jugando con ellas (botón "
+       "Aceptar) o rechazarlas y repetir la mano (botón Cancelar)?",
+       4, 2},
+      {"computer refuses five doubles", 3, 2, kCincoDobles, {}, 2,
+       "El jugador Blas       tiene 5 dobles entre sus fichas iniciales y ha optado por rechazarlas y repetir el "
+       "juego.",
+       3, 1},
+      {"four doubles are not enough for five", 3, 2, kCuatroDobles, {}, 1, nullptr, 0, 0},
+      {"three doubles are not enough for four", 2, 2, kPocosDobles, {}, 1, nullptr, 0, 0},
+      {"no offer under the rule to play one's tiles", 1, 2, kCincoDobles, {}, 1, nullptr, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SetUp();
+    JugadorConNDobles = static_cast<vb::Integer>(c.regla);
+    ControlDelJuego(2) = static_cast<vb::Integer>(c.control);
+    respuestas = c.respuestas;
+    RepartosAMano({c.manos, kPocosDobles});
+    ReparteFichas();
+
+    EXPECT_EQ(NumeroMano, 7) << c.nombre;
+    EXPECT_EQ(Repartos(), c.repartos) << c.nombre;
+    // The score box shows the same hand number on every deal.
+    for (const QString& e : Entradas("DibujaTanteo")) EXPECT_EQ(e, QStringLiteral("DibujaTanteo 6")) << c.nombre;
+    EXPECT_EQ(Manos(1, 1, 1), c.repartos == 2 ? 0 : Fichas(c.manos.at(1))[0].first) << c.nombre;
+    if (c.texto == nullptr) {
+      EXPECT_TRUE(cajas.empty()) << c.nombre;
+      continue;
+    }
+    ASSERT_EQ(cajas.size(), 1u) << c.nombre;
+    EXPECT_EQ(cajas[0].titulo, kTitulo);
+    EXPECT_EQ(cajas[0].texto.toStdString(), std::string(c.texto)) << c.nombre;
+    EXPECT_EQ(cajas[0].lineas, c.lineas);
+    EXPECT_EQ(cajas[0].botones, c.botones);
+    EXPECT_EQ(cajas[0].ayuda, 2144);
+  }
+}
+
+// Network matches: seat 4 is this computer's own user; seats 1..3 are
+// "Automático" or "Remoto" on the Administrador, played elsewhere on a Cliente.
+TEST_F(Devolucion, ClienteWhoseUserRefusesTellsTheAdministradorAndWaitsForTheNewDeal) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  ControlDelJuego(4) = 1;
+  respuestas = {false};
+  std::vector<ManosAMano> repartos{kCuatroDoblesEn4, kPocosDobles};
+  std::size_t cargados = 0;
+  Hooks.CargaDatosManoRed = [&] { PonEnManos(repartos.at(cargados++)); };
+  alEsperar = [this] {
+    if (ManoRecibida.isEmpty() && pasadas % 2 == 0) ManoRecibida = QStringLiteral("007");
+    if (ColaRed.isEmpty() && cajas.size() == 1 && Repartos() == 2) ColaRed = QStringLiteral("012");
+  };
+  ReparteFichas();
+
+  EXPECT_EQ(cargados, 2u);
+  EXPECT_EQ(NumeroMano, 7);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("Tiene 4 dobles  entre sus fichas iniciales. ¿Desea seguir jugando con "
+                                           "ellas (Aceptar) o rechazarlas y repetir la mano (Cancelar)?"));
+  EXPECT_EQ(cajas[0].lineas, 3);
+  EXPECT_EQ(cajas[0].botones, 2);
+  EXPECT_EQ(enviados, QStringList{"cliente:VRT35051"});
+}
+
+TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  ControlDelJuego(2) = 3;
+  Hooks.EstadoWSServidor = [](vb::Integer s) { return vb::Integer{s == 3 ? 0 : 7}; };
+  RepartosAMano({kCuatroDobles, kPocosDobles});
+  auto reparte = alEsperar;
+  bool decidido = false;
+  alEsperar = [&] {
+    reparte();
+    if (EsperaJugadaRemota && !decidido) {
+      ColaRed = QStringLiteral("051");
+      decidido = true;
+    }
+  };
+  ReparteFichas();
+
+  EXPECT_EQ(Repartos(), 2);
+  EXPECT_TRUE(cajas.empty()) << "the Administrador shows nothing for a remote refusal";
+  ASSERT_FALSE(avisos.isEmpty());
+  EXPECT_EQ(avisos.at(0), kTitulo + QStringLiteral("|El jugador Blas       tiene 4 dobles entre sus fichas "
+                                                   "iniciales y debe decidir si las acepta o las rechaza. "
+                                                   "Permanezca a la espera.\r\n|5"));
+  EXPECT_FALSE(visible[ControlMesa::Pic_Info]);
+  EXPECT_EQ(EsperaJugadaRemota, vb::False);
+  // Not back to seat 2's own Cliente, nor through a closed connection.
+  EXPECT_EQ(enviados.filter(QStringLiteral("VRT3505")), QStringList{"servidor1:VRT35051"});
+}
+
+TEST_F(Devolucion, AdministradorDecidesForItsOwnSeatsAndTellsEveryCliente) {
+  struct Caso {
+    int asiento, control;
+    std::deque<bool> respuestas;
+    const char* decision;
+    QStringList destinos;
+  };
+  const Caso casos[] = {
+      {2, 2, {}, "1", {"servidor1", "servidor3"}},                      // the computer refuses
+      {4, 1, {true}, "0", {"servidor1", "servidor2", "servidor3"}},      // its own user keeps
+      {2, 1, {false}, "1", {"servidor1", "servidor3"}},                  // a seat by hand here
+  };
+  for (const Caso& c : casos) {
+    SetUp();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    ControlDelJuego(c.asiento) = static_cast<vb::Integer>(c.control);
+    respuestas = c.respuestas;
+    RepartosAMano({c.asiento == 4 ? kCuatroDoblesEn4 : kCuatroDobles, kPocosDobles});
+    ReparteFichas();
+    QStringList relevos;
+    for (const QString& e : enviados.filter(QStringLiteral("VRT3505")))
+      relevos << e.section(':', 0, 0) + QStringLiteral(":") + e.right(1);
+    QStringList esperados;
+    for (const QString& d : c.destinos) esperados << d + QStringLiteral(":") + QString::fromLatin1(c.decision);
+    EXPECT_EQ(relevos, esperados) << c.asiento;
+    EXPECT_TRUE(avisos.isEmpty());
+  }
+}
+
+TEST_F(Devolucion, ClienteWaitingForAnotherSeatTellsOnlyARefusal) {
+  for (const char* decision : {"0", "1"}) {
+    SetUp();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 2;
+    const bool rechaza = decision[0] == '1';
+    std::vector<ManosAMano> repartos{kCuatroDobles, kPocosDobles};
+    std::size_t cargados = 0;
+    Hooks.CargaDatosManoRed = [&] { PonEnManos(repartos.at(cargados++)); };
+    bool decidido = false;
+    alEsperar = [&] {
+      if (ManoRecibida.isEmpty()) ManoRecibida = QStringLiteral("007");
+      if (!ColaRed.isEmpty()) return;
+      if (EsperaJugadaRemota && !decidido) {
+        ColaRed = QStringLiteral("05") + QString::fromLatin1(decision);
+        decidido = true;
+      } else if (!EsperaJugadaRemota && decidido && (cargados == 2 || !rechaza)) {
+        ColaRed = QStringLiteral("011");  // the leader
+      }
+    };
+    ReparteFichas();
+    EXPECT_EQ(cargados, rechaza ? 2u : 1u);
+    EXPECT_FALSE(visible[ControlMesa::Pic_Info]);
+    EXPECT_TRUE(enviados.isEmpty());
+    if (rechaza) {
+      ASSERT_EQ(cajas.size(), 1u);
+      EXPECT_EQ(cajas[0].texto, QStringLiteral("El jugador Blas       tiene 4 dobles entre sus fichas iniciales y "
+                                               "ha optado por rechazarlas y repetir el juego."));
+    } else {
+      EXPECT_TRUE(cajas.empty());
+    }
+  }
+}
+
+}  // namespace
