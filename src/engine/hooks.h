@@ -18,6 +18,10 @@ enum class ControlMesa {
   Pic_BotoneraColorear,  // the tile-colouring switch frame
   Pic_Pulsador74,        // "Resto de fichas al azar", shown during a manual deal
   Pic_Info,              // the notice panel
+  // ---- Shown and hidden by the match loop ----
+  Pic_TexTurno,          // the turn box
+  Ima_FlechaIzq,         // the end-choice arrows
+  Ima_FlechaDer,
 };
 
 struct EngineHooks {
@@ -76,6 +80,38 @@ struct EngineHooks {
   // (1..3), 0 when closed; empty: closed.
   std::function<vb::Integer(vb::Integer Puesto)> EstadoWSServidor;
   std::function<void(vb::Integer Puesto, const QString& Mensaje)> EnviaWSServidor;
+
+  // ---- The match loop, the end of a hand and of the match, starting and resuming ----
+  // The computer player's analysis of the turn of JugadorEnTurno.
+  std::function<void()> AnalizaJugada;
+  // Blinks the hand of the seat to move.
+  std::function<void()> ParpadeaMano;
+  // Moves the tile just drawn from the boneyard to the hand.
+  std::function<void()> AnimaRobo;
+  // Carries out the play settled in FichaEnJuegoA/B and LadoEnJuego.
+  std::function<void()> RealizaJugada;
+  // Waits for the user's choice of end; leaves it in LadoEnJuego.
+  std::function<void()> EsperaEleccionExtremo;
+  // Draws the "Continuar" button (which starts the local wait).
+  std::function<void(vb::Integer Estado)> DibujaBotonContinuar;
+  // Gives the "Continuar" button the standard pointer Id.
+  std::function<void(vb::Integer Id)> PunteroBotonContinuar;
+  std::function<void()> DibujaTurno;
+  std::function<void()> DibujaGrabadora;
+  std::function<void()> ActivaGrabadora;
+  std::function<void()> RefrescaMesa;
+  std::function<void()> DibujaDatosPartida;
+  // Draws the victory sign beside the hand of Jugador and shows it.
+  std::function<void(vb::Integer Jugador)> DibujaMarcaVictoria;
+  // The records: the match file and the match codes.
+  std::function<void(const QString& Codigo, vb::Boolean SoloCabecera)> GrabaPartida;
+  std::function<void()> CierraPartida;
+  std::function<void()> GuardaPartidaModificada;
+  std::function<QString()> HallaCodigoPartida;
+  std::function<QString(const QString& Codigo)> FormateaFecha;
+  std::function<QString(const QString& Titulo)> CentraTitulo;
+  // The network: the header of a new match to every Cliente.
+  std::function<void()> EnviaDatosGeneralesRed;
 };
 
 extern EngineHooks Hooks;

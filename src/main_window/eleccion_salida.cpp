@@ -2,49 +2,18 @@
 
 #include <QString>
 
-#include "cursores.h"
 #include "events.h"
 #include "game_state.h"
-#include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "reparto_state.h"
-#include "sonidos.h"
 #include "ventana_mesa.h"
 
 namespace {
 
-constexpr vb::Integer kManoIndice = 21;
 constexpr platform::Color kVerdeCaja = platform::rgb(0, 128, 0);
 constexpr platform::Color kVerdeVivo = platform::rgb(0, 255, 0);
 constexpr platform::Color kBlanco = 0xFFFFFF;
-
-// Button of the last press on the table.
-vb::Integer BotonPulsado = 0;
-
-void Salida_MouseDown(int Button, int /*Shift*/, int /*X*/, int /*Y*/) {
-  BotonPulsado = static_cast<vb::Integer>(Button);
-}
-
-// The pointing hand over the hand of a seat that may lead.
-void Salida_MouseMove(int /*Button*/, int /*Shift*/, int X, int Y) {
-  vb::Integer deseado = 0;
-  if (EsperaEleccionSalida) {
-    HallaJugadorBajoRaton(static_cast<vb::Integer>(X), static_cast<vb::Integer>(Y));
-    if (JugadorBajoRaton != 0 && PuedeSalir(JugadorBajoRaton)) deseado = kManoIndice;
-  }
-  if (deseado != CursorActual) PoneCursor(Mesa(), deseado);
-}
-
-// Under "Elegir en cada juego" only a click over a seat that may lead ends
-// the wait; under the two pair rules any left click does, and a click away
-// from the candidates leaves the choice to the computer.
-void Salida_Click() {
-  if (BotonPulsado != 1 || !EsperaEleccionSalida) return;
-  if (CursorActual != kManoIndice && TurnoDeSalida != 4 && TurnoDeSalida != 5) return;
-  ReproduceSonido(0, SonidoJugada);
-  EsperaEleccionSalida = vb::False;
-}
 
 void Escribe(platform::Surface& s, int X, int Y, const QString& Texto) {
   s.currentX = X;
@@ -105,19 +74,9 @@ void PreguntaJugadorSalida(vb::Integer Regla) {
   DibujaCaja(Regla, ox, oy);
   mesa.setPointer(0);
 
-  // While the prompt waits, the leader choice is all that a move or a click
-  // on the table can do; the window's own handlers come back afterwards.
-  const auto alMover = mesa.onMouseMove;
-  const auto alPulsar = mesa.onMouseDown;
-  const auto alHacerClic = mesa.onClick;
-  mesa.onMouseMove = Salida_MouseMove;
-  mesa.onMouseDown = Salida_MouseDown;
-  mesa.onClick = Salida_Click;
+  // The table's own pointer and click handlers show the pointing hand and end the wait.
   EsperaEleccionSalida = vb::True;
   while (EsperaEleccionSalida) platform::waitForEvents(10);
-  mesa.onMouseMove = alMover;
-  mesa.onMouseDown = alPulsar;
-  mesa.onClick = alHacerClic;
 
   BorraZonaMesa(ox, oy, 301, 81);
   if (conAnalisis) mesa.Pic_Analisis.setVisible(true);

@@ -3,11 +3,15 @@
 #include <QImage>
 #include <QString>
 
+#include "animaciones.h"
+#include "boton_continuar.h"
 #include "controles.h"
+#include "eleccion_extremo.h"
 #include "hojas.h"
 #include "layout_state.h"
 #include "mensajes.h"
 #include "primitivas.h"
+#include "raton_mesa.h"
 #include "recursos.h"
 #include "ventana_mesa.h"
 
@@ -93,10 +97,14 @@ VentanaMesa::VentanaMesa()
   Pic_Pulsador.crea(74, this);
   Pic_Selector.crea(36, &Pic_Entrante);
   for (int i = 1; i <= 4; ++i) Ima_Flechas.crea(i, this);
+  PreparaFlechas(*this);
+  PreparaBotonContinuar(*this);
+  PreparaRatonMesa(*this);
 
   ::FormMesa = this;
   ::Pic_Marmol = &Pic_Marmol;
   ::Pic_Mover = &Pic_Mover;
+  ::Ima_Mover = &Ima_Mover;
   RegistraVentanaPrincipal(this);
 
   onDesign = [this] { Form_Design(); };
@@ -107,6 +115,7 @@ VentanaMesa::~VentanaMesa() {
   if (::FormMesa == this) ::FormMesa = nullptr;
   if (::Pic_Marmol == &Pic_Marmol) ::Pic_Marmol = nullptr;
   if (::Pic_Mover == &Pic_Mover) ::Pic_Mover = nullptr;
+  if (::Ima_Mover == &Ima_Mover) ::Ima_Mover = nullptr;
 }
 
 // The controls as a freshly loaded window has them: only the table and the

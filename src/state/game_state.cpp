@@ -9,6 +9,8 @@
 #include "files_state.h"
 #include "reparto_state.h"
 #include "drawing_state.h"
+#include "animacion_state.h"
+#include "puntero_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -161,6 +163,8 @@ void ReiniciaEstado() {
   ReiniciaEstadoFicheros();
   ReiniciaEstadoReparto();
   ReiniciaEstadoDibujo();
+  ReiniciaEstadoAnimacion();
+  ReiniciaEstadoPuntero();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);

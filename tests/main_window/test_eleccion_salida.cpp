@@ -114,10 +114,8 @@ class EleccionSalida : public ::testing::Test {
       platform::waitForEvents(1);
     };
     Hooks.CalculaDisposicionManos = CalculaDisposicionManos;
-    mesa.onClick = [this] { ++clicsDeLaMesa; };
   }
   void TearDown() override {
-    Mesa().onClick = nullptr;
     FijaSalidaAudio(nullptr);
     FijaSiembraRepartoParaPruebas({});
     ReiniciaHooks();
@@ -177,7 +175,6 @@ class EleccionSalida : public ::testing::Test {
     return n;
   }
 
-  int clicsDeLaMesa = 0;
 };
 
 TEST_F(EleccionSalida, ChooseEveryHandWaitsForAClickOnAHand) {
@@ -223,9 +220,6 @@ TEST_F(EleccionSalida, ChooseEveryHandWaitsForAClickOnAHand) {
   QFile jugada(QStringLiteral(":/sounds/12.wav"));
   ASSERT_TRUE(jugada.open(QIODevice::ReadOnly));
   EXPECT_EQ(oidos, std::vector<QByteArray>{jugada.readAll()});
-  // The window's own click handler is back.
-  hazClic(lejos());
-  EXPECT_EQ(clicsDeLaMesa, 1);
   mesa.Pic_Analisis.setVisible(false);
 }
 
@@ -258,7 +252,6 @@ TEST_F(EleccionSalida, PairRulesTakeAnyClickAndLeaveTheComputerToChooseAwayFromT
     });
     EXPECT_EQ(JugadorSalida, c.salida) << c.regla << " " << c.salida;
     EXPECT_EQ(DiferenciasConElTapiz(), 0);
-    EXPECT_EQ(clicsDeLaMesa, 0);
   }
 }
 

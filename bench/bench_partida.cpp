@@ -1,0 +1,144 @@
+// Hands per second of whole matches between four computer seats at full
+// speed (Velocidad 100) on the real table window, drawing off-screen, with
+// sound off and the match saved after every hand as the program does. The
+// message boxes are answered at once and the end-of-hand wait by a key.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "clock.h"
+#include "conexiones.h"
+#include "dispone_mesa.h"
+#include "drawing_state.h"
+#include "events.h"
+#include "fonts.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "match_files.h"
+#include "mesa.h"
+#include "partida.h"
+#include "reasoning.h"
+#include "records_state.h"
+#include "reparto.h"
+#include "settings.h"
+#include "tapiz_mesa.h"
+#include "textos.h"
+#include "tiles.h"
+
+namespace {
+
+constexpr int kManos = 1000;
+
+// The opening tile: the one the rules name for the first lead, else the heaviest held.
+void EligeSalida() {
+  const vb::Integer j = JugadorEnTurno;
+  int mejor = 0, peso = -1;
+  for (int h = 1; h <= HuecosMano(j); ++h) {
+    if (Manos(j, h, 3) != 0) continue;
+    const int a = Manos(j, h, 1), b = Manos(j, h, 2);
+    const bool obligada = NumeroMano == 1 && HallaIndiceFicha(a, b) == HallaIndiceFicha(SalidaCaraA, SalidaCaraB);
+    const int p = obligada ? 100 : a + b;
+    if (p > peso) peso = p, mejor = h;
+  }
+  FichaEnJuegoA = Manos(j, mejor, 1);
+  FichaEnJuegoB = Manos(j, mejor, 2);
+  LadoEnJuego = 1;
+  JugadaElegida = static_cast<vb::Integer>(mejor);
+  NumeroJugadasPosibles = 1;
+}
+
+void Reglas() {
+  AsignaParejas();
+  SentidoDelJuego = 1;
+  IncrementoTurno = 1;
+  ModoDeJuego = 1;
+  SistemaDeAnotacion = 1;
+  PuntosQueSeSuman = 1;
+  ParejaQueSeAnotaLosTantos = 1;
+  GanadorSiHayEmpate = 2;
+  EnCasoDeEmpateSale = 1;
+  TurnoDeSalida = 1;
+  PrimeraManoDeLaPartida = 1;
+  SistemaDeReparto = 2;
+  JugadorConNDobles = 5;
+  TantosDeLaPartida = 100;
+  FichasPorJugador = 7;
+  RemanentesEnMonton = 0;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = 1;
+    ControlDelJuego(p) = 2;
+    NivelDelJuego(p) = 100;
+    CaracterDelJugador(p) = 2;
+    FichasDelJugador(p) = 1;
+    NombresJugadores(p) = QStringLiteral("J%1").arg(p);
+  }
+}
+
+void BM_Manos(benchmark::State& state) {
+  QTemporaryDir dir;
+  InicializaTextos();
+  VentanaMesa& mesa = Mesa();
+  for (auto _ : state) {
+    ReiniciaEstado();
+    Velocidad = 100;
+    Sonido = vb::False;
+    TipoDeDiseno = 2;
+    mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
+    DisponeMesa();
+    DibujaTapizMesa();
+    mesa.show();
+    SaltoLinea = QStringLiteral("\r\n");
+    CarpetaDatos = dir.path() + "/";
+    PasosJugador.EligeSalida = EligeSalida;
+    platform::seedRandom(1);
+    FijaSiembraRepartoParaPruebas([] {});
+    ReiniciaHooks();
+    ConectaHooksMesa();
+    Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
+      RespuestaMensaje = vb::True;
+    };
+    Hooks.ProcesaEventos = [&mesa] {
+      platform::doEvents();
+      if (EsperaJugadorLocal) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&mesa, &e);
+      }
+    };
+    int manos = 0;
+    Hooks.GrabaPartida = [&manos](const QString& c, vb::Boolean solo) {
+      if (solo) {
+        GrabaPartida(c, vb::True);
+        return;
+      }
+      GrabaPartida(c);
+      if (++manos >= kManos) PartidaEnCurso = vb::False;
+    };
+    while (manos < kManos) {
+      Reglas();
+      IniciaPartida();
+    }
+    state.counters["manos"] = manos;
+    state.counters["manos_por_segundo"] = benchmark::Counter(manos, benchmark::Counter::kIsRate);
+  }
+  FijaSiembraRepartoParaPruebas({});
+  ReiniciaHooks();
+}
+BENCHMARK(BM_Manos)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::installFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  LiberaMesa();
+  return 0;
+}

@@ -1,0 +1,94 @@
+// The full redraw of the table on a 1920 x 1080 screen: a match of four seats
+// well into a hand, the line turning at both ends and coloured by seat, the
+// local user's hand standing face up, every panel brought up to date. Compare
+// with bench_surface's BM_TableRedraw, the bare cloth-and-sprites baseline.
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "carro.h"
+#include "dispone_mesa.h"
+#include "events.h"
+#include "files_state.h"
+#include "fonts.h"
+#include "game_state.h"
+#include "layout_state.h"
+#include "mesa.h"
+#include "partidas_ejemplo.h"
+#include "refresca_mesa.h"
+#include "settings.h"
+#include "tapiz_mesa.h"
+#include "textos.h"
+
+namespace {
+
+void preparaPartida() {
+  ReiniciaEstado();
+  Velocidad = 100;
+  Sonido = vb::False;
+  TipoDeDiseno = 3;
+  TexturaTapiz = 3;
+  ColorTapiz = 0x204080;
+  SaturacionDeColor = 30;
+  MostrarBotonColorearFichas = vb::True;
+  VentanaMesa& mesa = Mesa();
+  mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
+  DisponeMesa();
+  DibujaTapizMesa();
+  ejemplo::Reparte({1, 2, 3, 4}, 7, 5);
+  ColorearFichas = vb::True;
+  ejemplo::JuegaTurnos(60);
+}
+
+void BM_RefrescaMesa(benchmark::State& state) {
+  preparaPartida();
+  int laidTiles = 0;
+  for (int i = 1; i < NumeroJugada; ++i) laidTiles += Jugadas(i).Lado == 1 || Jugadas(i).Lado == 2;
+  for (auto _ : state) {
+    RefrescaMesa();
+    benchmark::DoNotOptimize(Mesa().surface().image().constBits());
+  }
+  state.counters["tiles"] = laidTiles;
+  state.counters["width"] = platform::screenWidth();
+  state.counters["height"] = platform::screenHeight();
+}
+BENCHMARK(BM_RefrescaMesa)->Unit(benchmark::kMicrosecond);
+
+// A screen of 1920 x 1080 for the offscreen platform, unless one is given;
+// the description's file, to remove once the platform has read it.
+std::string pantallaDePrueba() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+  char ruta[] = "/tmp/bench_table_XXXXXX";
+  const int fd = mkstemp(ruta);
+  if (fd < 0) return {};
+  const std::string json =
+      "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,\"logicalDpi\":96,"
+      "\"logicalBaseDpi\":96,\"dpr\":1}]}\n";
+  if (write(fd, json.data(), json.size()) != static_cast<ssize_t>(json.size())) std::perror("bench_table");
+  close(fd);
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ruta);
+  return ruta;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string pantalla = pantallaDePrueba();
+  QApplication app(argc, argv);
+  if (!pantalla.empty()) std::remove(pantalla.c_str());
+  platform::installFontSubstitutions();
+  InicializaTextos();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  LiberaMesa();
+  return 0;
+}

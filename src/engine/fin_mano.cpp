@@ -1,0 +1,311 @@
+#include "fin_mano.h"
+
+#include <QFile>
+#include <QString>
+
+#include "clock.h"
+#include "controls_state.h"
+#include "drawing_state.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "records_state.h"
+#include "reparto.h"
+#include "reparto_interno.h"
+#include "tiles.h"
+#include "totals.h"
+
+using reparto::Llama;
+
+namespace {
+
+constexpr vb::Integer kSonidoPartidaGanada = 14;
+constexpr vb::Integer kBotonesSalir = 1;
+constexpr vb::Integer kBotonesGuardarBorrar = 3;
+constexpr vb::Integer kAyudaGuardarPartida = 2170;
+
+void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraControlMesa, c, visible); }
+
+void Mensaje(const QString& Titulo, const QString& Texto, vb::Integer Lineas, vb::Integer Botones,
+             vb::Integer Ayuda = 0) {
+  Llama(Hooks.MuestraMensaje, Titulo, Texto, Lineas, Botones, Ayuda);
+}
+
+QString Nombre(int p) { return NombresJugadores(p); }
+
+int Pips(int p) { return static_cast<int>(PuntosJugador(p)); }
+
+vb::Integer Siguiente(vb::Integer p) {
+  HallaJugadorSiguiente(p);
+  return p;
+}
+
+// The latest tile play that was not a double: the seat that closed.
+vb::Integer JugadorQueCerro() {
+  for (vb::Integer j = NumeroJugada; j >= 1; --j)
+    if (Jugadas(j).NoDoble != 0) return Jugadas(j).Jugador;
+  return 0;
+}
+
+void BorraFichero(const QString& Codigo) { QFile::remove(CarpetaDatos + Codigo + QStringLiteral(".ddt")); }
+
+void ParpadeaVictoria() {
+  const vb::Integer j = JugadorEnTurno;
+  Llama(Hooks.ReproduceSonido, vb::Integer{1}, kSonidoPartidaGanada);
+  Llama(Hooks.DibujaMano, j);
+  for (int i = 0; i < 4; ++i) {
+    Llama(Hooks.DibujaMarcaVictoria, j);
+    Llama(Hooks.Espera, vb::Integer{360});
+    Llama(Hooks.DibujaMano, j);
+    Llama(Hooks.Espera, vb::Integer{120});
+  }
+}
+
+void MuestraManosBocaArriba() {
+  for (vb::Integer p = 1; p <= 4; ++p) {
+    const vb::Integer antes = FichasDelJugador(p);
+    FichasDelJugador(p) = 2;
+    Llama(Hooks.DibujaMano, p);
+    FichasDelJugador(p) = antes;
+  }
+  if (FichasEnMonton > 0) Llama(Hooks.DibujaMonton, vb::True);
+}
+
+void CuentaPuntos() {
+  for (int p = 1; p <= 4; ++p) PuntosJugador(p) = 0;
+  for (int p = 1; p <= 4; ++p)
+    for (int h = 1; h <= HuecosMano(p); ++h)
+      if (Manos(p, h, 3) == 0) PuntosJugador(p) = PuntosJugador(p) + Manos(p, h, 1) + Manos(p, h, 2);
+}
+
+// A blocked hand: the counts shown, the lowest count, and a tie by the rules.
+void Cierre(vb::Integer Cerro) {
+  const bool parejas = ModoDeJuego != 2;
+  vb::Integer lineas = 0;
+  if (parejas) {
+    TextoTrabajo = Nombre(2) + QStringLiteral(" y ") + Nombre(4) + QStringLiteral(" : ") +
+                   QString::number(Pips(2) + Pips(4)) + SaltoLinea + Nombre(1) + QStringLiteral(" y ") + Nombre(3) +
+                   QStringLiteral(" : ") + QString::number(Pips(1) + Pips(3));
+    lineas = 2;
+  } else {
+    TextoTrabajo.clear();
+    lineas = 1;
+    for (int p = 1; p <= 4; ++p) {
+      if (EstadoDelJugador(p) != 1) continue;
+      TextoTrabajo += Nombre(p) + QStringLiteral(" : ") + QStringLiteral("%1").arg(Pips(p), 3) + SaltoLinea;
+      ++lineas;
+    }
+  }
+  int menor = 999;
+  for (int p = 1; p <= 4; ++p) {
+    if (EstadoDelJugador(p) != 1) continue;
+    if (Pips(p) < menor) {
+      menor = Pips(p);
+      GanadorMano = vb::fit16(p);
+    }
+  }
+  int conMenor = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == 1 && Pips(p) == menor) ++conMenor;
+  if (conMenor > 1) GanadorMano = 0;
+
+  const bool empate = parejas ? Pips(2) + Pips(4) == Pips(1) + Pips(3) : GanadorMano == 0;
+  if (empate) {
+    FinalMano = 2;
+    ++lineas;
+    QString linea;
+    switch (GanadorSiHayEmpate) {
+      case 1:
+        linea = QStringLiteral("EMPATE -> Nadie se apunta los tantos");
+        NadieSeApunta = vb::True;
+        if (TurnoDeSalida == 1) {
+          linea += EnCasoDeEmpateSale == 1 ? QStringLiteral(" y sale el mismo jugador.")
+                                           : QStringLiteral(" y se corre el turno de salida.");
+          ++lineas;
+        }
+        break;
+      case 2:
+        if (parejas) {
+          linea = QStringLiteral("EMPATE -> Gana la pareja que salió.");
+          ParejaGanadoraMano = ParejaJugador(JugadorSalida);
+        } else {
+          linea = QStringLiteral("EMPATE -> Gana el jugador que salió.");
+        }
+        GanadorMano = JugadorSalida;
+        break;
+      case 3:
+        if (parejas) {
+          linea = QStringLiteral("EMPATE -> Gana la pareja que cerró.");
+          ParejaGanadoraMano = ParejaJugador(Cerro);
+        } else {
+          linea = QStringLiteral("EMPATE -> Gana el jugador que cerró.");
+        }
+        GanadorMano = Cerro;
+        break;
+      case 4:
+        linea = QStringLiteral("EMPATE -> Gana la pareja que no salió.");
+        ParejaGanadoraMano = vb::fit16(3 - ParejaJugador(JugadorSalida));
+        GanadorMano = Siguiente(JugadorSalida);
+        break;
+      case 5:
+        linea = QStringLiteral("EMPATE -> Gana la pareja que no cerró.");
+        GanadorMano = Siguiente(Cerro);
+        ParejaGanadoraMano = ParejaJugador(GanadorMano);
+        break;
+      default:
+        break;
+    }
+    TextoTrabajo += SaltoLinea + linea;
+  }
+  Mensaje(QStringLiteral("C i e r r e"), TextoTrabajo, lineas, kBotonesSalir);
+}
+
+// The points of the hand, shown; 0 when nobody scores.
+vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro) {
+  if (NadieSeApunta) return 0;
+  const bool parejas = ModoDeJuego != 2;
+  if (Bloqueada) {
+    if (parejas && ParejaGanadoraMano == 0) {
+      ParejaGanadoraMano = Pips(1) + Pips(3) > Pips(2) + Pips(4) ? 1 : 2;
+      GanadorMano = ParejaJugador(Cerro) == ParejaGanadoraMano ? Cerro : Siguiente(Cerro);
+    }
+    FinalMano = GanadorMano == Cerro ? 1 : 3;
+  } else {
+    GanadorMano = JugadorEnTurno;
+    if (parejas) ParejaGanadoraMano = ParejaJugador(GanadorMano);
+  }
+  int puntos = 0;
+  if (parejas && PuntosQueSeSuman == 2) {
+    puntos = ParejaGanadoraMano == 1 ? Pips(1) + Pips(3) : Pips(2) + Pips(4);
+  } else {
+    for (int p = 1; p <= 4; ++p) puntos += Pips(p);
+  }
+  const vb::Integer tantos = vb::fit16(puntos);
+  TextoTrabajo = QStringLiteral("Puntos : ") + QString::number(tantos);
+  if (SistemaDeAnotacion == 1) TextoTrabajo += QStringLiteral("       Decenas : ") + QString::number(CalculaDecenas(tantos));
+  TextoTrabajo += SaltoLinea;
+  if (parejas) {
+    TextoTrabajo += ParejaGanadoraMano == 1
+                        ? QStringLiteral("Habeis ganado el juego ") + Nombre(2) + QStringLiteral(" y ") + Nombre(4)
+                        : QStringLiteral("Han ganado el juego ") + Nombre(1) + QStringLiteral(" y ") + Nombre(3);
+  } else {
+    TextoTrabajo += GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado el juego. ")
+                                     : QStringLiteral("Ha ganado el juego ") + Nombre(GanadorMano);
+  }
+  Mensaje(QStringLiteral("Final de este juego"), TextoTrabajo, 2, kBotonesSalir);
+  return tantos;
+}
+
+bool PartidaTerminada() {
+  if (ModoDeJuego != 2) return Tanteo(1) >= TantosDeLaPartida || Tanteo(2) >= TantosDeLaPartida;
+  for (int p = 1; p <= 4; ++p)
+    if (Tanteo(p) >= TantosDeLaPartida) return true;
+  return false;
+}
+
+void FinDePartida() {
+  PartidaEnCurso = vb::False;
+  Llama(Hooks.OcultaBotonContinuar);
+  vb::Integer lineas = 1;
+  if (ModoDeJuego != 2) {
+    TextoTrabajo = ParejaGanadoraMano == 1
+                       ? QStringLiteral("Habeis ganado la partida ") + SaltoLinea + Nombre(2) + QStringLiteral(" y ") +
+                             Nombre(4)
+                       : QStringLiteral("Han ganado la partida ") + SaltoLinea + Nombre(1) + QStringLiteral(" y ") +
+                             Nombre(3);
+    lineas = 2;
+  } else {
+    vb::step([] {
+      TextoTrabajo = GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado la partida.")
+                                      : QStringLiteral("Ha ganado la partida ") + Nombre(GanadorMano);
+    });
+  }
+  Llama(Hooks.ReproduceSonido, vb::Integer{1}, kSonidoPartidaGanada);
+  Mensaje(QStringLiteral("Final de Partida"), TextoTrabajo, lineas, kBotonesSalir);
+  FechaFinPartida = platform::now().toString(QStringLiteral("yyyyMMddhhmm"));
+  ParejaGanadoraPartida = ModoDeJuego != 2 ? ParejaGanadoraMano : GanadorMano;
+  Llama(Hooks.GrabaPartida, CodigoPartida, vb::True);
+  if (ModificandoPartida) {
+    Llama(Hooks.GuardaPartidaModificada);
+  } else {
+    QString fecha, titulo;
+    vb::step([&] { fecha = Hooks.FormateaFecha ? Hooks.FormateaFecha(CodigoPartida) : QString(17, QLatin1Char(' ')); });
+    vb::step([&] { titulo = Hooks.CentraTitulo ? Hooks.CentraTitulo(TituloPartida) : QString(); });
+    QString texto = QStringLiteral(
+                        "¿Desea guardar la partida que ha finalizado? Si pulsa el  botón  Guardar  se archivará la "
+                        "partida con el código") +
+                    SaltoLinea + SaltoLinea + QString(14, QLatin1Char(' ')) + fecha;
+    if (!titulo.isEmpty()) texto += SaltoLinea + titulo;
+    texto += SaltoLinea + SaltoLinea +
+             QStringLiteral("Si pulsa el botón  Borrar, se borrarán todos los datos de esta partida.");
+    RespuestaMensaje = vb::True;
+    Mensaje(QStringLiteral("Guardar los datos de la partida"), texto, 9, kBotonesGuardarBorrar, kAyudaGuardarPartida);
+    if (!RespuestaMensaje) vb::step([] { BorraFichero(CodigoPartida); });
+  }
+  CierraPartidaYTrabajoRed();
+}
+
+}  // namespace
+
+void CierraPartidaYTrabajoRed() {
+  Llama(Hooks.CierraPartida);
+  vb::step([] { BorraFichero(QStringLiteral("888888888888")); });
+}
+
+bool FinDeMano(bool DesdeGrabadora) {
+  if (!DesdeGrabadora) {
+    ManoEnCurso = vb::False;
+    ManoFinalizada = vb::True;
+    CursorActual = 0;
+    Llama(Hooks.PunteroMesa, vb::Integer{0});
+    MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
+    Llama(Hooks.OcultaBotonContinuar);
+    MuestraControl(ControlMesa::Pic_Analisis, vb::False);
+    UltimaJugada = NumeroJugada;
+    const bool bloqueada = FichasEnMano(JugadorEnTurno) != 0;
+    if (!bloqueada) ParpadeaVictoria();
+    MuestraManosBocaArriba();
+    CuentaPuntos();
+    NadieSeApunta = vb::False;
+    ParejaGanadoraMano = 0;
+    GanadorMano = 0;
+    vb::Integer cerro = 0;
+    if (bloqueada) {
+      vb::step([&] { cerro = JugadorQueCerro(); });
+      vb::step([&] { Cierre(cerro); });
+    }
+    vb::Integer puntos = 0;
+    vb::step([&] { puntos = Puntua(bloqueada, cerro); });
+    vb::step([&] { ResumenesManos(NumeroMano) = ResumenMano{JugadorSalida, GanadorMano, ParejaGanadoraMano, puntos}; });
+    Llama(Hooks.DibujaTanteo);
+    Llama(Hooks.DibujaBotonContinuar, vb::Integer{1});
+    while (EsperaJugadorLocal) Llama(Hooks.ProcesaEventos);
+    if (!PartidaEnCurso) return false;
+  }
+  if (GrabadoraEncendida) {
+    vb::step([] { ResumenesManos(NumeroMano) = ResumenMano{}; });
+    Llama(Hooks.DibujaTanteo);
+    ManoEnCurso = vb::True;
+    vb::step([] { AvanzaTurno(); });
+    Llama(Hooks.RefrescaMesa);
+    Llama(Hooks.ActivaGrabadora);
+    vb::step([] { RetrocedeTurno(); });
+    return true;
+  }
+  MuestraControl(ControlMesa::Pic_Grabadora, vb::False);
+  Llama(Hooks.GrabaPartida, CodigoPartida, vb::False);
+  vb::step([] { CalculaTotales(NumeroMano); });
+  if (!PartidaTerminada()) {
+    if (NadieSeApunta && EnCasoDeEmpateSale == 1) {
+      if (TurnoDeSalida == 1) {
+        vb::step([] { HallaJugadorAnterior(JugadorSalida); });
+      } else {
+        GanadorMano = JugadorSalida;
+      }
+    }
+    vb::step([] { ReparteFichas(); });
+    return true;
+  }
+  FinDePartida();
+  return false;
+}

@@ -1,0 +1,306 @@
+#include "partida.h"
+
+#include <QString>
+
+#include "fin_mano.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "plays.h"
+#include "puntero_state.h"
+#include "reparto.h"
+#include "reparto_interno.h"
+#include "reparto_state.h"
+#include "tiles.h"
+
+using reparto::Llama;
+using reparto::Pregunta;
+
+namespace {
+
+constexpr vb::Integer kPunteroNormal = 0;
+constexpr vb::Integer kPunteroEspera = 11;
+const QString kCodigoRed = QStringLiteral("888888888888");
+
+void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraControlMesa, c, visible); }
+
+void MuestraAnalisis() {
+  MuestraControl(ControlMesa::Pic_Analisis, Pregunta(Hooks.DecideVentanaAnalisis, vb::False));
+}
+
+// Tiles of each suit laid on the line so far, a double counted once; unlike
+// the player's count this one already holds the tile of this turn.
+vb::Integer JugadasDelPalo(vb::Integer Palo) {
+  vb::Integer n = 0;
+  for (vb::Integer j = 1; j <= NumeroJugada && j <= Jugadas.ubound(); ++j) {
+    const Jugada& r = Jugadas(j);
+    if (r.Lado != 1 && r.Lado != 2) continue;
+    if (r.ValorA == Palo || r.ValorB == Palo) ++n;
+  }
+  return n;
+}
+
+// A tile the local user clicked: its faces, and the end it goes to.
+void TomaFichaPulsada() {
+  const vb::Integer j = JugadorEnTurno;
+  FichaEnJuegoA = Manos(j, FichaElegida, 1);
+  FichaEnJuegoB = Manos(j, FichaElegida, 2);
+  LadoEnJuego = 1;
+  const vb::Integer e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
+  if (e1 == e2) {
+    if (FichaEnJuegoA != e1) std::swap(FichaEnJuegoA, FichaEnJuegoB);
+    return;
+  }
+  const bool ambos = (FichaEnJuegoA == e1 && FichaEnJuegoB == e2) || (FichaEnJuegoA == e2 && FichaEnJuegoB == e1);
+  const bool agotados = JugadasPorPalo(FichaEnJuegoA) >= 6 && JugadasPorPalo(FichaEnJuegoB) >= 6;
+  if (ambos && FichasEnMano(j) > 1 && !agotados) {
+    Llama(Hooks.EsperaEleccionExtremo);
+  } else if (FichaEnJuegoA == e2 || FichaEnJuegoB == e2) {
+    LadoEnJuego = 2;
+  }
+}
+
+bool EsperaJugadaDeOtro() {
+  if (!JugarEnRed || NumeroJugadasPosibles <= 0) return false;
+  const vb::Integer j = JugadorEnTurno;
+  if (ModoDeJuegoEnRed == 1) return ControlDelJuego(j) == 3;
+  return j != 4;
+}
+
+// A play from another computer. A message for another play number is taken
+// off the queue and the wait goes on: this computer never plays for a seat
+// that another computer plays.
+void RecibeJugada() {
+  EsperaJugadaRemota = vb::True;
+  while (EsperaJugadaRemota) {
+    vb::step([] {
+      if (!ColaRed.startsWith(QStringLiteral("06")) || ColaRed.size() < 7) return;
+      const QString datos = ColaRed.mid(2, 5);
+      ColaRed.remove(0, 7);
+      const vb::Integer p = vb::fit16(datos.left(2).toInt());
+      if (p != NumeroJugada) return;
+      FichaEnJuegoA = vb::fit16(datos.mid(2, 1).toInt());
+      FichaEnJuegoB = vb::fit16(datos.mid(3, 1).toInt());
+      LadoEnJuego = vb::fit16(datos.mid(4, 1).toInt());
+      if (NumeroJugada != 1 && (LadoEnJuego == 1 || LadoEnJuego == 2) && FichaEnJuegoA != ExtremosCarro(LadoEnJuego))
+        LadoEnJuego = vb::fit16(3 - LadoEnJuego);
+      EsperaJugadaRemota = vb::False;
+    });
+    if (!EsperaJugadaRemota) break;
+    Llama(Hooks.ProcesaEventos);
+    if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
+  }
+}
+
+void EnviaJugada() {
+  if (!JugarEnRed || NumeroJugadasPosibles <= 0) return;
+  const QString datos = QStringLiteral("%1%2%3%4")
+                            .arg(NumeroJugada, 2, 10, QLatin1Char('0'))
+                            .arg(FichaEnJuegoA)
+                            .arg(FichaEnJuegoB)
+                            .arg(LadoEnJuego);
+  const QString trama = reparto::Trama(QStringLiteral("06"), datos);
+  const vb::Integer j = JugadorEnTurno;
+  if (ModoDeJuegoEnRed == 1) {
+    for (vb::Integer s = 1; s <= 3; ++s) {
+      if (s == j && ControlDelJuego(j) == 3) continue;
+      if (Pregunta(Hooks.EstadoWSServidor, vb::Integer{0}, s) != 0) Llama(Hooks.EnviaWSServidor, s, trama);
+    }
+  } else if (j == 4) {
+    Llama(Hooks.EnviaWSCliente, trama);
+  }
+}
+
+enum class Paso { Turno, FinMano, RamaGrabadora, Retorna };
+
+Paso UnTurno() {
+  if (!PartidaEnCurso) {
+    CierraPartidaYTrabajoRed();
+    return Paso::Retorna;
+  }
+  UltimaJugada = NumeroJugada;
+  if (ReanudacionPendiente && ManoFinalizada) {
+    ReanudacionPendiente = vb::False;
+    if (ModificandoPartida) {
+      GrabadoraEncendida = vb::True;
+      return Paso::RamaGrabadora;
+    }
+    ManoEnCurso = vb::True;
+    vb::step([] { AvanzaTurno(); });
+    Llama(Hooks.RefrescaMesa);
+    vb::step([] { RetrocedeTurno(); });
+    return Paso::FinMano;
+  }
+  vb::step([] { AvanzaTurno(); });
+  FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
+  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoRed, vb::False);
+  Llama(Hooks.ProcesaEventos);
+  OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
+  FichaPulsada = vb::False;
+  if (!ManoFinalizada) Llama(Hooks.ParpadeaMano);
+  AnalisisPrevio = vb::True;
+  Llama(Hooks.AnalizaJugada);
+  MuestraAnalisis();
+  Llama(Hooks.PunteroMesa, kPunteroNormal);
+
+  // Draws: one play per tile, the seat staying the same.
+  while (NumeroJugadasPosibles == 0 && FichasEnMonton > RemanentesEnMonton && !ManoFinalizada) {
+    Llama(Hooks.OcultaBotonContinuar);
+    LadoEnJuego = 8;
+    const bool hecho = vb::step([] {
+      RegistraJugada();
+      AplicaJugada(1);
+    });
+    if (!hecho) break;  // a draw that cannot be made would be tried for ever
+    Llama(Hooks.AnimaRobo);
+    UltimaJugada = NumeroJugada;
+    Llama(Hooks.DibujaGrabadora);
+    Llama(Hooks.AnalizaJugada);
+    NumeroJugada = vb::fit16(NumeroJugada + 1);
+  }
+
+  AnalisisPrevio = vb::False;
+  PausaTurno = vb::False;
+  TipoEspera = 0;
+  const vb::Integer j = JugadorEnTurno;
+  const bool puede = NumeroJugadasPosibles != 0;
+  if (JugarEnRed) {
+    if (puede) TipoEspera = 2;
+    if (j == 4 && puede) PausaTurno = vb::True;
+    if (ModoDeJuegoEnRed == 1 && ControlDelJuego(j) == 2 && PausaEntreJugadas) {
+      TipoEspera = 1;
+      PausaTurno = vb::True;
+    }
+  } else if (((ControlDelJuego(j) == 1 || PausaEntreJugadas) && (puede || PararTambienSiPasa)) || ManoFinalizada) {
+    TipoEspera = 1;
+    PausaTurno = vb::True;
+  }
+  if (TipoEspera == 1) {
+    Llama(Hooks.DibujaBotonContinuar, vb::Integer{1});
+  } else if (TipoEspera == 2) {
+    Llama(Hooks.OcultaBotonContinuar);
+    InicioEspera = platform::secondsSinceMidnight();
+    Llama(Hooks.DibujaTurno);
+  }
+  if (PausaTurno) {
+    EsperaJugadorLocal = vb::True;
+    while (EsperaJugadorLocal) {
+      if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
+      Llama(Hooks.ProcesaEventos);
+    }
+  } else {
+    Llama(Hooks.Espera, vb::Integer{500});
+  }
+  Llama(Hooks.PunteroBotonContinuar, kPunteroNormal);
+  if (!PartidaEnCurso) return Paso::Retorna;
+  if (ManoFinalizada) {
+    vb::step([] { RetrocedeTurno(); });
+    return Paso::FinMano;
+  }
+  if (ModificandoPartida) PartidaModificada = vb::True;
+  UltimaJugada = NumeroJugada;
+  Llama(Hooks.PunteroMesa, kPunteroEspera);
+  if (NumeroJugada > 0) Llama(Hooks.AnalizaJugada);
+  MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
+  if (FichaPulsada) vb::step([] { TomaFichaPulsada(); });
+  if (EsperaJugadaDeOtro()) {
+    RecibeJugada();
+    if (!PartidaEnCurso) return Paso::Retorna;
+  }
+  MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
+  Llama(Hooks.RealizaJugada);
+  Llama(Hooks.DibujaGrabadora);
+  MuestraAnalisis();
+  vb::step([] { EnviaJugada(); });
+  bool fin = false;
+  vb::step([&] { fin = FichasEnMano(JugadorEnTurno) == 0 || ManoCerrada(); });
+  return fin ? Paso::FinMano : Paso::Turno;
+}
+
+}  // namespace
+
+vb::Boolean ManoCerrada() {
+  const vb::Integer e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
+  for (vb::Integer p = 1; p <= 4; ++p) {
+    if (EstadoDelJugador(p) != 1) continue;
+    for (vb::Integer h = 1; h <= HuecosMano(p); ++h) {
+      if (Manos(p, h, 3) != 0) continue;
+      const vb::Integer a = Manos(p, h, 1), b = Manos(p, h, 2);
+      if (a == e1 || a == e2 || b == e1 || b == e2) return vb::False;
+    }
+  }
+  const bool agotados = JugadasDelPalo(e1) >= 7 && JugadasDelPalo(e2) >= 7;
+  if (FichasEnMonton > RemanentesEnMonton && !agotados) return vb::False;
+  return vb::True;
+}
+
+void JuegaPartida() {
+  Paso paso = Paso::Turno;
+  for (;;) {
+    switch (paso) {
+      case Paso::Turno:
+        paso = UnTurno();
+        break;
+      case Paso::FinMano:
+        paso = FinDeMano(false) ? Paso::Turno : Paso::Retorna;
+        break;
+      case Paso::RamaGrabadora:
+        paso = FinDeMano(true) ? Paso::Turno : Paso::Retorna;
+        break;
+      case Paso::Retorna:
+        return;
+    }
+  }
+}
+
+void IniciaPartida() {
+  vb::step([] {
+    CodigoPartida = Hooks.HallaCodigoPartida ? Hooks.HallaCodigoPartida() : QStringLiteral("000000000000");
+  });
+  PartidaEnCurso = vb::True;
+  PartidaImportada = vb::False;
+  ModificandoPartida = vb::False;
+  CodigoOriginal = CodigoNuevo = QString(12, QLatin1Char(' '));
+  Llama(Hooks.BorraDibujoMesa);
+  MuestraControl(ControlMesa::Ima_FlechaIzq, vb::False);
+  MuestraControl(ControlMesa::Ima_FlechaDer, vb::False);
+  MuestraControl(ControlMesa::Pic_Grabadora, vb::False);
+  MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
+  Llama(Hooks.OcultaBotonContinuar);
+  NumeroMano = 0;
+  JugadorSalida = 0;
+  JugadorEnTurno = 0;
+  FechaFinPartida = QString(12, QLatin1Char(' '));
+  TituloPartida = QString(30, QLatin1Char(' '));
+  NumeroPartida = 0;
+  NumeroMesa = 0;
+  for (int i = 1; i <= 2; ++i) NombresParejas(i) = QString(30, QLatin1Char(' '));
+  for (int p = 1; p <= 4; ++p) {
+    DescripcionJugador(p) = QString(40, QLatin1Char(' '));
+    NumeroJugador(p) = 0;
+  }
+  ParejaGanadoraPartida = 0;
+  if (JugarEnRed && ModoDeJuegoEnRed == 1) Llama(Hooks.EnviaDatosGeneralesRed);
+  ManoEnCurso = vb::False;
+  for (int h = ResumenesManos.lbound(); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
+  OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
+  Llama(Hooks.CalculaDisposicionManos);
+  Llama(Hooks.DibujaDatosPartida);
+  vb::step([] { ReparteFichas(); });
+  JuegaPartida();
+}
+
+void ReanudaJuego() {
+  Llama(Hooks.BorraDibujoMesa);
+  PartidaEnCurso = vb::True;
+  Llama(Hooks.DibujaDatosPartida);
+  GrabadoraEncendida = vb::False;
+  if (ManoEnCurso) {
+    Llama(Hooks.RefrescaMesa);
+    vb::step([] { RetrocedeTurno(); });
+    ReanudacionPendiente = vb::False;
+  } else {
+    ReanudacionPendiente = vb::True;
+  }
+  JuegaPartida();
+}

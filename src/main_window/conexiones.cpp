@@ -1,0 +1,121 @@
+#include "conexiones.h"
+
+#include "animaciones.h"
+#include "avisos.h"
+#include "boton_continuar.h"
+#include "codes.h"
+#include "decision.h"
+#include "dibujo_manos.h"
+#include "disposicion_manos.h"
+#include "eleccion_extremo.h"
+#include "eleccion_salida.h"
+#include "espera.h"
+#include "etiquetas.h"
+#include "events.h"
+#include "hand_record.h"
+#include "hooks.h"
+#include "inicio.h"
+#include "knowledge.h"
+#include "layout_state.h"
+#include "match_files.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "mesa_hooks.h"
+#include "monton.h"
+#include "network_records.h"
+#include "panel_datos.h"
+#include "partida.h"
+#include "realiza_jugada.h"
+#include "refresca_mesa.h"
+#include "rejilla_reparto.h"
+#include "sonidos.h"
+#include "tanteo.h"
+#include "turno.h"
+
+namespace {
+
+QWidget* ControlDe(ControlMesa c) {
+  VentanaMesa& m = Mesa();
+  switch (c) {
+    case ControlMesa::Pic_Grabadora: return &m.Pic_Grabadora;
+    case ControlMesa::Pic_BotoneraTutor: return &m.Pic_BotoneraTutor;
+    case ControlMesa::Pic_Analisis: return &m.Pic_Analisis;
+    case ControlMesa::Pic_BotoneraColorear: return &m.Pic_BotoneraColorear;
+    case ControlMesa::Pic_Pulsador74: return &m.Pic_Pulsador(74);
+    case ControlMesa::Pic_Info: return &m.Pic_Info;
+    case ControlMesa::Pic_TexTurno: return &m.Pic_TexTurno;
+    case ControlMesa::Ima_FlechaIzq: return &m.Ima_FlechaIzq;
+    case ControlMesa::Ima_FlechaDer: return &m.Ima_FlechaDer;
+  }
+  return nullptr;
+}
+
+// The 32 x 32 victory sign beside the hand of Jugador, drawn with its mask.
+void DibujaMarcaVictoria(vb::Integer Jugador) {
+  VentanaMesa& m = Mesa();
+  HallaPosicionMarca(Jugador);
+  platform::bitBlt(m.surface(), OrigenX, OrigenY, 32, 32, m.Pic_BmpVario, 128, 32, platform::RasterOp::SrcAnd);
+  platform::bitBlt(m.surface(), OrigenX, OrigenY, 32, 32, m.Pic_BmpVario, 128, 0, platform::RasterOp::SrcInvert);
+  m.refresh();
+}
+
+}  // namespace
+
+void ConectaHooksMesa() {
+  EngineHooks& h = Hooks;
+  h.SenalaPase = SenalaPase;
+  h.ProcesaEventos = platform::doEvents;
+  h.ReproduceSonido = ReproduceSonido;
+  h.Espera = Espera;
+  h.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    MuestraMensaje(t, m, l, b, a);
+  };
+  h.BorraDibujoMesa = [] { Mesa().surface().clear(); };
+  h.RefrescaVentanaMesa = [] { Mesa().refresh(); };
+  h.MuestraControlMesa = [](ControlMesa c, vb::Boolean v) {
+    if (QWidget* w = ControlDe(c)) w->setVisible(v != 0);
+  };
+  h.PunteroMesa = [](vb::Integer id) { Mesa().setPointer(id); };
+  h.OcultaBotonContinuar = OcultaBotonContinuar;
+  h.DibujaTanteo = DibujaTanteo;
+  h.CalculaDisposicionManos = CalculaDisposicionManos;
+  h.DecideVentanaAnalisis = vecinoMesa::DecideVentanaAnalisis;
+  h.DibujaFichasReparto = DibujaFichasReparto;
+  h.DibujaMano = DibujaMano;
+  h.DibujaRotulosJugadores = DibujaRotulosJugadores;
+  h.DibujaMonton = DibujaMonton;
+  h.MuestraAviso = MuestraAviso;
+  h.PreguntaJugadorSalida = PreguntaJugadorSalida;
+  h.AnalizaSituacion = AnalizaSituacion;
+  h.CodificaDatosMano = [] { CodificaDatosMano(); };
+  h.CargaDatosManoRed = [] { CargaDatosManoRed(); };
+  h.HallaPuesto = HallaPuesto;
+
+  h.AnalizaJugada = AnalizaJugada;
+  h.ParpadeaMano = ParpadeaMano;
+  h.AnimaRobo = AnimaRobo;
+  h.RealizaJugada = RealizaJugada;
+  h.EsperaEleccionExtremo = EsperaEleccionExtremo;
+  h.DibujaBotonContinuar = DibujaBotonContinuar;
+  h.PunteroBotonContinuar = [](vb::Integer id) { Mesa().Pic_BotContinuar.setPointer(id); };
+  h.DibujaTurno = DibujaTurno;
+  h.RefrescaMesa = RefrescaMesa;
+  h.DibujaDatosPartida = DibujaDatosPartida;
+  h.DibujaMarcaVictoria = DibujaMarcaVictoria;
+  h.GrabaPartida = [](const QString& c, vb::Boolean soloCabecera) {
+    if (soloCabecera) {
+      GrabaPartida(c, vb::True);
+    } else {
+      GrabaPartida(c);
+    }
+  };
+  h.CierraPartida = CierraPartida;
+  h.GuardaPartidaModificada = GuardaPartidaModificada;
+  h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
+  h.FormateaFecha = FormateaFecha;
+  h.CentraTitulo = CentraTitulo;
+  HooksArranque.JuegaPartida = JuegaPartida;
+  // The recorder panel and network play are not wired here yet:
+  // DibujaGrabadora, ActivaGrabadora, EnviaATodos, EnviaWSCliente,
+  // EstadoWSServidor, EnviaWSServidor and EnviaDatosGeneralesRed stay empty.
+}

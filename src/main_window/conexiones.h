@@ -1,0 +1,7 @@
+#pragma once
+// The one wiring of the engine's calls to the windows, the computer player
+// and the records, shared by the program and the tests of whole matches.
+
+// Fills every member of Hooks (engine/hooks.h) whose subsystem exists with
+// the real procedure; the network ones stay empty until network play exists.
+void ConectaHooksMesa();

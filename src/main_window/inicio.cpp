@@ -1,0 +1,240 @@
+#include "inicio.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWindow>
+
+#include <memory>
+
+#include "boton_continuar.h"
+#include "clock.h"
+#include "conexiones.h"
+#include "dispone_mesa.h"
+#include "drawing_state.h"
+#include "espera.h"
+#include "events.h"
+#include "game_state.h"
+#include "import_dim.h"
+#include "kit_state.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "panel_datos.h"
+#include "puntero_state.h"
+#include "records_hooks.h"
+#include "records_state.h"
+#include "refresca_mesa.h"
+#include "settings.h"
+#include "settings_file.h"
+#include "tanteo.h"
+#include "tapiz_mesa.h"
+#include "textos.h"
+#include "tiles.h"
+
+HooksInicio HooksArranque;
+
+// The splash picture lives in a resource of this static library.
+static void registraCareta() { Q_INIT_RESOURCE(careta); }
+
+void ReiniciaHooksArranque() { HooksArranque = HooksInicio{}; }
+
+namespace {
+
+std::unique_ptr<careta> Careta;
+
+const char* const kMuestras[] = {
+    "EjemploImportacion01.DIM", "Datos/VRTES35.INI",      "Datos/200805281013.DDT", "Datos/200806141132.DDT",
+    "Datos/200806151707.DDT",   "Datos/200807221204.DDT", "Datos/200808031216.DDT", "Datos/200808071844.DDT",
+    "Datos/200808091213.DDT",   "Datos/200808101205.DDT", "Datos/200808111630.DDT", "Datos/200808131806.DDT",
+};
+
+QString ConSeparador(QString carpeta) {
+  if (!carpeta.endsWith(QLatin1Char('/'))) carpeta += QLatin1Char('/');
+  return carpeta;
+}
+
+// The entry of Carpeta whose name equals Nombre without regard to case; empty when none.
+QString BuscaSinMayusculas(const QString& Carpeta, const QString& Nombre) {
+  if (QFileInfo::exists(Carpeta + Nombre)) return Carpeta + Nombre;
+  const QStringList entradas = QDir(Carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& e : entradas) {
+    if (e.compare(Nombre, Qt::CaseInsensitive) == 0) return Carpeta + e;
+  }
+  return {};
+}
+
+// A folder for this user alone; one that already exists is kept as it is.
+void CreaCarpetaPrivada(const QString& Carpeta) {
+  QDir d;
+  if (d.exists(Carpeta)) return;
+  d.mkdir(Carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void CopiaMuestras(const QString& Origen) {
+  for (const char* m : kMuestras) {
+    const QString ruta = QString::fromLatin1(m);
+    const int barra = ruta.lastIndexOf(QLatin1Char('/'));
+    const QString sub = barra < 0 ? QString() : ruta.left(barra + 1);
+    const QString nombre = ruta.mid(barra + 1);
+    const QString fuente = BuscaSinMayusculas(Origen + sub, nombre);
+    if (fuente.isEmpty()) continue;
+    const QString destino = (sub.isEmpty() ? CarpetaPrograma : CarpetaDatos) + nombre;
+    if (QFile::copy(fuente, destino)) {
+      QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    }
+  }
+}
+
+QString TresCifras(int n) { return QStringLiteral("%1").arg(n, 3); }
+
+// The table once no match is in progress: drawing cleared, "Continuar" and
+// the turn box hidden, the boxes around the table redrawn.
+void MesaSinPartida() {
+  VentanaMesa& mesa = Mesa();
+  mesa.surface().clear();
+  OcultaBotonContinuar();
+  mesa.Pic_TexTurno.setVisible(false);
+  DibujaTanteo();
+  DibujaDatosPartida();
+  if (HooksRefresco.DibujaGrabadora) HooksRefresco.DibujaGrabadora();
+}
+
+}  // namespace
+
+careta::careta() {
+  setBorderless(true);
+  setCaption(QStringLiteral("Dominó"));
+  onLoad = [this] { Form_Load(); };
+  onActivate = [this] { Form_Activate(); };
+}
+
+void careta::Form_Load() {
+  registraCareta();
+  setClientSize(403, 187);
+  surface().setPicture(platform::loadPicture(QStringLiteral(":/splash/careta.jpg")));
+  move((platform::screenWidth() - outerWidth()) / 2, (platform::screenHeight() - outerHeight()) / 2);
+  setVisible(true);
+  // The window system must have mapped the window for the busy wait to show it.
+  const qint64 hasta = QDateTime::currentMSecsSinceEpoch() + 500;
+  while ((windowHandle() == nullptr || !windowHandle()->isExposed()) && QDateTime::currentMSecsSinceEpoch() < hasta)
+    platform::waitForEvents(10);
+  refresh();
+  Velocidad = 50;
+  Espera(1500);
+}
+
+void careta::Form_Activate() { unload(); }
+
+void DescargaCareta() {
+  if (Careta && Careta->isLoaded()) Careta->unload();
+}
+
+QString HallaCarpetaUsuario() {
+  QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+  return ConSeparador(base);
+}
+
+void EligeCarpetaDatos() {
+  QDir::setCurrent(CarpetaPrograma);
+  {
+    QFile prueba(CarpetaPrograma + QStringLiteral("CSCD.WRK"));
+    if (prueba.open(QIODevice::WriteOnly)) {
+      prueba.close();
+      prueba.remove();
+      return;
+    }
+  }
+  const QString origen = ConSeparador(CarpetaPrograma);
+  const QString base = HallaCarpetaUsuario();
+  QDir().mkpath(base);
+  CarpetaPrograma = base + QStringLiteral("vrtes35/");
+  CarpetaDatos = CarpetaPrograma + QStringLiteral("Datos/");
+  CreaCarpetaPrivada(CarpetaPrograma);
+  CreaCarpetaPrivada(CarpetaDatos);
+  QDir::setCurrent(CarpetaPrograma);
+  // The sample import file marks that the copy has been made: a later run
+  // leaves the user's settings and matches alone.
+  if (BuscaSinMayusculas(CarpetaPrograma, QStringLiteral("EjemploImportacion01.dim")).isEmpty()) {
+    CopiaMuestras(origen);
+  }
+}
+
+void ConectaHooksRegistros() {
+  HooksRegistros.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b) {
+    MuestraMensaje(t, m, l, b);
+  };
+  HooksRegistros.MuestraMensajeAyuda = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b,
+                                          vb::Integer a) { MuestraMensaje(t, m, l, b, a); };
+  HooksRegistros.MesaSinPartida = MesaSinPartida;
+  HooksRegistros.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
+  HooksRegistros.PoneSeccionAnalisis = [](int i, int v) { Mesa().Chk_AnaActivar(i).setValue(v); };
+  HooksRegistros.DescargaCareta = DescargaCareta;
+}
+
+vb::Boolean Main() { return MainDesde(QCoreApplication::applicationDirPath()); }
+
+vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
+  ConectaHooksRegistros();
+  ConectaHooksMesa();
+  if (!Careta) Careta = std::make_unique<careta>();
+  vb::step([] { Careta->show(); });
+  SaltoLinea = QStringLiteral("\r\n");
+  CarpetaPrograma = ConSeparador(CarpetaEjecutable);
+  CarpetaDatos = CarpetaPrograma + QStringLiteral("Datos/");
+  vb::step([] { EligeCarpetaDatos(); });
+
+  const int ancho = platform::screenWidth();
+  const int alto = platform::screenHeight();
+  if (ancho < 800) {
+    AnchoMesa = 640;
+    AltoMesa = 480;
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Resolución de pantalla"),
+                   QStringLiteral("Este programa se ha diseñado  para  funcionar con  una  resolución  mínima  de  "
+                                  "pantalla de 800x600 con profundidad de color de 16 bits o superior. La resolución "
+                                  "actual de su pantalla es  de  (") +
+                       TresCifras(ancho) + QStringLiteral("x") + TresCifras(alto) +
+                       QStringLiteral(").   Debería  modificar  la resolución de la pantalla a  800x600 antes de "
+                                      "ejecutar nuevamente el programa."),
+                   7, kBotonesSalir, 1040);
+    return vb::False;
+  }
+
+  vb::step([] { InicializaTextos(); });
+  vb::step([] { ImportaPartidasDim(); });
+  PartidaEnCurso = vb::False;
+  vb::step([] { CargaDatosIniciales(); });
+
+  VentanaMesa& mesa = Mesa();
+  vb::step([&] { mesa.load(); });
+  // A borderless window one pixel past each edge of the screen.
+  vb::step([&] { mesa.move(0, 0, ancho + 2, alto + 2); });
+  vb::step([] { InicializaTextos(); });
+  vb::step([] { DisponeMesa(); });
+  vb::step([] {
+    if (HooksArranque.ColocaVentanaAnalisis) HooksArranque.ColocaVentanaAnalisis(1);
+  });
+  vb::step([] { DibujaTapizMesa(); });
+  vb::step([] { RefrescaMesa(); });
+  DescargaCareta();
+  vb::step([&] { mesa.show(); });
+  CursorActual = 0;
+
+  if (ManoEnCurso) {
+    platform::seedRandomFromClock();
+    vb::step([] {
+      MuestraMensaje(QStringLiteral("Continuar la partida anterior"),
+                     QStringLiteral("Continua el desarrollo de la partida que no finalizó en la sesión anterior."),
+                     2, kBotonesSalir, 0);
+    });
+    vb::step([] { RetrocedeTurno(); });
+    if (PartidaEnCurso && HooksArranque.JuegaPartida) {
+      vb::step([] { HooksArranque.JuegaPartida(); });
+    }
+  }
+  return vb::True;
+}

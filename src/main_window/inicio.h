@@ -1,0 +1,59 @@
+#pragma once
+// Start-up: the splash window, the program and data folders (with a
+// per-user fallback when the program's own folder cannot be written), the
+// refusal of a screen too narrow, the text tables, the import of pending game
+// files, the settings and the current match, the table window laid out,
+// drawn and shown, and the resume of a hand left in progress.
+
+#include <QString>
+
+#include <functional>
+
+#include "form.h"
+#include "vb.h"
+
+// Calls of start-up into subsystems built after it. Empty: nothing happens.
+struct HooksInicio {
+  // Places the analysis window (mode 1 at start-up).
+  std::function<void(vb::Integer Modo)> ColocaVentanaAnalisis;
+  // The match loop; returns when it ends.
+  std::function<void()> JuegaPartida;
+};
+
+extern HooksInicio HooksArranque;
+
+void ReiniciaHooksArranque();
+
+// The splash window: the game's picture, centred, for at least 1.5 s.
+class careta : public platform::Form {
+  Q_OBJECT
+
+ public:
+  careta();
+
+ private:
+  void Form_Load();
+  void Form_Activate();
+};
+
+// Unloads the splash window when it is loaded.
+void DescargaCareta();
+
+// The whole start-up from the folder of the executable. Returns False when
+// the program is to end at once (a screen narrower than 800 pixels).
+vb::Boolean Main();
+// The same with the executable's folder given.
+vb::Boolean MainDesde(const QString& CarpetaEjecutable);
+
+// Keeps CarpetaPrograma when it can be written; otherwise moves both folders
+// to the user's own data folder (created for that user alone) and seeds it
+// once with the sample files found beside the executable.
+void EligeCarpetaDatos();
+
+// The user's data folder of the desktop conventions, with a trailing
+// separator: where the program keeps its files when its own folder is read-only.
+QString HallaCarpetaUsuario();
+
+// The window's fill-ins for the records' calls (message box, table without a
+// match, analysis section boxes, the splash).
+void ConectaHooksRegistros();

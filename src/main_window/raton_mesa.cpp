@@ -1,0 +1,337 @@
+#include "raton_mesa.h"
+
+#include "boton_continuar.h"
+#include "cursores.h"
+#include "dibujo_carro.h"
+#include "dibujo_manos.h"
+#include "drawing_state.h"
+#include "game_state.h"
+#include "hojas.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "mesa.h"
+#include "monton.h"
+#include "primitivas.h"
+#include "puntero_state.h"
+#include "reparto_state.h"
+#include "settings.h"
+#include "sonidos.h"
+#include "table_state.h"
+#include "tiles.h"
+
+HooksRatonMesa HooksRaton;
+
+void ReiniciaHooksRaton() { HooksRaton = HooksRatonMesa{}; }
+
+namespace {
+
+constexpr vb::Integer kManoIndice = 21;
+constexpr vb::Integer kManoVerde = 22;
+constexpr vb::Integer kManoRoja = 23;
+constexpr vb::Integer kGirar = 25;
+constexpr vb::Integer kManoCerrada = 26;
+constexpr vb::Integer kManoAbierta = 27;
+constexpr vb::Integer kManCerCa = 30;
+constexpr vb::Integer kManRojCa = 31;
+constexpr vb::Integer kManVerCa = 32;
+constexpr vb::Integer kIrDirecto = 33;
+constexpr platform::Color kTituloEditandose = 0x42484;
+
+vb::Integer Entero(float v) { return static_cast<vb::Integer>(v); }
+
+// A tile of the hand under the pointer that is still drawn: held, or played
+// and kept in another colour.
+bool FichaMostrada(vb::Integer j, vb::Integer s) {
+  const vb::Integer estado = Manos(j, s, 3);
+  return estado == 0 || (estado == 1 && FichasVisiblesYaJugadas == 2);
+}
+
+void OcultaAmpliada() {
+  if (FichaAmpliada == 0) return;
+  Mesa().Pic_Mover.setVisible(false);
+  FichaAmpliada = 0;
+}
+
+// The tile in slot s of the seat in turn drawn at the size of a tile of the
+// line, touching the same edge of the table as its hand.
+void MuestraAmpliada(vb::Integer s) {
+  const vb::Integer j = JugadorEnTurno;
+  if (FichasDelJugador(j) != 2 || !ZoomSobreFichasPequenas || Manos(j, s, 3) != 0 || ManoDePie(j) ||
+      FichaAmpliada == s)
+    return;
+  const bool tumbada = j == 1 || j == 3;
+  const int ancho = tumbada ? 97 : 50;
+  const int alto = tumbada ? 50 : 97;
+  switch (j) {
+    case 1: OrigenX = 0; OrigenY = ManoOesteInicio + (s - 1) * PasoMano(1); break;
+    case 2: OrigenX = ManoNorteInicio + (s - 1) * PasoMano(2); OrigenY = 0; break;
+    case 3: OrigenX = AnchoMesa - 97; OrigenY = ManoEsteInicio + (s - 1) * PasoMano(3); break;
+    default: OrigenX = ManoSurInicio + (s - 1) * PasoMano(4); OrigenY = AltoMesa - 97; break;
+  }
+  VentanaMesa& mesa = Mesa();
+  mesa.Pic_Mover.move(OrigenX, OrigenY, ancho, alto);
+  FichaDibujoVertical = tumbada ? 0 : 1;
+  const bool derecha = OrigenX >= CentroMesaX;
+  FichaDibujoOrigenX = tumbada ? (derecha ? 584 : 485) : (derecha ? 432 : 380);
+
+  platform::Surface& s_ = mesa.Pic_Mover.surface();
+  s_.clear();
+  platform::bitBlt(s_, 0, 0, ancho, alto, mesa.surface(), OrigenX, OrigenY, platform::RasterOp::SrcCopy);
+  DibujaEnmascarado(s_, 0, 0, ancho, alto, mesa.Pic_Fichas, FichaDibujoOrigenX, 0, FichaDibujoOrigenX, 100);
+  const int d = derecha ? 4 : 0;
+  DibujaCara(s_, Manos(j, s, 1), d, 0, FichaDibujoVertical);
+  if (tumbada) {
+    DibujaCara(s_, Manos(j, s, 2), d + 47, 0, FichaDibujoVertical);
+  } else {
+    DibujaCara(s_, Manos(j, s, 2), d, 47, FichaDibujoVertical);
+  }
+  s_.changed();
+  mesa.Pic_Mover.setVisible(true);
+  mesa.Pic_Mover.refresh();
+  FichaAmpliada = s;
+}
+
+// A seat played by hand is to move: green over a playable tile, red over
+// any other tile of that seat still shown.
+void SituacionManual(vb::Integer X, vb::Integer Y) {
+  HallaJugadorYFicha(X, Y, vb::True);
+  const vb::Integer j = JugadorEnTurno;
+  const bool sobreFicha = !EsperaExtremo && JugadorBajoRaton == j && FichaBajoRaton != 0;
+  if (!sobreFicha) {
+    OcultaAmpliada();
+    return;
+  }
+  MuestraAmpliada(FichaBajoRaton);
+  if (EsFichaJugable()) {
+    CursorDeseado = kManoVerde;
+  } else if (FichaMostrada(j, FichaBajoRaton)) {
+    CursorDeseado = kManoRoja;
+  }
+}
+
+void SituacionOrdenando(vb::Integer X, vb::Integer Y, bool girando) {
+  if (FichaCogidaOrdenando && !girando) {
+    CursorDeseado = kManoCerrada;
+    return;
+  }
+  HallaJugadorYFicha(X, Y, vb::True);
+  const vb::Integer j = JugadorBajoRaton;
+  if (j != 0 && FichaBajoRaton != 0 && FichasDelJugador(j) == 2 && FichaMostrada(j, FichaBajoRaton))
+    CursorDeseado = girando ? kGirar : kManoAbierta;
+}
+
+// Seats that already have a play in this hand take no part in the exchange.
+void SituacionIntercambiando(vb::Integer X, vb::Integer Y) {
+  HallaJugadorYFicha(X, Y, vb::True);
+  for (vb::Integer k = 1; k <= NumeroJugada - 1; ++k) {
+    if (Jugadas(k).Jugador == JugadorBajoRaton) JugadorBajoRaton = 0;
+  }
+  const vb::Integer j = JugadorBajoRaton;
+  const bool enHueco = j != 0 && FichaBajoRaton != 0 && FichasDelJugador(j) == 2;
+  if (FichaCogidaIntercambiando) {
+    if (enHueco && j != JugadorOrigen) {
+      CursorDeseado = Manos(j, FichaBajoRaton, 3) == 0 ? kManVerCa : kManRojCa;
+    } else {
+      CursorDeseado = kManCerCa;
+    }
+  } else if (enHueco && Manos(j, FichaBajoRaton, 3) == 0) {
+    CursorDeseado = kManoAbierta;
+  }
+}
+
+void SituacionReparto(vb::Integer X, vb::Integer Y) {
+  if (ArrastrandoReparto) {
+    CursorDeseado = kManoCerrada;
+    return;
+  }
+  HallaJugadorYFicha(X, Y, vb::True);
+  if (OrigenRepartoX <= X && X <= OrigenRepartoX + 259 && OrigenRepartoY <= Y && Y <= OrigenRepartoY + 391) {
+    vb::Integer fila = 9, columna = 9;
+    if (HooksRaton.HallaFilyCol) HooksRaton.HallaFilyCol(X, Y, fila, columna);
+    if (!(fila == 9 && columna == 9) && FichasPorRepartir(fila, columna)) CursorDeseado = kManoAbierta;
+  } else if (JugadorBajoRaton != 0 && FichaBajoRaton != 0 && Manos(JugadorBajoRaton, FichaBajoRaton, 3) != 9) {
+    CursorDeseado = kManoVerde;
+  }
+}
+
+void SituacionGrabadora(vb::Integer X, vb::Integer Y) {
+  JugadaDestino = 0;
+  for (vb::Integer k = 1; k <= NumeroJugada - 2; ++k) {
+    const RectanguloCarro& r = RectangulosCarro(k);
+    if (r.X + 1 < X && X < r.X + r.Ancho - 2 && r.Y < Y && Y < r.Y + r.Alto - 4) {
+      CursorDeseado = kIrDirecto;
+      JugadaDestino = k;
+    }
+  }
+}
+
+// The recorder goes straight back to play JugadaDestino and the table is drawn once.
+void SaltaGrabadora() {
+  ReproduceSonido(0, SonidoPulsar);
+  while (NumeroJugada > JugadaDestino + 1) {
+    const vb::Integer antes = NumeroJugada;
+    if (HooksRaton.RetrocedeJugada) HooksRaton.RetrocedeJugada();
+    if (NumeroJugada == antes) break;  // nothing stepped back: no endless loop
+  }
+  for (vb::Integer j = 1; j <= 4; ++j) {
+    if (EstadoDelJugador(j) == 1) DibujaMano(j);
+  }
+  DibujaFichasMesa(JugadaDestino);
+  if (NumeroJugadores < 4) DibujaMonton(vb::False);
+  DibujaBotonContinuar(1);
+  if (HooksRaton.DibujaGrabadora) HooksRaton.DibujaGrabadora();
+  JugadaDestino = 0;
+}
+
+}  // namespace
+
+void HallaJugadorYFicha(vb::Integer X, vb::Integer Y, vb::Boolean Exacta) {
+  vb::Integer j = 0;
+  int d = 0;
+  if (X <= ManoOesteBorde && ManoOesteInicio <= Y && Y <= ManoOesteFin) {
+    j = 1;
+    d = Y - ManoOesteInicio;
+  } else if (ManoNorteInicio <= X && X <= ManoNorteFin && Y <= ManoNorteBorde) {
+    j = 2;
+    d = X - ManoNorteInicio;
+  } else if (X >= ManoEsteBorde && ManoEsteInicio <= Y && Y <= ManoEsteFin) {
+    j = 3;
+    d = Y - ManoEsteInicio;
+  } else if (ManoSurInicio <= X && X <= ManoSurFin && Y >= ManoSurBorde) {
+    j = 4;
+    d = X - ManoSurInicio;
+  }
+  JugadorBajoRaton = j;
+  if (j != 0) {
+    int s;
+    if (j == 4 && ManoDePie(4)) {
+      // Standing tiles lie on a fixed pitch with a 4-pixel margin before the first.
+      s = (d - 4 >= 0 ? (d - 4) / 54 : -1) + 1;
+      if (d < 4) s = 0;
+      if (Exacta && s != 0 && !((s - 1) * 54 + 4 <= d && d <= (s - 1) * 54 + 50)) s = 0;
+    } else {
+      const int paso = PasoMano(j) > 0 ? PasoMano(j) : 1;
+      s = d / paso + 1;
+      if (Exacta && !((s - 1) * paso <= d && d <= (s - 1) * paso + 24)) s = 0;
+    }
+    FichaBajoRaton = static_cast<vb::Integer>(s);
+    if (EstadoDelJugador(j) == 2) JugadorBajoRaton = 0;
+  }
+  AlFinalDeLaMano = d > LargoMano(JugadorBajoRaton) - 20;
+}
+
+void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
+  VentanaMesa& mesa = Mesa();
+  const vb::Integer X = Entero(Xf), Y = Entero(Yf);
+  if (mesa.Pic_SelOpciones.visible() && OpcionResaltada > 0) {
+    OpcionResaltada = 0;
+    if (HooksRaton.MuestraOpciones) HooksRaton.MuestraOpciones();
+  }
+  CursorDeseado = 0;
+  const vb::Integer enTurno = JugadorEnTurno;
+  const bool manual = enTurno >= 1 && enTurno <= 4 && ControlDelJuego(enTurno) == 1;
+  if (manual && PartidaEnCurso && ManoEnCurso && !GrabadoraEncendida && !OrdenandoFichas && !RepartiendoManual &&
+      !GirandoFichas && !IntercambiandoFichas) {
+    SituacionManual(X, Y);
+  } else if (OrdenandoFichas) {
+    SituacionOrdenando(X, Y, false);
+  } else if (GirandoFichas) {
+    SituacionOrdenando(X, Y, true);
+  } else if (IntercambiandoFichas) {
+    SituacionIntercambiando(X, Y);
+  } else if (RepartiendoManual) {
+    SituacionReparto(X, Y);
+  } else if (EsperaEleccionSalida) {
+    HallaJugadorYFicha(X, Y, vb::False);
+    if (JugadorBajoRaton != 0 && PuedeSalir(JugadorBajoRaton)) CursorDeseado = kManoIndice;
+  } else if (GrabadoraEncendida && !RetrocesoContinuo && !AvanceContinuo) {
+    SituacionGrabadora(X, Y);
+  }
+  if (CursorDeseado != CursorActual) PoneCursor(mesa, CursorDeseado);
+  if (ArrastrandoReparto && HooksRaton.ArrastraReparto) HooksRaton.ArrastraReparto(X, Y);
+  if (FichaCogidaOrdenando && HooksRaton.ArrastraOrdenando) HooksRaton.ArrastraOrdenando(X, Y);
+  if (FichaCogidaIntercambiando && HooksRaton.ArrastraIntercambiando) HooksRaton.ArrastraIntercambiando(X, Y);
+}
+
+void Form_MouseDown(int Button, int Shift, float X, float Y) {
+  VentanaMesa& mesa = Mesa();
+  PulsacionX = Entero(X);
+  PulsacionY = Entero(Y);
+  BotonPulsado = static_cast<vb::Integer>(Button);
+  mesa.Pic_SelOpciones.setVisible(false);
+  if (Button == 1 && RepartiendoManual && HooksRaton.PulsaRepartoManual) {
+    if (HooksRaton.PulsaRepartoManual(Shift)) return;
+  }
+  if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == kManoAbierta && HooksRaton.CogeFicha)
+    HooksRaton.CogeFicha();
+  if (Button == 1 && CursorActual == kGirar && HooksRaton.GiraFicha) HooksRaton.GiraFicha();
+  if (Button == 1 && CursorActual == kIrDirecto) SaltaGrabadora();
+}
+
+void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
+  const int x = Entero(X), y = Entero(Y);
+  if (ArrastrandoReparto && HooksRaton.SueltaReparto) HooksRaton.SueltaReparto(x, y);
+  if (FichaCogidaOrdenando && HooksRaton.SueltaOrdenando) HooksRaton.SueltaOrdenando(x, y);
+  if (FichaCogidaIntercambiando && HooksRaton.SueltaIntercambiando) HooksRaton.SueltaIntercambiando(x, y);
+}
+
+void Form_Click() {
+  VentanaMesa& mesa = Mesa();
+  if (mesa.Txt_DPTitulo.backColor() == kTituloEditandose) mesa.Pic_DatosPartida.setFocus();
+
+  if (BotonPulsado == 1 && CursorActual == kManoVerde && FichaBajoRaton != 0 && EsFichaJugable()) {
+    FichaElegida = FichaBajoRaton;
+    OcultaBotonContinuar();
+    FichaPulsada = vb::True;
+    if (ZoomSobreFichasPequenas) mesa.Pic_Mover.setVisible(false);
+  }
+
+  if (BotonPulsado == 1 && EsperaEleccionSalida &&
+      (CursorActual == kManoIndice || TurnoDeSalida == 4 || TurnoDeSalida == 5)) {
+    ReproduceSonido(0, SonidoJugada);
+    EsperaEleccionSalida = vb::False;
+  }
+
+  if (BotonPulsado == 2 && (EsperaJugadorLocal || !PartidaEnCurso)) {
+    HallaJugadorYFicha(PulsacionX, PulsacionY, vb::False);
+    JugadorOpciones = JugadorBajoRaton;
+    for (int i = 1; i <= 10; ++i) OpcionMenuActiva(i) = vb::False;
+    if (JugadorOpciones == 0) {
+      if (PartidaEnCurso) {
+        OpcionMenuActiva(1) = vb::True;
+        OpcionMenuActiva(2) = vb::True;
+      }
+    } else if (FichasDelJugador(JugadorOpciones) == 2 && ManoEnCurso) {
+      OpcionMenuActiva(3) = vb::True;
+      OpcionMenuActiva(4) = vb::True;
+      OpcionMenuActiva(5) = vb::True;
+      if (!JugarEnRed && NumeroJugada < NumeroJugadores) OpcionMenuActiva(6) = vb::True;
+    }
+    if (HooksRaton.MuestraOpciones) HooksRaton.MuestraOpciones();
+  }
+}
+
+void Pic_Mover_MouseUp(int Button, int /*Shift*/, float X, float Y) {
+  BotonPulsado = static_cast<vb::Integer>(Button);
+  if (FichaAmpliada == 0) return;
+  VentanaMesa& mesa = Mesa();
+  PulsacionX = static_cast<vb::Integer>(mesa.Pic_Mover.left() + Entero(X));
+  PulsacionY = static_cast<vb::Integer>(mesa.Pic_Mover.top() + Entero(Y));
+  Form_Click();
+}
+
+void PreparaRatonMesa(VentanaMesa& mesa) {
+  mesa.onMouseMove = [](int b, int s, int x, int y) {
+    Form_MouseMove(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+  mesa.onMouseDown = [](int b, int s, int x, int y) {
+    Form_MouseDown(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+  mesa.onMouseUp = [](int b, int s, int x, int y) {
+    Form_MouseUp(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+  mesa.onClick = Form_Click;
+  mesa.Pic_Mover.onMouseUp = [](int b, int s, int x, int y) {
+    Pic_Mover_MouseUp(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+}

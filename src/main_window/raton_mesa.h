@@ -1,0 +1,56 @@
+#pragma once
+// The mouse and the table surface of `mesa`: the hit test of the hands, the
+// pointer that tells what a click would do there, the enlarged copy of a
+// tile of the seat in turn, and the presses and clicks that turn into
+// flags for the waiting match loop and deal. The handlers never play a tile
+// themselves: they leave FichaElegida and FichaPulsada and end the local wait.
+
+#include <functional>
+
+#include "vb.h"
+
+class VentanaMesa;
+
+// Calls into procedures built after the table's mouse handling (manual deal,
+// hand editing, options pop-up, recorder). Empty: nothing happens, and the
+// deal grid finds no cell.
+struct HooksRatonMesa {
+  // Redraws the options pop-up.
+  std::function<void()> MuestraOpciones;
+  // The deal grid cell under (X, Y) into Fila and Columna; 9, 9 for none.
+  std::function<void(vb::Integer X, vb::Integer Y, vb::Integer& Fila, vb::Integer& Columna)> HallaFilyCol;
+  // The drags following the pointer: deal grid, reorder, exchange.
+  std::function<void(int X, int Y)> ArrastraReparto;
+  std::function<void(int X, int Y)> ArrastraOrdenando;
+  std::function<void(int X, int Y)> ArrastraIntercambiando;
+  // Presses of the manual deal and the hand-editing modes; each returns
+  // whether the press handler ends there.
+  std::function<vb::Boolean(int Shift)> PulsaRepartoManual;
+  std::function<void()> CogeFicha;
+  std::function<void()> GiraFicha;
+  // Releases of the three drags.
+  std::function<void(int X, int Y)> SueltaReparto;
+  std::function<void(int X, int Y)> SueltaOrdenando;
+  std::function<void(int X, int Y)> SueltaIntercambiando;
+  // One play back in the recorder, and its panel redrawn.
+  std::function<void()> RetrocedeJugada;
+  std::function<void()> DibujaGrabadora;
+};
+
+extern HooksRatonMesa HooksRaton;
+
+void ReiniciaHooksRaton();
+
+// Hit test of the four hands at table point (X, Y): JugadorBajoRaton,
+// FichaBajoRaton and AlFinalDeLaMano. Exacta gives slot 0 between tiles.
+void HallaJugadorYFicha(vb::Integer X, vb::Integer Y, vb::Boolean Exacta);
+
+// The window's handlers, also entered directly by the procedures that simulate them.
+void Form_MouseMove(int Button, int Shift, float X, float Y);
+void Form_MouseDown(int Button, int Shift, float X, float Y);
+void Form_MouseUp(int Button, int Shift, float X, float Y);
+void Form_Click();
+void Pic_Mover_MouseUp(int Button, int Shift, float X, float Y);
+
+// Connects the handlers above to the table window. The window calls it once.
+void PreparaRatonMesa(VentanaMesa& mesa);

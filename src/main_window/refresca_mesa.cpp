@@ -1,0 +1,39 @@
+#include "refresca_mesa.h"
+
+#include "carro.h"
+#include "dibujo_carro.h"
+#include "dibujo_manos.h"
+#include "drawing_state.h"
+#include "game_state.h"
+#include "mesa.h"
+#include "mesa_hooks.h"
+#include "monton.h"
+#include "panel_datos.h"
+#include "settings.h"
+#include "tanteo.h"
+
+HooksRedibujo HooksRefresco;
+
+void ReiniciaHooksRefresco() { HooksRefresco = {}; }
+
+void RefrescaMesa() {
+  VentanaMesa& mesa = Mesa();
+  if (ManoEnCurso) {
+    const auto k = static_cast<vb::Integer>(NumeroJugada - 1);
+    CalculaPosicionesCarro(k);
+    DibujaFichasMesa(k);
+    for (vb::Integer p = 1; p <= 4; ++p) {
+      if (EstadoDelJugador(p) == 1) DibujaMano(p);
+    }
+    if (FichasEnMonton > 0) DibujaMonton(vb::False);
+  }
+  mesa.Pic_Grabadora.setVisible(NumeroJugada > 1 && ManoEnCurso && !JugarEnRed);
+  ModoGrabadora = 2;
+  platform::fire(HooksRefresco.DibujaGrabadora);
+  DibujaDatosPartida();
+  mesa.Pic_Analisis.setVisible(vecinoMesa::DecideVentanaAnalisis() != 0);
+  mesa.Ima_FlechaIzq.setVisible(false);
+  mesa.Ima_FlechaDer.setVisible(false);
+  DibujaTanteo();
+  mesa.Pic_BotoneraColorear.setVisible(MostrarBotonColorearFichas != 0);
+}

@@ -1,0 +1,156 @@
+// Start-up in fresh temporary folders: the program and data folders, the
+// per-user fallback for a read-only installation and its samples, the
+// settings created, the table shown, and the refusal of a narrow screen.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "events.h"
+#include "inicio.h"
+#include "kit_state.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "puntero_state.h"
+#include "records_state.h"
+
+namespace {
+
+const QStringList kPartidas = {"200805281013.DDT", "200806141132.DDT", "200806151707.DDT", "200807221204.DDT",
+                               "200808031216.DDT", "200808071844.DDT", "200808091213.DDT", "200808101205.DDT",
+                               "200808111630.DDT", "200808131806.DDT"};
+
+void Escribe(const QString& ruta, const QByteArray& datos) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(datos);
+}
+
+QByteArray Lee(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The settings file of a data folder, whatever the case of its name.
+QString Ajustes(const QString& carpeta) {
+  for (const QString& e : QDir(carpeta).entryList(QDir::Files))
+    if (e.compare(QStringLiteral("VrTes35.ini"), Qt::CaseInsensitive) == 0) return carpeta + e;
+  return {};
+}
+
+class Arranque : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(usuario.isValid());
+    ASSERT_TRUE(programa.isValid());
+    qputenv("XDG_DATA_HOME", usuario.path().toLocal8Bit());
+    // Every message box of start-up is noted and closed as soon as it shows.
+    cerrador.setInterval(20);
+    QObject::connect(&cerrador, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) {
+          titulos << m->Tex_Titulo.caption();
+          textos << m->Tex_Mensaje.caption();
+          lineas << LineasMensaje;
+          m->unload();
+        }
+    });
+    cerrador.start();
+  }
+  void TearDown() override {
+    cerrador.stop();
+    if (MesaCreada()) Mesa().setVisible(false);
+    QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  QString Programa() const { return programa.path() + QLatin1Char('/'); }
+  QString Usuario() const { return usuario.path() + QLatin1Char('/'); }
+
+  // An installation that cannot be written: the probe's name is taken by a
+  // folder (a root user writes through any mode bits) and the folder is read-only.
+  void SoloLectura() {
+    ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("CSCD.WRK")));
+    QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::ExeOwner);
+  }
+
+  QTemporaryDir usuario;
+  QTemporaryDir programa;
+  QTimer cerrador;
+  QStringList titulos, textos;
+  QList<int> lineas;
+};
+
+TEST_F(Arranque, WritableFolderKeepsItsDataAndShowsTheTable) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(CarpetaPrograma, Programa());
+  EXPECT_EQ(CarpetaDatos, Programa() + "Datos/");
+  EXPECT_FALSE(QFileInfo::exists(Programa() + "CSCD.WRK"));
+  EXPECT_FALSE(QFileInfo::exists(Usuario() + "vrtes35"));
+  EXPECT_FALSE(Ajustes(CarpetaDatos).isEmpty()) << "the settings file is created";
+  EXPECT_TRUE(Mesa().isVisible());
+  EXPECT_EQ(Mesa().outerWidth(), platform::screenWidth() + 2);
+  EXPECT_EQ(CursorActual, 0);
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
+}
+
+TEST_F(Arranque, ReadOnlyFolderMovesToAPrivateUserFolderSeededOnce) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  // The samples beside the executable, one match missing.
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  Escribe(Programa() + "EjemploImportacion01.DIM", "importar");
+  Escribe(Programa() + "Datos/VRTES35.INI", "");
+  for (int i = 0; i < 9; ++i) Escribe(Programa() + "Datos/" + kPartidas[i], kPartidas[i].toLatin1());
+  SoloLectura();
+
+  ASSERT_TRUE(MainDesde(programa.path()));
+  const QString propia = Usuario() + "vrtes35/";
+  EXPECT_EQ(CarpetaPrograma, propia);
+  EXPECT_EQ(CarpetaDatos, propia + "Datos/");
+  const auto soloDueno = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  for (const QString& c : {propia, propia + "Datos/"}) {
+    const auto permisos = QFileInfo(c).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(permisos, soloDueno) << c.toStdString();
+  }
+  EXPECT_EQ(Lee(propia + "EjemploImportacion01.DIM"), "importar");
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Lee(CarpetaDatos + kPartidas[i]), kPartidas[i].toLatin1());
+  EXPECT_FALSE(QFileInfo::exists(CarpetaDatos + kPartidas[9]));
+  const QString ajustes = Ajustes(CarpetaDatos);
+  ASSERT_FALSE(ajustes.isEmpty());
+
+  // A later run copies nothing: what the user has there stays.
+  const QByteArray suyos = Lee(ajustes);
+  QFile::remove(CarpetaDatos + kPartidas[0]);
+  QFile::setPermissions(programa.path(), soloDueno);
+  Escribe(Programa() + "Datos/VRTES35.INI", "otros");
+  QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::ExeOwner);
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(CarpetaPrograma, propia);
+  EXPECT_FALSE(QFileInfo::exists(CarpetaDatos + kPartidas[0]));
+  EXPECT_EQ(Lee(ajustes), suyos);
+}
+
+// Run on screens of chosen sizes: below 800 pixels of width the program
+// refuses to run and reads and writes nothing; the height is not looked at.
+TEST_F(Arranque, PantallaEstrechaSeRehusa) {
+  const bool estrecha = platform::screenWidth() < 800;
+  const vb::Boolean sigue = MainDesde(programa.path());
+  EXPECT_EQ(sigue, estrecha ? vb::False : vb::True);
+  EXPECT_EQ(titulos.contains(QStringLiteral("Resolución de pantalla")), estrecha);
+  if (estrecha) {
+    const int i = titulos.indexOf(QStringLiteral("Resolución de pantalla"));
+    EXPECT_EQ(lineas[i], 7);
+    EXPECT_TRUE(textos[i].contains(QStringLiteral("de  (%1x%2).").arg(platform::screenWidth(), 3).arg(
+        platform::screenHeight(), 3)))
+        << textos[i].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Programa() + "Datos"));
+    EXPECT_FALSE(MesaCreada() && Mesa().isVisible());
+  }
+}
+
+}  // namespace

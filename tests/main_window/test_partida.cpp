@@ -1,0 +1,345 @@
+// Whole matches on the real table window with four computer seats at full
+// speed: every hand scored against a count of the pips of its own, the
+// result boxes, the finished match reloaded from its file, a match stopped at
+// a turn and taken up again, and the turn of a seat played by hand.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "clock.h"
+#include "conexiones.h"
+#include "decision.h"
+#include "drawing_state.h"
+#include "events.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "match_files.h"
+#include "mesa_prueba.h"
+#include "partida.h"
+#include "records_state.h"
+#include "realiza_jugada.h"
+#include "reasoning.h"
+#include "reparto.h"
+#include "settings.h"
+#include "tiles.h"
+
+namespace {
+
+struct Caja {
+  QString titulo, texto;
+  int lineas, botones;
+};
+
+struct Reglas {
+  int modo, jugadores, anotacion, puntosSuman, empate, tantos;
+};
+
+// The player's choice of the opening tile is a place the tests fill: the
+// tile the rules name for the first lead, else the heaviest tile held.
+void EligeSalida() {
+  const vb::Integer j = JugadorEnTurno;
+  int mejor = 0, peso = -1;
+  for (int h = 1; h <= HuecosMano(j); ++h) {
+    if (Manos(j, h, 3) != 0) continue;
+    const int a = Manos(j, h, 1), b = Manos(j, h, 2);
+    const bool obligada = NumeroMano == 1 && HallaIndiceFicha(a, b) == HallaIndiceFicha(SalidaCaraA, SalidaCaraB);
+    const int p = obligada ? 100 : a + b;
+    if (p > peso) peso = p, mejor = h;
+  }
+  FichaEnJuegoA = Manos(j, mejor, 1);
+  FichaEnJuegoB = Manos(j, mejor, 2);
+  LadoEnJuego = 1;
+  JugadaElegida = static_cast<vb::Integer>(mejor);
+  NumeroJugadasPosibles = 1;
+}
+
+class Partida : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InicializaTextos();
+    Mesa();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    prueba::PreparaMesa();
+    Mesa().show();
+    ReiniciaHooks();
+    ConectaHooksMesa();
+    Preparado();
+  }
+  void TearDown() override {
+    ReiniciaPasosJugador();
+    FijaSiembraRepartoParaPruebas({});
+    ReiniciaHooks();
+    ReiniciaEstado();
+  }
+
+  // Settings and the seams a test watches; used again after a restart.
+  void Preparado() {
+    SaltoLinea = QStringLiteral("\r\n");
+    CarpetaDatos = dir.path() + "/";
+    Velocidad = 100;
+    Sonido = vb::False;
+    PasosJugador.EligeSalida = EligeSalida;
+    FijaSiembraRepartoParaPruebas([this] { platform::seedRandom(static_cast<std::uint32_t>(semilla * 1000 + NumeroMano)); });
+    Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer) {
+      cajas.push_back({t, m, l, b});
+      RespuestaMensaje = vb::toBool(b == 1 || guardar);
+    };
+    // A key on the table whenever the loop waits for the local user.
+    Hooks.ProcesaEventos = [this] {
+      platform::doEvents();
+      if (EsperaJugadorLocal && pulsaTecla) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&Mesa(), &e);
+      }
+    };
+    // Each finished hand is checked when it is saved.
+    Hooks.GrabaPartida = [this](const QString& c, vb::Boolean solo) {
+      if (!solo && ManoFinalizada && c == CodigoPartida) CompruebaMano();
+      if (solo) {
+        GrabaPartida(c, vb::True);
+      } else {
+        GrabaPartida(c);
+      }
+    };
+  }
+
+  void PoneReglas(const Reglas& r) {
+    AsignaParejas();
+    SentidoDelJuego = 1;
+    IncrementoTurno = 1;
+    ModoDeJuego = static_cast<vb::Integer>(r.modo);
+    SistemaDeAnotacion = static_cast<vb::Integer>(r.anotacion);
+    PuntosQueSeSuman = static_cast<vb::Integer>(r.puntosSuman);
+    ParejaQueSeAnotaLosTantos = 1;
+    GanadorSiHayEmpate = static_cast<vb::Integer>(r.empate);
+    EnCasoDeEmpateSale = 1;
+    TurnoDeSalida = 1;
+    PrimeraManoDeLaPartida = 1;
+    SistemaDeReparto = 2;
+    JugadorConNDobles = 5;
+    TantosDeLaPartida = static_cast<vb::Integer>(r.tantos);
+    FichasPorJugador = 7;
+    RemanentesEnMonton = 0;
+    for (int p = 1; p <= 4; ++p) {
+      EstadoDelJugador(p) = p <= r.jugadores || r.modo == 1 ? 1 : 2;
+      ControlDelJuego(p) = 2;
+      NivelDelJuego(p) = 100;
+      CaracterDelJugador(p) = 2;
+      FichasDelJugador(p) = 1;
+      NombresJugadores(p) = QStringLiteral("J%1").arg(p);
+    }
+    if (r.modo == 2 && r.jugadores < 4) {
+      // Seat 4 always takes part; the absent seats are the highest others.
+      for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 2;
+      EstadoDelJugador(4) = 1;
+      for (int p = 1; p < r.jugadores; ++p) EstadoDelJugador(p) = 1;
+    }
+  }
+
+  // The points and the winner of the hand just scored, from the pips left.
+  void CompruebaMano() {
+    int pips[5] = {0, 0, 0, 0, 0};
+    for (int p = 1; p <= 4; ++p)
+      for (int h = 1; h <= HuecosMano(p); ++h)
+        if (Manos(p, h, 3) == 0) pips[p] += Manos(p, h, 1) + Manos(p, h, 2);
+    const ResumenMano& r = ResumenesManos(NumeroMano);
+    const bool parejas = ModoDeJuego == 1;
+    int salio = 0;
+    for (int p = 1; p <= 4; ++p)
+      if (EstadoDelJugador(p) == 1 && FichasEnMano(p) == 0) salio = p;
+    const int total = pips[1] + pips[2] + pips[3] + pips[4];
+    const int nosotros = pips[2] + pips[4], ellos = pips[1] + pips[3];
+    SCOPED_TRACE(QStringLiteral("mano %1").arg(NumeroMano).toStdString());
+    if (salio) {
+      EXPECT_EQ(r.Ganador, salio);
+      if (parejas) EXPECT_EQ(r.ParejaGanadora, ParejaJugador(salio));
+    } else if (parejas && nosotros != ellos) {
+      EXPECT_EQ(r.ParejaGanadora, nosotros < ellos ? 1 : 2);
+    } else if (!parejas) {
+      int menor = 999, cuantos = 0, quien = 0;
+      for (int p = 1; p <= 4; ++p)
+        if (EstadoDelJugador(p) == 1 && pips[p] < menor) menor = pips[p], quien = p;
+      for (int p = 1; p <= 4; ++p)
+        if (EstadoDelJugador(p) == 1 && pips[p] == menor) ++cuantos;
+      if (cuantos == 1) EXPECT_EQ(r.Ganador, quien);
+    }
+    const bool nadie = !salio && (parejas ? nosotros == ellos : r.Ganador == 0) && GanadorSiHayEmpate == 1;
+    int esperados = total;
+    if (nadie) {
+      esperados = 0;
+    } else if (parejas && PuntosQueSeSuman == 2) {
+      esperados = r.ParejaGanadora == 1 ? ellos : nosotros;
+    }
+    EXPECT_EQ(r.Puntos, esperados);
+    if (!nadie) {
+      ASSERT_FALSE(cajas.empty());
+      EXPECT_EQ(cajas.back().titulo, QStringLiteral("Final de este juego"));
+      EXPECT_TRUE(cajas.back().texto.startsWith(QStringLiteral("Puntos : %1").arg(esperados)));
+    }
+    resumenes.push_back(r);
+  }
+
+  int Cuenta(const QString& titulo) const {
+    int n = 0;
+    for (const Caja& c : cajas) n += c.titulo == titulo;
+    return n;
+  }
+
+  QTemporaryDir dir;
+  std::vector<Caja> cajas;
+  std::vector<ResumenMano> resumenes;
+  int semilla = 1;
+  bool guardar = true;
+  bool pulsaTecla = true;
+};
+
+class PartidaEntera : public Partida, public ::testing::WithParamInterface<Reglas> {};
+
+TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
+  const Reglas& r = GetParam();
+  semilla = r.tantos + r.empate * 10 + r.jugadores * 100 + r.modo * 1000;
+  PoneReglas(r);
+  IniciaPartida();
+
+  EXPECT_FALSE(PartidaEnCurso);
+  ASSERT_FALSE(resumenes.empty());
+  ASSERT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("Guardar los datos de la partida")), 1);
+  // The winner named is the winner of the last hand.
+  const ResumenMano ultima = resumenes.back();
+  QString final;
+  for (const Caja& c : cajas)
+    if (c.titulo == QStringLiteral("Final de Partida")) final = c.texto;
+  if (r.modo == 1) {
+    EXPECT_EQ(final, ultima.ParejaGanadora == 1 ? QStringLiteral("Habeis ganado la partida \r\nJ2 y J4")
+                                                : QStringLiteral("Han ganado la partida \r\nJ1 y J3"));
+  } else {
+    EXPECT_EQ(final, ultima.Ganador == 4 ? QStringLiteral("J4, has ganado la partida.")
+                                         : QStringLiteral("Ha ganado la partida J%1").arg(ultima.Ganador));
+  }
+
+  // The kept file gives back the same hands and the end of the match.
+  const QStringList ficheros = QDir(dir.path()).entryList({QStringLiteral("*.ddt")});
+  ASSERT_EQ(ficheros.size(), 1);
+  AbrePartida(ficheros.front().left(12));
+  EXPECT_EQ(NumeroMano, static_cast<vb::Integer>(resumenes.size()));
+  for (int h = 1; h <= NumeroMano; ++h) EXPECT_EQ(ResumenesManos(h), resumenes[h - 1]) << h;
+  EXPECT_EQ(ParejaGanadoraPartida, r.modo == 1 ? ultima.ParejaGanadora : ultima.Ganador);
+  EXPECT_NE(FechaFinPartida.trimmed(), QString());
+}
+
+// Mode, seats, scoring (1 tens), points added (2 the losers' pips), tie rule, target.
+INSTANTIATE_TEST_SUITE_P(Reglas, PartidaEntera,
+                         ::testing::Values(Reglas{1, 4, 1, 1, 1, 20}, Reglas{1, 4, 2, 2, 2, 60},
+                                           Reglas{1, 4, 1, 1, 3, 20}, Reglas{1, 4, 1, 1, 4, 20},
+                                           Reglas{1, 4, 1, 2, 5, 15}, Reglas{2, 4, 2, 1, 1, 60},
+                                           Reglas{2, 3, 2, 1, 2, 60}, Reglas{2, 2, 1, 1, 3, 15}));
+
+TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndTheNetworkWorkFile) {
+  guardar = false;
+  QFile trabajo(dir.path() + "/888888888888.ddt");
+  ASSERT_TRUE(trabajo.open(QIODevice::WriteOnly));
+  trabajo.close();
+  PoneReglas({1, 4, 1, 1, 1, 10});
+  IniciaPartida();
+  EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
+  EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.ddt")}).isEmpty());
+}
+
+TEST_F(Partida, AMatchStoppedAtATurnFinishesAsAnUninterruptedOne) {
+  const Reglas reglas{1, 4, 2, 1, 2, 100};
+  semilla = 7;
+  PoneReglas(reglas);
+  IniciaPartida();
+  const std::vector<ResumenMano> seguida = resumenes;
+  ASSERT_GE(seguida.size(), 2u);
+
+  for (int parada : {3, 17, 40}) {
+    SCOPED_TRACE(parada);
+    ReiniciaEstado();
+    Preparado();
+    resumenes.clear();
+    PoneReglas(reglas);
+    // The program is left while a computer seat pauses: the match is saved as it stands.
+    int pausas = 0;
+    Hooks.Espera = [&](vb::Integer ms) {
+      if (ms == 500 && ++pausas == parada) {
+        GrabaPartida(CodigoPartida);
+        PartidaEnCurso = vb::False;
+      }
+    };
+    IniciaPartida();
+    const QString codigo = CodigoPartida;
+    ASSERT_TRUE(QFile::exists(dir.path() + "/" + codigo + ".ddt"));
+
+    ReiniciaEstado();
+    Preparado();
+    PoneReglas(reglas);
+    AbrePartida(codigo);
+    ReanudaJuego();
+    std::vector<ResumenMano> todas;
+    todas.reserve(seguida.size());
+    // The hands before the stop were checked in the first run; those after it in this one.
+    for (std::size_t h = 0; h + resumenes.size() < seguida.size(); ++h) todas.push_back(seguida[h]);
+    todas.insert(todas.end(), resumenes.begin(), resumenes.end());
+    EXPECT_EQ(todas, seguida);
+    EXPECT_FALSE(PartidaEnCurso);
+  }
+}
+
+TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersChoice) {
+  PoneReglas({1, 4, 1, 1, 1, 10});
+  ControlDelJuego(4) = 1;
+  int esperas = 0, jugada = -1, elegida = -1, hecha = -1;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && JugadorEnTurno == 4) {
+      // The wait lasts while nobody presses anything.
+      for (int i = 0; i < 3; ++i) platform::doEvents();
+      EXPECT_TRUE(EsperaJugadorLocal);
+      EXPECT_TRUE(Mesa().Pic_BotContinuar.isVisible());
+      if (++esperas == 1) {
+        jugada = NumeroJugada;
+        // "Continuar" pressed with the mouse.
+        const QPointF p(5, 5);
+        QMouseEvent e(QEvent::MouseButtonPress, p, Mesa().Pic_BotContinuar.mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Mesa().Pic_BotContinuar, &e);
+        EXPECT_FALSE(EsperaJugadorLocal);
+        return;
+      }
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&Mesa(), &e);
+  };
+  Hooks.RealizaJugada = [&] {
+    if (NumeroJugada == jugada && JugadorEnTurno == 4) {
+      hecha = HallaIndiceFicha(FichaEnJuegoA, FichaEnJuegoB);
+      EXPECT_FALSE(FichaPulsada);
+      // What the computer player chooses for this position.
+      AnalizaJugada();
+      elegida = HallaIndiceFicha(FichaEnJuegoA, FichaEnJuegoB);
+    }
+    RealizaJugada();
+  };
+  IniciaPartida();
+  EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
+  ASSERT_GT(esperas, 1);
+  EXPECT_GT(elegida, 0);
+  EXPECT_EQ(hecha, elegida);
+}
+
+}  // namespace
