@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "clock.h"
@@ -175,6 +177,21 @@ class Partida : public ::testing::Test {
         if (EstadoDelJugador(p) == 1 && pips[p] == menor) ++cuantos;
       if (cuantos == 1) EXPECT_EQ(r.Ganador, quien);
     }
+    if (!salio) {
+      // The counts box of a blocked hand.
+      QString cuentas;
+      if (parejas) {
+        cuentas = QStringLiteral("J2 y J4 : %1\r\nJ1 y J3 : %2").arg(nosotros).arg(ellos);
+      } else {
+        for (int p = 1; p <= 4; ++p)
+          if (EstadoDelJugador(p) == 1) cuentas += QStringLiteral("J%1 : %2\r\n").arg(p).arg(pips[p], 3);
+      }
+      const Caja* cierre = nullptr;
+      for (const Caja& c : cajas)
+        if (c.titulo == QStringLiteral("C i e r r e")) cierre = &c;
+      ASSERT_NE(cierre, nullptr);
+      EXPECT_TRUE(cierre->texto.startsWith(cuentas)) << cierre->texto.toStdString();
+    }
     const bool nadie = !salio && (parejas ? nosotros == ellos : r.Ganador == 0) && GanadorSiHayEmpate == 1;
     int esperados = total;
     if (nadie) {
@@ -204,6 +221,10 @@ class Partida : public ::testing::Test {
   bool guardar = true;
   bool pulsaTecla = true;
 };
+
+void PrintTo(const Reglas& r, std::ostream* os) {
+  *os << r.modo << "/" << r.jugadores << "/" << r.anotacion << "/" << r.puntosSuman << "/" << r.empate << "/" << r.tantos;
+}
 
 class PartidaEntera : public Partida, public ::testing::WithParamInterface<Reglas> {};
 
@@ -245,7 +266,14 @@ INSTANTIATE_TEST_SUITE_P(Reglas, PartidaEntera,
                          ::testing::Values(Reglas{1, 4, 1, 1, 1, 20}, Reglas{1, 4, 2, 2, 2, 60},
                                            Reglas{1, 4, 1, 1, 3, 20}, Reglas{1, 4, 1, 1, 4, 20},
                                            Reglas{1, 4, 1, 2, 5, 15}, Reglas{2, 4, 2, 1, 1, 60},
-                                           Reglas{2, 3, 2, 1, 2, 60}, Reglas{2, 2, 1, 1, 3, 15}));
+                                           Reglas{2, 3, 2, 1, 2, 60}, Reglas{2, 2, 1, 1, 3, 15}),
+                         [](const ::testing::TestParamInfo<Reglas>& i) {
+                           const Reglas& r = i.param;
+                           return (r.modo == 1 ? std::string("Parejas") : "Individual" + std::to_string(r.jugadores)) +
+                                  (r.anotacion == 1 ? "_Decenas" : "_Unidades") +
+                                  (r.puntosSuman == 2 ? "_Perdedores" : "_Todos") + "_Empate" +
+                                  std::to_string(r.empate);
+                         });
 
 TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndTheNetworkWorkFile) {
   guardar = false;
