@@ -27,6 +27,7 @@
 #include "reparto.h"
 #include "settings.h"
 #include "tapiz_mesa.h"
+#include "salida_simple.h"
 #include "textos.h"
 #include "tiles.h"
 
@@ -34,23 +35,7 @@ namespace {
 
 constexpr int kManos = 1000;
 
-// The opening tile: the one the rules name for the first lead, else the heaviest held.
-void EligeSalida() {
-  const vb::Integer j = JugadorEnTurno;
-  int mejor = 0, peso = -1;
-  for (int h = 1; h <= HuecosMano(j); ++h) {
-    if (Manos(j, h, 3) != 0) continue;
-    const int a = Manos(j, h, 1), b = Manos(j, h, 2);
-    const bool obligada = NumeroMano == 1 && HallaIndiceFicha(a, b) == HallaIndiceFicha(SalidaCaraA, SalidaCaraB);
-    const int p = obligada ? 100 : a + b;
-    if (p > peso) peso = p, mejor = h;
-  }
-  FichaEnJuegoA = Manos(j, mejor, 1);
-  FichaEnJuegoB = Manos(j, mejor, 2);
-  LadoEnJuego = 1;
-  JugadaElegida = static_cast<vb::Integer>(mejor);
-  NumeroJugadasPosibles = 1;
-}
+void EligeSalida() { EligeSalidaSimple(); }
 
 void Reglas() {
   AsignaParejas();
