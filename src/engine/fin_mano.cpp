@@ -1,4 +1,5 @@
 #include "fin_mano.h"
+#include "identificadores.h"
 
 #include <QFile>
 #include <QString>
@@ -19,7 +20,6 @@ using reparto::Llama;
 
 namespace {
 
-constexpr vb::Integer kSonidoPartidaGanada = 14;
 constexpr vb::Integer kBotonesSalir = 1;
 constexpr vb::Integer kBotonesGuardarBorrar = 3;
 constexpr vb::Integer kAyudaGuardarPartida = 2170;
@@ -51,7 +51,7 @@ void BorraFichero(const QString& Codigo) { QFile::remove(CarpetaDatos + Codigo +
 
 void ParpadeaVictoria() {
   const vb::Integer j = JugadorEnTurno;
-  Llama(Hooks.ReproduceSonido, vb::Integer{1}, kSonidoPartidaGanada);
+  Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
   Llama(Hooks.DibujaMano, j);
   for (int i = 0; i < 4; ++i) {
     Llama(Hooks.DibujaMarcaVictoria, j);
@@ -220,7 +220,7 @@ void FinDePartida() {
                                       : QStringLiteral("Ha ganado la partida ") + Nombre(GanadorMano);
     });
   }
-  Llama(Hooks.ReproduceSonido, vb::Integer{1}, kSonidoPartidaGanada);
+  Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
   Mensaje(QStringLiteral("Final de Partida"), TextoTrabajo, lineas, kBotonesSalir);
   FechaFinPartida = platform::now().toString(QStringLiteral("yyyyMMddhhmm"));
   ParejaGanadoraPartida = ModoDeJuego != 2 ? ParejaGanadoraMano : GanadorMano;

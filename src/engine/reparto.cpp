@@ -1,4 +1,5 @@
 #include "reparto.h"
+#include "identificadores.h"
 
 #include <QString>
 
@@ -18,8 +19,6 @@ using namespace reparto;
 
 namespace {
 
-constexpr vb::Integer kSonidoMoverFicha = 2;
-constexpr vb::Integer kSonidoNuevaMano = 15;
 constexpr vb::Integer kPunteroNormal = 0;
 constexpr vb::Integer kPunteroEspera = 11;
 constexpr vb::Integer kRepartoManual = 1;
@@ -87,7 +86,7 @@ struct Posicion {
 };
 
 void RepartoAleatorio() {
-  Llama(Hooks.ReproduceSonido, vb::Integer{0}, kSonidoNuevaMano);
+  Llama(Hooks.ReproduceSonido, vb::Integer{0}, SonidoNuevaMano);
   Resiembra();
   std::array<Posicion, 29> tabla{};
   for (vb::Integer h = 0; h <= 6; ++h) {
@@ -217,7 +216,7 @@ void DibujaManosNuevas() {
   do {
     HallaJugadorSiguiente(p);
     Llama(Hooks.DibujaMano, p);
-    if (SistemaDeReparto == kRepartoAleatorio) Llama(Hooks.ReproduceSonido, vb::Integer{0}, kSonidoMoverFicha);
+    if (SistemaDeReparto == kRepartoAleatorio) Llama(Hooks.ReproduceSonido, vb::Integer{0}, SonidoMoverFicha);
     Llama(Hooks.Espera, vb::Integer{340});
   } while (p != q);
 }

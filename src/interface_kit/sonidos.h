@@ -6,20 +6,9 @@
 
 #include <memory>
 
+#include "identificadores.h"
 #include "vb.h"
 
-constexpr vb::Integer SonidoFichaColocada = 1;   // 0.098 s
-constexpr vb::Integer SonidoMoverFicha = 2;      // 0.153 s
-constexpr vb::Integer SonidoFinMovimiento = 3;   // 0.255 s
-constexpr vb::Integer SonidoTic = 4;             // 0.145 s
-constexpr vb::Integer SonidoRepartoManual = 5;   // 0.116 s
-constexpr vb::Integer SonidoPulsar = 6;          // 0.039 s
-constexpr vb::Integer SonidoSoltar = 7;          // 0.048 s
-constexpr vb::Integer SonidoBoton = 9;           // 0.021 s
-constexpr vb::Integer SonidoPasa = 11;           // 0.168 s
-constexpr vb::Integer SonidoJugada = 12;         // 0.460 s
-constexpr vb::Integer SonidoPartidaGanada = 14;  // 3.743 s
-constexpr vb::Integer SonidoNuevaMano = 15;      // 2.921 s
 
 // Plays sound Id. Modo 1 plays in the background and returns at once; any
 // other mode returns when the sound has ended, processing no window events

@@ -1,4 +1,5 @@
 #include "boton_continuar.h"
+#include "identificadores.h"
 
 #include "cursores.h"
 #include "espera.h"
@@ -18,7 +19,6 @@ constexpr int kAlto = 36;
 constexpr int kCaraSuelta = 102;
 constexpr int kCaraPulsada = 189;
 constexpr int kFilaCaras = 65;
-constexpr vb::Integer kManoIndice = 21;
 constexpr int kPunteroProhibido = 12;
 constexpr platform::Color kAmarillo = platform::rgb(255, 255, 0);
 constexpr platform::Color kTituloEditandose = 0x42484;
@@ -72,7 +72,7 @@ void DibujaBotonContinuar(vb::Integer Estado) {
   if (GrabadoraEncendida) {
     boton.setPointer(kPunteroProhibido);
   } else {
-    PoneCursor(boton, kManoIndice);
+    PoneCursor(boton, CursorManoIndice);
   }
 
   s.foreColor = kAmarillo;

@@ -1,4 +1,5 @@
 #include "raton_mesa.h"
+#include "identificadores.h"
 
 #include "boton_continuar.h"
 #include "cursores.h"
@@ -25,16 +26,6 @@ void ReiniciaHooksRaton() { HooksRaton = HooksRatonMesa{}; }
 
 namespace {
 
-constexpr vb::Integer kManoIndice = 21;
-constexpr vb::Integer kManoVerde = 22;
-constexpr vb::Integer kManoRoja = 23;
-constexpr vb::Integer kGirar = 25;
-constexpr vb::Integer kManoCerrada = 26;
-constexpr vb::Integer kManoAbierta = 27;
-constexpr vb::Integer kManCerCa = 30;
-constexpr vb::Integer kManRojCa = 31;
-constexpr vb::Integer kManVerCa = 32;
-constexpr vb::Integer kIrDirecto = 33;
 constexpr platform::Color kTituloEditandose = 0x42484;
 
 vb::Integer Entero(float v) { return static_cast<vb::Integer>(v); }
@@ -103,21 +94,21 @@ void SituacionManual(vb::Integer X, vb::Integer Y) {
   }
   MuestraAmpliada(FichaBajoRaton);
   if (EsFichaJugable()) {
-    CursorDeseado = kManoVerde;
+    CursorDeseado = CursorManoVerde;
   } else if (FichaMostrada(j, FichaBajoRaton)) {
-    CursorDeseado = kManoRoja;
+    CursorDeseado = CursorManoRoja;
   }
 }
 
 void SituacionOrdenando(vb::Integer X, vb::Integer Y, bool girando) {
   if (FichaCogidaOrdenando && !girando) {
-    CursorDeseado = kManoCerrada;
+    CursorDeseado = CursorManoCerrada;
     return;
   }
   HallaJugadorYFicha(X, Y, vb::True);
   const vb::Integer j = JugadorBajoRaton;
   if (j != 0 && FichaBajoRaton != 0 && FichasDelJugador(j) == 2 && FichaMostrada(j, FichaBajoRaton))
-    CursorDeseado = girando ? kGirar : kManoAbierta;
+    CursorDeseado = girando ? CursorGirar : CursorManoAbierta;
 }
 
 // Seats that already have a play in this hand take no part in the exchange.
@@ -130,27 +121,27 @@ void SituacionIntercambiando(vb::Integer X, vb::Integer Y) {
   const bool enHueco = j != 0 && FichaBajoRaton != 0 && FichasDelJugador(j) == 2;
   if (FichaCogidaIntercambiando) {
     if (enHueco && j != JugadorOrigen) {
-      CursorDeseado = Manos(j, FichaBajoRaton, 3) == 0 ? kManVerCa : kManRojCa;
+      CursorDeseado = Manos(j, FichaBajoRaton, 3) == 0 ? CursorManVerCa : CursorManRojCa;
     } else {
-      CursorDeseado = kManCerCa;
+      CursorDeseado = CursorManCerCa;
     }
   } else if (enHueco && Manos(j, FichaBajoRaton, 3) == 0) {
-    CursorDeseado = kManoAbierta;
+    CursorDeseado = CursorManoAbierta;
   }
 }
 
 void SituacionReparto(vb::Integer X, vb::Integer Y) {
   if (ArrastrandoReparto) {
-    CursorDeseado = kManoCerrada;
+    CursorDeseado = CursorManoCerrada;
     return;
   }
   HallaJugadorYFicha(X, Y, vb::True);
   if (OrigenRepartoX <= X && X <= OrigenRepartoX + 259 && OrigenRepartoY <= Y && Y <= OrigenRepartoY + 391) {
     vb::Integer fila = 9, columna = 9;
     if (HooksRaton.HallaFilyCol) HooksRaton.HallaFilyCol(X, Y, fila, columna);
-    if (!(fila == 9 && columna == 9) && FichasPorRepartir(fila, columna)) CursorDeseado = kManoAbierta;
+    if (!(fila == 9 && columna == 9) && FichasPorRepartir(fila, columna)) CursorDeseado = CursorManoAbierta;
   } else if (JugadorBajoRaton != 0 && FichaBajoRaton != 0 && Manos(JugadorBajoRaton, FichaBajoRaton, 3) != 9) {
-    CursorDeseado = kManoVerde;
+    CursorDeseado = CursorManoVerde;
   }
 }
 
@@ -159,7 +150,7 @@ void SituacionGrabadora(vb::Integer X, vb::Integer Y) {
   for (vb::Integer k = 1; k <= NumeroJugada - 2; ++k) {
     const RectanguloCarro& r = RectangulosCarro(k);
     if (r.X + 1 < X && X < r.X + r.Ancho - 2 && r.Y < Y && Y < r.Y + r.Alto - 4) {
-      CursorDeseado = kIrDirecto;
+      CursorDeseado = CursorIrDirecto;
       JugadaDestino = k;
     }
   }
@@ -243,7 +234,7 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
     SituacionReparto(X, Y);
   } else if (EsperaEleccionSalida) {
     HallaJugadorYFicha(X, Y, vb::False);
-    if (JugadorBajoRaton != 0 && PuedeSalir(JugadorBajoRaton)) CursorDeseado = kManoIndice;
+    if (JugadorBajoRaton != 0 && PuedeSalir(JugadorBajoRaton)) CursorDeseado = CursorManoIndice;
   } else if (GrabadoraEncendida && !RetrocesoContinuo && !AvanceContinuo) {
     SituacionGrabadora(X, Y);
   }
@@ -262,10 +253,10 @@ void Form_MouseDown(int Button, int Shift, float X, float Y) {
   if (Button == 1 && RepartiendoManual && HooksRaton.PulsaRepartoManual) {
     if (HooksRaton.PulsaRepartoManual(Shift)) return;
   }
-  if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == kManoAbierta && HooksRaton.CogeFicha)
+  if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == CursorManoAbierta && HooksRaton.CogeFicha)
     HooksRaton.CogeFicha();
-  if (Button == 1 && CursorActual == kGirar && HooksRaton.GiraFicha) HooksRaton.GiraFicha();
-  if (Button == 1 && CursorActual == kIrDirecto) SaltaGrabadora();
+  if (Button == 1 && CursorActual == CursorGirar && HooksRaton.GiraFicha) HooksRaton.GiraFicha();
+  if (Button == 1 && CursorActual == CursorIrDirecto) SaltaGrabadora();
 }
 
 void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
@@ -279,7 +270,7 @@ void Form_Click() {
   VentanaMesa& mesa = Mesa();
   if (mesa.Txt_DPTitulo.backColor() == kTituloEditandose) mesa.Pic_DatosPartida.setFocus();
 
-  if (BotonPulsado == 1 && CursorActual == kManoVerde && FichaBajoRaton != 0 && EsFichaJugable()) {
+  if (BotonPulsado == 1 && CursorActual == CursorManoVerde && FichaBajoRaton != 0 && EsFichaJugable()) {
     FichaElegida = FichaBajoRaton;
     OcultaBotonContinuar();
     FichaPulsada = vb::True;
@@ -287,7 +278,7 @@ void Form_Click() {
   }
 
   if (BotonPulsado == 1 && EsperaEleccionSalida &&
-      (CursorActual == kManoIndice || TurnoDeSalida == 4 || TurnoDeSalida == 5)) {
+      (CursorActual == CursorManoIndice || TurnoDeSalida == 4 || TurnoDeSalida == 5)) {
     ReproduceSonido(0, SonidoJugada);
     EsperaEleccionSalida = vb::False;
   }
