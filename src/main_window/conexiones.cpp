@@ -3,6 +3,7 @@
 #include "animaciones.h"
 #include "avisos.h"
 #include "boton_continuar.h"
+#include "botonera.h"
 #include "codes.h"
 #include "decision.h"
 #include "dibujo_manos.h"
@@ -25,6 +26,7 @@
 #include "network_records.h"
 #include "panel_datos.h"
 #include "partida.h"
+#include "player_hooks.h"
 #include "realiza_jugada.h"
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
@@ -115,6 +117,9 @@ void ConectaHooksMesa() {
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
   HooksArranque.JuegaPartida = JuegaPartida;
+  // The bar answers the table's keys and shows the hint frame after an analysis.
+  HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
+  HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   // The recorder panel and network play are not wired here yet:
   // DibujaGrabadora, ActivaGrabadora, EnviaATodos, EnviaWSCliente,
   // EstadoWSServidor, EnviaWSServidor and EnviaDatosGeneralesRed stay empty.

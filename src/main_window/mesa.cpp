@@ -5,6 +5,7 @@
 
 #include "animaciones.h"
 #include "boton_continuar.h"
+#include "botonera.h"
 #include "controles.h"
 #include "eleccion_extremo.h"
 #include "hojas.h"
@@ -99,6 +100,7 @@ VentanaMesa::VentanaMesa()
   for (int i = 1; i <= 4; ++i) Ima_Flechas.crea(i, this);
   PreparaFlechas(*this);
   PreparaBotonContinuar(*this);
+  PreparaBotonera(*this);
   PreparaRatonMesa(*this);
 
   ::FormMesa = this;

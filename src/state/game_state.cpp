@@ -11,6 +11,7 @@
 #include "drawing_state.h"
 #include "animacion_state.h"
 #include "puntero_state.h"
+#include "botonera_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -165,6 +166,7 @@ void ReiniciaEstado() {
   ReiniciaEstadoDibujo();
   ReiniciaEstadoAnimacion();
   ReiniciaEstadoPuntero();
+  ReiniciaEstadoBotonera();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);

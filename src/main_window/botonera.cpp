@@ -1,0 +1,399 @@
+#include "botonera.h"
+#include "identificadores.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ayuda.h"
+#include "botonera_state.h"
+#include "codes.h"
+#include "cursores.h"
+#include "data_files.h"
+#include "dibujo_carro.h"
+#include "dibujo_manos.h"
+#include "drawing_state.h"
+#include "eleccion_extremo.h"
+#include "espera.h"
+#include "etiquetas.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "match_files.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "mesa_hooks.h"
+#include "partida.h"
+#include "player_state.h"
+#include "puntero_state.h"
+#include "settings.h"
+#include "settings_file.h"
+#include "sonidos.h"
+#include "table_state.h"
+#include "tiles.h"
+
+HooksBotoneraMesa HooksBotonera;
+
+void ReiniciaHooksBotonera() { HooksBotonera = {}; }
+
+namespace {
+
+constexpr int kPunteroProhibido = 12;
+constexpr vb::Integer kAyudaPartidaRed = 5100;
+constexpr vb::Integer kAyudaGuardarPartida = 2170;
+constexpr int kTemaAyudaAplicacion = 2000;
+
+// Calls a hook through a copy, so that it may be replaced while it runs.
+void Llama(const std::function<void()>& f) {
+  if (!f) return;
+  auto copia = f;
+  vb::step(copia);
+}
+
+void Repinta() { Mesa().refresh(); }
+
+void Pregunta(const QString& titulo, const QString& texto, vb::Integer lineas, vb::Integer botones,
+              vb::Integer ayuda = 0) {
+  vb::step([&] { MuestraMensaje(titulo, texto, lineas, botones, ayuda); });
+}
+
+// ---- 1, a new match ----
+
+// Returns false when the press stops here (the tail is skipped).
+bool NuevaPartida() {
+  if (JugarEnRed && ModoDeJuegoEnRed == 2) {
+    Pregunta(QStringLiteral("Partida en red"),
+             QStringLiteral("Cuando se juega una partida en red en modo Cliente  no  se  puede  comenzar una nueva "
+                            "partida,  ya  que esta posibilidad sólo la tiene el Administrador de la misma."),
+             4, kBotonesSalir, kAyudaPartidaRed);
+    return false;
+  }
+  RespuestaMensaje = vb::True;
+  if (PartidaEnCurso) {
+    Pregunta(QStringLiteral("Abandonar la partida actual"),
+             QStringLiteral("¿Desea abandonar la partida que está jugando para comenzar una nueva partida?"), 2,
+             kBotonesAceptarCancelar);
+  }
+  if (!RespuestaMensaje) return true;
+  vb::step([] { Mesa().Pic_Analisis.setVisible(false); });
+  if (JugarEnRed) {
+    vb::step([] {
+      if (Hooks.EnviaATodos) {
+        const auto envia = Hooks.EnviaATodos;
+        envia(QStringLiteral("VRT3508"));
+      }
+    });
+  } else if (ModificandoPartida) {
+    vb::step([] { GuardaPartidaModificada(); });
+  } else if (PartidaEnCurso) {
+    QString fecha(17, QLatin1Char(' ')), titulo;
+    vb::step([&] { fecha = FormateaFecha(CodigoPartida); });
+    vb::step([&] { titulo = CentraTitulo(TituloPartida); });
+    QString texto = QStringLiteral(
+                        "Va  a  abandonar la  partida que está jugando para comenzar una nueva.  Si pulsa  el  botón "
+                        "Guardar se archivarán los datos de la partida actual con el código:") +
+                    SaltoLinea + SaltoLinea + QString(14, QLatin1Char(' ')) + fecha;
+    if (!titulo.isEmpty()) texto += SaltoLinea + titulo;
+    texto += SaltoLinea + SaltoLinea +
+             QStringLiteral(" y podrá continuarla posteriormente.  Si pulsa el botón Borrar,  se borrarán "
+                            "definitivamente todos los datos de esta partida.");
+    Pregunta(QStringLiteral("Guardar los datos de la partida"), texto, 11, kBotonesGuardarBorrar,
+             kAyudaGuardarPartida);
+    if (RespuestaMensaje) {
+      vb::step([] { GrabaPartida(CodigoPartida); });
+    } else {
+      // Each file operation closes the match file behind it; only the file is left to go.
+      vb::step([] {
+        if (!RutaFicheroPartida(CodigoPartida).isEmpty())
+          registros::BorraFicheroDatos(CodigoPartida + QStringLiteral(".ddt"));
+      });
+    }
+  }
+  vb::step([] { IniciaPartida(); });
+  return true;
+}
+
+// ---- 7, the history ----
+
+bool Historico() {
+  if (GrabadoraEncendida && !(ModificandoPartida && !PartidaModificada)) {
+    Pregunta(QStringLiteral("Abrir el Histórico de Partidas"),
+             QStringLiteral("Tiene que apagar la Grabadora de jugadas antes de abrir el Histórico de Partidas."), 2,
+             kBotonesSalir);
+    return true;
+  }
+  Llama(HooksBotonera.MuestraHistorico);
+  if (ReanudacionPendiente) {
+    vb::step([] { ReanudaJuego(); });
+    return false;
+  }
+  return true;
+}
+
+// ---- 9, leaving the program ----
+
+void TerminaProceso() {
+  std::fflush(nullptr);
+  // The files are closed after every operation; nothing is left to flush or
+  // tear down, and the match loop may still be waiting below this press.
+  std::_Exit(0);
+}
+
+void Salir() {
+  const QString titulo = QStringLiteral("Salir del programa");
+  if (EsperaEleccionSalida) {
+    Pregunta(titulo,
+             QStringLiteral("Elija el jugador que va a salir este juego antes de poder abandonar el programa."), 2,
+             kBotonesSalir);
+    return;
+  }
+  if (GrabadoraEncendida) {
+    Pregunta(titulo,
+             QStringLiteral("Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa."), 2,
+             kBotonesSalir);
+    return;
+  }
+  RespuestaMensaje = vb::True;
+  if (PartidaEnCurso) {
+    Pregunta(titulo,
+             JugarEnRed ? QStringLiteral("¿Desea salir del programa y abandonar la partida en red?")
+                        : QStringLiteral("¿Desea abandonar el programa para continuar en otro momento?"),
+             2, kBotonesAceptarCancelar);
+  }
+  if (!RespuestaMensaje) return;
+  if (RepartiendoManual) {
+    // A manual deal cut short is not taken up at the next start.
+    RepartiendoManual = vb::False;
+    PartidaEnCurso = vb::False;
+  }
+  if (!JugarEnRed) vb::step([] { GuardaDatosIniciales(); });
+  Llama(HooksBotonera.CierraConexiones);
+  vb::step([] { Mesa().unload(); });
+  if (HooksBotonera.TerminaPrograma) {
+    Llama(HooksBotonera.TerminaPrograma);
+  } else {
+    TerminaProceso();
+  }
+}
+
+// ---- 11, the tile colouring ----
+
+void ColoreaFichas() {
+  ColorearFichas = ColorearFichas ? vb::False : vb::True;
+  vb::step([] { DibujaFichasMesa(vb::fit16(NumeroJugada - 1)); });
+  if (NumeroJugada > 0 && ManoEnCurso) vb::step(DibujaRotulosJugadores);
+  vb::step([] {
+    platform::PictureBox& boton = Mesa().Pic_Boton(11);
+    platform::bitBlt(boton.surface(), 0, 0, 40, 40, Mesa().Pic_BmpBoton, ColorearFichas ? 446 : 397, 54,
+                     platform::RasterOp::SrcCopy);
+    boton.refresh();
+  });
+}
+
+// ---- the tail: what the option dialogs left to do ----
+
+void Cola() {
+  if (RecargarPartida) {
+    vb::step([] { AbrePartida(CodigoRestauracion); });
+    vb::step([] { ReanudaJuego(); });
+    return;
+  }
+  if (ConectarRed) {
+    Llama(HooksBotonera.ConectaJuegoRed);
+    if (ComenzarNuevaPartida) vb::step([] { IniciaPartida(); });
+  }
+}
+
+// The icon's place beside slot `hueco` of the seat in turn.
+void PosicionConsejo(vb::Integer hueco) {
+  const vb::Integer j = JugadorEnTurno;
+  switch (j) {
+    case 1:
+      OrigenX = 7;
+      OrigenY = vb::fit16(ManoOesteInicio + (hueco - 1) * PasoMano(1) - 5);
+      break;
+    case 2:
+      OrigenX = vb::fit16(ManoNorteInicio + (hueco - 1) * PasoMano(2) - 3);
+      OrigenY = 7;
+      break;
+    case 3:
+      OrigenX = vb::fit16(AnchoMesa - 39);
+      OrigenY = vb::fit16(ManoEsteInicio + (hueco - 1) * PasoMano(3) - 5);
+      break;
+    default:
+      if (ManoDePie(4)) {
+        OrigenX = vb::fit16(ManoSurInicio + (hueco - 1) * 54 + 11);
+        OrigenY = vb::fit16(ManoSurBorde + 32);
+      } else {
+        OrigenX = vb::fit16(ManoSurInicio + (hueco - 1) * PasoMano(4) - 3);
+        OrigenY = vb::fit16(AltoMesa - 39);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+void MuestraConsejoTutor() {
+  if (!ManoEnCurso || !EsperaJugadorLocal || GrabadoraEncendida) return;
+  VentanaMesa& mesa = Mesa();
+  ConsejoTutor = vb::True;
+  Llama(Hooks.AnalizaJugada);
+  if (LadoEnJuego == 9) {
+    vb::step(SenalaPase);
+    ConsejoTutor = vb::False;
+    return;
+  }
+  vb::Integer hueco = 0;
+  vb::step([&] { hueco = BuscaFichaMano(FichaEnJuegoA, FichaEnJuegoB, JugadorEnTurno); });
+  vb::Integer extremo = 0;
+  vb::step([&] {
+    const vb::Integer e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
+    const bool ambos = (FichaEnJuegoA == e1 && FichaEnJuegoB == e2) || (FichaEnJuegoA == e2 && FichaEnJuegoB == e1);
+    if (ambos && FichaEnJuegoA != FichaEnJuegoB) {
+      extremo = LadoEnJuego;
+      ColocaFlechasExtremos();
+    }
+  });
+  vb::step([&] { PosicionConsejo(hueco); });
+  platform::ImageBox* flecha = extremo == 1 ? &mesa.Ima_FlechaDer : extremo == 2 ? &mesa.Ima_FlechaIzq : nullptr;
+
+  Espera(180);
+  platform::Surface& tabla = mesa.surface();
+  vb::step([&] {
+    mesa.Pic_Mover.resize(32, 32);
+    platform::bitBlt(mesa.Pic_Mover.surface(), 0, 0, 32, 32, tabla, OrigenX, OrigenY, platform::RasterOp::SrcCopy);
+  });
+  for (int vez = 1; vez <= 3; ++vez) {
+    platform::bitBlt(tabla, OrigenX, OrigenY, 32, 32, mesa.Pic_BmpVario, 194, 32, platform::RasterOp::SrcAnd);
+    platform::bitBlt(tabla, OrigenX, OrigenY, 32, 32, mesa.Pic_BmpVario, 194, 0, platform::RasterOp::SrcInvert);
+    if (flecha) flecha->setVisible(true);
+    vb::step([&] { mesa.Pic_Analisis.setVisible(vecinoMesa::DecideVentanaAnalisis() != 0); });
+    Repinta();
+    if (Sonido) {
+      ReproduceSonido(0, SonidoJugada);
+    } else {
+      Espera(500);
+    }
+    platform::bitBlt(tabla, OrigenX, OrigenY, 32, 32, mesa.Pic_Mover.surface(), 0, 0, platform::RasterOp::SrcCopy);
+    if (flecha) flecha->setVisible(false);
+    Repinta();
+    Espera(120);
+  }
+  ConsejoTutor = vb::False;
+}
+
+bool BotonRechazado(vb::Integer Index) {
+  switch (Index) {
+    case 1:
+    case 4:
+      return GrabadoraEncendida;
+    case 2:
+      return GrabadoraEncendida || EsperaEleccionSalida;
+    case 3:
+      return GrabadoraEncendida || EsperaEleccionSalida || EsperaConexiones;
+    case 5: {
+      bool ocultas = false;
+      vb::step([&] { ocultas = FichasDelJugador(JugadorEnTurno) == 1; });
+      return ocultas || GrabadoraEncendida || NumeroJugada == 0;
+    }
+    case 7:
+      return EsperaEleccionSalida || EsperaConexiones || JugarEnRed;
+    case 9:
+      return PartidaEnCurso && !ManoEnCurso;
+    case 11:
+      return !PartidaEnCurso || NumeroJugada <= 1;
+    default:
+      return false;
+  }
+}
+
+void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
+  VentanaMesa& mesa = Mesa();
+  vb::step([&] { mesa.Pic_SelOpciones.setVisible(false); });
+  bool prohibido = false;
+  vb::step([&] { prohibido = mesa.Pic_Boton(Index).pointer() == kPunteroProhibido; });
+  if (prohibido) return;
+  vb::step([] { ReproduceSonido(0, SonidoBoton); });
+  RecargarPartida = vb::False;
+  ConectarRed = vb::False;
+  ComenzarNuevaPartida = vb::False;
+
+  bool cola = true;
+  switch (Index) {
+    case 1:
+      cola = NuevaPartida();
+      break;
+    case 2:
+      DialogoAbierto = vb::True;
+      PersonalAbierto = vb::True;
+      Llama(HooksBotonera.MuestraPersonal);
+      PersonalAbierto = vb::False;
+      DialogoAbierto = vb::False;
+      break;
+    case 3:
+      DialogoAbierto = vb::True;
+      Llama(HooksBotonera.MuestraNormas);
+      DialogoAbierto = vb::False;
+      break;
+    case 4:
+      vb::step(MuestraConsejoTutor);
+      ConsejoTutor = vb::False;
+      break;
+    case 5:
+      Llama(HooksBotonera.MuestraEstadis);
+      break;
+    case 6:
+      Llama(HooksBotonera.MuestraMarcador);
+      break;
+    case 7:
+      cola = Historico();
+      break;
+    case 8:
+      vb::step([&] { AbreAyuda(&mesa, kTemaAyudaAplicacion); });
+      break;
+    case 9:
+      Salir();
+      break;
+    case 10:
+      Llama(HooksBotonera.MuestraMensared);
+      break;
+    case 11:
+      ColoreaFichas();
+      break;
+    default:
+      break;
+  }
+  if (cola) Cola();
+}
+
+void Pic_Boton_MouseMove(vb::Integer Index, int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
+  platform::PictureBox& boton = Mesa().Pic_Boton(Index);
+  const bool rechazado = BotonRechazado(Index);
+  if (boton.pointer() == kPunteroProhibido && !rechazado) {
+    PoneCursor(boton, CursorManoIndice);
+  } else if (boton.pointer() != kPunteroProhibido && rechazado) {
+    boton.setPointer(kPunteroProhibido);
+  }
+}
+
+void Pic_Botonera_MouseMove(int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
+  VentanaMesa& mesa = Mesa();
+  CursorActual = 0;
+  mesa.setPointer(0);
+  if (FichaAmpliada != 0) {
+    mesa.Pic_Mover.setVisible(false);
+    FichaAmpliada = 0;
+  }
+}
+
+void PreparaBotonera(VentanaMesa& mesa) {
+  for (vb::Integer i = 1; i <= 11; ++i) {
+    platform::PictureBox& boton = mesa.Pic_Boton(i);
+    boton.onMouseDown = [i](int b, int s, int x, int y) { Pic_Boton_MouseDown(i, b, s, x, y); };
+    boton.onMouseMove = [i](int b, int s, int x, int y) { Pic_Boton_MouseMove(i, b, s, x, y); };
+  }
+  mesa.Pic_Botonera.onMouseMove = Pic_Botonera_MouseMove;
+}

@@ -1,0 +1,756 @@
+// The button bar with real mouse events on its buttons: a new match with and
+// without one in progress, the refusal on a network Cliente, leaving the
+// program (questions, settings file, refusals), the hint's bulb and end arrow,
+// the tile colouring, the hover rules and the bar's background.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "botonera.h"
+#include "botonera_state.h"
+#include "codes.h"
+#include "conexiones.h"
+#include "drawing_state.h"
+#include "hooks.h"
+#include "kit_pruebas.h"
+#include "layout_state.h"
+#include "match_files.h"
+#include "mensajes.h"
+#include "mesa_hooks.h"
+#include "mesa_prueba.h"
+#include "player_hooks.h"
+#include "player_state.h"
+#include "puntero_state.h"
+#include "reasoning.h"
+#include "records_state.h"
+#include "salida_simple.h"
+#include "settings.h"
+#include "table_state.h"
+#include "tiles.h"
+
+namespace {
+
+constexpr int kProhibido = 12;
+const QString kCodigo = QStringLiteral("202611141530");
+
+struct Caja {
+  QString titulo, texto;
+  int lineas, botones;
+};
+
+// Input goes through the window, as the window system delivers it.
+void envia(QWidget& control, QEvent::Type tipo, Qt::MouseButton boton, Qt::MouseButtons botones) {
+  QWidget* top = control.window();
+  const QPointF p = QPointF(control.mapTo(top, control.rect().center()));
+  QMouseEvent e(tipo, p, p, top->mapToGlobal(p), boton, botones, Qt::NoModifier);
+  QCoreApplication::sendEvent(top->windowHandle(), &e);
+}
+
+void pulsa(QWidget& control) {
+  envia(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  envia(control, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+void pasa(QWidget& control) { envia(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton); }
+
+mensajes* cajaEnPantalla() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
+
+// Whether slot h of seat 4 holds the tile FichaEnJuegoA-FichaEnJuegoB, still in hand.
+bool mismaFichaEnMano(vb::Integer h) {
+  if (h < 1 || h > HuecosMano(4) || Manos(4, h, 3) != 0) return false;
+  const vb::Integer a = Manos(4, h, 1), b = Manos(4, h, 2);
+  return (a == FichaEnJuegoA && b == FichaEnJuegoB) || (a == FichaEnJuegoB && b == FichaEnJuegoA);
+}
+
+class Botonera : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InicializaTextos(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    if (!Mesa().isLoaded()) Mesa().load();
+    prueba::PreparaMesa();
+    Mesa().show();
+    // The recorder panel a previous match may have left shown lies over the colouring switch.
+    Mesa().Pic_Grabadora.setVisible(false);
+    for (int i = 0; i < 5; ++i) platform::waitForEvents(5);
+    ReiniciaHooks();
+    ConectaHooksMesa();
+    SaltoLinea = QStringLiteral("\r\n");
+    CarpetaDatos = dir.path() + "/";
+    CodigoPartida = CodigoSinPartida;
+    HooksBotonera.TerminaPrograma = [this] { ++terminado; };
+    HooksBotonera.CierraConexiones = [this] { ++cierres; };
+    FijaSalidaAudio(std::make_unique<SalidaEscucha>(notas));
+    // Every message box is noted and answered with the next answer given
+    // (the first button of its set when none is left).
+    QObject::connect(&contestador, &QTimer::timeout, [this] {
+      mensajes* m = cajaEnPantalla();
+      if (!m) return;
+      cajas.push_back({m->Tex_Titulo.caption(), m->Tex_Mensaje.caption(), LineasMensaje, BotonesMensaje});
+      QString r = respuestas.empty() ? QString() : respuestas.front();
+      if (!respuestas.empty()) respuestas.pop_front();
+      if (r == "Cancelar") pulsa(m->Pic_BotCancelar);
+      else if (r == "Borrar") pulsa(m->Pic_BotBorrar);
+      else if (m->Pic_BotAceptar.isVisible()) pulsa(m->Pic_BotAceptar);
+      else if (m->Pic_BotGuardar.isVisible()) pulsa(m->Pic_BotGuardar);
+      else pulsa(m->Pic_BotSalir);
+    });
+    contestador.start(10);
+  }
+
+  void TearDown() override {
+    contestador.stop();
+    FijaSalidaAudio(nullptr);
+    ReiniciaHooksBotonera();
+    ReiniciaPasosJugador();
+    ReiniciaHooks();
+    ReiniciaHooksMesa();
+    ReiniciaEstado();
+  }
+
+  bool Sono(int id) const {
+    for (const auto& n : notas)
+      if (n == "play " + std::to_string(id)) return true;
+    return false;
+  }
+
+  // Four seats in pairs, seat 4 by hand: a new match runs until seat 4 is to
+  // play, and the loop is stopped there.
+  void PartidaHastaElUsuario() {
+    Velocidad = 100;
+    Sonido = vb::False;
+    AsignaParejas();
+    SentidoDelJuego = 1;
+    IncrementoTurno = 1;
+    ModoDeJuego = 1;
+    SistemaDeAnotacion = 1;
+    PuntosQueSeSuman = 1;
+    ParejaQueSeAnotaLosTantos = 1;
+    GanadorSiHayEmpate = 1;
+    EnCasoDeEmpateSale = 1;
+    TurnoDeSalida = 1;
+    PrimeraManoDeLaPartida = 1;
+    SistemaDeReparto = 2;
+    JugadorConNDobles = 5;
+    TantosDeLaPartida = 100;
+    FichasPorJugador = 7;
+    RemanentesEnMonton = 0;
+    for (int p = 1; p <= 4; ++p) {
+      EstadoDelJugador(p) = 1;
+      ControlDelJuego(p) = p == 4 ? 1 : 2;
+      NivelDelJuego(p) = 50;
+      CaracterDelJugador(p) = 2;
+      FichasDelJugador(p) = p == 4 ? 2 : 1;
+      NombresJugadores(p) = QStringLiteral("J%1").arg(p);
+    }
+    PasosJugador.EligeSalida = EligeSalidaSimple;
+    Hooks.ProcesaEventos = [this] {
+      platform::doEvents();
+      if (EsperaJugadorLocal && PartidaEnCurso && JugadorEnTurno == 4) {
+        ++esperasDelUsuario;
+        PartidaEnCurso = vb::False;
+        EsperaJugadorLocal = vb::False;
+      }
+    };
+    Hooks.HallaCodigoPartida = [this] {
+      ++partidasNuevas;
+      viejoExistiaAlEmpezar = QFile::exists(CarpetaDatos + kCodigo + ".ddt");
+      return HallaCodigoPartida();
+    };
+  }
+
+  // A match in progress, mid-hand, kept in its file under kCodigo.
+  void PartidaEnCursoGuardada() {
+    PartidaHastaElUsuario();
+    PartidaEnCurso = vb::True;
+    ManoEnCurso = vb::True;
+    CodigoPartida = kCodigo;
+    GrabaPartida(kCodigo);
+    ASSERT_TRUE(QFile::exists(CarpetaDatos + kCodigo + ".ddt"));
+  }
+
+  QString Ajustes() const {
+    QFile f(CarpetaDatos + "VrTes35.ini");
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+  }
+
+  QTemporaryDir dir;
+  QTimer contestador;
+  std::deque<QString> respuestas;
+  std::vector<Caja> cajas;
+  std::vector<std::string> notas;
+  int terminado = 0;
+  int cierres = 0;
+  int esperasDelUsuario = 0;
+  int partidasNuevas = 0;
+  bool viejoExistiaAlEmpezar = false;
+};
+
+TEST_F(Botonera, NuevaPartidaSinPartidaEmpiezaSinPreguntar) {
+  PartidaHastaElUsuario();
+  pulsa(Mesa().Pic_Boton(1));
+  EXPECT_EQ(partidasNuevas, 1);
+  EXPECT_EQ(esperasDelUsuario, 1) << "the new match's loop reached the user's turn";
+  EXPECT_EQ(NumeroMano, 1);
+  for (const Caja& c : cajas) EXPECT_NE(c.titulo, QStringLiteral("Abandonar la partida actual"));
+  EXPECT_NE(CodigoPartida, CodigoSinPartida);
+}
+
+struct CasoNueva {
+  std::vector<QString> respuestas;
+  bool empieza, ficheroQueda;
+};
+
+class NuevaConPartida : public Botonera, public ::testing::WithParamInterface<CasoNueva> {};
+
+TEST_P(NuevaConPartida, PreguntaYGuardaOBorraAntesDeEmpezar) {
+  const CasoNueva& caso = GetParam();
+  PartidaEnCursoGuardada();
+  TituloPartida = QStringLiteral("Torneo");
+  for (const QString& r : caso.respuestas) respuestas.push_back(r);
+  pulsa(Mesa().Pic_Boton(1));
+
+  ASSERT_GE(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].titulo, QStringLiteral("Abandonar la partida actual"));
+  EXPECT_EQ(cajas[0].texto,
+            QStringLiteral("¿Desea abandonar la partida que está jugando para comenzar una nueva partida?"));
+  EXPECT_EQ(cajas[0].lineas, 2);
+  EXPECT_EQ(cajas[0].botones, 2);
+  EXPECT_EQ(partidasNuevas, caso.empieza ? 1 : 0);
+  if (caso.empieza) {
+    ASSERT_GE(cajas.size(), 2u);
+    const Caja& g = cajas[1];
+    EXPECT_EQ(g.titulo, QStringLiteral("Guardar los datos de la partida"));
+    EXPECT_EQ(g.lineas, 11);
+    EXPECT_EQ(g.botones, 3);
+    EXPECT_EQ(g.texto, QStringLiteral("Va  a  abandonar la  partida que está jugando para comenzar una nueva.  Si "
+                                      "pulsa  el  botón Guardar se archivarán los datos de la partida actual con "
+                                      "el código:\r\n\r\n              ") +
+                           FormateaFecha(kCodigo) + "\r\n" + CentraTitulo(QStringLiteral("Torneo")) +
+                           QStringLiteral("\r\n\r\n y podrá continuarla posteriormente.  Si pulsa el botón "
+                                          "Borrar,  se borrarán definitivamente todos los datos de esta partida."));
+    EXPECT_EQ(viejoExistiaAlEmpezar, caso.ficheroQueda);
+    EXPECT_NE(CodigoPartida, kCodigo);
+  } else {
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(CodigoPartida, kCodigo);
+  }
+  EXPECT_EQ(QFile::exists(CarpetaDatos + kCodigo + ".ddt"), caso.ficheroQueda);
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaConPartida,
+                         ::testing::Values(CasoNueva{{"Aceptar", "Guardar"}, true, true},
+                                           CasoNueva{{"Aceptar", "Borrar"}, true, false},
+                                           CasoNueva{{"Cancelar"}, false, true}));
+
+TEST_F(Botonera, NuevaPartidaComoClienteSoloAvisa) {
+  PartidaEnCursoGuardada();
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  int enviados = 0;
+  Hooks.EnviaATodos = [&](const QString&) { ++enviados; };
+  pulsa(Mesa().Pic_Boton(1));
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].titulo, QStringLiteral("Partida en red"));
+  EXPECT_EQ(cajas[0].texto, QStringLiteral("Cuando se juega una partida en red en modo Cliente  no  se  puede  "
+                                           "comenzar una nueva partida,  ya  que esta posibilidad sólo la tiene el "
+                                           "Administrador de la misma."));
+  EXPECT_EQ(cajas[0].lineas, 4);
+  EXPECT_EQ(cajas[0].botones, 1);
+  EXPECT_EQ(partidasNuevas, 0);
+  EXPECT_EQ(enviados, 0);
+}
+
+TEST_F(Botonera, NuevaPartidaComoAdministradorAvisaALosClientes) {
+  PartidaEnCursoGuardada();
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  std::vector<QString> enviados;
+  Hooks.EnviaATodos = [&](const QString& m) { enviados.push_back(m); };
+  pulsa(Mesa().Pic_Boton(1));
+  ASSERT_FALSE(enviados.empty());
+  EXPECT_EQ(enviados[0], QStringLiteral("VRT3508"));
+  EXPECT_EQ(partidasNuevas, 1);
+  for (const Caja& c : cajas) EXPECT_NE(c.titulo, QStringLiteral("Guardar los datos de la partida"));
+  EXPECT_TRUE(QFile::exists(CarpetaDatos + kCodigo + ".ddt"));
+}
+
+struct CasoSalida {
+  const char* nombre;
+  bool enCurso, red, repartiendo;
+  QString respuesta;
+  QString pregunta;  // empty: no question
+  bool sale;
+  QString codigoEnAjustes;  // empty: no settings file written
+};
+
+class Salida : public Botonera, public ::testing::WithParamInterface<CasoSalida> {};
+
+TEST_P(Salida, PreguntaGuardaYTermina) {
+  const CasoSalida& c = GetParam();
+  if (c.enCurso) PartidaEnCursoGuardada();
+  JugarEnRed = vb::toBool(c.red);
+  ModoDeJuegoEnRed = 1;
+  RepartiendoManual = vb::toBool(c.repartiendo);
+  if (!c.respuesta.isEmpty()) respuestas.push_back(c.respuesta);
+  pulsa(Mesa().Pic_Boton(9));
+
+  if (c.pregunta.isEmpty()) {
+    EXPECT_TRUE(cajas.empty());
+  } else {
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].titulo, QStringLiteral("Salir del programa"));
+    EXPECT_EQ(cajas[0].texto, c.pregunta);
+    EXPECT_EQ(cajas[0].lineas, 2);
+    EXPECT_EQ(cajas[0].botones, 2);
+  }
+  EXPECT_EQ(terminado, c.sale ? 1 : 0);
+  EXPECT_EQ(cierres, c.sale ? 1 : 0);
+  EXPECT_EQ(Mesa().isLoaded(), !c.sale);
+  const QString ajustes = Ajustes();
+  if (c.codigoEnAjustes.isEmpty()) {
+    EXPECT_TRUE(ajustes.isEmpty());
+  } else {
+    EXPECT_TRUE(ajustes.contains(c.codigoEnAjustes)) << ajustes.toStdString();
+  }
+}
+
+const QString kPreguntaLocal = QStringLiteral("¿Desea abandonar el programa para continuar en otro momento?");
+const QString kPreguntaRed = QStringLiteral("¿Desea salir del programa y abandonar la partida en red?");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Salida,
+    ::testing::Values(CasoSalida{"SinPartida", false, false, false, "", "", true, CodigoSinPartida},
+                      CasoSalida{"PartidaLocal", true, false, false, "Aceptar", kPreguntaLocal, true, kCodigo},
+                      CasoSalida{"PartidaLocalCancelar", true, false, false, "Cancelar", kPreguntaLocal, false, ""},
+                      CasoSalida{"RedCancelar", true, true, false, "Cancelar", kPreguntaRed, false, ""},
+                      CasoSalida{"RedAceptarNoGuardaAjustes", true, true, false, "Aceptar", kPreguntaRed, true, ""},
+                      CasoSalida{"RepartoManualNoSeReanuda", true, false, true, "Aceptar", kPreguntaLocal, true,
+                                 CodigoSinPartida}),
+    [](const ::testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
+
+TEST_F(Botonera, SalidaRechazadaConAviso) {
+  struct Caso {
+    bool eleccionSalida, grabadora;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {true, false, "Elija el jugador que va a salir este juego antes de poder abandonar el programa."},
+      {false, true, "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa."},
+  };
+  for (const Caso& c : casos) {
+    cajas.clear();
+    EsperaEleccionSalida = vb::toBool(c.eleccionSalida);
+    GrabadoraEncendida = vb::toBool(c.grabadora);
+    pulsa(Mesa().Pic_Boton(9));
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].titulo, QStringLiteral("Salir del programa"));
+    EXPECT_EQ(cajas[0].texto, c.texto);
+    EXPECT_EQ(cajas[0].botones, 1);
+    EXPECT_EQ(terminado, 0);
+    EXPECT_TRUE(Mesa().isLoaded());
+  }
+}
+
+TEST_F(Botonera, SalidaEntreDosManosRechazadaPorElPuntero) {
+  Sonido = vb::True;
+  RelojFalso reloj;
+  PartidaEnCurso = vb::True;
+  ManoEnCurso = vb::False;
+  platform::PictureBox& salir = Mesa().Pic_Boton(9);
+  pasa(salir);
+  EXPECT_EQ(salir.pointer(), kProhibido);
+  pulsa(salir);
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_FALSE(Sono(SonidoBoton));
+  EXPECT_EQ(terminado, 0);
+  EXPECT_TRUE(Mesa().isLoaded());
+
+  // Usable again only once hovered while a hand is in progress.
+  ManoEnCurso = vb::True;
+  EXPECT_EQ(salir.pointer(), kProhibido);
+  pasa(salir);
+  EXPECT_EQ(salir.pointer(), CursorManoIndice);
+  EXPECT_EQ(CursorActual, CursorManoIndice);
+}
+
+// Hover rules: each button refused (no-entry pointer) in its state and usable
+// again in the state next to it.
+TEST_F(Botonera, PunterosPorEstado) {
+  struct Caso {
+    const char* nombre;
+    int boton;
+    std::function<void()> rechazado, usable;
+  };
+  const auto base = [] {
+    ReiniciaEstado();
+    PartidaEnCurso = ManoEnCurso = vb::True;
+    JugadorEnTurno = 4;
+    FichasDelJugador(4) = 2;
+    NumeroJugada = 3;
+  };
+  const std::vector<Caso> casos = {
+      {"1 grabadora", 1, [] { GrabadoraEncendida = vb::True; }, [] {}},
+      {"2 eleccion de salida", 2, [] { EsperaEleccionSalida = vb::True; }, [] {}},
+      {"3 esperando conexiones", 3, [] { EsperaConexiones = vb::True; }, [] {}},
+      {"4 grabadora", 4, [] { GrabadoraEncendida = vb::True; }, [] {}},
+      {"5 mano oculta", 5, [] { FichasDelJugador(4) = 1; }, [] {}},
+      {"5 sin jugadas", 5, [] { NumeroJugada = 0; }, [] {}},
+      {"7 en red", 7, [] { JugarEnRed = vb::True; }, [] {}},
+      {"7 esperando conexiones", 7, [] { EsperaConexiones = vb::True; }, [] {}},
+      {"9 entre manos", 9, [] { ManoEnCurso = vb::False; }, [] {}},
+      {"11 primera jugada", 11, [] { NumeroJugada = 1; }, [] { NumeroJugada = 2; }},
+      {"11 sin partida", 11, [] { PartidaEnCurso = vb::False; }, [] {}},
+  };
+  Mesa().Pic_BotoneraTutor.setVisible(true);
+  Mesa().Pic_BotoneraColorear.setVisible(true);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    platform::PictureBox& b = Mesa().Pic_Boton(c.boton);
+    base();
+    c.rechazado();
+    pasa(b);
+    EXPECT_EQ(b.pointer(), kProhibido);
+    base();
+    c.usable();
+    pasa(b);
+    EXPECT_EQ(b.pointer(), CursorManoIndice);
+  }
+  // Never refused.
+  base();
+  GrabadoraEncendida = EsperaEleccionSalida = EsperaConexiones = JugarEnRed = vb::True;
+  for (int i : {6, 8}) {
+    pasa(Mesa().Pic_Boton(i));
+    EXPECT_EQ(Mesa().Pic_Boton(i).pointer(), CursorManoIndice) << i;
+  }
+}
+
+TEST_F(Botonera, ColorearFichasRechazadoAntesDeLaSegundaJugadaYConmutaDespues) {
+  VentanaMesa& mesa = Mesa();
+  mesa.Pic_BotoneraColorear.setVisible(true);
+  platform::PictureBox& b = mesa.Pic_Boton(11);
+  PartidaEnCurso = vb::True;
+  ManoEnCurso = vb::True;
+  ColorearFichas = vb::False;
+  NumeroJugada = 1;
+  pasa(b);
+  pulsa(b);
+  EXPECT_FALSE(ColorearFichas);
+
+  NumeroJugada = 2;
+  pasa(b);
+  pulsa(b);
+  EXPECT_TRUE(ColorearFichas);
+  // The icon of the switch turned on.
+  platform::Surface esperado(40, 40);
+  platform::bitBlt(esperado, 0, 0, 40, 40, mesa.Pic_BmpBoton, 446, 54, platform::RasterOp::SrcCopy);
+  EXPECT_EQ(prueba::Diferencias(b.surface(), esperado, QRect(0, 0, 40, 40)), 0);
+  pulsa(b);
+  EXPECT_FALSE(ColorearFichas);
+  platform::bitBlt(esperado, 0, 0, 40, 40, mesa.Pic_BmpBoton, 397, 54, platform::RasterOp::SrcCopy);
+  EXPECT_EQ(prueba::Diferencias(b.surface(), esperado, QRect(0, 0, 40, 40)), 0);
+}
+
+// The hint: the choice of the analysis is shown by the bulb beside the tile,
+// and by the arrow of its end only when the tile fits both ends.
+struct CasoConsejo {
+  const char* nombre;
+  int a, b;              // the tile in slot 1 of seat 4 (slot 2 holds 0-0)
+  int extremo1, extremo2;
+  int eligeA, eligeB, lado;  // the analysis' choice; lado 9 a pass
+  int flecha;                // 0 none, 1 Ima_FlechaDer, 2 Ima_FlechaIzq
+};
+
+class Consejo : public Botonera, public ::testing::WithParamInterface<CasoConsejo> {};
+
+TEST_P(Consejo, BombillaYFlecha) {
+  const CasoConsejo& c = GetParam();
+  VentanaMesa& mesa = Mesa();
+  RelojFalso reloj;
+  Sonido = vb::True;
+  PartidaEnCurso = ManoEnCurso = EsperaJugadorLocal = vb::True;
+  JugadorEnTurno = 4;
+  ManoDePie(4) = vb::False;
+  HuecosMano(4) = 2;
+  FichasEnMano(4) = 2;
+  Manos(4, 1, 1) = static_cast<vb::Integer>(c.a);
+  Manos(4, 1, 2) = static_cast<vb::Integer>(c.b);
+  Manos(4, 2, 1) = 0;
+  Manos(4, 2, 2) = 0;
+  NumeroJugada = 5;
+  ExtremosCarro(1) = static_cast<vb::Integer>(c.extremo1);
+  ExtremosCarro(2) = static_cast<vb::Integer>(c.extremo2);
+  SentidoRama(1) = 1;
+  SentidoRama(2) = 3;
+  ExtremoRamaX(1) = 300;
+  ExtremoRamaX(2) = 500;
+  ExtremoRamaY(1) = ExtremoRamaY(2) = 300;
+  bool tutorDuranteAnalisis = false;
+  Hooks.AnalizaJugada = [&] {
+    tutorDuranteAnalisis = ConsejoTutor != vb::False;
+    FichaEnJuegoA = static_cast<vb::Integer>(c.eligeA);
+    FichaEnJuegoB = static_cast<vb::Integer>(c.eligeB);
+    LadoEnJuego = static_cast<vb::Integer>(c.lado);
+  };
+  const QRect icono(ManoSurInicio - 3, AltoMesa - 39, 32, 32);
+  // What shows while each blink's sound plays.
+  struct Destello {
+    bool der, izq;
+    int dibujados;
+  };
+  std::vector<Destello> destellos;
+  class Observa : public SalidaAudio {
+   public:
+    explicit Observa(std::function<void(const QByteArray&)> f) : f_(std::move(f)) {}
+    void detiene() override {}
+    void reproduce(const QByteArray& wav) override { f_(wav); }
+
+   private:
+    std::function<void(const QByteArray&)> f_;
+  };
+  const QByteArray jugada = wavDeSonido(SonidoJugada), pase = wavDeSonido(SonidoPasa);
+  int pases = 0;
+  FijaSalidaAudio(std::make_unique<Observa>([&](const QByteArray& wav) {
+    if (wav == pase) ++pases;
+    if (wav != jugada) return;
+    destellos.push_back({mesa.Ima_FlechaDer.isVisible(), mesa.Ima_FlechaIzq.isVisible(),
+                         prueba::Diferencias(prueba::Tabla(), prueba::Tapiz(), icono)});
+  }));
+  mesa.Pic_BotoneraTutor.setVisible(true);
+  pulsa(mesa.Pic_Boton(4));
+
+  EXPECT_TRUE(tutorDuranteAnalisis);
+  EXPECT_FALSE(ConsejoTutor);
+  EXPECT_TRUE(EsperaJugadorLocal) << "the loop goes on waiting for the user's play";
+  if (c.lado == 9) {
+    EXPECT_TRUE(destellos.empty()) << "no bulb";
+    EXPECT_GT(pases, 0);
+    return;
+  }
+  ASSERT_EQ(destellos.size(), 3u);
+  for (const Destello& d : destellos) {
+    EXPECT_GT(d.dibujados, 0) << "the bulb shows beside the tile";
+    EXPECT_EQ(d.der, c.flecha == 1);
+    EXPECT_EQ(d.izq, c.flecha == 2);
+  }
+  EXPECT_TRUE(prueba::ComoTapiz(icono)) << "the table is restored";
+  EXPECT_FALSE(mesa.Ima_FlechaDer.isVisible());
+  EXPECT_FALSE(mesa.Ima_FlechaIzq.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Consejo,
+    ::testing::Values(CasoConsejo{"CincoTresEnCincoYTresExtremo1", 3, 5, 5, 3, 5, 3, 1, 1},
+                      CasoConsejo{"CincoTresEnCincoYTresExtremo2", 3, 5, 5, 3, 3, 5, 2, 2},
+                      CasoConsejo{"TresDosEnTresYTres", 3, 2, 3, 3, 3, 2, 1, 0},
+                      CasoConsejo{"DobleEnDosExtremosIguales", 5, 5, 5, 5, 5, 5, 2, 0},
+                      CasoConsejo{"SinJugada", 6, 6, 5, 3, 0, 0, 9, 0}),
+    [](const ::testing::TestParamInfo<CasoConsejo>& i) { return std::string(i.param.nombre); });
+
+TEST_F(Botonera, ConsejoSinSonidoDuraQuinientosMasCientoVeintePorDestello) {
+  RelojFalso reloj;
+  Velocidad = 50;
+  Sonido = vb::False;
+  PartidaEnCurso = ManoEnCurso = EsperaJugadorLocal = vb::True;
+  JugadorEnTurno = 4;
+  HuecosMano(4) = 1;
+  FichasEnMano(4) = 1;
+  Manos(4, 1, 1) = 4;
+  Manos(4, 1, 2) = 1;
+  ExtremosCarro(1) = 4;
+  ExtremosCarro(2) = 6;
+  Hooks.AnalizaJugada = [] {
+    FichaEnJuegoA = 4;
+    FichaEnJuegoB = 1;
+    LadoEnJuego = 1;
+  };
+  Mesa().Pic_BotoneraTutor.setVisible(true);
+  const std::int32_t inicio = reloj.ahora;
+  pulsa(Mesa().Pic_Boton(4));
+  // 180 before the first blink, then three of 500 + 120.
+  EXPECT_NEAR(reloj.ahora - inicio, 180 + 3 * (500 + 120), 10);
+}
+
+// The hint asked for while the real match loop waits for the user: the
+// computer player's advice is a tile of the user's that fits an end, and the
+// loop goes on waiting with the hand as it was.
+TEST_F(Botonera, ConsejoDuranteLaEsperaDelBucle) {
+  PartidaHastaElUsuario();
+  bool pedido = false, sigueEsperando = false, legal = false;
+  vb::Integer fichas = 0, fichasDespues = 0;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!(EsperaJugadorLocal && PartidaEnCurso && JugadorEnTurno == 4)) return;
+    if (!pedido) {
+      pedido = true;
+      fichas = FichasEnMano(4);
+      Mesa().Pic_BotoneraTutor.setVisible(true);
+      pulsa(Mesa().Pic_Boton(4));
+      sigueEsperando = EsperaJugadorLocal != vb::False;
+      fichasDespues = FichasEnMano(4);
+      const vb::Integer h = BuscaFichaMano(FichaEnJuegoA, FichaEnJuegoB, 4);
+      const bool tiene = mismaFichaEnMano(h);
+      legal = LadoEnJuego == 9 ||
+              (tiene && (NumeroJugada == 1 || FichaEnJuegoA == ExtremosCarro(LadoEnJuego) ||
+                         FichaEnJuegoB == ExtremosCarro(LadoEnJuego)));
+      return;
+    }
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  pulsa(Mesa().Pic_Boton(1));
+  ASSERT_TRUE(pedido);
+  EXPECT_TRUE(sigueEsperando);
+  EXPECT_EQ(fichasDespues, fichas);
+  EXPECT_TRUE(legal) << FichaEnJuegoA << "-" << FichaEnJuegoB << " lado " << LadoEnJuego;
+  EXPECT_FALSE(ConsejoTutor);
+}
+
+TEST_F(Botonera, ElJugadorMuestraYOcultaElMarcoDelConsejo) {
+  vecino::MuestraBotoneraTutor(true);
+  EXPECT_TRUE(Mesa().Pic_BotoneraTutor.isVisible());
+  vecino::MuestraBotoneraTutor(false);
+  EXPECT_FALSE(Mesa().Pic_BotoneraTutor.isVisible());
+}
+
+TEST_F(Botonera, ConsejoSoloMientrasEsperaAlUsuario) {
+  int analisis = 0;
+  Hooks.AnalizaJugada = [&] { ++analisis; };
+  Mesa().Pic_BotoneraTutor.setVisible(true);
+  PartidaEnCurso = ManoEnCurso = vb::True;
+  EsperaJugadorLocal = vb::False;
+  pulsa(Mesa().Pic_Boton(4));
+  EXPECT_EQ(analisis, 0);
+}
+
+TEST_F(Botonera, DialogosMarcanSusBanderasYLaColaActua) {
+  PartidaHastaElUsuario();
+  bool abiertos = false;
+  int conexiones = 0;
+  HooksBotonera.MuestraPersonal = [&] {
+    abiertos = DialogoAbierto && PersonalAbierto;
+    ConectarRed = vb::True;
+    ComenzarNuevaPartida = vb::True;
+  };
+  HooksBotonera.ConectaJuegoRed = [&] { ++conexiones; };
+  // A key on the table with no match in progress opens the personalisation.
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QCoreApplication::sendEvent(&Mesa(), &e);
+  EXPECT_TRUE(abiertos);
+  EXPECT_FALSE(DialogoAbierto);
+  EXPECT_FALSE(PersonalAbierto);
+  EXPECT_EQ(conexiones, 1);
+  EXPECT_EQ(partidasNuevas, 1);
+
+  // The flags a dialog left behind are cleared by the next press.
+  ConectarRed = ComenzarNuevaPartida = vb::True;
+  int marcador = 0;
+  HooksBotonera.MuestraMarcador = [&] { ++marcador; };
+  pulsa(Mesa().Pic_Boton(6));
+  EXPECT_EQ(marcador, 1);
+  EXPECT_EQ(conexiones, 1);
+  EXPECT_EQ(partidasNuevas, 1);
+}
+
+// A match taken up again from the bar: reloaded after the personalisation
+// dialog asks for it, or left loaded by the history to be resumed.
+TEST_F(Botonera, ReanudaLaPartidaQueDejanLosDialogos) {
+  struct Caso {
+    const char* nombre;
+    int boton;
+  };
+  for (const Caso& c : {Caso{"personalizacion", 2}, Caso{"historico", 7}}) {
+    SCOPED_TRACE(c.nombre);
+    PartidaHastaElUsuario();
+    pulsa(Mesa().Pic_Boton(1));
+    ASSERT_EQ(esperasDelUsuario, 1);
+    // The match as it stood at the user's turn, kept in its file; then another one in memory.
+    const QString codigo = CodigoPartida;
+    const vb::Integer jugada = NumeroJugada;
+    PartidaEnCurso = vb::True;
+    GrabaPartida(codigo);
+    CierraPartida();
+    int nuevas = partidasNuevas;
+    auto dialogo = [&] {
+      if (c.boton == 2) {
+        RecargarPartida = vb::True;
+        CodigoRestauracion = codigo;
+      } else {
+        AbrePartida(codigo);
+        ReanudacionPendiente = vb::True;
+      }
+    };
+    HooksBotonera.MuestraPersonal = dialogo;
+    HooksBotonera.MuestraHistorico = dialogo;
+    pulsa(Mesa().Pic_Boton(c.boton));
+    EXPECT_EQ(esperasDelUsuario, 2) << "the loop came back to the user's turn";
+    EXPECT_EQ(CodigoPartida, codigo);
+    EXPECT_EQ(NumeroJugada, jugada);
+    EXPECT_EQ(partidasNuevas, nuevas);
+    esperasDelUsuario = 0;
+    ReanudacionPendiente = vb::False;
+  }
+}
+
+TEST_F(Botonera, HistoricoConGrabadoraAvisa) {
+  int historico = 0;
+  HooksBotonera.MuestraHistorico = [&] { ++historico; };
+  GrabadoraEncendida = vb::True;
+  pulsa(Mesa().Pic_Boton(7));
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].titulo, QStringLiteral("Abrir el Histórico de Partidas"));
+  EXPECT_EQ(historico, 0);
+  // A match loaded for modification and not changed yet may open it.
+  cajas.clear();
+  ModificandoPartida = vb::True;
+  pulsa(Mesa().Pic_Boton(7));
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(historico, 1);
+}
+
+TEST_F(Botonera, AyudaAbreElTemaDeLaAplicacion) {
+  pulsa(Mesa().Pic_Boton(8));
+  QWidget* ayuda = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) ayuda = w;
+  ASSERT_NE(ayuda, nullptr);
+  ayuda->close();
+}
+
+TEST_F(Botonera, FondoDeLaBarraQuitaLaFichaAmpliada) {
+  VentanaMesa& mesa = Mesa();
+  FichaAmpliada = 2;
+  CursorActual = 22;
+  mesa.Pic_Mover.setVisible(true);
+  mesa.setPointer(22);
+  // A point of the bar's background, above its first button.
+  const QPointF p(mesa.Pic_Botonera.left() + 10, 2);
+  QMouseEvent e(QEvent::MouseMove, p, p, mesa.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(mesa.windowHandle(), &e);
+  EXPECT_EQ(FichaAmpliada, 0);
+  EXPECT_FALSE(mesa.Pic_Mover.isVisible());
+  EXPECT_EQ(CursorActual, 0);
+  EXPECT_EQ(mesa.pointer(), 0);
+}
+
+}  // namespace
