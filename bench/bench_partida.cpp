@@ -27,15 +27,12 @@
 #include "reparto.h"
 #include "settings.h"
 #include "tapiz_mesa.h"
-#include "salida_simple.h"
 #include "textos.h"
 #include "tiles.h"
 
 namespace {
 
 constexpr int kManos = 1000;
-
-void EligeSalida() { EligeSalidaSimple(); }
 
 void Reglas() {
   AsignaParejas();
@@ -79,7 +76,7 @@ void BM_Manos(benchmark::State& state) {
     mesa.show();
     SaltoLinea = QStringLiteral("\r\n");
     CarpetaDatos = dir.path() + "/";
-    PasosJugador.EligeSalida = EligeSalida;
+    ReiniciaPasosJugador();
     platform::seedRandom(1);
     FijaSiembraRepartoParaPruebas([] {});
     ReiniciaHooks();

@@ -1,8 +1,15 @@
 #include "reasoning.h"
 
+#include "salida.h"
+#include "situacion.h"
+
 PlayerSteps PasosJugador;
 
-void ReiniciaPasosJugador() { PasosJugador = PlayerSteps{}; }
+void ReiniciaPasosJugador() {
+  PasosJugador = PlayerSteps{};
+  PasosJugador.Situacion = RehaceSituacion;
+  PasosJugador.EligeSalida = ::EligeSalida;
+}
 
 namespace {
 // The program starts with every written step in its place.

@@ -23,6 +23,7 @@ constinit vb::Array2<vb::Integer> OrdenPalosPareja;
 constinit vb::Array<vb::Integer> OrdenPalos;
 constinit vb::Array<vb::Integer> PuntosOrdenPalo;
 constinit vb::Array<vb::Integer> OrdenRivales;
+constinit vb::Array<vb::Integer> OrdenPalosSalida;
 vb::Integer CompaneroEnTurno;
 
 constinit vb::Array<NotaAntecedente> NotasAntecedentes;
@@ -65,6 +66,7 @@ void ReiniciaEstadoJugador() {
   OrdenPalos.redim(0, 7);
   PuntosOrdenPalo.redim(0, 6);
   OrdenRivales.redim(0, 3);
+  OrdenPalosSalida.redim(0, 7);
   CompaneroEnTurno = 0;
 
   NotasAntecedentes.redim(0, 10);

@@ -34,6 +34,7 @@ extern vb::Array2<vb::Integer> OrdenPalosPareja;        // (side, place): by the
 extern vb::Array<vb::Integer> OrdenPalos;               // place: suits by the control of the seat's side
 extern vb::Array<vb::Integer> PuntosOrdenPalo;          // suit: that control score, 0..800
 extern vb::Array<vb::Integer> OrdenRivales;             // place 1..3: other seats, fewest tiles first
+extern vb::Array<vb::Integer> OrdenPalosSalida;         // place 1..7: suits of the doubles held at the lead
 extern vb::Integer CompaneroEnTurno;                    // partner of SiguienteEnTurno
 
 // ---- Notes for the antecedents prose ----

@@ -26,7 +26,6 @@
 #include "kit_state.h"
 #include "match_files.h"
 #include "mesa_prueba.h"
-#include "salida_simple.h"
 #include "partida.h"
 #include "records_state.h"
 #include "realiza_jugada.h"
@@ -45,8 +44,6 @@ struct Caja {
 struct Reglas {
   int modo, jugadores, anotacion, puntosSuman, empate, tantos;
 };
-
-void EligeSalida() { EligeSalidaSimple(); }
 
 class Partida : public ::testing::Test {
  protected:
@@ -76,7 +73,7 @@ class Partida : public ::testing::Test {
     CarpetaDatos = dir.path() + "/";
     Velocidad = 100;
     Sonido = vb::False;
-    PasosJugador.EligeSalida = EligeSalida;
+    ReiniciaPasosJugador();
     FijaSiembraRepartoParaPruebas([this] { platform::seedRandom(static_cast<std::uint32_t>(semilla * 1000 + NumeroMano)); });
     Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer) {
       cajas.push_back({t, m, l, b});

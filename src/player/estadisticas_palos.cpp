@@ -1,0 +1,272 @@
+#include "estadisticas_palos.h"
+
+#include "game_state.h"
+#include "player_state.h"
+#include "situacion.h"
+#include "tiles.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using vb::Integer;
+
+bool esPareja() { return ModoDeJuego == 1; }
+Integer nivel() { return NivelDelJuego(JugadorEnTurno); }
+bool cierto(Integer b) { return b != 0; }
+
+void suma(vb::Array2<Integer>& t, int i, int j, int v) { t(i, j) = vb::fit16(t(i, j) + v); }
+
+// The suits in play ordered by score, highest first, the higher suit first among equals.
+template <class Puntos>
+int ordena(std::array<Integer, 7>& palos, Puntos puntos) {
+  int n = 0;
+  for (int s = 6; s >= 0; --s)
+    if (PaloEnJuego(static_cast<Integer>(s))) palos[n++] = static_cast<Integer>(s);
+  // Stable on suits listed high to low keeps the tie rule.
+  std::stable_sort(palos.begin(), palos.begin() + n, [&](Integer a, Integer b) { return puntos(a) > puntos(b); });
+  return n;
+}
+
+// The score of a pass or of a forced play: both end numbers lose 4, once when they are equal.
+void restaExtremos(Integer P, Integer E1, Integer E2) {
+  vb::step([&] { suma(PuntosPalo, P, E1, -4); });
+  if (E2 != E1) vb::step([&] { suma(PuntosPalo, P, E2, -4); });
+}
+
+bool esDoble(const Jugada& r) { return r.ValorA == r.ValorB; }
+
+}  // namespace
+
+bool PaloEnJuego(Integer Palo) {
+  const Integer jugadas = JugadasPorPalo(Palo);
+  return jugadas < 7 && !(jugadas == 6 && !cierto(FichaJugada(HallaIndiceFicha(Palo))));
+}
+
+Integer LadoDe(Integer Jugador) {
+  return Jugador == JugadorEnTurno || Jugador == Companero(JugadorEnTurno) ? 1 : 2;
+}
+
+void CuentaFichasReales() {
+  for (int p = 1; p <= 4; ++p)
+    for (int h = 1; h <= HuecosMano(p); ++h)
+      vb::step([&] {
+        if (Manos(p, h, 3) != 0) return;
+        const Integer a = Manos(p, h, 1), b = Manos(p, h, 2);
+        suma(FichasPorPalo, p, a, 1);
+        if (a != b) {
+          suma(FichasPorPalo, p, b, 1);
+        } else {
+          DoblesEnMano(p) = vb::fit16(DoblesEnMano(p) + 1);
+        }
+      });
+}
+
+void AnotaFichaJugada(Integer i) {
+  const Jugada& r = Jugadas(i);
+  const Integer P = r.Jugador;
+  const bool doble = esDoble(r);
+  vb::step([&] {
+    if (!doble || i == 1) {
+      suma(PalosAbiertos, P, r.ValorB, 1);
+      suma(PalosAbiertosPareja, LadoDe(P), r.ValorB, 1);
+      if (i == 1 && !doble) {
+        suma(PalosAbiertos, P, r.ValorA, 1);
+        suma(PalosAbiertosPareja, LadoDe(P), r.ValorA, 1);
+      }
+    }
+  });
+  vb::step([&] {
+    if (!doble) suma(PalosCubiertos, P, r.ValorA, 1);
+  });
+  vb::step([&] {
+    FichaJugada(HallaIndiceFicha(r.ValorA, r.ValorB)) = vb::True;
+    JugadasPorPalo(r.ValorA) = vb::fit16(JugadasPorPalo(r.ValorA) + 1);
+    if (!doble) JugadasPorPalo(r.ValorB) = vb::fit16(JugadasPorPalo(r.ValorB) + 1);
+  });
+  vb::step([&] {
+    if (doble) return;
+    JugadorUltimoExtremo(r.Lado) = P;
+    SinPensarExtremo(r.Lado) = vb::toBool(!cierto(r.Pensada));
+    const Integer O = r.Extremos(3 - r.Lado);
+    if (r.ValorB == O) PalosAmbasPuntas(P, O) = vb::True;
+  });
+  vb::step([&] {
+    for (int s = 0; s <= 6; ++s) {
+      if (JugadasPorPalo(s) != 6) continue;
+      const Integer doble = HallaIndiceFicha(static_cast<Integer>(s));
+      for (int q = 1; q <= 4; ++q)
+        if (Conocimiento(q, doble) == 3) TieneUltimaDelPalo(q) = vb::True;
+    }
+  });
+}
+
+void PuntuaPase(Integer i) {
+  const Jugada& r = Jugadas(i);
+  restaExtremos(r.Jugador, r.Extremos(1), r.Extremos(2));
+}
+
+void PuntuaFichaJugada(Integer i) {
+  const Jugada& r = Jugadas(i);
+  const Integer P = r.Jugador;
+  const bool pensada = cierto(r.Pensada);
+  const bool doble = esDoble(r);
+  if (i == 1) {
+    const int g = NumeroMano == 1 && PrimeraManoDeLaPartida == 1 ? 1 : 5;
+    vb::step([&] { suma(PuntosPalo, P, r.ValorA, g); });
+    vb::step([&] { suma(PuntosPalo, P, r.ValorB, g); });
+    return;
+  }
+  if (i == 2 && pensada) {
+    const bool salidaDoble = esDoble(Jugadas(1));
+    vb::step([&] { suma(PuntosPalo, P, r.ValorA, salidaDoble ? -1 : -2); });
+    vb::step([&] { suma(PuntosPalo, P, r.ValorB, salidaDoble ? 2 : 3); });
+    return;
+  }
+  // Play 3 on the leader's end, and play 4 away from it, tell that the seat
+  // turned from the number it left behind to the one it opened.
+  const auto cambiaPalo = [&] {
+    const Integer O = r.Extremos(3 - r.Lado);
+    if (!JugoPaloDespues(i, O)) vb::step([&] { suma(PuntosPalo, P, O, -2); });
+    vb::step([&] { suma(PuntosPalo, P, r.ValorB, 3); });
+  };
+  if (i == 3 && cierto(r.TerceraSobreSalida) && esPareja() && nivel() > 80) {
+    cambiaPalo();
+    return;
+  }
+  bool cuarta = false;
+  vb::step([&] {
+    const Integer lider = Jugadas(1).Jugador;
+    cuarta = i == 4 && pensada && nivel() > 85 && esPareja() && r.ValorB != r.Extremos(3 - r.Lado) &&
+             JugadorUltimoExtremo(3 - r.Lado) == lider && JugadorUltimoExtremo(r.Lado) != lider;
+  });
+  if (cuarta) {
+    cambiaPalo();
+    return;
+  }
+  if (pensada) {
+    if (doble) {
+      vb::step([&] { suma(PuntosPalo, P, r.ValorA, 1); });
+    } else {
+      if (i > 4) vb::step([&] { suma(PuntosPalo, P, r.ValorA, -2); });
+      vb::step([&] { suma(PuntosPalo, P, r.ValorB, 3); });
+    }
+    return;
+  }
+  restaExtremos(P, r.Extremos(1), r.Extremos(2));
+}
+
+void OrdenaPalosJugadores() {
+  OrdenPalosJugador.fill(0);
+  OrdenPalosPareja.fill(0);
+  std::array<Integer, 7> palos{};
+  for (int p = 1; p <= 4; ++p) {
+    const int n = ordena(palos, [&](Integer s) { return PuntosPalo(p, s); });
+    for (int k = 0; k < n; ++k) OrdenPalosJugador(p, k + 1) = palos[k];
+  }
+  for (int p = 1; p <= 2; ++p) {
+    const int n = ordena(palos, [&](Integer s) { return PuntosPalo(p, s) + PuntosPalo(Companero(p), s); });
+    for (int k = 0; k < n; ++k) OrdenPalosPareja(LadoDe(static_cast<Integer>(p)), k + 1) = palos[k];
+  }
+}
+
+void CuentaFichasPorPalo() {
+  FichasConocidasPorPalo.fill(0);
+  FichasPosiblesPorPalo.fill(0);
+  for (int t = 1; t <= 28; ++t) {
+    const Integer h = HallaCaraMayor(static_cast<Integer>(t)), l = HallaCaraMenor(static_cast<Integer>(t));
+    for (int p = 1; p <= 4; ++p) {
+      const Integer c = Conocimiento(p, t);
+      if (c == 3) {
+        suma(FichasConocidasPorPalo, p, h, 1);
+        if (l != h) suma(FichasConocidasPorPalo, p, l, 1);
+        break;
+      }
+      if (c == 2) {
+        suma(FichasPosiblesPorPalo, p, h, 1);
+        if (l != h) suma(FichasPosiblesPorPalo, p, l, 1);
+      }
+    }
+  }
+}
+
+void OrdenaPalosControl() {
+  const Integer J = JugadorEnTurno, C = Companero(J);
+  std::array<Integer, 7> puntos{};
+  for (int s = 0; s <= 6; ++s) {
+    if (!PaloEnJuego(static_cast<Integer>(s))) continue;
+    int K = FichasConocidasPorPalo(J, s);
+    if (esPareja()) K += FichasConocidasPorPalo(C, s);
+    const int D =
+        FichasPosiblesPorPalo(C, s) + FichasPosiblesPorPalo(CompaneroEnTurno, s) + FichasPosiblesPorPalo(SiguienteEnTurno, s);
+    const double F = D == 0 ? 0.0 : static_cast<double>(FichasPosiblesPorPalo(C, s)) / D;
+    puntos[s] = vb::cint((K + F) * 100.0 / (7 - JugadasPorPalo(s)));
+  }
+  std::array<Integer, 7> palos{};
+  const int n = ordena(palos, [&](Integer s) { return puntos[s]; });
+  for (int k = 0; k < n; ++k) {
+    OrdenPalos(k + 1) = palos[k];
+    PuntosOrdenPalo(palos[k]) = puntos[palos[k]];
+  }
+}
+
+void HallaLideres() {
+  const Integer J = JugadorEnTurno;
+  // A leader known to hold the last tile of a suit, its double, hands the lead to its partner.
+  const auto cedeLaUltima = [](Integer lider) {
+    const Integer otro = Companero(lider);
+    return cierto(TieneUltimaDelPalo(lider)) && !cierto(TieneUltimaDelPalo(otro)) ? otro : lider;
+  };
+  if (esPareja()) {
+    LiderPareja = FichasEnMano(J) <= FichasEnMano(Companero(J)) ? J : Companero(J);
+    LiderPareja = cedeLaUltima(LiderPareja);
+    const Integer sig = SiguienteEnTurno;
+    LiderContrarios = FichasEnMano(sig) <= FichasEnMano(Companero(sig)) && nivel() > 20 ? sig : Companero(sig);
+    LiderContrarios = cedeLaUltima(LiderContrarios);
+    return;
+  }
+  OrdenRivales.fill(0);
+  std::array<Integer, 3> rivales{};
+  Integer p = J;
+  const int n = std::clamp<int>(NumeroJugadores - 1, 0, 3);
+  for (int k = 0; k < n; ++k) {
+    HallaJugadorSiguiente(p);
+    rivales[k] = p;
+  }
+  std::stable_sort(rivales.begin(), rivales.begin() + n,
+                   [](Integer a, Integer b) { return FichasEnMano(a) < FichasEnMano(b); });
+  for (int k = 0; k < n; ++k) OrdenRivales(k + 1) = rivales[k];
+  LiderPareja = J;
+}
+
+void HallaJugadorMenosFichas() {
+  const Integer J = JugadorEnTurno;
+  Integer menos = J, p = J;
+  for (int visitas = 0; visitas < 3; ++visitas) {
+    HallaJugadorSiguiente(p);
+    if (p == J) break;
+    if (FichasEnMano(p) < FichasEnMano(menos)) menos = p;
+  }
+  JugadorMenosFichas = menos;
+}
+
+void HallaUltimasFichas() {
+  for (int p = 1; p <= 4; ++p) {
+    UltimaFichaConocida(p) = 0;
+    UltimaFichaBloqueada(p) = vb::False;
+    if (FichasEnMano(p) != 1) continue;
+    for (int t = 1; t <= 28; ++t) {
+      if (Conocimiento(p, t) != 3) continue;
+      UltimaFichaConocida(p) = static_cast<Integer>(t);
+      const Integer a = HallaCaraMayor(static_cast<Integer>(t)), b = HallaCaraMenor(static_cast<Integer>(t));
+      if (a != b) {
+        bool bloqueada = false;
+        for (const Integer f : {a, b})
+          if ((f == ExtremosCarro(1) || f == ExtremosCarro(2)) && JugadasPorPalo(f) >= 5) bloqueada = true;
+        UltimaFichaBloqueada(p) = vb::toBool(bloqueada);
+      }
+      break;
+    }
+  }
+}

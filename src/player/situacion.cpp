@@ -1,0 +1,369 @@
+#include "situacion.h"
+
+#include "estadisticas_palos.h"
+#include "game_state.h"
+#include "knowledge.h"
+#include "player_state.h"
+#include "tiles.h"
+
+namespace {
+
+using vb::Integer;
+
+bool esPareja() { return ModoDeJuego == 1; }
+Integer nivel() { return NivelDelJuego(JugadorEnTurno); }
+bool cierto(Integer b) { return b != 0; }
+bool esPaseORobo(const Jugada& r) { return r.Lado == 8 || r.Lado == 9; }
+Integer fichaDe(const Jugada& r) { return HallaIndiceFicha(r.ValorA, r.ValorB); }
+
+bool llevaPalo(int t, Integer palo) {
+  return HallaCaraMayor(static_cast<Integer>(t)) == palo || HallaCaraMenor(static_cast<Integer>(t)) == palo;
+}
+
+// How many seats may hold tile t.
+int posiblesPoseedores(int t) {
+  int n = 0;
+  for (int q = 1; q <= 4; ++q)
+    if (Conocimiento(q, t) == 2) ++n;
+  return n;
+}
+
+// Rules the seat P out of the tiles of a suit (0 impossible, 1 by inference),
+// except a tile that only one seat may hold.
+void DescartaPalo(Integer P, Integer palo, Integer valor) {
+  if (palo < 0 || palo > 6) throw vb::Error(vb::kSubscriptOutOfRange);
+  for (int t = 1; t <= 28; ++t) {
+    if (!llevaPalo(t, palo)) continue;
+    if (Conocimiento(P, t) != 0 && posiblesPoseedores(t) > 1) Conocimiento(P, t) = valor;
+  }
+}
+
+// Tile t is in seat q's hand for sure, and in no other.
+void AsignaFicha(int t, Integer q) {
+  for (int p = 1; p <= 4; ++p) Conocimiento(p, t) = p == q ? 3 : 0;
+}
+
+// Tiles carrying `palo` that seat p really holds, once per tile.
+int fichasRealesDelPalo(Integer p, Integer palo) {
+  int n = 0;
+  for (int h = 1; h <= HuecosMano(p); ++h)
+    if (Manos(p, h, 3) == 0 && (Manos(p, h, 1) == palo || Manos(p, h, 2) == palo)) ++n;
+  return n;
+}
+
+// ---- The earlier play i, as the seat in turn reads it ----
+struct Estudio {
+  Integer i;
+  const Jugada& R;
+  Integer P, E1, E2, M;
+  Integer U() const { return R.Extremos(R.Lado); }
+  Integer O() const { return R.Extremos(3 - R.Lado); }
+};
+
+void ReglaTercera(const Estudio& e) {
+  if (!(e.i == 3 && cierto(e.R.TerceraSobreSalida) && esPareja() && nivel() > 80)) return;
+  const Integer v = Jugadas(2).ValorB;
+  if (!JugoPaloDespues(e.i, v)) DescartaPalo(e.P, v, 1);
+}
+
+void ReglaCuarta(const Estudio& e) {
+  const Integer lider = Jugadas(1).Jugador;
+  if (!(e.i == 4 && cierto(e.R.Pensada) && JugadorUltimoExtremo(e.R.Lado) != lider &&
+        JugadorUltimoExtremo(3 - e.R.Lado) == lider && e.R.ValorB != e.O() && esPareja() && nivel() > 85))
+    return;
+  if (!JugoPaloDespues(e.i, e.O())) DescartaPalo(e.P, e.O(), 1);
+}
+
+// Both ends showing one number and the seat chose not to lay its double.
+void Regla152(const Estudio& e) {
+  const Jugada& R = e.R;
+  if (!(nivel() > 95 && e.i >= 3 && esPareja() && cierto(R.Pensada) && e.E1 == e.E2 && cierto(R.NoDoble)))
+    return;
+  const Integer lado = LadoDe(e.P);
+  const Integer doble = HallaIndiceFicha(e.E1);
+  if (R.ValorB == OrdenPalosPareja(lado, 1) || R.ValorA == OrdenPalosPareja(3 - lado, 1)) return;
+  if (Conocimiento(e.P, doble) != 2 || cierto(PalosSinFichas(e.M, R.ValorB))) return;
+  if ((JugadasPorPalo(e.E1) > 2 || HallaPoseedorFicha(e.E1) != e.P) && !FichaJugadaDespues(e.i, doble)) {
+    Conocimiento(e.P, doble) = 1;
+    AnotaAntecedente(152, 0, 0);
+  }
+}
+
+// A play with a choice in a closing position: the seat keeps the last tile
+// of the other end's number. Returns whether the position was a closing one.
+bool Regla154(const Estudio& e) {
+  const Jugada& R = e.R;
+  if (!(cierto(R.Pensada) && nivel() > 80)) return false;
+  const bool cuadrado = e.E1 == e.E2 && JugadasPorPalo(e.E1) == 5;
+  const bool agotados = JugadasPorPalo(e.E1) == 6 && JugadasPorPalo(e.E2) == 6 &&
+                        cierto(FichaJugada(HallaIndiceFicha(e.E1, e.E2)));
+  if (!cuadrado && !agotados) return false;
+  vb::step([&] {
+    const Integer O = e.O();
+    for (int s = 0; s <= 6; ++s) {
+      const Integer t = HallaIndiceFicha(O, static_cast<Integer>(s));
+      if (cierto(FichaJugada(t)) || t == fichaDe(R)) continue;
+      // The seat in turn knows its own hand: a conclusion against it is no conclusion.
+      const bool propia = Conocimiento(JugadorEnTurno, t) == 3;
+      if (propia != (e.P == JugadorEnTurno)) return;
+      AsignaFicha(t, e.P);
+      AnotaAntecedente(154, O, static_cast<Integer>(s));
+      return;
+    }
+  });
+  return true;
+}
+
+// The strong suits of the seat with the fewest tiles (codes 156 and 158).
+void Regla156y158(const Estudio& e) {
+  const Jugada& R = e.R;
+  const Integer M = e.M, P = e.P, U = e.U(), O = e.O();
+  const bool propio = M == P || M == Companero(P);
+  bool concluye = false;
+  for (int k = 1; k <= 2 && !concluye; ++k) {
+    const Integer Tk = OrdenPalosJugador(M, k), To = OrdenPalosJugador(M, 3 - k);
+    if (PuntosPalo(M, Tk) <= 3) continue;
+    if (propio) {
+      concluye = U == Tk && R.ValorB != To && PuntosPalo(M, O) <= 0 && !cierto(PalosSinFichas(Companero(P), U)) &&
+                 !(M == Companero(P) && JugadasPorPalo(U) > 4);
+    } else {
+      int c = 0, ultima = 0;
+      for (int t = 1; t <= 28; ++t)
+        if (Conocimiento(M, t) > 0) ++c, ultima = t;
+      const bool identificada = c == 1 && Conocimiento(M, ultima) == 3 && llevaPalo(ultima, U);
+      const bool casiAgotado =
+          JugadasPorPalo(O) == 6 || (JugadasPorPalo(O) == 5 && !cierto(FichaJugada(HallaIndiceFicha(O))));
+      const bool dobleUnico = HallaPoseedorFicha(O) == P && fichasRealesDelPalo(P, O) == 1;
+      concluye = O == Tk && U != To && !identificada && !casiAgotado && R.ValorB != O && U != O &&
+                 PuntosPalo(P, U) + PuntosPalo(Companero(P), U) > 0 && PalosAbiertos(P, R.ValorB) < 2 &&
+                 !cierto(PalosSinFichas(P, O)) && !dobleUnico;
+    }
+  }
+  if (concluye && !JugoPaloDespues(e.i, O)) {
+    DescartaPalo(P, O, 1);
+    AnotaAntecedente(propio ? 156 : 158, 0, 0);
+  }
+}
+
+// The partner's strong suit not fed (code 160).
+void Regla160(const Estudio& e) {
+  const Jugada& R = e.R;
+  const Integer M = e.M, P = e.P;
+  if (!(M == P || M == Companero(P))) return;
+  const Jugada& salida = Jugadas(1);
+  const int palos = M == JugadorSalida && salida.ValorA != salida.ValorB ? 2 : 1;
+  if (R.ValorB == OrdenPalosJugador(M, 1) || (palos == 2 && R.ValorB == OrdenPalosJugador(M, 2))) return;
+  if (PalosAbiertos(M, OrdenPalosJugador(M, 1)) <= 1 && M != JugadorSalida) return;
+  for (int k = 1; k <= palos; ++k) {
+    const Integer S = OrdenPalosJugador(M, k);
+    for (int extremo = 1; extremo <= 2; ++extremo) {
+      vb::step([&] {
+        const Integer v = R.Extremos(extremo);
+        const Integer t = HallaIndiceFicha(v, S);
+        if (PuntosPalo(M, v) > 0 || Conocimiento(P, t) != 2 || t == fichaDe(R)) return;
+        if (HallaPoseedorFicha(v, S) != P && !FichaJugadaDespues(e.i, t)) {
+          Conocimiento(P, t) = 1;
+          AnotaAntecedente(160, v, S);
+        }
+      });
+    }
+  }
+}
+
+// The hanging double (code 162): the seat with the fewest tiles does not hold it.
+void Regla162(const Estudio& e) {
+  for (int extremo = 1; extremo <= 2; ++extremo) {
+    vb::step([&] {
+      const Integer v = e.R.Extremos(extremo);
+      const Integer doble = HallaIndiceFicha(v);
+      if (!(JugadasPorPalo(v) == 5 && !cierto(FichaJugada(doble)))) return;
+      Integer w = -1;
+      for (int s = 0; s <= 6; ++s)
+        if (s != v && !cierto(FichaJugada(HallaIndiceFicha(v, static_cast<Integer>(s))))) w = static_cast<Integer>(s);
+      if (Conocimiento(e.P, doble) >= 2 && Conocimiento(e.P, HallaIndiceFicha(v, w)) <= 1 &&
+          HallaPoseedorFicha(v) != e.P && e.P == e.M) {
+        Conocimiento(e.P, doble) = 1;
+        if (!FichaJugadaDespues(e.i, doble)) AnotaAntecedente(162, 0, 0);
+      }
+    });
+  }
+}
+
+void EstudiaJugada(Integer i) {
+  IndiceJugada = i;
+  const Jugada& R = Jugadas(i);
+  const Estudio e{i, R, R.Jugador, R.Extremos(1), R.Extremos(2), R.JugadorMenosFichas};
+
+  if (esPaseORobo(R)) {
+    // Draws after a draw tell nothing new, nor does the pass that ends them.
+    if (i > 1 && Jugadas(i - 1).Lado == 8) return;
+    vb::step([&] { DescartaPalo(e.P, e.E1, 0); });
+    vb::step([&] { DescartaPalo(e.P, e.E2, 0); });
+    vb::step([&] { PuntuaPase(i); });
+    vb::step([&] { PalosFallados(e.P, e.E1) = vb::True; });
+    vb::step([&] { PalosFallados(e.P, e.E2) = vb::True; });
+    return;
+  }
+
+  vb::step([&] { ReglaTercera(e); });
+  vb::step([&] { ReglaCuarta(e); });
+  vb::step([&] { Regla152(e); });
+
+  bool cierre = false;
+  if (i > 1) {
+    vb::step([&] { cierre = Regla154(e); });
+    if (!cierto(R.Pensada)) {
+      vb::step([&] { DescartaPalo(e.P, e.E1, 0); });
+      vb::step([&] { DescartaPalo(e.P, e.E2, 0); });
+    }
+  }
+
+  if (i > 1 && e.P != JugadorEnTurno && cierto(R.NoDoble) && !cierre && esPareja() && nivel() > 90) {
+    if (cierto(R.Pensada)) {
+      vb::step([&] { Regla156y158(e); });
+      vb::step([&] { Regla160(e); });
+    }
+    vb::step([&] { Regla162(e); });
+  }
+
+  vb::step([&] {
+    const Integer t = fichaDe(R);
+    for (int q = 1; q <= 4; ++q) Conocimiento(q, t) = 0;
+  });
+  vb::step([&] { AnotaFichaJugada(i); });
+  vb::step(CalculaPalosSinFichas);
+  vb::step([&] { PuntuaFichaJugada(i); });
+  vb::step(OrdenaPalosJugadores);
+}
+
+void ConocimientoInicial() {
+  const Integer J = JugadorEnTurno;
+  for (int p = 1; p <= 4; ++p)
+    for (int t = 1; t <= 28; ++t) Conocimiento(p, t) = p == J || EstadoDelJugador(p) == 2 ? 0 : 2;
+  for (int h = 1; h <= HuecosMano(J); ++h) {
+    const Integer t = HallaIndiceFicha(Manos(J, h, 1), Manos(J, h, 2));
+    if (t == 0) continue;  // an emptied slot
+    for (int p = 1; p <= 4; ++p)
+      if (EstadoDelJugador(p) != 2) Conocimiento(p, t) = p == J ? 3 : 0;
+  }
+}
+
+// A seat whose possible tiles are exactly as many as it holds holds them all.
+void Completa() {
+  for (int p = 1; p <= 4; ++p) {
+    if (p == JugadorEnTurno) continue;
+    int n = 0;
+    for (int t = 1; t <= 28; ++t)
+      if (Conocimiento(p, t) >= 1) ++n;
+    if (n != FichasEnMano(p)) continue;
+    for (int t = 1; t <= 28; ++t)
+      if (Conocimiento(p, t) >= 1) AsignaFicha(t, static_cast<Integer>(p));
+  }
+}
+
+// The leader has not played a suit of its opening tile since: when only one
+// tile of that suit may still be in its hand, that tile is there. Returns
+// whether it placed a tile.
+bool PalosDelLider() {
+  if (NumeroJugada <= 1) return false;  // no opening tile yet
+  const Jugada& salida = Jugadas(1);
+  const Integer L = JugadorSalida;
+  bool cambia = false;
+  const int caras = salida.ValorA == salida.ValorB ? 1 : 2;
+  for (int k = 1; k <= caras; ++k) {
+    vb::step([&] {
+      const Integer f = k == 1 ? salida.ValorA : salida.ValorB;
+      int a = 0, b = 0, c = 0, t2 = 0;
+      for (int j = 2; j <= NumeroJugada - 1; ++j)
+        if (Jugadas(j).Jugador == L && (Jugadas(j).ValorA == f || Jugadas(j).ValorB == f)) ++a;
+      for (int t = 1; t <= 28; ++t) {
+        if (!llevaPalo(t, f)) continue;
+        const Integer v = Conocimiento(L, t);
+        if (v == 2) ++b, t2 = t;
+        if (v == 1 || v == 3) ++c;
+      }
+      if (a == 0 && b == 1 && c == 0) {
+        AsignaFicha(t2, L);
+        cambia = true;
+      }
+    });
+  }
+  return cambia;
+}
+
+// A tile that only one seat may hold is in that seat's hand.
+void PoseedorUnico() {
+  for (int t = 1; t <= 28; ++t) {
+    int m = 0, unos = 0;
+    Integer q = 0, conUno = 0;
+    for (int p = 1; p <= 4; ++p) {
+      if (Conocimiento(p, t) == 2) ++m, q = static_cast<Integer>(p);
+      if (Conocimiento(p, t) == 1) ++unos, conUno = static_cast<Integer>(p);
+    }
+    if (m == 0 && unos == 1) m = 1, q = conUno;
+    if (m != 1) continue;
+    AsignaFicha(t, q);
+    int seguras = 0;
+    for (int u = 1; u <= 28; ++u)
+      if (Conocimiento(q, u) == 3) ++seguras;
+    if (seguras == FichasEnMano(q)) {
+      for (int u = 1; u <= 28; ++u)
+        if (Conocimiento(q, u) != 3) Conocimiento(q, u) = 0;
+      t = 0;  // scan again from the first tile
+    }
+  }
+}
+
+}  // namespace
+
+bool JugoPaloDespues(Integer i, Integer Palo) {
+  const Integer P = Jugadas(i).Jugador;
+  for (int j = i + 1; j <= NumeroJugada - 1; ++j) {
+    const Jugada& r = Jugadas(j);
+    if (r.Jugador == P && (r.ValorA == Palo || r.ValorB == Palo)) return true;
+  }
+  return false;
+}
+
+bool FichaJugadaDespues(Integer i, Integer Ficha) {
+  for (int j = i + 1; j <= NumeroJugada - 1; ++j)
+    if (fichaDe(Jugadas(j)) == Ficha) return true;
+  return false;
+}
+
+void CalculaPalosSinFichas() {
+  PalosSinFichas.fill(vb::False);
+  for (int p = 1; p <= 4; ++p)
+    for (int s = 0; s <= 6; ++s) {
+      bool alguna = false;
+      for (int t = 1; t <= 28 && !alguna; ++t)
+        alguna = llevaPalo(t, static_cast<Integer>(s)) && Conocimiento(p, t) >= 2;
+      PalosSinFichas(p, s) = vb::toBool(!alguna);
+    }
+}
+
+void RehaceSituacion() {
+  vb::step(CuentaFichasReales);
+  vb::step(ConocimientoInicial);
+  for (int i = 1; i <= NumeroJugada - 1; ++i) vb::step([&] { EstudiaJugada(static_cast<Integer>(i)); });
+  IndiceJugada = NumeroJugada > 1 ? NumeroJugada : Integer{1};
+
+  vb::step([] {
+    Integer sig = JugadorEnTurno;
+    HallaJugadorSiguiente(sig);
+    SiguienteEnTurno = sig;
+    CompaneroEnTurno = Companero(sig);
+  });
+  vb::step([] {
+    do {
+      Completa();
+    } while (PalosDelLider());
+  });
+  vb::step(PoseedorUnico);
+  vb::step(CuentaFichasPorPalo);
+  vb::step(OrdenaPalosControl);
+  vb::step(HallaLideres);
+  vb::step(HallaJugadorMenosFichas);
+  vb::step(HallaUltimasFichas);
+  vb::step(CalculaPalosSinFichas);
+}
