@@ -1,0 +1,395 @@
+// The program as its user meets it: started in a fresh folder, a match begun
+// with the bar's button, tiles played by pointing and clicking, an end picked
+// with an arrow, "Continuar" pressed, the program left with the bar's exit
+// button and started again on the same folder. Leaving ends the process, so
+// those runs happen in child processes of this same binary, which report
+// what they saw in a file; a whole match to its end is played in this process.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "events.h"
+#include "fonts.h"
+#include "game_state.h"
+#include "inicio.h"
+#include "kit_state.h"
+#include "match_files.h"
+#include "mesa.h"
+#include "opciones.h"
+#include "records_state.h"
+#include "reparto.h"
+#include "settings.h"
+#include "usuario_raton.h"
+
+namespace {
+
+using prueba::UsuarioRaton;
+
+const QString kContinuarTitulo = QStringLiteral("Continuar la partida anterior");
+const QString kContinuarTexto =
+    QStringLiteral("Continua el desarrollo de la partida que no finalizó en la sesión anterior.");
+
+// The settings file of a data folder, whatever the case of its name.
+QString Ajustes(const QString& carpeta) {
+  for (const QString& e : QDir(carpeta).entryList(QDir::Files))
+    if (e.compare(QStringLiteral("VrTes35.ini"), Qt::CaseInsensitive) == 0) return carpeta + e;
+  return {};
+}
+
+// The hand as it stands: counters, line ends, boneyard and every slot of every hand.
+QString FotoMano() {
+  QString f = QStringLiteral("%1 mano %2 jugada %3 turno %4 salida %5 extremos %6/%7 monton %8")
+                  .arg(CodigoPartida)
+                  .arg(NumeroMano)
+                  .arg(NumeroJugada)
+                  .arg(JugadorEnTurno)
+                  .arg(JugadorSalida)
+                  .arg(ExtremosCarro(1))
+                  .arg(ExtremosCarro(2))
+                  .arg(FichasEnMonton);
+  for (int p = 1; p <= 4; ++p) {
+    f += QStringLiteral(" |%1:").arg(FichasEnMano(p));
+    for (int h = 1; h <= HuecosMano(p); ++h)
+      f += QStringLiteral(" %1%2%3").arg(Manos(p, h, 1)).arg(Manos(p, h, 2)).arg(Manos(p, h, 3));
+  }
+  return f;
+}
+
+// Whether the pointer over each tile told the truth: after the opening lead a
+// tile is playable exactly when one of its faces matches an open end.
+std::vector<std::string> PunterosFalsos(const UsuarioRaton& u) {
+  std::vector<std::string> falsos;
+  for (const UsuarioRaton::Vista& v : u.vistas) {
+    if (v.jugada <= 1) continue;
+    const bool cabe = v.a == v.extremo1 || v.a == v.extremo2 || v.b == v.extremo1 || v.b == v.extremo2;
+    if (v.cursor != (cabe ? 22 : 23))
+      falsos.push_back(QStringLiteral("ficha %1%2 extremos %3/%4 puntero %5")
+                           .arg(v.a)
+                           .arg(v.b)
+                           .arg(v.extremo1)
+                           .arg(v.extremo2)
+                           .arg(v.cursor)
+                           .toStdString());
+  }
+  return falsos;
+}
+
+// The last play recorded in the hand: the one before the play to come, or,
+// once the hand is over, the play that ended it.
+int UltimaRegistrada() { return ManoFinalizada ? NumeroJugada : NumeroJugada - 1; }
+
+// The clicks and arrows of the hand in progress against the plays it recorded:
+// each clicked tile was played by seat 4 at that play, on the end its arrow chose.
+std::vector<std::string> JugadasFalsas(const UsuarioRaton& u) {
+  std::vector<std::string> falsas;
+  for (const UsuarioRaton::Clic& c : u.clics) {
+    if (c.mano != NumeroMano || c.jugada > UltimaRegistrada()) continue;
+    const Jugada& r = Jugadas(static_cast<vb::Integer>(c.jugada));
+    const bool misma = (r.ValorA == c.a && r.ValorB == c.b) || (r.ValorA == c.b && r.ValorB == c.a);
+    if (r.Jugador != 4 || !misma || (r.Lado != 1 && r.Lado != 2))
+      falsas.push_back(QStringLiteral("jugada %1: clic en %2%3, jugado %4 %5%6 lado %7")
+                           .arg(c.jugada)
+                           .arg(c.a)
+                           .arg(c.b)
+                           .arg(r.Jugador)
+                           .arg(r.ValorA)
+                           .arg(r.ValorB)
+                           .arg(r.Lado)
+                           .toStdString());
+  }
+  for (const UsuarioRaton::Extremo& e : u.extremos) {
+    if (e.mano != NumeroMano || e.jugada > UltimaRegistrada()) continue;
+    if (Jugadas(static_cast<vb::Integer>(e.jugada)).Lado != e.lado)
+      falsas.push_back(QStringLiteral("jugada %1: flecha %2, lado %3")
+                           .arg(e.jugada)
+                           .arg(e.lado)
+                           .arg(Jugadas(static_cast<vb::Integer>(e.jugada)).Lado)
+                           .toStdString());
+  }
+  return falsas;
+}
+
+// ---- The child: the program itself, driven by the user at the mouse ----
+
+class Informe {
+ public:
+  explicit Informe(const QString& ruta) : f_(std::fopen(ruta.toLocal8Bit().constData(), "a")) {}
+  ~Informe() {
+    if (f_) std::fclose(f_);
+  }
+  // One line "key<TAB>value", on disk at once: the exit button ends the process.
+  void Linea(const QString& clave, const QString& valor) {
+    if (!f_) return;
+    std::fputs((clave + QLatin1Char('\t') + valor + QLatin1Char('\n')).toUtf8().constData(), f_);
+    std::fflush(f_);
+  }
+  void Todo(const UsuarioRaton& u) {
+    for (const UsuarioRaton::Caja& c : u.cajas) {
+      Linea(QStringLiteral("caja"), c.titulo + QLatin1Char('\t') + c.texto);
+      if (c.conMesa) Linea(QStringLiteral("caja_sobre_mesa"), c.titulo);
+    }
+    for (const UsuarioRaton::Vista& v : u.vistas) Linea(QStringLiteral("puntero"), QString::number(v.cursor));
+    for (const std::string& s : PunterosFalsos(u)) Linea(QStringLiteral("falso"), QString::fromStdString(s));
+    for (const std::string& s : JugadasFalsas(u)) Linea(QStringLiteral("falso"), QString::fromStdString(s));
+    Linea(QStringLiteral("clics"), QString::number(u.clics.size()));
+    Linea(QStringLiteral("flechas"), QString::number(u.extremos.size()));
+    Linea(QStringLiteral("continuar"), QString::number(u.continuar));
+    Linea(QStringLiteral("velocidad"), QString::number(Velocidad));
+    Linea(QStringLiteral("sonido"), QString::number(Sonido));
+    Linea(QStringLiteral("foto"), FotoMano());
+  }
+
+ private:
+  std::FILE* f_;
+};
+
+// A seat-4 turn of a hand in progress, the loop waiting for the user.
+bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno == 4; }
+
+// Run "juega-turno": a new match by button 1; the user clicks tiles, once
+// lets the computer play for him with "Continuar", picks an end with an arrow,
+// and then, at one of his turns, leaves the program with button 9.
+// Run "juega-flechas": the same, but he leaves while the arrows wait.
+// Run "retoma": started again, the program resumes the hand; at the user's
+// first turn he leaves again.
+int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
+  Informe informe(RutaInforme);
+  UsuarioRaton usuario;
+  bool saliendo = false;
+  bool continuarEnTurno = false;
+  const bool juega = Paso.startsWith(QStringLiteral("juega"));
+  const bool enFlechas = Paso == QStringLiteral("juega-flechas");
+  if (juega) {
+    // The same deals every run, so the hand offers an end choice before the user leaves.
+    FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(4242 + NumeroMano)); });
+  }
+  const auto sale = [&](UsuarioRaton& u) {
+    saliendo = true;
+    informe.Todo(u);
+    u.PulsaBoton(9);
+    return true;
+  };
+  usuario.enEspera = [&](UsuarioRaton& u) {
+    if (saliendo || !TurnoDelUsuario()) return false;
+    // A deal that never offers an end choice must not keep the user playing for ever.
+    if (juega && NumeroMano <= 3) {
+      if (!u.clics.empty() && !continuarEnTurno) {
+        continuarEnTurno = true;
+        u.PulsaContinuar();
+        return true;
+      }
+      if (enFlechas || u.extremos.empty() || !continuarEnTurno) return false;
+    }
+    return sale(u);
+  };
+  usuario.enEleccion = [&](UsuarioRaton& u) { return enFlechas && continuarEnTurno && !saliendo && sale(u); };
+  usuario.Empieza();
+  if (!MainDesde(Carpeta)) return 0;
+  informe.Linea(QStringLiteral("ajustes"), Ajustes(CarpetaDatos).isEmpty() ? QStringLiteral("no") : QStringLiteral("si"));
+  if (!juega) {
+    // Start-up came back without resuming anything.
+    informe.Todo(usuario);
+    return 5;
+  }
+  // As the personalisation would leave them: no pauses and no sound. The
+  // settings file keeps them for the next start.
+  Velocidad = 100;
+  Sonido = vb::False;
+  usuario.PulsaBoton(1);
+  // Only the exit button ends this loop, by ending the process.
+  while (MesaCreada() && Mesa().isLoaded()) platform::waitForEvents(10);
+  informe.Todo(usuario);
+  return 6;
+}
+
+struct Hijo {
+  int codigo = -1;
+  bool terminado = false;
+  std::vector<std::pair<QString, QString>> lineas;
+
+  QStringList Todos(const QString& clave) const {
+    QStringList v;
+    for (const auto& [k, valor] : lineas)
+      if (k == clave) v << valor;
+    return v;
+  }
+  QString Uno(const QString& clave) const {
+    const QStringList v = Todos(clave);
+    return v.isEmpty() ? QString() : v.back();
+  }
+};
+
+class JuegoUsuario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(programa.isValid());
+    ASSERT_TRUE(usuario.isValid());
+    ASSERT_TRUE(informes.isValid());
+  }
+
+  // Runs the program in a child process on the program folder Carpeta.
+  Hijo Corre(const QString& paso, const QString& carpeta) {
+    const QString ruta = informes.path() + QStringLiteral("/%1-%2.txt").arg(++corridas).arg(paso);
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("XDG_DATA_HOME"), usuario.path());
+    p.setProcessEnvironment(entorno);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), paso, carpeta, ruta});
+    Hijo h;
+    h.terminado = p.waitForFinished(300000);
+    if (!h.terminado) p.kill(), p.waitForFinished();
+    h.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    QFile f(ruta);
+    if (f.open(QIODevice::ReadOnly)) {
+      QTextStream in(&f);
+      while (!in.atEnd()) {
+        const QString l = in.readLine();
+        const int tab = l.indexOf(QLatin1Char('\t'));
+        h.lineas.emplace_back(l.left(tab), l.mid(tab + 1));
+      }
+    }
+    return h;
+  }
+
+  QTemporaryDir programa, usuario, informes;
+  int corridas = 0;
+};
+
+TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftWithTheExitButtonAndResumedAtTheNextStart) {
+  struct Caso {
+    const char* paso;
+    int flechas;  // arrows clicked before leaving, at least
+  };
+  // Left at one of the user's turns after picking an end, or while the arrows wait.
+  for (const Caso& c : {Caso{"juega-turno", 1}, Caso{"juega-flechas", 0}}) {
+    SCOPED_TRACE(c.paso);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const Hijo juega = Corre(QString::fromLatin1(c.paso), carpeta.path());
+    ASSERT_TRUE(juega.terminado);
+    // The exit button ends the process, and ends it well.
+    EXPECT_EQ(juega.codigo, 0);
+    EXPECT_EQ(juega.Uno(QStringLiteral("ajustes")), QStringLiteral("si")) << "the settings file is created at start";
+    const QStringList punteros = juega.Todos(QStringLiteral("puntero"));
+    EXPECT_TRUE(punteros.contains(QStringLiteral("22")));
+    EXPECT_TRUE(punteros.contains(QStringLiteral("23")));
+    EXPECT_EQ(juega.Todos(QStringLiteral("falso")), QStringList());
+    EXPECT_GE(juega.Uno(QStringLiteral("clics")).toInt(), 1);
+    EXPECT_GE(juega.Uno(QStringLiteral("flechas")).toInt(), c.flechas);
+    EXPECT_GE(juega.Uno(QStringLiteral("continuar")).toInt(), 1);
+    const QString foto = juega.Uno(QStringLiteral("foto"));
+    ASSERT_FALSE(foto.isEmpty());
+    const QString codigo = foto.left(12);
+
+    // What was left on disk: the settings name the match, whose file is there.
+    const QString datos = carpeta.path() + QStringLiteral("/Datos/");
+    const QString ajustes = Ajustes(datos);
+    ASSERT_FALSE(ajustes.isEmpty());
+    QFile ini(ajustes);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll().mid(1, 12), codigo.toLatin1());
+    EXPECT_TRUE(QFileInfo::exists(datos + codigo + QStringLiteral(".ddt")));
+
+    const Hijo retoma = Corre(QStringLiteral("retoma"), carpeta.path());
+    ASSERT_TRUE(retoma.terminado);
+    EXPECT_EQ(retoma.codigo, 0);
+    EXPECT_EQ(retoma.Uno(QStringLiteral("velocidad")), QStringLiteral("100"));
+    EXPECT_EQ(retoma.Uno(QStringLiteral("sonido")), QStringLiteral("0"));
+    EXPECT_TRUE(
+        retoma.Todos(QStringLiteral("caja")).contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+    EXPECT_TRUE(retoma.Todos(QStringLiteral("caja_sobre_mesa")).contains(kContinuarTitulo)) << "shown over the table";
+    // The same hand, at the same play, with the same tiles where they were.
+    EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
+  }
+}
+
+// ---- A whole match in this process ----
+
+TEST_F(JuegoUsuario, AWholeMatchIsPlayedToItsEndWithTheMouseOnly) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  qputenv("XDG_DATA_HOME", usuario.path().toLocal8Bit());
+  UsuarioRaton raton;
+  std::vector<std::string> falsas;
+  int manos = 0;
+  QString codigo;
+  raton.enEspera = [&](UsuarioRaton& u) {
+    codigo = CodigoPartida;
+    if (ManoFinalizada) {
+      ++manos;
+      for (const std::string& s : JugadasFalsas(u)) falsas.push_back(s);
+      // Seat 4 laid no tile but those its user clicked.
+      int puestas = 0, clicadas = 0;
+      for (int n = 1; n <= UltimaRegistrada(); ++n)
+        puestas += Jugadas(static_cast<vb::Integer>(n)).Jugador == 4 &&
+                   (Jugadas(static_cast<vb::Integer>(n)).Lado == 1 || Jugadas(static_cast<vb::Integer>(n)).Lado == 2);
+      for (const UsuarioRaton::Clic& c : u.clics) clicadas += c.mano == NumeroMano;
+      if (puestas != clicadas)
+        falsas.push_back(QStringLiteral("mano %1: %2 fichas puestas, %3 clics").arg(NumeroMano).arg(puestas).arg(clicadas).toStdString());
+    }
+    return false;
+  };
+  // The same deals every run.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(7000 + NumeroMano)); });
+  raton.Empieza();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  ASSERT_FALSE(PartidaEnCurso);
+  // As the options would leave them: no pauses, no sound, and the lowest target the rules allow.
+  Velocidad = 100;
+  Sonido = vb::False;
+  FijaParametroNumerico(81, RangosParametros(81).Minimo);
+
+  raton.PulsaBoton(1);
+  auto vista = [&](const QString& t) {
+    int n = 0;
+    for (const UsuarioRaton::Caja& c : raton.cajas) n += c.titulo == t;
+    return n;
+  };
+  // The whole match runs inside the button's press.
+  const QDeadlineTimer plazo(300000);
+  while ((vista(QStringLiteral("Final de Partida")) == 0 || PartidaEnCurso) && !plazo.hasExpired())
+    platform::waitForEvents(10);
+  raton.Para();
+  FijaSiembraRepartoParaPruebas({});
+  ASSERT_FALSE(plazo.hasExpired()) << "the match never ended";
+
+  EXPECT_EQ(vista(QStringLiteral("Final de Partida")), 1);
+  EXPECT_GE(manos, 1);
+  EXPECT_FALSE(raton.clics.empty());
+  EXPECT_EQ(PunterosFalsos(raton), std::vector<std::string>());
+  EXPECT_EQ(falsas, std::vector<std::string>());
+  // Kept under its code, finished; beside it only the header of the rules between matches.
+  QStringList ficheros = QDir(CarpetaDatos).entryList({QStringLiteral("*.ddt")});
+  ficheros.removeOne(QStringLiteral("000000000000.ddt"));
+  EXPECT_EQ(ficheros, QStringList{codigo + QStringLiteral(".ddt")});
+  AbrePartida(codigo);
+  EXPECT_NE(FechaFinPartida.trimmed(), QString());
+  EXPECT_EQ(NumeroMano, manos);
+  EXPECT_EQ(vista(QStringLiteral("Guardar los datos de la partida")), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::installFontSubstitutions();
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (argc == 5 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--programa"))
+    return Programa(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
