@@ -119,6 +119,7 @@ void ConectaHooksMesa() {
   HooksArranque.JuegaPartida = JuegaPartida;
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
+  HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   // The recorder panel and network play are not wired here yet:
   // DibujaGrabadora, ActivaGrabadora, EnviaATodos, EnviaWSCliente,

@@ -10,6 +10,7 @@
 #include "layout_state.h"
 #include "mesa.h"
 #include "plays.h"
+#include "refresca_mesa.h"
 #include "tiles.h"
 
 namespace {
@@ -82,5 +83,5 @@ void RealizaJugada() {
   vb::step([] { CalculaPosicionesCarro(NumeroJugada); });
   vb::step([] { AplicaJugada(1); });
   vb::step([] { AnimaJugadaAdelante(); });
-  if (!JugarEnRed) vb::step([] { Mesa().Pic_Grabadora.setVisible(true); });
+  if (!JugarEnRed && GrabadoraDisponible()) vb::step([] { Mesa().Pic_Grabadora.setVisible(true); });
 }

@@ -16,6 +16,8 @@ HooksRedibujo HooksRefresco;
 
 void ReiniciaHooksRefresco() { HooksRefresco = {}; }
 
+bool GrabadoraDisponible() { return static_cast<bool>(HooksRefresco.DibujaGrabadora); }
+
 void RefrescaMesa() {
   VentanaMesa& mesa = Mesa();
   if (ManoEnCurso) {
@@ -27,7 +29,7 @@ void RefrescaMesa() {
     }
     if (FichasEnMonton > 0) DibujaMonton(vb::False);
   }
-  mesa.Pic_Grabadora.setVisible(NumeroJugada > 1 && ManoEnCurso && !JugarEnRed);
+  mesa.Pic_Grabadora.setVisible(NumeroJugada > 1 && ManoEnCurso && !JugarEnRed && GrabadoraDisponible());
   ModoGrabadora = 2;
   platform::fire(HooksRefresco.DibujaGrabadora);
   DibujaDatosPartida();

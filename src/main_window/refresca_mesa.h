@@ -18,5 +18,9 @@ extern HooksRedibujo HooksRefresco;
 
 void ReiniciaHooksRefresco();
 
+// Whether the recorder panel can be shown: an empty panel (nothing draws it
+// yet) would only hide the corner of the table under a blank box.
+bool GrabadoraDisponible();
+
 // Draws the plays 1..NumeroJugada - 1. Leaves ModoGrabadora at 2.
 void RefrescaMesa();

@@ -26,6 +26,7 @@
 #include "mesa_prueba.h"
 #include "partidas_ejemplo.h"
 #include "realiza_jugada.h"
+#include "refresca_mesa.h"
 #include "records_state.h"
 #include "table_state.h"
 
@@ -77,8 +78,10 @@ class Jugada_ : public ::testing::Test {
       if (alDormir) alDormir();
     });
     FijaSalidaAudio(std::make_unique<SalidaEscucha>(notas));
+    HooksRefresco.DibujaGrabadora = [] {};  // a recorder panel that can be drawn
   }
   void TearDown() override {
+    ReiniciaHooksRefresco();
     reloj_.reset();
     FijaSalidaAudio(nullptr);
     ReiniciaHooksExtremo();
@@ -136,6 +139,15 @@ TEST_F(Jugada_, TheLeadIsTurnedBySeatAndLandsOnTheTable) {
     EXPECT_FALSE(Mesa().Ima_Mover.visible());
     EXPECT_EQ(Mesa().Pic_Grabadora.visible(), !c.red) << "the recorder panel shows outside network play";
   }
+}
+
+TEST_F(Jugada_, ARecorderPanelThatNothingDrawsStaysHidden) {
+  ReiniciaHooksRefresco();
+  Mesa().Pic_Grabadora.setVisible(false);
+  Salida(1, 5, 2);
+  EXPECT_FALSE(Mesa().Pic_Grabadora.visible()) << "a blank box would cover the corner of the table";
+  RefrescaMesa();
+  EXPECT_FALSE(Mesa().Pic_Grabadora.visible());
 }
 
 TEST_F(Jugada_, ATileOnTwoEqualEndsGoesToTheSideTheRulesGive) {

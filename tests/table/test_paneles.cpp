@@ -363,6 +363,7 @@ TEST_F(Paneles, FullRedrawOfAHandInProgress) {
   ejemplo::Reparte({1, 2, 4}, 7, 6);
   FichasDelJugador(2) = 2;
   NumeroJugada = 1;  // the lead is to come
+  HooksRefresco.DibujaGrabadora = [] {};
   RefrescaMesa();
   EXPECT_FALSE(mesa.Pic_Grabadora.visible()) << "no play made yet";
   HallaZonaMano(2);
