@@ -36,8 +36,7 @@ void PreparaMesa() {
   Sonido = vb::False;
   TipoDeDiseno = 2;
   VentanaMesa& mesa = Mesa();
-  mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-  DisponeMesa();
+  DisponeMesaEnPantalla();
   DibujaTapizMesa();
   mesa.show();
   for (int i = 0; i < 10; ++i) platform::waitForEvents(5);

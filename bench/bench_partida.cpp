@@ -23,6 +23,7 @@
 #include "mesa.h"
 #include "partida.h"
 #include "reasoning.h"
+#include "reglas_partida.h"
 #include "records_state.h"
 #include "reparto.h"
 #include "settings.h"
@@ -34,33 +35,6 @@ namespace {
 
 constexpr int kManos = 1000;
 
-void Reglas() {
-  AsignaParejas();
-  SentidoDelJuego = 1;
-  IncrementoTurno = 1;
-  ModoDeJuego = 1;
-  SistemaDeAnotacion = 1;
-  PuntosQueSeSuman = 1;
-  ParejaQueSeAnotaLosTantos = 1;
-  GanadorSiHayEmpate = 2;
-  EnCasoDeEmpateSale = 1;
-  TurnoDeSalida = 1;
-  PrimeraManoDeLaPartida = 1;
-  SistemaDeReparto = 2;
-  JugadorConNDobles = 5;
-  TantosDeLaPartida = 100;
-  FichasPorJugador = 7;
-  RemanentesEnMonton = 0;
-  for (int p = 1; p <= 4; ++p) {
-    EstadoDelJugador(p) = 1;
-    ControlDelJuego(p) = 2;
-    NivelDelJuego(p) = 100;
-    CaracterDelJugador(p) = 2;
-    FichasDelJugador(p) = 1;
-    NombresJugadores(p) = QStringLiteral("J%1").arg(p);
-  }
-}
-
 void BM_Manos(benchmark::State& state) {
   QTemporaryDir dir;
   InicializaTextos();
@@ -70,8 +44,7 @@ void BM_Manos(benchmark::State& state) {
     Velocidad = 100;
     Sonido = vb::False;
     TipoDeDiseno = 2;
-    mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-    DisponeMesa();
+    DisponeMesaEnPantalla();
     DibujaTapizMesa();
     mesa.show();
     SaltoLinea = QStringLiteral("\r\n");
@@ -101,7 +74,8 @@ void BM_Manos(benchmark::State& state) {
       if (++manos >= kManos) PartidaEnCurso = vb::False;
     };
     while (manos < kManos) {
-      Reglas();
+      prueba::ReglasParejas();
+      GanadorSiHayEmpate = 2;
       IniciaPartida();
     }
     state.counters["manos"] = manos;

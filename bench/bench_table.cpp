@@ -38,9 +38,7 @@ void preparaPartida() {
   ColorTapiz = 0x204080;
   SaturacionDeColor = 30;
   MostrarBotonColorearFichas = vb::True;
-  VentanaMesa& mesa = Mesa();
-  mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-  DisponeMesa();
+  DisponeMesaEnPantalla();
   DibujaTapizMesa();
   ejemplo::Reparte({1, 2, 3, 4}, 7, 5);
   ColorearFichas = vb::True;

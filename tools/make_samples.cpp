@@ -172,8 +172,7 @@ void PreparaMesa() {
   Sonido = vb::False;
   TipoDeDiseno = 2;
   VentanaMesa& mesa = Mesa();
-  mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-  DisponeMesa();
+  DisponeMesaEnPantalla();
   DibujaTapizMesa();
   mesa.show();
   SaltoLinea = QStringLiteral("\r\n");

@@ -147,3 +147,8 @@ void DisponeMesa() {
   EsperaEleccionSalida = vb::False;
   ConsejoTutor = vb::False;
 }
+
+void DisponeMesaEnPantalla() {
+  Mesa().move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
+  DisponeMesa();
+}

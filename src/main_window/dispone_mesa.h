@@ -5,3 +5,7 @@
 // analysis window's start state, the cloth copy and the deal grid's button.
 
 void DisponeMesa();
+
+// Sizes the window one pixel past each edge of the screen, as start-up
+// does, and lays it out for that size.
+void DisponeMesaEnPantalla();

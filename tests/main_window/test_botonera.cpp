@@ -37,7 +37,7 @@
 #include "puntero_state.h"
 #include "reasoning.h"
 #include "records_state.h"
-#include "salida_simple.h"
+#include "reglas_partida.h"
 #include "settings.h"
 #include "table_state.h"
 #include "tiles.h"
@@ -138,31 +138,11 @@ class Botonera : public ::testing::Test {
   void PartidaHastaElUsuario() {
     Velocidad = 100;
     Sonido = vb::False;
-    AsignaParejas();
-    SentidoDelJuego = 1;
-    IncrementoTurno = 1;
-    ModoDeJuego = 1;
-    SistemaDeAnotacion = 1;
-    PuntosQueSeSuman = 1;
-    ParejaQueSeAnotaLosTantos = 1;
-    GanadorSiHayEmpate = 1;
-    EnCasoDeEmpateSale = 1;
-    TurnoDeSalida = 1;
-    PrimeraManoDeLaPartida = 1;
-    SistemaDeReparto = 2;
-    JugadorConNDobles = 5;
-    TantosDeLaPartida = 100;
-    FichasPorJugador = 7;
-    RemanentesEnMonton = 0;
-    for (int p = 1; p <= 4; ++p) {
-      EstadoDelJugador(p) = 1;
-      ControlDelJuego(p) = p == 4 ? 1 : 2;
-      NivelDelJuego(p) = 50;
-      CaracterDelJugador(p) = 2;
-      FichasDelJugador(p) = p == 4 ? 2 : 1;
-      NombresJugadores(p) = QStringLiteral("J%1").arg(p);
-    }
-    PasosJugador.EligeSalida = EligeSalidaSimple;
+    prueba::ReglasParejas();
+    for (int p = 1; p <= 4; ++p) NivelDelJuego(p) = 50;
+    ControlDelJuego(4) = 1;
+    FichasDelJugador(4) = 2;
+    ReiniciaPasosJugador();
     Hooks.ProcesaEventos = [this] {
       platform::doEvents();
       if (EsperaJugadorLocal && PartidaEnCurso && JugadorEnTurno == 4) {

@@ -83,8 +83,7 @@ class EleccionSalida : public ::testing::Test {
     ReiniciaEstado();
     ReiniciaHooks();
     VentanaMesa& mesa = Mesa();
-    mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-    DisponeMesa();
+    DisponeMesaEnPantalla();
     mesa.show();
     platform::Surface& marmol = mesa.Pic_Marmol.surface();
     marmol.box(0, 0, marmol.width() - 1, marmol.height() - 1, rgb(10, 90, 40), true);

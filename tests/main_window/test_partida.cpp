@@ -30,6 +30,7 @@
 #include "records_state.h"
 #include "realiza_jugada.h"
 #include "reasoning.h"
+#include "reglas_partida.h"
 #include "reparto.h"
 #include "settings.h"
 #include "tiles.h"
@@ -99,30 +100,13 @@ class Partida : public ::testing::Test {
   }
 
   void PoneReglas(const Reglas& r) {
-    AsignaParejas();
-    SentidoDelJuego = 1;
-    IncrementoTurno = 1;
+    prueba::ReglasParejas();
     ModoDeJuego = static_cast<vb::Integer>(r.modo);
     SistemaDeAnotacion = static_cast<vb::Integer>(r.anotacion);
     PuntosQueSeSuman = static_cast<vb::Integer>(r.puntosSuman);
-    ParejaQueSeAnotaLosTantos = 1;
     GanadorSiHayEmpate = static_cast<vb::Integer>(r.empate);
-    EnCasoDeEmpateSale = 1;
-    TurnoDeSalida = 1;
-    PrimeraManoDeLaPartida = 1;
-    SistemaDeReparto = 2;
-    JugadorConNDobles = 5;
     TantosDeLaPartida = static_cast<vb::Integer>(r.tantos);
-    FichasPorJugador = 7;
-    RemanentesEnMonton = 0;
-    for (int p = 1; p <= 4; ++p) {
-      EstadoDelJugador(p) = p <= r.jugadores || r.modo == 1 ? 1 : 2;
-      ControlDelJuego(p) = 2;
-      NivelDelJuego(p) = 100;
-      CaracterDelJugador(p) = 2;
-      FichasDelJugador(p) = 1;
-      NombresJugadores(p) = QStringLiteral("J%1").arg(p);
-    }
+    for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = p <= r.jugadores || r.modo == 1 ? 1 : 2;
     if (r.modo == 2 && r.jugadores < 4) {
       // Seat 4 always takes part; the absent seats are the highest others.
       for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 2;

@@ -60,8 +60,7 @@ class RatonMesa : public ::testing::Test {
     ReiniciaEstado();
     ReiniciaHooksRaton();
     VentanaMesa& mesa = Mesa();
-    mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-    DisponeMesa();
+    DisponeMesaEnPantalla();
     mesa.show();
     for (int p = 1; p <= 4; ++p) {
       EstadoDelJugador(p) = 1;

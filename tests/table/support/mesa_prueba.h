@@ -35,9 +35,7 @@ inline void PreparaMesa() {
   Sonido = vb::False;
   TipoDeDiseno = 2;
   TexturaTapiz = 0;
-  VentanaMesa& mesa = Mesa();
-  mesa.move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
-  DisponeMesa();
+  DisponeMesaEnPantalla();
   DibujaTapizMesa();
 }
 
