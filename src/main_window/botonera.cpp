@@ -16,6 +16,7 @@
 #include "drawing_state.h"
 #include "eleccion_extremo.h"
 #include "espera.h"
+#include "events.h"
 #include "etiquetas.h"
 #include "game_state.h"
 #include "hooks.h"
@@ -45,11 +46,9 @@ constexpr vb::Integer kAyudaPartidaRed = 5100;
 constexpr vb::Integer kAyudaGuardarPartida = 2170;
 constexpr int kTemaAyudaAplicacion = 2000;
 
-// Calls a hook through a copy, so that it may be replaced while it runs.
+// Calls a hook as a step of its own; an empty hook does nothing.
 void Llama(const std::function<void()>& f) {
-  if (!f) return;
-  auto copia = f;
-  vb::step(copia);
+  vb::step([&] { platform::fire(f); });
 }
 
 void Repinta() { Mesa().refresh(); }
@@ -79,12 +78,7 @@ bool NuevaPartida() {
   if (!RespuestaMensaje) return true;
   vb::step([] { Mesa().Pic_Analisis.setVisible(false); });
   if (JugarEnRed) {
-    vb::step([] {
-      if (Hooks.EnviaATodos) {
-        const auto envia = Hooks.EnviaATodos;
-        envia(QStringLiteral("VRT3508"));
-      }
-    });
+    vb::step([] { platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508")); });
   } else if (ModificandoPartida) {
     vb::step([] { GuardaPartidaModificada(); });
   } else if (PartidaEnCurso) {
