@@ -1,7 +1,7 @@
 // Whole matches on the real table window with four computer seats at full
-// speed: every hand scored against a count of the pips of its own, the
-// result boxes, the finished match reloaded from its file, a match stopped at
-// a turn and taken up again, and the turn of a seat played by hand.
+// speed: a finished match deleted, a match stopped at a turn and taken up
+// again, and the turn of a seat played by hand. Matches where the window adds
+// nothing are played without it (tests/player/partida_entera_test.cpp).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +25,7 @@
 #include "hooks.h"
 #include "kit_state.h"
 #include "match_files.h"
+#include "mano_puntuada.h"
 #include "mesa_prueba.h"
 #include "partida.h"
 #include "records_state.h"
@@ -37,14 +38,10 @@
 
 namespace {
 
-struct Caja {
-  QString titulo, texto;
-  int lineas, botones;
-};
+using Caja = prueba::CajaMensaje;
 
-struct Reglas {
-  int modo, jugadores, anotacion, puntosSuman, empate, tantos;
-};
+using prueba::PoneReglas;
+using prueba::Reglas;
 
 class Partida : public ::testing::Test {
  protected:
@@ -99,78 +96,9 @@ class Partida : public ::testing::Test {
     };
   }
 
-  void PoneReglas(const Reglas& r) {
-    prueba::ReglasParejas();
-    ModoDeJuego = static_cast<vb::Integer>(r.modo);
-    SistemaDeAnotacion = static_cast<vb::Integer>(r.anotacion);
-    PuntosQueSeSuman = static_cast<vb::Integer>(r.puntosSuman);
-    GanadorSiHayEmpate = static_cast<vb::Integer>(r.empate);
-    TantosDeLaPartida = static_cast<vb::Integer>(r.tantos);
-    for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = p <= r.jugadores || r.modo == 1 ? 1 : 2;
-    if (r.modo == 2 && r.jugadores < 4) {
-      // Seat 4 always takes part; the absent seats are the highest others.
-      for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 2;
-      EstadoDelJugador(4) = 1;
-      for (int p = 1; p < r.jugadores; ++p) EstadoDelJugador(p) = 1;
-    }
-  }
-
-  // The points and the winner of the hand just scored, from the pips left.
   void CompruebaMano() {
-    int pips[5] = {0, 0, 0, 0, 0};
-    for (int p = 1; p <= 4; ++p)
-      for (int h = 1; h <= HuecosMano(p); ++h)
-        if (Manos(p, h, 3) == 0) pips[p] += Manos(p, h, 1) + Manos(p, h, 2);
-    const ResumenMano& r = ResumenesManos(NumeroMano);
-    const bool parejas = ModoDeJuego == 1;
-    int salio = 0;
-    for (int p = 1; p <= 4; ++p)
-      if (EstadoDelJugador(p) == 1 && FichasEnMano(p) == 0) salio = p;
-    const int total = pips[1] + pips[2] + pips[3] + pips[4];
-    const int nosotros = pips[2] + pips[4], ellos = pips[1] + pips[3];
-    SCOPED_TRACE(QStringLiteral("mano %1").arg(NumeroMano).toStdString());
-    if (salio) {
-      EXPECT_EQ(r.Ganador, salio);
-      if (parejas) EXPECT_EQ(r.ParejaGanadora, ParejaJugador(salio));
-    } else if (parejas && nosotros != ellos) {
-      EXPECT_EQ(r.ParejaGanadora, nosotros < ellos ? 1 : 2);
-    } else if (!parejas) {
-      int menor = 999, cuantos = 0, quien = 0;
-      for (int p = 1; p <= 4; ++p)
-        if (EstadoDelJugador(p) == 1 && pips[p] < menor) menor = pips[p], quien = p;
-      for (int p = 1; p <= 4; ++p)
-        if (EstadoDelJugador(p) == 1 && pips[p] == menor) ++cuantos;
-      if (cuantos == 1) EXPECT_EQ(r.Ganador, quien);
-    }
-    if (!salio) {
-      // The counts box of a blocked hand.
-      QString cuentas;
-      if (parejas) {
-        cuentas = QStringLiteral("J2 y J4 : %1\r\nJ1 y J3 : %2").arg(nosotros).arg(ellos);
-      } else {
-        for (int p = 1; p <= 4; ++p)
-          if (EstadoDelJugador(p) == 1) cuentas += QStringLiteral("J%1 : %2\r\n").arg(p).arg(pips[p], 3);
-      }
-      const Caja* cierre = nullptr;
-      for (const Caja& c : cajas)
-        if (c.titulo == QStringLiteral("C i e r r e")) cierre = &c;
-      ASSERT_NE(cierre, nullptr);
-      EXPECT_TRUE(cierre->texto.startsWith(cuentas)) << cierre->texto.toStdString();
-    }
-    const bool nadie = !salio && (parejas ? nosotros == ellos : r.Ganador == 0) && GanadorSiHayEmpate == 1;
-    int esperados = total;
-    if (nadie) {
-      esperados = 0;
-    } else if (parejas && PuntosQueSeSuman == 2) {
-      esperados = r.ParejaGanadora == 1 ? ellos : nosotros;
-    }
-    EXPECT_EQ(r.Puntos, esperados);
-    if (!nadie) {
-      ASSERT_FALSE(cajas.empty());
-      EXPECT_EQ(cajas.back().titulo, QStringLiteral("Final de este juego"));
-      EXPECT_TRUE(cajas.back().texto.startsWith(QStringLiteral("Puntos : %1").arg(esperados)));
-    }
-    resumenes.push_back(r);
+    prueba::CompruebaManoPuntuada(cajas);
+    resumenes.push_back(ResumenesManos(NumeroMano));
   }
 
   int Cuenta(const QString& titulo) const {
@@ -186,59 +114,6 @@ class Partida : public ::testing::Test {
   bool guardar = true;
   bool pulsaTecla = true;
 };
-
-void PrintTo(const Reglas& r, std::ostream* os) {
-  *os << r.modo << "/" << r.jugadores << "/" << r.anotacion << "/" << r.puntosSuman << "/" << r.empate << "/" << r.tantos;
-}
-
-class PartidaEntera : public Partida, public ::testing::WithParamInterface<Reglas> {};
-
-TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
-  const Reglas& r = GetParam();
-  semilla = r.tantos + r.empate * 10 + r.jugadores * 100 + r.modo * 1000;
-  PoneReglas(r);
-  IniciaPartida();
-
-  EXPECT_FALSE(PartidaEnCurso);
-  ASSERT_FALSE(resumenes.empty());
-  ASSERT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
-  EXPECT_EQ(Cuenta(QStringLiteral("Guardar los datos de la partida")), 1);
-  // The winner named is the winner of the last hand.
-  const ResumenMano ultima = resumenes.back();
-  QString final;
-  for (const Caja& c : cajas)
-    if (c.titulo == QStringLiteral("Final de Partida")) final = c.texto;
-  if (r.modo == 1) {
-    EXPECT_EQ(final, ultima.ParejaGanadora == 1 ? QStringLiteral("Habeis ganado la partida \r\nJ2 y J4")
-                                                : QStringLiteral("Han ganado la partida \r\nJ1 y J3"));
-  } else {
-    EXPECT_EQ(final, ultima.Ganador == 4 ? QStringLiteral("J4, has ganado la partida.")
-                                         : QStringLiteral("Ha ganado la partida J%1").arg(ultima.Ganador));
-  }
-
-  // The kept file gives back the same hands and the end of the match.
-  const QStringList ficheros = QDir(dir.path()).entryList({QStringLiteral("*.ddt")});
-  ASSERT_EQ(ficheros.size(), 1);
-  AbrePartida(ficheros.front().left(12));
-  EXPECT_EQ(NumeroMano, static_cast<vb::Integer>(resumenes.size()));
-  for (int h = 1; h <= NumeroMano; ++h) EXPECT_EQ(ResumenesManos(h), resumenes[h - 1]) << h;
-  EXPECT_EQ(ParejaGanadoraPartida, r.modo == 1 ? ultima.ParejaGanadora : ultima.Ganador);
-  EXPECT_NE(FechaFinPartida.trimmed(), QString());
-}
-
-// Mode, seats, scoring (1 tens), points added (2 the losers' pips), tie rule, target.
-INSTANTIATE_TEST_SUITE_P(Reglas, PartidaEntera,
-                         ::testing::Values(Reglas{1, 4, 1, 1, 1, 20}, Reglas{1, 4, 2, 2, 2, 60},
-                                           Reglas{1, 4, 1, 1, 3, 20}, Reglas{1, 4, 1, 1, 4, 20},
-                                           Reglas{1, 4, 1, 2, 5, 15}, Reglas{2, 4, 2, 1, 1, 60},
-                                           Reglas{2, 3, 2, 1, 2, 60}, Reglas{2, 2, 1, 1, 3, 15}),
-                         [](const ::testing::TestParamInfo<Reglas>& i) {
-                           const Reglas& r = i.param;
-                           return (r.modo == 1 ? std::string("Parejas") : "Individual" + std::to_string(r.jugadores)) +
-                                  (r.anotacion == 1 ? "_Decenas" : "_Unidades") +
-                                  (r.puntosSuman == 2 ? "_Perdedores" : "_Todos") + "_Empate" +
-                                  std::to_string(r.empate);
-                         });
 
 TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndTheNetworkWorkFile) {
   guardar = false;

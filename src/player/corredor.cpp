@@ -1,0 +1,166 @@
+#include "corredor.h"
+
+#include "clock.h"
+#include "decision.h"
+#include "drawing_state.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "knowledge.h"
+#include "orientacion.h"
+#include "partida.h"
+#include "player_hooks.h"
+#include "plays.h"
+#include "reasoning.h"
+#include "reparto.h"
+#include "settings.h"
+#include "tiles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kUltimoCriterio = 240;
+
+// Carries out the settled play as the window does, without laying it out or
+// moving it: the pass recorded and applied, a tile turned, recorded and applied.
+void RealizaJugadaSinVentana() {
+  if (LadoEnJuego != 9) OrientaJugada();
+  vb::step([] { RegistraJugada(); });
+  vb::step([] { AplicaJugada(1); });
+}
+
+struct Corrida {
+  const OpcionesCorredor& o;
+  ResultadoCorredor r;
+
+  void Mezcla(vb::Integer v) { r.Firma = MezclaFirma(r.Firma, v); }
+
+  // The deciding analysis: the play it leaves and every candidate's criteria.
+  void FirmaAnalisis() {
+    Mezcla(JugadorEnTurno);
+    Mezcla(NumeroJugada);
+    Mezcla(NumeroJugadasPosibles);
+    Mezcla(JugadaElegida);
+    Mezcla(FichaEnJuegoA);
+    Mezcla(FichaEnJuegoB);
+    Mezcla(LadoEnJuego);
+    // The lead leaves 99 here: no rows of candidates then.
+    const int filas = std::min<int>(NumeroJugadasPosibles, JugadasPosibles.ubound(1));
+    for (int c = 1; c <= filas; ++c) {
+      Mezcla(JugadasPosibles(c, 1));
+      Mezcla(JugadasPosibles(c, 2));
+      for (int k = 0; k <= kUltimoCriterio; ++k) Mezcla(CriteriosJugada(c, k));
+    }
+  }
+
+  // A finished hand: every play record in order and the hand's result.
+  void FirmaMano() {
+    Mezcla(NumeroMano);
+    Mezcla(JugadorSalida);
+    for (int j = 1; j <= NumeroJugada && j <= Jugadas.ubound(); ++j)
+      for (int k = 1; k <= Jugada::kCampos; ++k) Mezcla(Jugadas(j).Campo(k));
+    const ResumenMano& m = ResumenesManos(NumeroMano);
+    Mezcla(m.Salida);
+    Mezcla(m.Ganador);
+    Mezcla(m.ParejaGanadora);
+    Mezcla(m.Puntos);
+    r.Jugadas += NumeroJugada;
+  }
+
+  void Conecta() {
+    ReiniciaHooks();
+    ReiniciaHooksJugador();
+    EngineHooks& h = Hooks;
+    h.AnalizaSituacion = AnalizaSituacion;
+    h.AnalizaJugada = [this] {
+      AnalizaJugada();
+      if (AnalisisPrevio) return;
+      FirmaAnalisis();
+      if (o.AlAnalizar) o.AlAnalizar();
+    };
+    h.RealizaJugada = RealizaJugadaSinVentana;
+    // Nobody waits at this table: a wait for the local user ends at once.
+    h.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
+    h.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+      RespuestaMensaje = vb::True;
+      if (o.MuestraMensaje) o.MuestraMensaje(t, m, l, b, a);
+    };
+    h.HallaCodigoPartida = [this] { return o.CodigoPartida; };
+    h.GrabaPartida = [this](const QString& c, vb::Boolean solo) {
+      const bool mano = !solo && ManoFinalizada;
+      if (mano) {
+        FirmaMano();
+        ++r.Manos;
+        if (o.AlTerminarMano) o.AlTerminarMano();
+      }
+      if (o.GrabaPartida) o.GrabaPartida(c, solo);
+      if (mano && r.Manos >= o.Manos) PartidaEnCurso = vb::False;
+    };
+  }
+};
+
+}  // namespace
+
+std::uint64_t MezclaFirma(std::uint64_t Firma, vb::Integer Valor) {
+  const auto v = static_cast<std::uint16_t>(Valor);
+  for (int i = 0; i < 2; ++i) {
+    Firma ^= (v >> (8 * i)) & 0xFFu;
+    Firma *= 1099511628211ull;
+  }
+  return Firma;
+}
+
+void ReglasCorredor(const OpcionesCorredor& Opciones) {
+  AsignaParejas();
+  SentidoDelJuego = 1;
+  IncrementoTurno = 1;
+  ModoDeJuego = 1;
+  SistemaDeAnotacion = 1;
+  PuntosQueSeSuman = 1;
+  ParejaQueSeAnotaLosTantos = 1;
+  GanadorSiHayEmpate = 1;
+  EnCasoDeEmpateSale = 1;
+  TurnoDeSalida = 1;
+  PrimeraManoDeLaPartida = 1;
+  SistemaDeReparto = 2;
+  JugadorConNDobles = 1;
+  TantosDeLaPartida = 100;
+  FichasPorJugador = 7;
+  RemanentesEnMonton = 0;
+  PausaEntreJugadas = vb::False;
+  PararTambienSiPasa = vb::False;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = 1;
+    ControlDelJuego(p) = 2;
+    NivelDelJuego(p) = Opciones.Niveles[p];
+    CaracterDelJugador(p) = Opciones.Caracteres[p];
+    FichasDelJugador(p) = 1;
+    NombresJugadores(p) = QStringLiteral("J%1").arg(p);
+  }
+}
+
+ResultadoCorredor JuegaManosSinVentana(const OpcionesCorredor& Opciones) {
+  ReiniciaEstado();
+  ReiniciaPasosJugador();
+  SaltoLinea = QStringLiteral("\r\n");
+  Velocidad = 100;
+  Sonido = vb::False;
+  Corrida corrida{Opciones, {}};
+  corrida.r.Firma = kFirmaInicial;
+  corrida.Conecta();
+  platform::seedRandom(Opciones.Semilla);
+  // One seed for the run: the deal draws on from where the last hand left it.
+  FijaSiembraRepartoParaPruebas([] {});
+  while (corrida.r.Manos < Opciones.Manos && (Opciones.Partidas <= 0 || corrida.r.Partidas < Opciones.Partidas)) {
+    ReglasCorredor(Opciones);
+    if (Opciones.Reglas) Opciones.Reglas();
+    const int antes = corrida.r.Manos;
+    IniciaPartida();
+    ++corrida.r.Partidas;
+    if (corrida.r.Manos == antes) break;  // a match that plays no hand would loop for ever
+  }
+  FijaSiembraRepartoParaPruebas({});
+  ReiniciaHooks();
+  return corrida.r;
+}

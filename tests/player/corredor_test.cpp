@@ -1,0 +1,63 @@
+// The headless runner: one seed and one set of settings give one signature;
+// another seed, level or character gives another.
+
+#include <gtest/gtest.h>
+
+#include "corredor.h"
+#include "game_state.h"
+
+namespace {
+
+ResultadoCorredor Corre(std::uint32_t semilla, vb::Integer nivel = 100, vb::Integer caracter = 2) {
+  OpcionesCorredor o;
+  o.Semilla = semilla;
+  o.Manos = 12;
+  for (int p = 1; p <= 4; ++p) {
+    o.Niveles[p] = nivel;
+    o.Caracteres[p] = caracter;
+  }
+  return JuegaManosSinVentana(o);
+}
+
+TEST(Corredor, TheSameSeedPlaysTheSameHandsAndAnotherSeedOthers) {
+  const ResultadoCorredor a = Corre(5), b = Corre(5), c = Corre(6);
+  EXPECT_EQ(a.Manos, 12);
+  EXPECT_GE(a.Partidas, 1);
+  EXPECT_GT(a.Jugadas, 12 * 20);
+  EXPECT_EQ(a.Firma, b.Firma);
+  EXPECT_EQ(a.Jugadas, b.Jugadas);
+  EXPECT_NE(a.Firma, c.Firma);
+}
+
+TEST(Corredor, EveryHandEndsWithNoTileLeftOrBlockedAndAlwaysOnLegalPlays) {
+  OpcionesCorredor o;
+  o.Semilla = 9;
+  o.Manos = 8;
+  int manos = 0;
+  o.AlTerminarMano = [&] {
+    ++manos;
+    // Each laid tile met the end it was laid on, and no tile was laid twice.
+    bool puesta[7][7] = {};
+    vb::Integer extremos[3] = {0, 0, 0};
+    for (int j = 1; j <= NumeroJugada; ++j) {
+      const Jugada& r = Jugadas(j);
+      if (r.Lado != 1 && r.Lado != 2) continue;
+      const int a = std::min(r.ValorA, r.ValorB), b = std::max(r.ValorA, r.ValorB);
+      EXPECT_FALSE(puesta[a][b]) << "play " << j;
+      puesta[a][b] = true;
+      if (j == 1) {
+        extremos[1] = r.ValorB;
+        extremos[2] = r.ValorA;
+        continue;
+      }
+      EXPECT_EQ(r.ValorA, extremos[r.Lado]) << "play " << j;
+      extremos[r.Lado] = r.ValorB;
+    }
+    EXPECT_EQ(ResumenesManos(NumeroMano).Salida, JugadorSalida);
+  };
+  const ResultadoCorredor r = JuegaManosSinVentana(o);
+  EXPECT_EQ(manos, 8);
+  EXPECT_EQ(r.Manos, 8);
+}
+
+}  // namespace

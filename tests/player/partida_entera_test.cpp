@@ -1,0 +1,115 @@
+// Whole matches between four computer seats without a window, under each
+// set of rules: every hand scored against a count of the pips of its own,
+// the result boxes, and the finished match reloaded from its file.
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "corredor.h"
+#include "records_state.h"
+#include "game_state.h"
+#include "mano_puntuada.h"
+#include "match_files.h"
+#include "reglas_partida.h"
+#include "settings.h"
+
+namespace prueba {
+void PrintTo(const Reglas& r, std::ostream* os) {
+  *os << r.modo << "/" << r.jugadores << "/" << r.anotacion << "/" << r.puntosSuman << "/" << r.empate << "/" << r.tantos;
+}
+
+}  // namespace prueba
+
+namespace {
+
+using Caja = prueba::CajaMensaje;
+using prueba::Reglas;
+
+class PartidaEntera : public ::testing::TestWithParam<Reglas> {};
+
+TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
+  const Reglas& r = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::vector<Caja> cajas;
+  std::vector<ResumenMano> resumenes;
+  OpcionesCorredor o;
+  o.Semilla = static_cast<std::uint32_t>(r.tantos + r.empate * 10 + r.jugadores * 100 + r.modo * 1000);
+  o.Manos = 1000;
+  o.Partidas = 1;
+  o.CodigoPartida = QStringLiteral("202612130945");
+  o.Reglas = [&] {
+    prueba::PoneReglas(r);
+    CarpetaDatos = dir.path() + "/";
+  };
+  o.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer) {
+    cajas.push_back({t, m, l, b});
+  };
+  o.AlTerminarMano = [&] {
+    prueba::CompruebaManoPuntuada(cajas);
+    resumenes.push_back(ResumenesManos(NumeroMano));
+  };
+  o.GrabaPartida = [](const QString& c, vb::Boolean solo) {
+    if (solo) {
+      GrabaPartida(c, vb::True);
+    } else {
+      GrabaPartida(c);
+    }
+  };
+  const ResultadoCorredor hecho = JuegaManosSinVentana(o);
+
+  EXPECT_EQ(hecho.Partidas, 1);
+  EXPECT_FALSE(PartidaEnCurso);
+  ASSERT_FALSE(resumenes.empty());
+  const auto cuenta = [&](const QString& titulo) {
+    int n = 0;
+    for (const Caja& c : cajas) n += c.titulo == titulo;
+    return n;
+  };
+  ASSERT_EQ(cuenta(QStringLiteral("Final de Partida")), 1);
+  EXPECT_EQ(cuenta(QStringLiteral("Guardar los datos de la partida")), 1);
+  // The winner named is the winner of the last hand.
+  const ResumenMano ultima = resumenes.back();
+  QString final;
+  for (const Caja& c : cajas)
+    if (c.titulo == QStringLiteral("Final de Partida")) final = c.texto;
+  if (r.modo == 1) {
+    EXPECT_EQ(final, ultima.ParejaGanadora == 1 ? QStringLiteral("Habeis ganado la partida \r\nJ2 y J4")
+                                                : QStringLiteral("Han ganado la partida \r\nJ1 y J3"));
+  } else {
+    EXPECT_EQ(final, ultima.Ganador == 4 ? QStringLiteral("J4, has ganado la partida.")
+                                         : QStringLiteral("Ha ganado la partida J%1").arg(ultima.Ganador));
+  }
+
+  // The kept file gives back the same hands and the end of the match.
+  const QStringList ficheros = QDir(dir.path()).entryList({QStringLiteral("*.ddt")});
+  ASSERT_EQ(ficheros.size(), 1);
+  AbrePartida(ficheros.front().left(12));
+  EXPECT_EQ(NumeroMano, static_cast<vb::Integer>(resumenes.size()));
+  for (int h = 1; h <= NumeroMano; ++h) EXPECT_EQ(ResumenesManos(h), resumenes[h - 1]) << h;
+  EXPECT_EQ(ParejaGanadoraPartida, r.modo == 1 ? ultima.ParejaGanadora : ultima.Ganador);
+  EXPECT_NE(FechaFinPartida.trimmed(), QString());
+  ReiniciaEstado();
+}
+
+// Mode, seats, scoring (1 tens), points added (2 the losers' pips), tie rule, target.
+INSTANTIATE_TEST_SUITE_P(Reglas, PartidaEntera,
+                         ::testing::Values(Reglas{1, 4, 1, 1, 1, 20}, Reglas{1, 4, 2, 2, 2, 60},
+                                           Reglas{1, 4, 1, 1, 3, 20}, Reglas{1, 4, 1, 1, 4, 20},
+                                           Reglas{1, 4, 1, 2, 5, 15}, Reglas{2, 4, 2, 1, 1, 60},
+                                           Reglas{2, 3, 2, 1, 2, 60}, Reglas{2, 2, 1, 1, 3, 15}),
+                         [](const ::testing::TestParamInfo<Reglas>& i) {
+                           const Reglas& r = i.param;
+                           return (r.modo == 1 ? std::string("Parejas") : "Individual" + std::to_string(r.jugadores)) +
+                                  (r.anotacion == 1 ? "_Decenas" : "_Unidades") +
+                                  (r.puntosSuman == 2 ? "_Perdedores" : "_Todos") + "_Empate" +
+                                  std::to_string(r.empate);
+                         });
+
+}  // namespace
