@@ -1,9 +1,11 @@
 // One analysis of a turn in the middle of a hand: the knowledge reset, the
 // candidate list, the steps of every candidate and the choice, over a set of
-// positions from seven tiles down to the endgame.
+// positions from seven tiles down to the endgame; and whole hands played
+// without a window.
 
 #include <benchmark/benchmark.h>
 
+#include "corredor.h"
 #include "decision.h"
 #include "game_state.h"
 #include "player_state.h"
@@ -93,5 +95,15 @@ void BM_AnalizaJugadaPorPosicion(benchmark::State& state) {
 BENCHMARK(BM_AnalizaJugadaPorPosicion)->DenseRange(0, static_cast<int>(kPosiciones.size()) - 1);
 
 }  // namespace
+
+// Whole hands between four computer seats at level 100, without a window.
+void BM_ManosSinVentana(benchmark::State& state) {
+  OpcionesCorredor o;
+  o.Manos = 200;
+  int manos = 0;
+  for (auto _ : state) manos += JuegaManosSinVentana(o).Manos;
+  state.counters["manos_por_segundo"] = benchmark::Counter(manos, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ManosSinVentana)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
