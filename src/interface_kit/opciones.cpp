@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "settings.h"
+#include "settings_table.h"
 
 #include <initializer_list>
 
@@ -88,55 +89,37 @@ void CargaTextosOpciones() {
 }
 
 void FijaLimitesParametros() {
-  RangoParametro& tantos = RangosParametros(81);
-  tantos.Minimo = 5;
-  tantos.Maximo = 995;
-  tantos.Paso = 5;
-  tantos.Formato = QStringLiteral("&&@");
-  tantos.SinLimites = 0;
-
-  RangoParametro& fichas = RangosParametros(82);
-  fichas.Minimo = 7;
-  vb::step([&] { fichas.Maximo = static_cast<float>(vb::intDiv(kFichasJuego, NumeroJugadores)); });
-  fichas.Paso = 1;
-  fichas.Formato = QStringLiteral("&@");
-  fichas.SinLimites = 0;
-
-  RangoParametro& remanentes = RangosParametros(83);
-  remanentes.Minimo = 0;
-  vb::step([&] { remanentes.Maximo = maximoRemanentes(); });
-  remanentes.Paso = 1;
-  remanentes.Formato = QStringLiteral("&@");
-  remanentes.SinLimites = 0;
-
-  RangoParametro& ancho = RangosParametros(84);
-  ancho.Minimo = 100;
-  ancho.Maximo = 190;
-  ancho.Paso = 5;
-  ancho.Formato = QStringLiteral("##0");
-  ancho.SinLimites = 0;
+  for (const Ajuste& a : TablaAjustes()) {
+    if (TipoDeControl(a.IdControl) != TipoControl::Spin) continue;
+    RangoParametro& rango = RangosParametros(a.IdControl);
+    const LimitesAjuste& l = a.limites;
+    rango.Minimo = static_cast<float>(l.minimo);
+    switch (l.maximoVariable) {
+      case MaximoVariable::Ninguno:
+        rango.Maximo = static_cast<float>(l.maximo);
+        break;
+      case MaximoVariable::FichasPorPuesto:
+        vb::step([&] { rango.Maximo = static_cast<float>(vb::intDiv(kFichasJuego, NumeroJugadores)); });
+        break;
+      case MaximoVariable::RestoDelMonton:
+        vb::step([&] { rango.Maximo = maximoRemanentes(); });
+        break;
+    }
+    rango.Paso = static_cast<float>(l.paso);
+    rango.Formato = QString::fromLatin1(l.formato);
+    rango.SinLimites = 0;
+  }
 }
 
 void FijaParametroNumerico(vb::Integer Parametro, double Valor) {
-  switch (Parametro) {
-    case 81:
-      TantosDeLaPartida = vb::cint(Valor);
-      break;
-    case 82: {
-      FichasPorJugador = vb::cint(Valor);
-      FijaLimitesParametros();
-      const vb::Integer tope = maximoRemanentes();
-      if (RemanentesEnMonton > tope) RemanentesEnMonton = tope;
-      if (RedibujaSpinRemanentes) RedibujaSpinRemanentes();
-      break;
-    }
-    case 83:
-      RemanentesEnMonton = vb::cint(Valor);
-      break;
-    case 84:
-      AnchoImpresion = vb::cint(Valor);
-      break;
-    default:
-      break;
+  if (TipoDeControl(Parametro) != TipoControl::Spin) return;
+  const Ajuste* ajuste = AjusteDeControl(Parametro);
+  if (!ajuste) return;
+  ajuste->PonValor(vb::cint(Valor));
+  if (ajuste->entero == &FichasPorJugador) {
+    FijaLimitesParametros();
+    const vb::Integer tope = maximoRemanentes();
+    if (RemanentesEnMonton > tope) RemanentesEnMonton = tope;
+    if (RedibujaSpinRemanentes) RedibujaSpinRemanentes();
   }
 }

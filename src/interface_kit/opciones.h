@@ -30,11 +30,13 @@ extern vb::Array<RangoParametro> RangosParametros;
 // Blanks rows 1..36 and writes every selector's texts. Lists 17 and 19
 // follow ModoDeJuego as it stands now; row 36 is left blank for the network code.
 void CargaTextosOpciones();
-// Limits of 81..84 from NumeroJugadores and FichasPorJugador as they stand now.
+// Limits of the spin boxes 81..84 from the settings table, the maxima of 82
+// and 83 from NumeroJugadores and FichasPorJugador as they stand now.
 // A limit that cannot be computed (no players) keeps its previous value.
 void FijaLimitesParametros();
-// Stores a spin box's number, rounded half to even, into its setting (81..84;
-// other numbers are ignored). A new tile count also bounds the reserve.
+// Stores a spin box's number, rounded half to even, into the setting of its
+// row in the settings table (81..84; other numbers are ignored). A new tile
+// count also bounds the reserve.
 void FijaParametroNumerico(vb::Integer Parametro, double Valor);
 
 // Redraws spin box 83 of the rules dialog after the tile count lowered or

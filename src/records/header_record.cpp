@@ -3,6 +3,7 @@
 #include "codes.h"
 #include "record_fields.h"
 #include "records_state.h"
+#include "settings_table.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,28 +16,40 @@ int ColumnaJugador(int p) { return 13 + 31 * (p - 1); }
 int ColumnaDescripcion(int p) { return 366 + 42 * (p - 1); }
 int ColumnaResumen(int h) { return 599 + 6 * (h - 1); }
 
-// The rules in columns 153..163, one digit each, with their valid range and repair.
-struct Regla {
-  vb::Integer* variable;
-  int minimo, maximo, reparacion;
-};
-std::vector<Regla> Reglas() {
-  return {{&SentidoDelJuego, 1, 2, 2},         {&ModoDeJuego, 1, 2, 1},        {&SistemaDeReparto, 1, 2, 2},
-          {&JugadorConNDobles, 1, 4, 1},       {&TurnoDeSalida, 1, 5, 1},      {&PrimeraManoDeLaPartida, 1, 3, 1},
-          {&SistemaDeAnotacion, 1, 2, 1},      {&PuntosQueSeSuman, 1, 2, 1},   {&ParejaQueSeAnotaLosTantos, 1, 2, 1},
-          {&GanadorSiHayEmpate, 1, 5, 1},      {&EnCasoDeEmpateSale, 1, 2, 1}};
-}
-
-void Repara(vb::Integer& v, int minimo, int maximo, int reparacion) {
-  if (v < minimo || v > maximo) v = static_cast<vb::Integer>(reparacion);
-}
-
 // First letter and every letter after a blank upper case, the rest lower case.
 QString Recapitaliza(const QString& nombre) {
   QString s = nombre;
   for (qsizetype i = 0; i < s.size(); ++i)
     s[i] = (i == 0 || s[i - 1] == QLatin1Char(' ')) ? s[i].toUpper() : s[i].toLower();
   return s;
+}
+
+// A setting of the header: the seats' numbers read leniently (a blank block
+// is all zeros), the rules strictly (a blank keeps the value in memory).
+void LeeAjuste(Lector& l, const Ajuste& a) {
+  const ColumnasAjuste& c = a.cabecera;
+  switch (a.tipo) {
+    case TipoAjuste::Booleano:
+      l.L(c.columna, c.ancho, *a.booleano);
+      break;
+    case TipoAjuste::DePuesto:
+      l.V(c.columna, c.ancho, *a.Entero());
+      break;
+    case TipoAjuste::Entero:
+      l.N(c.columna, c.ancho, *a.Entero());
+      break;
+    case TipoAjuste::Largo:
+    case TipoAjuste::SeccionAnalisis:
+      break;  // the header keeps none
+  }
+}
+
+void EscribeAjuste(QString& r, const Ajuste& a) {
+  const ColumnasAjuste& c = a.cabecera;
+  if (a.tipo == TipoAjuste::Booleano)
+    EscribeB(r, c.columna, c.ancho, *a.booleano);
+  else
+    EscribeD(r, c.columna, c.ancho, a.Valor());
 }
 
 
@@ -53,22 +66,8 @@ std::optional<QString> Decodifica() {
     CodigoPartida = codigo;
   }
 
-  for (int p = 1; p <= 4; ++p) {
-    const int c = ColumnaJugador(p);
-    NombresJugadores(p) = LimpiaNombre(l.X(c, 9));
-    l.V(c + 9, 3, NivelDelJuego(p));
-    l.V(c + 12, 1, EstadoDelJugador(p));
-    l.V(c + 13, 1, FichasDelJugador(p));
-    l.V(c + 14, 1, ControlDelJuego(p));
-    l.V(c + 15, 1, CaracterDelJugador(p));
-  }
-  int columna = 153;
-  for (const Regla& regla : Reglas()) l.N(columna++, 1, *regla.variable);
-  l.L(164, 2, PausaEntreJugadas);
-  l.L(166, 2, PararTambienSiPasa);
-  l.N(184, 3, TantosDeLaPartida);
-  l.N(187, 2, FichasPorJugador);
-  l.N(189, 2, RemanentesEnMonton);
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = LimpiaNombre(l.X(ColumnaJugador(p), 9));
+  for (const Ajuste* a : AjustesDeLaCabecera()) LeeAjuste(l, *a);
   l.L(191, 2, PartidaEnCurso);
   vb::Integer manos = NumeroMano;
   l.Exige(193, 3, manos, 0, 999);
@@ -108,19 +107,8 @@ std::optional<QString> Decodifica() {
   }
   if (l.Danado()) return l.Detalle();
 
-  for (int p = 1; p <= 4; ++p) {
-    NombresJugadores(p) = Recapitaliza(NombresJugadores(p));
-    Repara(NivelDelJuego(p), 0, 100, 50);
-    Repara(EstadoDelJugador(p), 1, 2, 1);
-    Repara(FichasDelJugador(p), 1, 2, 1);
-    Repara(ControlDelJuego(p), 1, 3, 2);
-    Repara(CaracterDelJugador(p), 1, 3, 2);
-  }
-  for (const Regla& regla : Reglas()) Repara(*regla.variable, regla.minimo, regla.maximo, regla.reparacion);
-  Repara(TantosDeLaPartida, 5, 995, 30);
-  TantosDeLaPartida = static_cast<vb::Integer>(TantosDeLaPartida / 5 * 5);
-  Repara(FichasPorJugador, 7, 14, 7);
-  Repara(RemanentesEnMonton, 0, 14, 0);
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = Recapitaliza(NombresJugadores(p));
+  for (const Ajuste* a : AjustesDeLaCabecera()) a->Repara();
 
   AnalisisIzquierda = std::max<vb::Integer>(AnalisisIzquierda, 50);
   AnalisisArriba = std::max<vb::Integer>(AnalisisArriba, 50);
@@ -147,17 +135,10 @@ namespace registros {
 void GuardaCabecera(Respaldo& r) {
   r.Guarda(CodigoPartida);
   r.Guarda(NombresJugadores);
-  r.Guarda(NivelDelJuego);
-  r.Guarda(EstadoDelJugador);
-  r.Guarda(FichasDelJugador);
-  r.Guarda(ControlDelJuego);
-  r.Guarda(CaracterDelJugador);
-  for (const Regla& regla : Reglas()) r.Guarda(*regla.variable);
-  r.Guarda(PausaEntreJugadas);
-  r.Guarda(PararTambienSiPasa);
-  r.Guarda(TantosDeLaPartida);
-  r.Guarda(FichasPorJugador);
-  r.Guarda(RemanentesEnMonton);
+  for (const Ajuste* a : AjustesDeLaCabecera()) {
+    if (a->booleano) r.Guarda(*a->booleano);
+    if (vb::Integer* v = a->Entero()) r.Guarda(*v);
+  }
   r.Guarda(PartidaEnCurso);
   r.Guarda(NumeroMano);
   r.Guarda(SalidaPrimeraMano);
@@ -186,22 +167,8 @@ bool CodificaDatosGenerales() {
   QString& r = RegistroGeneral;
   r = RegistroEnBlanco();
   vb::step([&] { EscribeT(r, 1, 12, CodigoPartida); });
-  for (int p = 1; p <= 4; ++p) {
-    const int c = ColumnaJugador(p);
-    vb::step([&] { EscribeT(r, c, 9, NombresJugadores(p)); });
-    vb::step([&] { EscribeD(r, c + 9, 3, NivelDelJuego(p)); });
-    vb::step([&] { EscribeD(r, c + 12, 1, EstadoDelJugador(p)); });
-    vb::step([&] { EscribeD(r, c + 13, 1, FichasDelJugador(p)); });
-    vb::step([&] { EscribeD(r, c + 14, 1, ControlDelJuego(p)); });
-    vb::step([&] { EscribeD(r, c + 15, 1, CaracterDelJugador(p)); });
-  }
-  int columna = 153;
-  for (const Regla& regla : Reglas()) EscribeD(r, columna++, 1, *regla.variable);
-  EscribeB(r, 164, 2, PausaEntreJugadas);
-  EscribeB(r, 166, 2, PararTambienSiPasa);
-  EscribeD(r, 184, 3, TantosDeLaPartida);
-  EscribeD(r, 187, 2, FichasPorJugador);
-  EscribeD(r, 189, 2, RemanentesEnMonton);
+  for (int p = 1; p <= 4; ++p) vb::step([&] { EscribeT(r, ColumnaJugador(p), 9, NombresJugadores(p)); });
+  for (const Ajuste* a : AjustesDeLaCabecera()) vb::step([&] { EscribeAjuste(r, *a); });
   EscribeB(r, 191, 2, PartidaEnCurso);
   EscribeD(r, 193, 3, NumeroMano);
   EscribeD(r, 196, 1, SalidaPrimeraMano);

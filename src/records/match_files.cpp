@@ -16,6 +16,7 @@
 #include "records_hooks.h"
 #include "records_state.h"
 #include "settings_file.h"
+#include "settings_table.h"
 
 #include <QFileInfo>
 
@@ -36,34 +37,13 @@ void AvisoCarga(int Numero) {
 
 void ValoresPartidaNueva() {
   CodigoPartida = platform::now().toString(QStringLiteral("yyyyMMddHHmm"));
-  const int nivel[5] = {0, 50, 50, 50, 100};
-  const int fichas[5] = {0, 1, 1, 1, 2};
-  const int control[5] = {0, 2, 2, 2, 1};
-  const int caracter[5] = {0, 2, 3, 1, 2};
   for (int p = 1; p <= 4; ++p) {
     NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
-    NivelDelJuego(p) = static_cast<vb::Integer>(nivel[p]);
-    EstadoDelJugador(p) = 1;
-    FichasDelJugador(p) = static_cast<vb::Integer>(fichas[p]);
-    ControlDelJuego(p) = static_cast<vb::Integer>(control[p]);
-    CaracterDelJugador(p) = static_cast<vb::Integer>(caracter[p]);
     ManoDePie(p) = vb::toBool(p == 4);
   }
-  SentidoDelJuego = 2;
-  IncrementoTurno = -1;
-  ModoDeJuego = 1;
-  SistemaDeReparto = 2;
-  JugadorConNDobles = 1;
-  TurnoDeSalida = 1;
-  PrimeraManoDeLaPartida = 1;
-  SistemaDeAnotacion = 1;
-  PuntosQueSeSuman = 1;
-  ParejaQueSeAnotaLosTantos = 1;
-  GanadorSiHayEmpate = 1;
-  EnCasoDeEmpateSale = 1;
-  TantosDeLaPartida = 30;
-  FichasPorJugador = 7;
-  RemanentesEnMonton = 0;
+  AplicaValoresPorDefecto(GrupoAjuste::Partida);
+  // What follows from the default seats and direction: all four take part.
+  IncrementoTurno = static_cast<vb::Integer>(SentidoDelJuego == 1 ? 1 : -1);
   NumeroJugadores = 4;
   PartidaEnCurso = vb::False;
   NumeroMano = 1;

@@ -5,6 +5,7 @@
 #include "game_state.h"
 #include "record_fields.h"
 #include "records_state.h"
+#include "settings_table.h"
 
 #include <array>
 #include <optional>
@@ -58,22 +59,16 @@ std::optional<QString> DecodificaCabecera() {
     }
     l.Exige(c + 15, 1, CaracterDelJugador(s), 1, 3);
   }
-  l.Exige(153, 1, SentidoDelJuego, 1, 2);
-  l.Exige(154, 1, ModoDeJuego, 1, 2);
-  l.Exige(155, 1, SistemaDeReparto, 1, 2);
-  l.Exige(156, 1, JugadorConNDobles, 1, 4);
-  l.Exige(157, 1, TurnoDeSalida, 1, 5);
-  l.Exige(158, 1, PrimeraManoDeLaPartida, 1, 3);
-  l.Exige(159, 1, SistemaDeAnotacion, 1, 2);
-  l.Exige(160, 1, PuntosQueSeSuman, 1, 2);
-  l.Exige(161, 1, ParejaQueSeAnotaLosTantos, 1, 2);
-  l.Exige(162, 1, GanadorSiHayEmpate, 1, 5);
-  l.Exige(163, 1, EnCasoDeEmpateSale, 1, 2);
-  l.ExigeL(164, 2, PausaEntreJugadas);
-  l.ExigeL(166, 2, PararTambienSiPasa);
-  l.Exige(184, 3, TantosDeLaPartida, 5, 995);
-  l.Exige(187, 2, FichasPorJugador, 7, 14);
-  l.Exige(189, 2, RemanentesEnMonton, 0, 14);
+  // The rules come whole, each within what the header reader would keep unrepaired.
+  for (const Ajuste* a : AjustesDeLaCabecera()) {
+    const ColumnasAjuste& c = a->cabecera;
+    if (a->tipo == TipoAjuste::Booleano) {
+      l.ExigeL(c.columna, c.ancho, *a->booleano);
+    } else if (a->tipo == TipoAjuste::Entero) {
+      const ReparacionAjuste& r = a->reparacion;
+      l.Exige(c.columna, c.ancho, *a->entero, static_cast<int>(r.minimo), static_cast<int>(r.maximo));
+    }
+  }
   if (l.Danado()) return l.Detalle();
 
   IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;

@@ -13,57 +13,13 @@
 #include "record_fields.h"
 #include "records_hooks.h"
 #include "settings.h"
-
-#include <functional>
-#include <vector>
+#include "settings_table.h"
 
 using namespace registros;
 
 namespace {
 
 constexpr int kAnchoRegistroIni = 120;
-constexpr int kSeccionesAnalisis[3] = {71, 72, 73};
-
-// One column group of RegistroIni, in the order of the file.
-struct Columna {
-  enum Tipo { Booleano, Entero, Largo, Seccion } tipo;
-  int columna, ancho;
-  vb::Boolean* booleano = nullptr;
-  vb::Integer* entero = nullptr;
-  vb::Long* largo = nullptr;
-  int seccion = 0;
-};
-
-std::vector<Columna> Columnas() {
-  using C = Columna;
-  return {
-      {C::Booleano, 13, 2, &Sonido},
-      {C::Booleano, 19, 2, &MostrarVentanaAnalisis},
-      {C::Booleano, 21, 2, &IndicadorDePensada},
-      {C::Booleano, 23, 2, &MostrarBotonColorearFichas},
-      {C::Booleano, 25, 2, &MostrarBotonTutorDeJuego},
-      {C::Booleano, 27, 2, &ZoomSobreFichasPequenas},
-      {C::Booleano, 29, 2, &ImprimirMesaDeJuego},
-      {C::Booleano, 31, 2, &ImprimirDesarrolloDeLaMano},
-      {C::Booleano, 33, 2, &ImprimirAnalisisDeLaMano},
-      {C::Entero, 35, 3, nullptr, &AnchoImpresion},
-      {C::Entero, 51, 1, nullptr, &FichasVisiblesYaJugadas},
-      {C::Entero, 52, 1, nullptr, &ListaDeJugadas},
-      {C::Entero, 53, 1, nullptr, &PosicionDeLaVentana},
-      {C::Entero, 54, 1, nullptr, &ModoDeJuegoEnRed},
-      {C::Entero, 55, 1, nullptr, &MiPuerto},
-      {C::Entero, 56, 1, nullptr, &TipoDeDiseno},
-      {C::Entero, 57, 2, nullptr, &TexturaTapiz},
-      {C::Largo, 59, 8, nullptr, nullptr, &ColorTapiz},
-      {C::Entero, 70, 3, nullptr, &SaturacionDeColor},
-      {C::Entero, 73, 3, nullptr, &Velocidad},
-      {C::Booleano, 76, 2, &ColorearFichas},
-      {C::Booleano, 78, 2, &PanelDatosDesplegado},
-      {C::Seccion, 80, 1, nullptr, nullptr, nullptr, 71},
-      {C::Seccion, 81, 1, nullptr, nullptr, nullptr, 72},
-      {C::Seccion, 82, 1, nullptr, nullptr, nullptr, 73},
-  };
-}
 
 void Incidencia(int Numero) {
   ErrorFichero = static_cast<vb::Integer>(Numero);
@@ -104,7 +60,7 @@ std::optional<QString> PrimerCampo(const QString& texto) {
 }
 
 // The number of the columns within [minimo, maximo]; 13 when they hold no number, 6 when it does not fit.
-int Convierte(const Columna& c, long long minimo, long long maximo, long long& valor) {
+int Convierte(const ColumnasAjuste& c, long long minimo, long long maximo, long long& valor) {
   const auto n = NumeroEntero(RegistroIni.mid(c.columna - 1, c.ancho));
   if (!n) return kErrorTipos;
   if (*n < minimo || *n > maximo) return kErrorDesbordamiento;
@@ -114,24 +70,26 @@ int Convierte(const Columna& c, long long minimo, long long maximo, long long& v
 
 void LeeColumnas() {
   CodigoPartida = vb::fixedText(RegistroIni.left(12), 12);
-  for (const Columna& c : Columnas()) {
+  for (const Ajuste* fila : AjustesDelFichero()) {
+    const Ajuste& c = *fila;
     long long v = 0;
     int error = 0;
     switch (c.tipo) {
-      case Columna::Booleano:
-        error = Convierte(c, -999999999, 999999999, v);
-        if (!error) *c.booleano = vb::toBool(v != 0);
+      case TipoAjuste::Booleano:
+        error = Convierte(c.fichero, -999999999, 999999999, v);
+        if (!error) c.PonValor(v);
         break;
-      case Columna::Entero:
-        error = Convierte(c, -32768, 32767, v);
-        if (!error) *c.entero = static_cast<vb::Integer>(v);
+      case TipoAjuste::Entero:
+      case TipoAjuste::DePuesto:
+        error = Convierte(c.fichero, -32768, 32767, v);
+        if (!error) c.PonValor(v);
         break;
-      case Columna::Largo:
-        error = Convierte(c, -2147483648LL, 2147483647LL, v);
-        if (!error) *c.largo = static_cast<vb::Long>(v);
+      case TipoAjuste::Largo:
+        error = Convierte(c.fichero, -2147483648LL, 2147483647LL, v);
+        if (!error) c.PonValor(v);
         break;
-      case Columna::Seccion:
-        error = Convierte(c, -32768, 32767, v);
+      case TipoAjuste::SeccionAnalisis:
+        error = Convierte(c.fichero, -32768, 32767, v);
         if (!error && HooksRegistros.PoneSeccionAnalisis) {
           try {
             HooksRegistros.PoneSeccionAnalisis(c.seccion, static_cast<int>(v));
@@ -147,72 +105,39 @@ void LeeColumnas() {
 }
 
 void ValoresPorDefecto() {
-  JugarEnRed = vb::False;
   CodigoPartida = platform::now().toString(QStringLiteral("yyyyMMddHHmm"));
-  Sonido = vb::True;
-  MostrarVentanaAnalisis = vb::True;
-  IndicadorDePensada = vb::True;
-  MostrarBotonColorearFichas = vb::False;
-  MostrarBotonTutorDeJuego = vb::True;
-  ZoomSobreFichasPequenas = vb::False;
-  ImprimirMesaDeJuego = vb::True;
-  ImprimirDesarrolloDeLaMano = vb::False;
-  ImprimirAnalisisDeLaMano = vb::False;
-  AnchoImpresion = 190;
-  FichasVisiblesYaJugadas = 1;
-  ListaDeJugadas = 2;
-  PosicionDeLaVentana = 2;
-  ModoDeJuegoEnRed = 2;
-  MiPuerto = 1;
-  TipoDeDiseno = 1;
-  TexturaTapiz = 1;
-  ColorTapiz = 8388608;
-  SaturacionDeColor = 50;
-  Velocidad = 50;
-  ColorearFichas = vb::False;
-  PanelDatosDesplegado = vb::True;
+  AplicaValoresPorDefecto(GrupoAjuste::Instalacion);
   IPAdministrador = QStringLiteral("000.000.000.000");
   if (HooksRegistros.PoneSeccionAnalisis)
-    for (int s : kSeccionesAnalisis) vb::step([s] { HooksRegistros.PoneSeccionAnalisis(s, 1); });
-}
-
-void Repara(vb::Integer& v, int minimo, int maximo, int reparacion) {
-  if (v < minimo || v > maximo) v = static_cast<vb::Integer>(reparacion);
+    for (const Ajuste* a : AjustesDelFichero())
+      if (a->tipo == TipoAjuste::SeccionAnalisis)
+        vb::step([a] { HooksRegistros.PoneSeccionAnalisis(a->seccion, static_cast<int>(a->defecto)); });
 }
 
 void Reparaciones() {
-  if (AnchoImpresion < 100) AnchoImpresion = 100;
-  if (AnchoImpresion > 190) AnchoImpresion = 190;
-  Repara(FichasVisiblesYaJugadas, 1, 2, 2);
-  Repara(ListaDeJugadas, 1, 2, 2);
-  Repara(PosicionDeLaVentana, 1, 2, 2);
-  Repara(ModoDeJuegoEnRed, 1, 2, 2);
-  Repara(MiPuerto, 1, 3, 1);
-  Repara(TipoDeDiseno, 1, 3, 1);
-  Repara(TexturaTapiz, 1, 12, 1);
-  Repara(SaturacionDeColor, 0, 100, 50);
-  Repara(Velocidad, 0, 100, 50);
+  for (const Ajuste* a : AjustesDelFichero()) a->Repara();
 }
 
 QString CodificaRegistroIni() {
   QString r(kAnchoRegistroIni, QLatin1Char(' '));
   EscribeT(r, 1, 12, CodigoPartida);
-  for (const Columna& c : Columnas()) {
+  for (const Ajuste* fila : AjustesDelFichero()) {
+    const Ajuste& c = *fila;
+    const int columna = c.fichero.columna, ancho = c.fichero.ancho;
     switch (c.tipo) {
-      case Columna::Booleano:
-        EscribeB(r, c.columna, c.ancho, *c.booleano ? -1 : 0);
+      case TipoAjuste::Booleano:
+        EscribeB(r, columna, ancho, c.Valor() ? -1 : 0);
         break;
-      case Columna::Entero:
-        EscribeD(r, c.columna, c.ancho, *c.entero);
+      case TipoAjuste::Entero:
+      case TipoAjuste::DePuesto:
+      case TipoAjuste::Largo:
+        EscribeD(r, columna, ancho, c.Valor());
         break;
-      case Columna::Largo:
-        EscribeD(r, c.columna, c.ancho, *c.largo);
-        break;
-      case Columna::Seccion: {
+      case TipoAjuste::SeccionAnalisis: {
         // Without the table window the sections keep their default, ticked.
-        int valor = 1;
+        int valor = static_cast<int>(c.defecto);
         if (HooksRegistros.ValorSeccionAnalisis) vb::step([&] { valor = HooksRegistros.ValorSeccionAnalisis(c.seccion); });
-        EscribeD(r, c.columna, c.ancho, valor);
+        EscribeD(r, columna, ancho, valor);
         break;
       }
     }

@@ -2,6 +2,7 @@
 #include "game_state.h"
 #include "opciones.h"
 #include "settings.h"
+#include "settings_table.h"
 #include "textos.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,34 @@ TEST_F(TextosTest, NewTileCountBoundsTheReserveAndRedrawsItsSpinBox) {
   EXPECT_EQ(RemanentesEnMonton, 0);
   EXPECT_EQ(RangosParametros(83).Maximo, 4.0f);
   EXPECT_EQ(redibujos, 2);
+}
+
+// Each setting control of the kit has its row in the settings table, and the
+// values that row starts with or repairs to are values its selector offers.
+TEST_F(TextosTest, EverySettingControlHasItsRowAndOffersItsValues) {
+  ajustes(1, 4, 7);
+  InicializaTextos();
+  for (int id = 1; id <= 99; ++id) {
+    const TipoControl tipo = TipoDeControl(id);
+    const bool ajuste = tipo == TipoControl::Selector || tipo == TipoControl::Buleano || tipo == TipoControl::Spin ||
+                        tipo == TipoControl::Potenciometro;
+    EXPECT_EQ(AjusteDeControl(id) != nullptr, ajuste && !TitulosControles(id).isEmpty()) << "IdControl " << id;
+  }
+  for (int modo : {1, 2}) {
+    ModoDeJuego = static_cast<vb::Integer>(modo);
+    CargaTextosOpciones();
+    for (const Ajuste& a : TablaAjustes()) {
+      // The free seats for a network player are written when one comes in.
+      if (a.limites.tipo != LimitesAjuste::Opciones || a.IdControl == 36) continue;
+      const int valores = valoresSelector(a.IdControl);
+      SCOPED_TRACE(testing::Message() << a.nombre << ", mode " << modo << ", " << valores << " values");
+      EXPECT_GE(valores, 2);
+      EXPECT_LE(a.defecto, valores);
+      if (a.reparacion.tipo == ReparacionAjuste::Sustituye) {
+        EXPECT_LE(a.reparacion.valor, valores);
+      }
+    }
+  }
 }
 
 TEST_F(TextosTest, EveryTextSurvivesWindows1252) {

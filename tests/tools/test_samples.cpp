@@ -1,7 +1,7 @@
 // The sample files an installation ships (resources/samples), read with the
 // game's own readers: every match is a finished one whose hands add up to its
-// result, the game file imports without a complaint, and the settings file
-// loads silently.
+// result, the game file imports without a complaint, the settings file
+// loads silently, and the game's writers give back the bytes they read.
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "codes.h"
+#include "cp1252.h"
 #include "drawing_state.h"
 #include "game_state.h"
 #include "hand_record.h"
+#include "header_record.h"
 #include "import_dim.h"
 #include "kit_state.h"
 #include "match_files.h"
@@ -203,6 +207,70 @@ TEST_F(Muestras, TheSettingsFileLoadsWithoutAComplaint) {
   EXPECT_FALSE(PartidaEnCurso);
   EXPECT_EQ(Velocidad, 50);
   EXPECT_EQ(Sonido, vb::True);
+}
+
+// Where two match files first differ, as a record and a column; nothing when they are the same.
+std::string PrimeraDiferencia(const QByteArray& a, const QByteArray& b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;
+    const qsizetype r = i / registros::kLongitudRegistro, c = i % registros::kLongitudRegistro;
+    return QStringLiteral("record %1, column %2: written '%3', shipped '%4'")
+        .arg(r + 1)
+        .arg(c + 1)
+        .arg(QString::fromLatin1(a.mid(r * registros::kLongitudRegistro + c, 20)))
+        .arg(QString::fromLatin1(b.mid(r * registros::kLongitudRegistro + c, 20)))
+        .toStdString();
+  }
+  return {};
+}
+
+TEST_F(Muestras, EveryMatchIsWrittenBackByteForByte) {
+  for (const char* c : kPartidas) {
+    const QString codigo = QString::fromLatin1(c);
+    SCOPED_TRACE(c);
+    QFile enviado(kMuestras + "Datos/" + codigo + ".DDT");
+    ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+    const QByteArray bytes = enviado.readAll();
+    ASSERT_EQ(bytes.size() % registros::kLongitudRegistro, 0);
+
+    platform::RecordFile fichero(registros::kLongitudRegistro);
+    ASSERT_TRUE(fichero.open(enviado.fileName(), platform::RecordFile::Mode::ReadOnly));
+    ASSERT_TRUE(LeeDatosGenerales(fichero));
+    ASSERT_TRUE(CodificaDatosGenerales());
+    QByteArray escrito = platform::toCp1252(RegistroGeneral);
+    // Each hand's record was written while it was the current hand.
+    const vb::Integer manos = NumeroMano;
+    for (vb::Integer h = 1; h <= manos; ++h) {
+      NumeroMano = h;
+      ASSERT_TRUE(LeeDatosMano(h, fichero)) << h;
+      ASSERT_TRUE(CodificaDatosMano()) << h;
+      escrito += platform::toCp1252(RegistroMano);
+    }
+    EXPECT_TRUE(avisos.empty()) << Avisos();
+    // The samples were played with the analysis window never placed: its
+    // place and size are zeros, which the reader raises to the window's minimum.
+    const qsizetype ventana = 240 - 1, ancho = 16;
+    if (bytes.mid(ventana, ancho) == QByteArray(ancho, '0')) {
+      EXPECT_EQ(escrito.mid(ventana, ancho), "0050005003200240");
+      escrito.replace(ventana, ancho, bytes.mid(ventana, ancho));
+    }
+    EXPECT_EQ(escrito.size(), bytes.size());
+    EXPECT_EQ(PrimeraDiferencia(escrito, bytes), "");
+  }
+}
+
+TEST_F(Muestras, TheSettingsFileIsWrittenBackByteForByte) {
+  Copia("Datos/VRTES35.INI");
+  CargaDatosIniciales();
+  GuardaDatosIniciales();
+  EXPECT_TRUE(avisos.empty()) << Avisos();
+  const QStringList ini = QDir(CarpetaDatos).entryList({"*.ini"}, QDir::Files);
+  ASSERT_EQ(ini.size(), 1) << ini.join(' ').toStdString();
+  QFile escrito(CarpetaDatos + ini[0]), enviado(kMuestras + "Datos/VRTES35.INI");
+  ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(escrito.readAll(), enviado.readAll());
 }
 
 }  // namespace
