@@ -26,7 +26,7 @@ enum Criterio : int {
   DobleLibreQuedaSolo = 6,    // -1: the seat's double of the open suit would be left alone, 3+ played
   BonoDoble = 7,              // a double's bonus (4..75); 0 for a non-double
   DobleLibreEnMano = 8,       // -1: a non-double whose open suit's double the seat holds
-  AbrePrimerPalo = 9,         // 5: opens the seat's first suit, wanted by the pair, with 5 tiles or fewer
+  AbrePrimerPalo = 9,         // 5: opens the first suit, wanted by the pair, the seat holding 5 tiles or fewer
   FichasPaloLibre = 10,       // open-suit tiles held; at play 3, 3 - |3 - that count|
 
   // ---- Play 2 ----
