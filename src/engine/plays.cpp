@@ -1,5 +1,6 @@
 #include "plays.h"
 
+#include "criterios.h"
 #include "hooks.h"
 #include "tiles.h"
 
@@ -30,32 +31,32 @@ int candidatoDeLaJugada() {
 
 void copiaCriterios(Jugada& r, int c) {
   const auto C = [c](int k) -> vb::Integer { return c > 0 ? CriteriosJugada(c, k) : vb::Integer{0}; };
-  r.Criterio133 = flag(C(133) > 0);
-  r.Criterio135Negativo = flag(C(135) < 0);
-  r.CortaPalo = flag(C(135) > 0);
-  r.PalosContrarios1 = C(226);
-  r.PalosContrarios2 = C(227);
-  r.PalosContrarios3 = C(228);
-  r.PalosContrarios4 = C(229);
+  r.Criterio133 = flag(C(crit::ReferenciaPropia) > 0);
+  r.Criterio135Negativo = flag(C(crit::ReferenciaRival) < 0);
+  r.CortaPalo = flag(C(crit::ReferenciaRival) > 0);
+  r.PalosContrarios1 = C(crit::ReferenciaPropia1);
+  r.PalosContrarios2 = C(crit::ReferenciaPropia2);
+  r.PalosContrarios3 = C(crit::ReferenciaRival1);
+  r.PalosContrarios4 = C(crit::ReferenciaRival2);
 }
 
 void copiaCriteriosFinales(Jugada& r, int c) {
   const auto C = [c](int k) -> vb::Integer { return c > 0 ? CriteriosJugada(c, k) : vb::Integer{0}; };
-  r.Criterio203 = absoluto(C(203));
-  r.AhorcaDoble = absoluto(C(201));
-  r.DejaFirme = flag(C(235) != 0);
-  r.QuedaFirme = flag(C(123) != 0);
-  r.QuedaFirmeDato = C(202);
-  r.SigueRamaDoblada = flag(C(180) != 0);
-  r.OtraRama = flag(C(183) != 0);
-  r.PosibilitaEntrada = C(218);
-  r.PosibilitaEntradaFicha = c > 0 ? UltimaFichaConocida(C(218)) : vb::Integer{0};
-  r.PosibilitaEntradaDato = C(219);
-  r.CortaRama = C(217);
-  r.CortaRamaFicha = c > 0 ? UltimaFichaConocida(C(217)) : vb::Integer{0};
-  r.EntradaLlaveDoble = flag(C(110) != 0);
-  r.LlaveCierre = C(192) != 0 ? C(204) : vb::Integer{0};
-  r.LlaveCierre2 = flag(C(192) != 0 || C(187) > 0);
+  r.Criterio203 = absoluto(C(crit::UneConPaloSalida));
+  r.AhorcaDoble = absoluto(C(crit::AhorcaDoble));
+  r.DejaFirme = flag(C(crit::DejaFirme) != 0);
+  r.QuedaFirme = flag(C(crit::QuedaFirme) != 0);
+  r.QuedaFirmeDato = C(crit::FirmePaloLibre);
+  r.SigueRamaDoblada = flag(C(crit::CierreAjenoPaloOtroExtremo) != 0);
+  r.OtraRama = flag(C(crit::CierreAjenoPaloLibre) != 0);
+  r.PosibilitaEntrada = C(crit::JugadorEntrada);
+  r.PosibilitaEntradaFicha = c > 0 ? UltimaFichaConocida(C(crit::JugadorEntrada)) : vb::Integer{0};
+  r.PosibilitaEntradaDato = C(crit::TipoEntrada);
+  r.CortaRama = C(crit::JugadorCortado);
+  r.CortaRamaFicha = c > 0 ? UltimaFichaConocida(C(crit::JugadorCortado)) : vb::Integer{0};
+  r.EntradaLlaveDoble = flag(C(crit::LlaveDoble) != 0);
+  r.LlaveCierre = C(crit::PoseedorDobleLibre) != 0 ? C(crit::GastaPaloCubierto) : vb::Integer{0};
+  r.LlaveCierre2 = flag(C(crit::PoseedorDobleLibre) != 0 || C(crit::CierraYSaleConDoble) > 0);
 }
 
 }  // namespace

@@ -7,10 +7,7 @@
 
 vb::Array<QString> TextosMenuOpciones(0, 10);
 vb::Array<QString> TitulosControles(0, 99);
-vb::Array<QString> NombresNumeros(0, 6);
-vb::Array<QString> NombresPalos(0, 6);
 vb::Array<vb::Long> ColoresJugadores(0, 4);
-vb::Array<QString> NombresMeses(0, 12);
 vb::Array<QString> MensajesRed;
 
 namespace {
@@ -83,33 +80,11 @@ void llenaTitulosControles() {
   t(96) = QStringLiteral("Velocidad");
 }
 
-void llenaNombresValores() {
-  const QString numeros[] = {QStringLiteral("blanca"), QStringLiteral("uno"),    QStringLiteral("dos"),
-                             QStringLiteral("tres"),   QStringLiteral("cuatro"), QStringLiteral("cinco"),
-                             QStringLiteral("seis")};
-  const QString palos[] = {QStringLiteral("blancas"), QStringLiteral("unos"),    QStringLiteral("doses"),
-                           QStringLiteral("treses"),  QStringLiteral("cuatros"), QStringLiteral("cincos"),
-                           QStringLiteral("seises")};
-  for (int v = 0; v <= 6; ++v) {
-    NombresNumeros(v) = numeros[v];
-    NombresPalos(v) = palos[v];
-  }
-}
-
 void llenaColores() {
   ColoresJugadores(1) = 0xFFFF80;  // Oeste, light cyan
   ColoresJugadores(2) = 0x5050FF;  // Norte, light red
   ColoresJugadores(3) = 0x80FF80;  // Este, light green
   ColoresJugadores(4) = 0x80FFFF;  // Sur, light yellow
-}
-
-void llenaMeses() {
-  const QString meses[] = {QStringLiteral("Enero"),      QStringLiteral("Febrero"), QStringLiteral("Marzo"),
-                           QStringLiteral("Abril"),      QStringLiteral("Mayo"),    QStringLiteral("Junio"),
-                           QStringLiteral("Julio"),      QStringLiteral("Agosto"),  QStringLiteral("Septiembre"),
-                           QStringLiteral("Octubre"),    QStringLiteral("Noviembre"),
-                           QStringLiteral("Diciembre")};
-  for (int m = 1; m <= 12; ++m) NombresMeses(m) = meses[m - 1];
 }
 
 }  // namespace
@@ -121,9 +96,7 @@ void InicializaTextos() {
   vb::step(CargaTextosOpciones);
   vb::step(llenaTitulosControles);
   vb::step(FijaLimitesParametros);
-  vb::step(llenaNombresValores);
   vb::step(llenaColores);
-  vb::step(llenaMeses);
 
   JugarEnRed = vb::False;
   ModificandoPartida = vb::False;

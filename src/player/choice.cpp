@@ -1,5 +1,6 @@
 #include "choice.h"
 
+#include "criterios.h"
 #include "game_state.h"
 #include "player_hooks.h"
 #include "player_state.h"
@@ -11,25 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Criteria that the choice reads or writes.
-constexpr int kTotal = 0;
-constexpr int kLlaveDoble = 110;
-constexpr int kCierreAjeno1 = 180;
-constexpr int kCierreAjeno2 = 183;
-constexpr int kPuntuacionCierre = 190;
-constexpr int kDiferenciaCierre = 191;
-constexpr int kDoblesTrasCierre = 195;
-constexpr int kGastaPaloCubierto = 204;
-constexpr int kOtroCandidatoCierre = 205;
-constexpr int kTipoCierre = 206;
-constexpr int kDobleMejorGuardado = 214;
-constexpr int kPreferenciaCierre = 215;
-constexpr int kGanaTodosMismoMargen = 231;
-constexpr int kGanaTodosOtroMargen = 232;
-constexpr int kFinalConCierre = 233;
-constexpr int kUnicaFueraDeSalida = 234;
-constexpr int kUltimoSumado = 200;
 
 constexpr int kMejorInicial = -9999;
 constexpr int kNivelComparaCierres = 90;
@@ -47,7 +29,7 @@ int pips(int c) { return c == 0 ? 0 : JugadasPosibles(c, 1) + JugadasPosibles(c,
 // Criteria 1..200 added one by one in 16 bits; an addition that would overflow is left out.
 vb::Integer totalCriterios(int c) {
   vb::Integer total = 0;
-  for (int k = 1; k <= kUltimoSumado; ++k) {
+  for (int k = crit::PrimerSumado; k <= crit::UltimoSumado; ++k) {
     const long long suma = static_cast<long long>(total) + C(c, k);
     if (vb::fits16(suma)) total = static_cast<vb::Integer>(suma);
   }
@@ -61,7 +43,7 @@ void ComparaCierres(vb::Integer nivel) {
   int k = 0;
   bool hayDobleGuardado = false;
   for (int c = 1; c <= NumeroJugadasPosibles; ++c) {
-    if (C(c, kGastaPaloCubierto) != 0) {
+    if (C(c, crit::GastaPaloCubierto) != 0) {
       ++k;
       // The list holds two; later closing candidates are not recorded.
       if (k <= 2) {
@@ -72,11 +54,11 @@ void ComparaCierres(vb::Integer nivel) {
         });
       }
     }
-    if (C(c, kDobleMejorGuardado) != 0) hayDobleGuardado = true;
+    if (C(c, crit::DobleMejorGuardado) != 0) hayDobleGuardado = true;
   }
   // An empty entry writes to row 0, which belongs to no candidate.
-  C(candidatos[1], kOtroCandidatoCierre) = static_cast<vb::Integer>(candidatos[2]);
-  C(candidatos[2], kOtroCandidatoCierre) = static_cast<vb::Integer>(candidatos[1]);
+  C(candidatos[1], crit::OtroCandidatoCierre) = static_cast<vb::Integer>(candidatos[2]);
+  C(candidatos[2], crit::OtroCandidatoCierre) = static_cast<vb::Integer>(candidatos[1]);
 
   if (k == 0 || nivel <= kNivelComparaCierres) return;
   vb::Integer sa = 0, sb = 0, da = 0, db = 0;
@@ -88,17 +70,18 @@ void ComparaCierres(vb::Integer nivel) {
     vb::step([&] { da = vb::fit16(E(a, 2) - E(a, 1)); });
     vb::step([&] { db = vb::fit16(E(b, 2) - E(b, 1)); });
     vb::Integer regla = 0;
-    if ((C(a, kPuntuacionCierre) > 0 || !hayDobleGuardado) && sa > sb && C(a, kDiferenciaCierre) > puntosDoble[i])
+    if ((C(a, crit::PuntuacionCierre) > 0 || !hayDobleGuardado) && sa > sb &&
+        C(a, crit::DiferenciaCierre) > puntosDoble[i])
       regla = 1;
-    else if (C(a, kPuntuacionCierre) > 0 && sa > sb)
+    else if (C(a, crit::PuntuacionCierre) > 0 && sa > sb)
       regla = 2;
-    else if (C(a, kPuntuacionCierre) < 0 && C(b, kPuntuacionCierre) < 0 && sa < sb && da <= db)
+    else if (C(a, crit::PuntuacionCierre) < 0 && C(b, crit::PuntuacionCierre) < 0 && sa < sb && da <= db)
       regla = 3;
     if (regla != 0) {
-      C(a, kPreferenciaCierre) = regla;
-      C(a, kPuntuacionCierre) = 600;
-      C(b, kPuntuacionCierre) = -600;
-      C(b, kDoblesTrasCierre) = -950;
+      C(a, crit::PreferenciaCierre) = regla;
+      C(a, crit::PuntuacionCierre) = 600;
+      C(b, crit::PuntuacionCierre) = -600;
+      C(b, crit::DoblesTrasCierre) = -950;
       return;
     }
   }
@@ -107,9 +90,9 @@ void ComparaCierres(vb::Integer nivel) {
 // Beside a closing of kind 4, every double candidate is marked as better kept.
 void MarcaDoblesJuntoACierre() {
   for (int c = 1; c <= NumeroJugadasPosibles; ++c) {
-    if (C(c, kTipoCierre) != 4) continue;
+    if (C(c, crit::TipoCierre) != 4) continue;
     for (int j = 1; j <= NumeroJugadasPosibles; ++j)
-      if (JugadasPosibles(j, 1) == JugadasPosibles(j, 2)) C(j, kDobleMejorGuardado) = 2;
+      if (JugadasPosibles(j, 1) == JugadasPosibles(j, 2)) C(j, crit::DobleMejorGuardado) = 2;
     return;
   }
 }
@@ -118,14 +101,14 @@ void MarcaDoblesJuntoACierre() {
 // When no total reaches the starting best, the same rule runs without that floor:
 // the seat always gets one of its legal plays.
 void EligePorCriterios() {
-  for (int c = 1; c <= NumeroJugadasPosibles; ++c) C(c, kTotal) = totalCriterios(c);
+  for (int c = 1; c <= NumeroJugadasPosibles; ++c) C(c, crit::Total) = totalCriterios(c);
   const auto elige = [](bool conSuelo) {
     int mejor = kMejorInicial;
     JugadaElegida = 0;
     for (int c = 1; c <= NumeroJugadasPosibles; ++c) {
       const bool primera = !conSuelo && JugadaElegida == 0;
-      if (primera || C(c, kTotal) > mejor || (C(c, kTotal) == mejor && pips(c) > pips(JugadaElegida))) {
-        mejor = C(c, kTotal);
+      if (primera || C(c, crit::Total) > mejor || (C(c, crit::Total) == mejor && pips(c) > pips(JugadaElegida))) {
+        mejor = C(c, crit::Total);
         JugadaElegida = static_cast<vb::Integer>(c);
       }
     }
@@ -142,7 +125,7 @@ void MarcaUnicaFueraDeSalida(vb::Integer jugador) {
     if (vecino::EsPaloSalida(jugador, JugadasPosibles(c, 1))) ++cuenta;
   if (jugador == JugadorSalida && cuenta == NumeroJugadasPosibles - 1 && NumeroJugada <= kJugadaMaximaSalida &&
       !vecino::EsPaloSalida(jugador, JugadasPosibles(JugadaElegida, 1)))
-    C(JugadaElegida, kUnicaFueraDeSalida) = 1;
+    C(JugadaElegida, crit::UnicaFueraDeSalida) = 1;
 }
 
 bool BuscaFinal(vb::Integer jugador, vb::Integer nivel) {
@@ -153,8 +136,8 @@ bool BuscaFinal(vb::Integer jugador, vb::Integer nivel) {
     for (int p = 1; p <= 4; ++p)
       if (EstadoDelJugador(p) == 1 && FichasEnMano(p) > kFichasMaximasSinCuatro) barrera = true;
   const int K = JugadaPorCriterios;
-  return FichasEnMano(jugador) <= limite && NumeroJugadasPosibles > 1 && C(K, kGastaPaloCubierto) == 0 &&
-         C(K, kLlaveDoble) <= 0 && !(ModoDeJuego == 2 && FichasEnMonton > RemanentesEnMonton) && !barrera;
+  return FichasEnMano(jugador) <= limite && NumeroJugadasPosibles > 1 && C(K, crit::GastaPaloCubierto) == 0 &&
+         C(K, crit::LlaveDoble) <= 0 && !(ModoDeJuego == 2 && FichasEnMonton > RemanentesEnMonton) && !barrera;
 }
 
 bool ManosConocidas() {
@@ -196,29 +179,29 @@ void EligePorSimulacion(vb::Integer jugador, vb::Integer nivel, vb::Integer cara
   const vb::Integer fichas = FichasEnMano(jugador);
   if (S != K) {
     if (ManosConocidas()) MotivoEleccion = motivo;
-    if (MotivoEleccion == 0 && P(K) <= 85 && P(S) == 100 && C(K, kDiferenciaCierre) <= 0 && nivel == kNivelMaximo)
+    if (MotivoEleccion == 0 && P(K) <= 85 && P(S) == 100 && C(K, crit::DiferenciaCierre) <= 0 && nivel == kNivelMaximo)
       MotivoEleccion = 4;
     if (MotivoEleccion == 0) {
-      const bool marcada = (C(S, kPuntuacionCierre) != 0 && C(S, kDiferenciaCierre) < 0) ||
-                           C(S, kCierreAjeno1) < 0 || C(S, kCierreAjeno2) < 0;
+      const bool marcada = (C(S, crit::PuntuacionCierre) != 0 && C(S, crit::DiferenciaCierre) < 0) ||
+                           C(S, crit::CierreAjenoPaloOtroExtremo) < 0 || C(S, crit::CierreAjenoPaloLibre) < 0;
       if (P(K) == 0 && P(S) > 0 && fichas == 2 && !marcada && nivel == kNivelMaximo && caracter == 3) {
-        if (C(K, kPuntuacionCierre) == 0)
+        if (C(K, crit::PuntuacionCierre) == 0)
           MotivoEleccion = 5;
-        else if (C(K, kDiferenciaCierre) <= 0)
+        else if (C(K, crit::DiferenciaCierre) <= 0)
           MotivoEleccion = 6;
-        else if (C(K, kDiferenciaCierre) < 5 && P(S) == 100)
+        else if (C(K, crit::DiferenciaCierre) < 5 && P(S) == 100)
           MotivoEleccion = 7;
       }
     }
     if (MotivoEleccion == 0 && fichas == 2 && nivel == kNivelMaximo) {
       vb::step([&] {
-        const vb::Integer diferencia = vb::fit16(static_cast<long long>(C(S, kTotal)) - C(K, kTotal));
+        const vb::Integer diferencia = vb::fit16(static_cast<long long>(C(S, crit::Total)) - C(K, crit::Total));
         const vb::Integer distancia = vb::fit16(std::llabs(diferencia));
         if (distancia < 30 - 3 * caracter + (ModoDeJuego == 1 ? 2 : 0)) MotivoEleccion = 8;
       });
     }
     if (MotivoEleccion == 0 && P(S) == P(K) && std::fabs(M(S)) > 1.2f * std::fabs(M(K)) &&
-        C(S, kDiferenciaCierre) >= 0 && nivel > kNivelMargenes)
+        C(S, crit::DiferenciaCierre) >= 0 && nivel > kNivelMargenes)
       MotivoEleccion = 9;
     if (MotivoEleccion != 0) JugadaElegida = static_cast<vb::Integer>(S);
   }
@@ -234,15 +217,15 @@ void EligePorSimulacion(vb::Integer jugador, vb::Integer nivel, vb::Integer cara
     }
   });
   if (ganador == 0) return;
-  if (HayCierreEnFinales != vb::False) C(JugadaElegida, kFinalConCierre) = 1;
+  if (HayCierreEnFinales != vb::False) C(JugadaElegida, crit::FinalConCierre) = 1;
   bool mismoMargen = true;
   for (int c = 1; c <= NumeroJugadasPosibles; ++c)
     if (M(c) != maximoM) mismoMargen = false;
   if (mismoMargen) {
-    C(JugadaElegida, kGanaTodosMismoMargen) = ganador;
+    C(JugadaElegida, crit::GanaTodosMismoMargen) = ganador;
   } else if (candidatoMaximoM != 0) {
     JugadaElegida = static_cast<vb::Integer>(candidatoMaximoM);
-    C(JugadaElegida, kGanaTodosOtroMargen) = ganador;
+    C(JugadaElegida, crit::GanaTodosOtroMargen) = ganador;
   }
 }
 

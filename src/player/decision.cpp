@@ -1,6 +1,7 @@
 #include "decision.h"
 
 #include "choice.h"
+#include "codigos_analisis.h"
 #include "game_state.h"
 #include "knowledge.h"
 #include "player_hooks.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr vb::Integer kNivelConsejo = 100;
-constexpr vb::Integer kCodigoOpcion = 300;
-constexpr vb::Integer kCodigoSinJugada = 499;
 
 using PasoCandidato = std::function<void(vb::Integer)> PlayerSteps::*;
 
@@ -124,8 +123,8 @@ void AnalizaJugada() {
     if (NumeroJugadasPosibles == 0) {
       LadoEnJuego = 9;
       OpcionExplicada = 0;
-      vb::step([] { vecino::RedactaAnalisis(kCodigoOpcion); });
-      vb::step([] { vecino::RedactaAnalisis(kCodigoSinJugada); });
+      vb::step([] { vecino::RedactaAnalisis(cod::OpcionCabecera); });
+      vb::step([] { vecino::RedactaAnalisis(cod::OpcionSinJugada); });
     } else {
       AnalizaCandidatos();
     }

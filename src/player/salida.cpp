@@ -1,5 +1,6 @@
 #include "salida.h"
 
+#include "codigos_analisis.h"
 #include "game_state.h"
 #include "player_hooks.h"
 #include "player_state.h"
@@ -36,10 +37,10 @@ std::optional<Ficha> unDoble(Integer& codigo) {
   for (int s = 0; s <= 6; ++s)
     if (tiene(static_cast<Integer>(s), static_cast<Integer>(s))) d = static_cast<Integer>(s);
   OrdenPalosSalida(1) = d;
-  codigo = 901;
+  codigo = cod::SalidaDobleUnicoSolo;
   const Integer n = cuenta(d);
   if (n >= 2 && n <= 4) {
-    codigo = 902;
+    codigo = cod::SalidaDobleUnico;
     return Ficha{d, d};
   }
   if (n < 5) return std::nullopt;
@@ -48,23 +49,23 @@ std::optional<Ficha> unDoble(Integer& codigo) {
     if (cuenta(static_cast<Integer>(s)) == 0) fallo = true;
   if (fallo) {
     if (CaracterDelJugador(JugadorEnTurno) == 3) {
-      codigo = 903;
+      codigo = cod::SalidaDobleUnicoLargoFalloAgresivo;
       if (const auto x = mejorCompanera(d)) return Ficha{d, *x};
       return std::nullopt;
     }
-    codigo = 904;
+    codigo = cod::SalidaDobleUnicoLargoFallo;
     return Ficha{d, d};
   }
   const Integer segundo = OrdenPalos(2);
   if (cuenta(segundo) >= 3) {
-    codigo = 906;
+    codigo = cod::SalidaDobleUnicoLargoSegundoPalo;
     if (tiene(d, segundo)) return Ficha{d, segundo};
     // With long hands the seat may lack that tile: the double's suit goes
     // out with the best-ranked suit it does hold.
     if (const auto x = mejorCompanera(d)) return Ficha{d, *x};
     return Ficha{d, d};
   }
-  codigo = 905;
+  codigo = cod::SalidaDobleUnicoLargo;
   return Ficha{d, d};
 }
 
@@ -74,7 +75,7 @@ std::optional<Ficha> variosDobles(Integer& codigo) {
     const Integer s = OrdenPalos(k);
     if (tiene(s, s)) OrdenPalosSalida(++n) = s;
   }
-  codigo = 907;
+  codigo = cod::SalidaVariosDoblesPrimeroSolo;
   if (n < 2) return std::nullopt;
   const Integer d1 = OrdenPalosSalida(1), d2 = OrdenPalosSalida(2);
   const Integer n1 = cuenta(d1), n2 = cuenta(d2);
@@ -82,25 +83,25 @@ std::optional<Ficha> variosDobles(Integer& codigo) {
   if (n1 >= 5) {
     const auto x = mejorCompanera(d1);
     if (n2 >= 2) {
-      codigo = 908;
+      codigo = cod::SalidaVariosDoblesSegundoDoble;
       return Ficha{d2, d2};
     }
     if (x && cuenta(*x) >= 2) {
-      codigo = 909;
+      codigo = cod::SalidaVariosDoblesMixtaAcompanada;
       return Ficha{d1, *x};
     }
-    codigo = 910;
+    codigo = cod::SalidaVariosDoblesMixtaSola;
     return Ficha{d1, d1};
   }
   if (n1 == n2) {
-    codigo = 911;
+    codigo = cod::SalidaVariosDoblesIgualLargo;
     Integer alto = d1;
     for (int s = 0; s <= 6; ++s)
       if (tiene(static_cast<Integer>(s), static_cast<Integer>(s)) && cuenta(static_cast<Integer>(s)) == n1)
         alto = static_cast<Integer>(s);
     return Ficha{alto, alto};
   }
-  codigo = 912;
+  codigo = cod::SalidaVariosDoblesDistintoLargo;
   return Ficha{d1, d1};
 }
 
@@ -113,7 +114,7 @@ void EligeSalida() {
     FichaEnJuegoB = SalidaCaraB;
     LadoEnJuego = 1;
     NumeroJugadasPosibles = 1;
-    codigo = 900;
+    codigo = cod::SalidaObligada;
   } else {
     const Integer J = JugadorEnTurno;
     JugadaElegida = 0;
@@ -124,12 +125,12 @@ void EligeSalida() {
     } else if (dobles >= 2 && dobles <= 6) {
       ficha = variosDobles(codigo);
     } else if (dobles == 7) {
-      codigo = 913;
+      codigo = cod::SalidaSieteDobles;
       ficha = Ficha{6, 6};
     }
     if (!ficha) {
       ficha = salidaMixta();
-      if (codigo == 0) codigo = 914;
+      if (codigo == 0) codigo = cod::SalidaSinDobles;
     }
     // Any hand of seven or more tiles has a mixed lead; a shorter one may not.
     if (ficha) {

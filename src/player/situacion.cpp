@@ -1,5 +1,6 @@
 #include "situacion.h"
 
+#include "codigos_analisis.h"
 #include "estadisticas_palos.h"
 #include "game_state.h"
 #include "knowledge.h"
@@ -75,7 +76,7 @@ void ReglaCuarta(const Estudio& e) {
 }
 
 // Both ends showing one number and the seat chose not to lay its double.
-void Regla152(const Estudio& e) {
+void ConcluyeSinDobleIgualado(const Estudio& e) {
   const Jugada& R = e.R;
   if (!(nivel() > 95 && e.i >= 3 && esPareja() && cierto(R.Pensada) && e.E1 == e.E2 && cierto(R.NoDoble)))
     return;
@@ -85,13 +86,13 @@ void Regla152(const Estudio& e) {
   if (Conocimiento(e.P, doble) != 2 || cierto(PalosSinFichas(e.M, R.ValorB))) return;
   if ((JugadasPorPalo(e.E1) > 2 || HallaPoseedorFicha(e.E1) != e.P) && !FichaJugadaDespues(e.i, doble)) {
     Conocimiento(e.P, doble) = 1;
-    AnotaAntecedente(152, 0, 0);
+    AnotaAntecedente(cod::NotaSinDobleIgualado, 0, 0);
   }
 }
 
 // A play with a choice in a closing position: the seat keeps the last tile
 // of the other end's number. Returns whether the position was a closing one.
-bool Regla154(const Estudio& e) {
+bool ConcluyeFichaDeCierre(const Estudio& e) {
   const Jugada& R = e.R;
   if (!(cierto(R.Pensada) && nivel() > 80)) return false;
   const bool cuadrado = e.E1 == e.E2 && JugadasPorPalo(e.E1) == 5;
@@ -107,15 +108,16 @@ bool Regla154(const Estudio& e) {
       const bool propia = Conocimiento(JugadorEnTurno, t) == 3;
       if (propia != (e.P == JugadorEnTurno)) return;
       AsignaFicha(t, e.P);
-      AnotaAntecedente(154, O, static_cast<Integer>(s));
+      AnotaAntecedente(cod::NotaTieneFichaCierre, O, static_cast<Integer>(s));
       return;
     }
   });
   return true;
 }
 
-// The strong suits of the seat with the fewest tiles (codes 156 and 158).
-void Regla156y158(const Estudio& e) {
+// The strong suits of the seat with the fewest tiles: the seat of the play
+// lacks the suit it left uncovered at the other end.
+void ConcluyeSinPaloOtroExtremo(const Estudio& e) {
   const Jugada& R = e.R;
   const Integer M = e.M, P = e.P, U = e.U(), O = e.O();
   const bool propio = M == P || M == Companero(P);
@@ -141,12 +143,13 @@ void Regla156y158(const Estudio& e) {
   }
   if (concluye && !JugoPaloDespues(e.i, O)) {
     DescartaPalo(P, O, 1);
-    AnotaAntecedente(propio ? 156 : 158, 0, 0);
+    AnotaAntecedente(propio ? cod::NotaSinPaloManoPropia : cod::NotaSinPaloManoRival, 0, 0);
   }
 }
 
-// The partner's strong suit not fed (code 160).
-void Regla160(const Estudio& e) {
+// The partner's strong suit not fed: the seat of the play lacks the tile
+// that would have reopened it.
+void ConcluyeSinFichaPaloFuerte(const Estudio& e) {
   const Jugada& R = e.R;
   const Integer M = e.M, P = e.P;
   if (!(M == P || M == Companero(P))) return;
@@ -163,15 +166,15 @@ void Regla160(const Estudio& e) {
         if (PuntosPalo(M, v) > 0 || Conocimiento(P, t) != 2 || t == fichaDe(R)) return;
         if (HallaPoseedorFicha(v, S) != P && !FichaJugadaDespues(e.i, t)) {
           Conocimiento(P, t) = 1;
-          AnotaAntecedente(160, v, S);
+          AnotaAntecedente(cod::NotaSinFichaPaloFuerte, v, S);
         }
       });
     }
   }
 }
 
-// The hanging double (code 162): the seat with the fewest tiles does not hold it.
-void Regla162(const Estudio& e) {
+// The hanging double: the seat with the fewest tiles does not hold it.
+void ConcluyeSinDobleColgado(const Estudio& e) {
   for (int extremo = 1; extremo <= 2; ++extremo) {
     vb::step([&] {
       const Integer v = e.R.Extremos(extremo);
@@ -183,7 +186,7 @@ void Regla162(const Estudio& e) {
       if (Conocimiento(e.P, doble) >= 2 && Conocimiento(e.P, HallaIndiceFicha(v, w)) <= 1 &&
           HallaPoseedorFicha(v) != e.P && e.P == e.M) {
         Conocimiento(e.P, doble) = 1;
-        if (!FichaJugadaDespues(e.i, doble)) AnotaAntecedente(162, 0, 0);
+        if (!FichaJugadaDespues(e.i, doble)) AnotaAntecedente(cod::NotaSinDobleOtroExtremo, 0, 0);
       }
     });
   }
@@ -207,11 +210,11 @@ void EstudiaJugada(Integer i) {
 
   vb::step([&] { ReglaTercera(e); });
   vb::step([&] { ReglaCuarta(e); });
-  vb::step([&] { Regla152(e); });
+  vb::step([&] { ConcluyeSinDobleIgualado(e); });
 
   bool cierre = false;
   if (i > 1) {
-    vb::step([&] { cierre = Regla154(e); });
+    vb::step([&] { cierre = ConcluyeFichaDeCierre(e); });
     if (!cierto(R.Pensada)) {
       vb::step([&] { DescartaPalo(e.P, e.E1, 0); });
       vb::step([&] { DescartaPalo(e.P, e.E2, 0); });
@@ -220,10 +223,10 @@ void EstudiaJugada(Integer i) {
 
   if (i > 1 && e.P != JugadorEnTurno && cierto(R.NoDoble) && !cierre && esPareja() && nivel() > 90) {
     if (cierto(R.Pensada)) {
-      vb::step([&] { Regla156y158(e); });
-      vb::step([&] { Regla160(e); });
+      vb::step([&] { ConcluyeSinPaloOtroExtremo(e); });
+      vb::step([&] { ConcluyeSinFichaPaloFuerte(e); });
     }
-    vb::step([&] { Regla162(e); });
+    vb::step([&] { ConcluyeSinDobleColgado(e); });
   }
 
   vb::step([&] {

@@ -151,7 +151,7 @@ extern vb::Integer JugadaDestino;
 
 // ---- Left by the computer player's last analysis, read by the engine ----
 extern vb::Array2<vb::Integer> JugadasPosibles;  // (candidate 0..42, 0..2): face meeting an end, face left open
-extern vb::Array2<vb::Integer> CriteriosJugada;  // (candidate 0..42, criterion 0..240)
+extern vb::Array2<vb::Integer> CriteriosJugada;  // (candidate 0..42, criterion 0..240, named in criterios.h)
 extern vb::Integer JugadorMenosFichas;
 extern vb::Integer LiderPareja;
 extern vb::Integer LiderContrarios;

@@ -1,4 +1,5 @@
 #include "game_state.h"
+#include "nombres.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,16 @@ TEST(PlayRecord, HasFortyNineDistinctFieldsInFileOrder) {
   EXPECT_THROW(r.Campo(0), vb::Error);
   EXPECT_THROW(r.Campo(50), vb::Error);
   EXPECT_THROW(r.Extremos(3), vb::Error);
+}
+
+// The names the prose and the dates use are there from the start, and a
+// reset leaves them.
+TEST_F(StateTest, NamesOfValuesSuitsAndMonthsNeedNoFilling) {
+  EXPECT_EQ(NombresNumeros(0), QString("blanca"));
+  EXPECT_EQ(NombresPalos(6), QString("seises"));
+  EXPECT_EQ(NombresMeses(0), QString());
+  EXPECT_EQ(NombresMeses(9), QString("Septiembre"));
+  EXPECT_EQ(NombresMeses.ubound(), 12);
 }
 
 }  // namespace
