@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "corredor.h"
+#include "criterios.h"
 #include "game_state.h"
 
 namespace {
@@ -48,10 +49,11 @@ void Traza() {
               NumeroJugadasPosibles, JugadaElegida);
   for (int c = 1; c <= NumeroJugadasPosibles && c <= JugadasPosibles.ubound(1); ++c) {
     std::printf("  candidate %d: %d-%d\n", c, JugadasPosibles(c, 1), JugadasPosibles(c, 2));
-    for (int k = 0; k <= CriteriosJugada.ubound(2); ++k) {
+    for (int k = crit::Total; k <= crit::UltimoDato; ++k) {
       const vb::Integer v = CriteriosJugada(c, k);
-      if (v == 0 && k != 0) continue;
-      std::printf("    %3d %6d\n", k, v);
+      if (v == 0 && k != crit::Total) continue;
+      const char* nombre = crit::NombreCriterio(k);
+      std::printf("    %3d %-40s %6d\n", k, nombre ? nombre : "", v);
     }
   }
 }

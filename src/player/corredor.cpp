@@ -1,6 +1,7 @@
 #include "corredor.h"
 
 #include "clock.h"
+#include "criterios.h"
 #include "decision.h"
 #include "drawing_state.h"
 #include "game_state.h"
@@ -19,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kUltimoCriterio = 240;
 
 // Carries out the settled play as the window does, without laying it out or
 // moving it: the pass recorded and applied, a tile turned, recorded and applied.
@@ -50,7 +49,7 @@ struct Corrida {
     for (int c = 1; c <= filas; ++c) {
       Mezcla(JugadasPosibles(c, 1));
       Mezcla(JugadasPosibles(c, 2));
-      for (int k = 0; k <= kUltimoCriterio; ++k) Mezcla(CriteriosJugada(c, k));
+      for (int k = crit::Total; k <= crit::UltimoDato; ++k) Mezcla(CriteriosJugada(c, k));
     }
   }
 
