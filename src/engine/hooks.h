@@ -2,12 +2,14 @@
 // Calls from the engine into subsystems that are built on top of it (the
 // drawing of the table, the computer player, the records, the network, the
 // message box). Each hook is empty until its subsystem fills it; an empty
-// hook does nothing.
+// hook does nothing, and one that answers gives the caller's default
+// (platform::fire and platform::ask, hook.h).
 
 #include <QString>
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 // Controls of the table window that the deal shows and hides.
@@ -30,7 +32,8 @@ struct EngineHooks {
 
   // ---- The deal: waits, sounds and the message box ----
   // Processes the pending window events once; a waiting loop calls it at
-  // every pass, so while it is empty such a wait never ends.
+  // every pass, so while it is empty such a wait never ends: whoever runs the
+  // deal or the match loop fills it.
   std::function<void()> ProcesaEventos;
   std::function<void(vb::Integer Modo, vb::Integer Id)> ReproduceSonido;
   std::function<void(vb::Integer Ms)> Espera;
@@ -113,6 +116,20 @@ struct EngineHooks {
   // The network: the header of a new match to every Cliente.
   std::function<void()> EnviaDatosGeneralesRed;
 };
+
+#define VR_HOOKS_ENGINE(X)                                                                                    \
+  X(SenalaPase) X(ProcesaEventos) X(ReproduceSonido) X(Espera) X(MuestraMensaje) X(BorraDibujoMesa)             \
+  X(RefrescaVentanaMesa) X(MuestraControlMesa) X(PunteroMesa) X(OcultaBotonContinuar) X(DibujaTanteo)          \
+  X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
+  X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \
+  X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente)                    \
+  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(RealizaJugada)        \
+  X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
+  X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
+  X(CierraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
+  X(EnviaDatosGeneralesRed)
+VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
+#undef VR_HOOKS_ENGINE
 
 extern EngineHooks Hooks;
 

@@ -99,7 +99,7 @@ void MesaSinPartida() {
   mesa.Pic_TexTurno.setVisible(false);
   DibujaTanteo();
   DibujaDatosPartida();
-  if (HooksRefresco.DibujaGrabadora) HooksRefresco.DibujaGrabadora();
+  platform::fire(HooksRefresco.DibujaGrabadora);
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   vb::step([] { InicializaTextos(); });
   vb::step([] { DisponeMesa(); });
   vb::step([] {
-    if (HooksArranque.ColocaVentanaAnalisis) HooksArranque.ColocaVentanaAnalisis(1);
+    platform::fire(HooksArranque.ColocaVentanaAnalisis, vb::Integer{1});
   });
   vb::step([] { DibujaTapizMesa(); });
   vb::step([] { RefrescaMesa(); });
@@ -232,9 +232,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
                      2, kBotonesSalir, 0);
     });
     vb::step([] { RetrocedeTurno(); });
-    if (PartidaEnCurso && HooksArranque.JuegaPartida) {
-      vb::step([] { HooksArranque.JuegaPartida(); });
-    }
+    if (PartidaEnCurso) vb::step([] { platform::fire(HooksArranque.JuegaPartida); });
   }
   return vb::True;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "form.h"
+#include "hook.h"
 #include "vb.h"
 
 // Calls of start-up into subsystems built after it. Empty: nothing happens.
@@ -19,6 +20,10 @@ struct HooksInicio {
   // The match loop; returns when it ends.
   std::function<void()> JuegaPartida;
 };
+
+#define VR_HOOKS_START(X) X(ColocaVentanaAnalisis) X(JuegaPartida)
+VR_HOOK_LIST(HooksInicio, VR_HOOKS_START);
+#undef VR_HOOKS_START
 
 extern HooksInicio HooksArranque;
 

@@ -4,8 +4,4 @@ HooksVentanaMesa HooksMesa;
 
 void ReiniciaHooksMesa() { HooksMesa = {}; }
 
-vb::Boolean vecinoMesa::DecideVentanaAnalisis() {
-  if (!HooksMesa.DecideVentanaAnalisis) return vb::False;
-  const auto hook = HooksMesa.DecideVentanaAnalisis;
-  return hook();
-}
+vb::Boolean vecinoMesa::DecideVentanaAnalisis() { return platform::ask(HooksMesa.DecideVentanaAnalisis, vb::False); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 struct HooksVentanaMesa {
@@ -11,6 +12,10 @@ struct HooksVentanaMesa {
   // window when it is. Empty: the window stays hidden.
   std::function<vb::Boolean()> DecideVentanaAnalisis;
 };
+
+#define VR_HOOKS_TABLE_WINDOW(X) X(DecideVentanaAnalisis)
+VR_HOOK_LIST(HooksVentanaMesa, VR_HOOKS_TABLE_WINDOW);
+#undef VR_HOOKS_TABLE_WINDOW
 
 extern HooksVentanaMesa HooksMesa;
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 class VentanaMesa;
@@ -36,6 +37,13 @@ struct HooksRatonMesa {
   std::function<void()> RetrocedeJugada;
   std::function<void()> DibujaGrabadora;
 };
+
+#define VR_HOOKS_MOUSE(X)                                                                                  \
+  X(MuestraOpciones) X(HallaFilyCol) X(ArrastraReparto) X(ArrastraOrdenando) X(ArrastraIntercambiando)      \
+  X(PulsaRepartoManual) X(CogeFicha) X(GiraFicha) X(SueltaReparto) X(SueltaOrdenando) X(SueltaIntercambiando) \
+  X(RetrocedeJugada) X(DibujaGrabadora)
+VR_HOOK_LIST(HooksRatonMesa, VR_HOOKS_MOUSE);
+#undef VR_HOOKS_MOUSE
 
 extern HooksRatonMesa HooksRaton;
 

@@ -8,11 +8,17 @@
 
 #include <functional>
 
+#include "hook.h"
+
 // Calls of the redraw into parts of the window built after it. Empty: nothing happens.
 struct HooksRedibujo {
   // Draws the recorder panel Pic_Grabadora in the mode ModoGrabadora.
   std::function<void()> DibujaGrabadora;
 };
+
+#define VR_HOOKS_REDRAW(X) X(DibujaGrabadora)
+VR_HOOK_LIST(HooksRedibujo, VR_HOOKS_REDRAW);
+#undef VR_HOOKS_REDRAW
 
 extern HooksRedibujo HooksRefresco;
 

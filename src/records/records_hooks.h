@@ -1,7 +1,10 @@
 #pragma once
 // Calls from the records into subsystems built on top of them. Each hook is
-// empty until its subsystem fills it; an empty hook does nothing.
+// empty until its subsystem fills it; an empty hook does nothing, and one
+// that answers gives the caller's default (platform::fire and platform::ask,
+// hook.h).
 
+#include "hook.h"
 #include "vb.h"
 
 #include <QString>
@@ -29,6 +32,12 @@ struct RecordsHooks {
   // Unloads the splash window before the start-up asks a question.
   std::function<void()> DescargaCareta;
 };
+
+#define VR_HOOKS_RECORDS(X)                                                                                 \
+  X(MuestraMensaje) X(MuestraMensajeAyuda) X(MesaSinPartida) X(ValorSeccionAnalisis) X(PoneSeccionAnalisis) \
+  X(DescargaCareta)
+VR_HOOK_LIST(RecordsHooks, VR_HOOKS_RECORDS);
+#undef VR_HOOKS_RECORDS
 
 extern RecordsHooks HooksRegistros;
 

@@ -132,9 +132,9 @@ void LeeColumnas() {
         break;
       case Columna::Seccion:
         error = Convierte(c, -32768, 32767, v);
-        if (!error && HooksRegistros.PoneSeccionAnalisis) {
+        if (!error) {
           try {
-            HooksRegistros.PoneSeccionAnalisis(c.seccion, static_cast<int>(v));
+            platform::fire(HooksRegistros.PoneSeccionAnalisis, c.seccion, static_cast<int>(v));
           } catch (const vb::Error& e) {
             error = e.number();
           }
@@ -172,8 +172,7 @@ void ValoresPorDefecto() {
   ColorearFichas = vb::False;
   PanelDatosDesplegado = vb::True;
   IPAdministrador = QStringLiteral("000.000.000.000");
-  if (HooksRegistros.PoneSeccionAnalisis)
-    for (int s : kSeccionesAnalisis) vb::step([s] { HooksRegistros.PoneSeccionAnalisis(s, 1); });
+  for (int s : kSeccionesAnalisis) vb::step([s] { platform::fire(HooksRegistros.PoneSeccionAnalisis, s, 1); });
 }
 
 void Repara(vb::Integer& v, int minimo, int maximo, int reparacion) {
@@ -211,7 +210,7 @@ QString CodificaRegistroIni() {
       case Columna::Seccion: {
         // Without the table window the sections keep their default, ticked.
         int valor = 1;
-        if (HooksRegistros.ValorSeccionAnalisis) vb::step([&] { valor = HooksRegistros.ValorSeccionAnalisis(c.seccion); });
+        vb::step([&] { valor = platform::ask(HooksRegistros.ValorSeccionAnalisis, valor, c.seccion); });
         EscribeD(r, c.columna, c.ancho, valor);
         break;
       }
