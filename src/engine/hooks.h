@@ -3,7 +3,8 @@
 // drawing of the table, the computer player, the records, the network, the
 // message box). Each hook is empty until its subsystem fills it; an empty
 // hook does nothing, and one that answers gives the caller's default
-// (platform::fire and platform::ask, hook.h).
+// (platform::fire and platform::ask, hook.h). The hooks that the records and
+// the table window call too live here, the lowest place they all see.
 
 #include <QString>
 
@@ -37,7 +38,9 @@ struct EngineHooks {
   std::function<void()> ProcesaEventos;
   std::function<void(vb::Integer Modo, vb::Integer Id)> ReproduceSonido;
   std::function<void(vb::Integer Ms)> Espera;
-  // The message box; it leaves the answer in RespuestaMensaje.
+  // The kit's modal message box (also the records' messages): title, text,
+  // number of text lines, button set (1 "Salir"), help topic (0: no "Ayuda"
+  // button). It leaves the answer in RespuestaMensaje.
   std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                      vb::Integer Ayuda)>
       MuestraMensaje;
@@ -53,7 +56,9 @@ struct EngineHooks {
   std::function<void()> OcultaBotonContinuar;
   std::function<void()> DibujaTanteo;
   std::function<void()> CalculaDisposicionManos;
-  // Whether the analysis window is to show; empty: it is not.
+  // Whether the analysis window is to show for the seat in turn; it places the
+  // window when it is. The deal, the match loop and the table window ask it.
+  // Empty: the window stays hidden.
   std::function<vb::Boolean()> DecideVentanaAnalisis;
   std::function<void(vb::Boolean ConSonido)> DibujaFichasReparto;
   std::function<void(vb::Integer Jugador)> DibujaMano;
@@ -100,6 +105,9 @@ struct EngineHooks {
   // Gives the "Continuar" button the standard pointer Id.
   std::function<void(vb::Integer Id)> PunteroBotonContinuar;
   std::function<void()> DibujaTurno;
+  // Draws the recorder panel Pic_Grabadora in the mode ModoGrabadora (after a
+  // play, on the table's redraw, after a jump back). While it is empty the
+  // panel is never shown (GrabadoraDisponible).
   std::function<void()> DibujaGrabadora;
   std::function<void()> ActivaGrabadora;
   std::function<void()> RefrescaMesa;

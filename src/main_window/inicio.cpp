@@ -18,6 +18,7 @@
 #include "espera.h"
 #include "events.h"
 #include "game_state.h"
+#include "hooks.h"
 #include "import_dim.h"
 #include "kit_state.h"
 #include "mensajes.h"
@@ -99,7 +100,7 @@ void MesaSinPartida() {
   mesa.Pic_TexTurno.setVisible(false);
   DibujaTanteo();
   DibujaDatosPartida();
-  platform::fire(HooksRefresco.DibujaGrabadora);
+  platform::fire(Hooks.DibujaGrabadora);
 }
 
 }  // namespace
@@ -164,11 +165,6 @@ void EligeCarpetaDatos() {
 }
 
 void ConectaHooksRegistros() {
-  HooksRegistros.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b) {
-    MuestraMensaje(t, m, l, b);
-  };
-  HooksRegistros.MuestraMensajeAyuda = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b,
-                                          vb::Integer a) { MuestraMensaje(t, m, l, b, a); };
   HooksRegistros.MesaSinPartida = MesaSinPartida;
   HooksRegistros.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
   HooksRegistros.PoneSeccionAnalisis = [](int i, int v) { Mesa().Chk_AnaActivar(i).setValue(v); };

@@ -59,6 +59,6 @@ void EligeCarpetaDatos();
 // separator: where the program keeps its files when its own folder is read-only.
 QString HallaCarpetaUsuario();
 
-// The window's fill-ins for the records' calls (message box, table without a
-// match, analysis section boxes, the splash).
+// The window's fill-ins for the records' calls (table without a match,
+// analysis section boxes, the splash); the message box is the engine's.
 void ConectaHooksRegistros();

@@ -8,6 +8,7 @@
 #include "drawing_state.h"
 #include "game_state.h"
 #include "hojas.h"
+#include "hooks.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
@@ -170,7 +171,7 @@ void SaltaGrabadora() {
   DibujaFichasMesa(JugadaDestino);
   if (NumeroJugadores < 4) DibujaMonton(vb::False);
   DibujaBotonContinuar(1);
-  platform::fire(HooksRaton.DibujaGrabadora);
+  platform::fire(Hooks.DibujaGrabadora);
   JugadaDestino = 0;
 }
 
