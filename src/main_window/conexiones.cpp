@@ -123,5 +123,6 @@ void ConectaHooksMesa() {
   // The analysis window, the recorder panel and network play are not wired
   // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
-  // EnviaDatosGeneralesRed stay empty.
+  // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
+  // keeps the list of every hook still empty).
 }
