@@ -52,7 +52,8 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DVR_SANITIZE=ON -DVR_TESTS=ON -DVR_BENCH=ON
+    # Line tables are enough for the sanitizers' stack traces, and half the size to compile and link.
+    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVR_SANITIZE=ON -DVR_TESTS=ON -DVR_BENCH=ON
     say "Running every test (headless)"
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

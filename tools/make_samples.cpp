@@ -178,17 +178,17 @@ void PreparaMesa() {
   SaltoLinea = QStringLiteral("\r\n");
 }
 
+// From now on every box is noted in Avisos and answered at once.
+void AnotaAvisos() {
+  Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
+    Avisos.push_back(t + QStringLiteral(": ") + m);
+    RespuestaMensaje = vb::True;
+  };
+}
+
 void CapturaAvisos() {
   Avisos.clear();
-  HooksRegistros.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer) {
-    Avisos.push_back(t + QStringLiteral(": ") + m);
-    RespuestaMensaje = vb::True;
-  };
-  HooksRegistros.MuestraMensajeAyuda = [](const QString& t, const QString& m, vb::Integer, vb::Integer,
-                                          vb::Integer) {
-    Avisos.push_back(t + QStringLiteral(": ") + m);
-    RespuestaMensaje = vb::True;
-  };
+  AnotaAvisos();
 }
 
 // Plays match m to its end in data folder Carpeta and keeps it under its code.
@@ -206,10 +206,12 @@ int JuegaMuestra(const Muestra& m, const QString& Carpeta, std::uint32_t semilla
   const QString titulo = vb::fixedText(QString::fromUtf8(m.titulo), 30);
   int manos = 0;
   Hooks.HallaCodigoPartida = [codigo] { return codigo; };
-  // Every box is answered at once; at the end of the match "Guardar" keeps it.
-  Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
+  // Every box of the match is answered at once; at the end of the match
+  // "Guardar" keeps it. Only the boxes the records show while saving are noted.
+  const auto Contesta = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
     RespuestaMensaje = vb::True;
   };
+  Hooks.MuestraMensaje = Contesta;
   // The end-of-hand wait ends with a key on the table, as a user ends it.
   Hooks.ProcesaEventos = [] {
     platform::doEvents();
@@ -225,14 +227,17 @@ int JuegaMuestra(const Muestra& m, const QString& Carpeta, std::uint32_t semilla
       // rather than by the clock of the machine that made the samples.
       if (!FechaFinPartida.trimmed().isEmpty())
         FechaFinPartida = FechaDe(codigo).addSecs(60 * (4 * NumeroMano + 3)).toString(QStringLiteral("yyyyMMddhhmm"));
-      GrabaPartida(c, vb::True);
-      return;
-    }
-    if (ManoFinalizada) {
+    } else if (ManoFinalizada) {
       ++manos;
       if (AlGrabarMano) AlGrabarMano();
     }
-    GrabaPartida(c);
+    AnotaAvisos();
+    if (solo) {
+      GrabaPartida(c, vb::True);
+    } else {
+      GrabaPartida(c);
+    }
+    Hooks.MuestraMensaje = Contesta;
   };
   // One seed per deal, not per hand: a hand that a seat refuses is dealt again.
   std::uint32_t repartos = 0;
@@ -241,6 +246,7 @@ int JuegaMuestra(const Muestra& m, const QString& Carpeta, std::uint32_t semilla
   IniciaPartida();
   FijaSiembraRepartoParaPruebas({});
   ReiniciaHooks();
+  AnotaAvisos();
   if (PartidaEnCurso) Falla(QStringLiteral("match %1 did not end").arg(codigo));
   if (!QFileInfo::exists(CarpetaDatos + codigo + QStringLiteral(".ddt")))
     Falla(QStringLiteral("match %1 was not kept").arg(codigo));

@@ -229,8 +229,8 @@ void FinDePartida() {
     Llama(Hooks.GuardaPartidaModificada);
   } else {
     QString fecha, titulo;
-    vb::step([&] { fecha = Hooks.FormateaFecha ? Hooks.FormateaFecha(CodigoPartida) : QString(17, QLatin1Char(' ')); });
-    vb::step([&] { titulo = Hooks.CentraTitulo ? Hooks.CentraTitulo(TituloPartida) : QString(); });
+    vb::step([&] { fecha = platform::ask(Hooks.FormateaFecha, QString(17, QLatin1Char(' ')), CodigoPartida); });
+    vb::step([&] { titulo = platform::ask(Hooks.CentraTitulo, QString(), TituloPartida); });
     QString texto = QStringLiteral(
                         "¿Desea guardar la partida que ha finalizado? Si pulsa el  botón  Guardar  se archivará la "
                         "partida con el código") +

@@ -2,12 +2,15 @@
 // Calls from the engine into subsystems that are built on top of it (the
 // drawing of the table, the computer player, the records, the network, the
 // message box). Each hook is empty until its subsystem fills it; an empty
-// hook does nothing.
+// hook does nothing, and one that answers gives the caller's default
+// (platform::fire and platform::ask, hook.h). The hooks that the records and
+// the table window call too live here, the lowest place they all see.
 
 #include <QString>
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 // Controls of the table window that the deal shows and hides.
@@ -30,11 +33,14 @@ struct EngineHooks {
 
   // ---- The deal: waits, sounds and the message box ----
   // Processes the pending window events once; a waiting loop calls it at
-  // every pass, so while it is empty such a wait never ends.
+  // every pass, so while it is empty such a wait never ends: whoever runs the
+  // deal or the match loop fills it.
   std::function<void()> ProcesaEventos;
   std::function<void(vb::Integer Modo, vb::Integer Id)> ReproduceSonido;
   std::function<void(vb::Integer Ms)> Espera;
-  // The message box; it leaves the answer in RespuestaMensaje.
+  // The kit's modal message box (also the records' messages): title, text,
+  // number of text lines, button set (1 "Salir"), help topic (0: no "Ayuda"
+  // button). It leaves the answer in RespuestaMensaje.
   std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                      vb::Integer Ayuda)>
       MuestraMensaje;
@@ -50,7 +56,9 @@ struct EngineHooks {
   std::function<void()> OcultaBotonContinuar;
   std::function<void()> DibujaTanteo;
   std::function<void()> CalculaDisposicionManos;
-  // Whether the analysis window is to show; empty: it is not.
+  // Whether the analysis window is to show for the seat in turn; it places the
+  // window when it is. The deal, the match loop and the table window ask it.
+  // Empty: the window stays hidden.
   std::function<vb::Boolean()> DecideVentanaAnalisis;
   std::function<void(vb::Boolean ConSonido)> DibujaFichasReparto;
   std::function<void(vb::Integer Jugador)> DibujaMano;
@@ -97,6 +105,9 @@ struct EngineHooks {
   // Gives the "Continuar" button the standard pointer Id.
   std::function<void(vb::Integer Id)> PunteroBotonContinuar;
   std::function<void()> DibujaTurno;
+  // Draws the recorder panel Pic_Grabadora in the mode ModoGrabadora (after a
+  // play, on the table's redraw, after a jump back). While it is empty the
+  // panel is never shown (GrabadoraDisponible).
   std::function<void()> DibujaGrabadora;
   std::function<void()> ActivaGrabadora;
   std::function<void()> RefrescaMesa;
@@ -113,6 +124,20 @@ struct EngineHooks {
   // The network: the header of a new match to every Cliente.
   std::function<void()> EnviaDatosGeneralesRed;
 };
+
+#define VR_HOOKS_ENGINE(X)                                                                                    \
+  X(SenalaPase) X(ProcesaEventos) X(ReproduceSonido) X(Espera) X(MuestraMensaje) X(BorraDibujoMesa)             \
+  X(RefrescaVentanaMesa) X(MuestraControlMesa) X(PunteroMesa) X(OcultaBotonContinuar) X(DibujaTanteo)          \
+  X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
+  X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \
+  X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente)                    \
+  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(RealizaJugada)        \
+  X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
+  X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
+  X(CierraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
+  X(EnviaDatosGeneralesRed)
+VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
+#undef VR_HOOKS_ENGINE
 
 extern EngineHooks Hooks;
 

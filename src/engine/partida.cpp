@@ -255,7 +255,7 @@ void JuegaPartida() {
 
 void IniciaPartida() {
   vb::step([] {
-    CodigoPartida = Hooks.HallaCodigoPartida ? Hooks.HallaCodigoPartida() : QStringLiteral("000000000000");
+    CodigoPartida = platform::ask(Hooks.HallaCodigoPartida, QStringLiteral("000000000000"));
   });
   PartidaEnCurso = vb::True;
   PartidaImportada = vb::False;

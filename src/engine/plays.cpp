@@ -150,7 +150,7 @@ void AplicaJugada(vb::Integer Sentido) {
   const int d = aplica ? 1 : -1;
 
   if (r.Lado == kPasa) {
-    if (JugadaDestino == 0 && Hooks.SenalaPase) Hooks.SenalaPase();
+    if (JugadaDestino == 0) platform::fire(Hooks.SenalaPase);
     return;
   }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "clock.h"
+#include "hook.h"
 #include "hooks.h"
 #include "vb.h"
 
@@ -25,18 +26,14 @@ inline QString Trama(const QString& Codigo, const QString& Datos) {
 // failure inside it is passed over like any failing step of the deal.
 template <class F, class... A>
 void Llama(const std::function<F>& f, A&&... args) {
-  if (!f) return;
-  const auto copia = f;
-  vb::step([&] { copia(std::forward<A>(args)...); });
+  vb::step([&] { platform::fire(f, std::forward<A>(args)...); });
 }
 
 // As Llama for a hook that answers; an empty or failing hook answers Vacio.
 template <class R, class... P, class... A>
 R Pregunta(const std::function<R(P...)>& f, R Vacio, A&&... args) {
-  if (!f) return Vacio;
-  const auto copia = f;
   R r = Vacio;
-  vb::step([&] { r = copia(std::forward<A>(args)...); });
+  vb::step([&] { r = platform::ask(f, Vacio, std::forward<A>(args)...); });
   return r;
 }
 

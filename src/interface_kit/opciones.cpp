@@ -1,6 +1,7 @@
 #include "opciones.h"
 
 #include "game_state.h"
+#include "hook.h"
 #include "settings.h"
 #include "settings_table.h"
 
@@ -120,6 +121,6 @@ void FijaParametroNumerico(vb::Integer Parametro, double Valor) {
     FijaLimitesParametros();
     const vb::Integer tope = maximoRemanentes();
     if (RemanentesEnMonton > tope) RemanentesEnMonton = tope;
-    if (RedibujaSpinRemanentes) RedibujaSpinRemanentes();
+    platform::fire(RedibujaSpinRemanentes);
   }
 }

@@ -112,10 +112,7 @@ void Form_KeyPress(int& KeyAscii) {
   // A remote seat's turn, or the local user's own seat in a network match, is not pressed for.
   const vb::Integer control = ControlDelJuego(JugadorEnTurno);
   if (control == 2 || (control == 1 && !JugarEnRed) || !ManoEnCurso) Pic_BotContinuar_MouseDown(0, 0, 0, 0);
-  if (!PartidaEnCurso && HooksContinuar.PulsaBotonBarra) {
-    const auto pulsa = HooksContinuar.PulsaBotonBarra;
-    pulsa(kPersonalizar);
-  }
+  if (!PartidaEnCurso) platform::fire(HooksContinuar.PulsaBotonBarra, kPersonalizar);
 }
 
 void PreparaBotonContinuar(VentanaMesa& mesa) {

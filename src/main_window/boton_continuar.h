@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 class VentanaMesa;
@@ -17,6 +18,10 @@ struct HooksBotonContinuar {
   // The press of bar button Index, as a click on it would make it.
   std::function<void(vb::Integer Index)> PulsaBotonBarra;
 };
+
+#define VR_HOOKS_CONTINUE(X) X(PulsaBotonBarra)
+VR_HOOK_LIST(HooksBotonContinuar, VR_HOOKS_CONTINUE);
+#undef VR_HOOKS_CONTINUE
 
 extern HooksBotonContinuar HooksContinuar;
 

@@ -25,7 +25,6 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
-#include "mesa_hooks.h"
 #include "partida.h"
 #include "player_state.h"
 #include "puntero_state.h"
@@ -264,7 +263,7 @@ void MuestraConsejoTutor() {
     platform::bitBlt(tabla, OrigenX, OrigenY, 32, 32, mesa.Pic_BmpVario, 194, 32, platform::RasterOp::SrcAnd);
     platform::bitBlt(tabla, OrigenX, OrigenY, 32, 32, mesa.Pic_BmpVario, 194, 0, platform::RasterOp::SrcInvert);
     if (flecha) flecha->setVisible(true);
-    vb::step([&] { mesa.Pic_Analisis.setVisible(vecinoMesa::DecideVentanaAnalisis() != 0); });
+    vb::step([&] { mesa.Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0); });
     Repinta();
     if (Sonido) {
       ReproduceSonido(0, SonidoJugada);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 class VentanaMesa;
@@ -29,6 +30,12 @@ struct HooksBotoneraMesa {
   // from (a nested wait of the match loop included).
   std::function<void()> TerminaPrograma;
 };
+
+#define VR_HOOKS_BAR(X)                                                                                   \
+  X(MuestraPersonal) X(MuestraNormas) X(MuestraEstadis) X(MuestraMarcador) X(MuestraHistorico) X(MuestraMensared) \
+  X(ConectaJuegoRed) X(CierraConexiones) X(TerminaPrograma)
+VR_HOOK_LIST(HooksBotoneraMesa, VR_HOOKS_BAR);
+#undef VR_HOOKS_BAR
 
 extern HooksBotoneraMesa HooksBotonera;
 

@@ -21,7 +21,6 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
-#include "mesa_hooks.h"
 #include "monton.h"
 #include "network_records.h"
 #include "panel_datos.h"
@@ -69,6 +68,7 @@ void ConectaHooksMesa() {
   h.ProcesaEventos = platform::doEvents;
   h.ReproduceSonido = ReproduceSonido;
   h.Espera = Espera;
+  // The one message box, for the engine and the records alike.
   h.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
     MuestraMensaje(t, m, l, b, a);
   };
@@ -81,7 +81,6 @@ void ConectaHooksMesa() {
   h.OcultaBotonContinuar = OcultaBotonContinuar;
   h.DibujaTanteo = DibujaTanteo;
   h.CalculaDisposicionManos = CalculaDisposicionManos;
-  h.DecideVentanaAnalisis = vecinoMesa::DecideVentanaAnalisis;
   h.DibujaFichasReparto = DibujaFichasReparto;
   h.DibujaMano = DibujaMano;
   h.DibujaRotulosJugadores = DibujaRotulosJugadores;
@@ -121,7 +120,9 @@ void ConectaHooksMesa() {
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
-  // The recorder panel and network play are not wired here yet:
-  // DibujaGrabadora, ActivaGrabadora, EnviaATodos, EnviaWSCliente,
-  // EstadoWSServidor, EnviaWSServidor and EnviaDatosGeneralesRed stay empty.
+  // The analysis window, the recorder panel and network play are not wired
+  // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
+  // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
+  // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
+  // keeps the list of every hook still empty).
 }

@@ -7,10 +7,10 @@
 #include "disposicion_manos.h"
 #include "events.h"
 #include "game_state.h"
+#include "hooks.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
-#include "mesa_hooks.h"
 #include "player_state.h"
 #include "primitivas.h"
 
@@ -115,7 +115,7 @@ void DisponeMesa() {
   }
 
   // 15. One pixel taller, so that the window lays its contents out.
-  mesa.Pic_Analisis.setVisible(vecinoMesa::DecideVentanaAnalisis() != 0);
+  mesa.Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
   mesa.Pic_Analisis.setHeight(mesa.Pic_Analisis.height() + 1);
 
   // 16.

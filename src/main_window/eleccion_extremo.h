@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "hook.h"
+
 class VentanaMesa;
 
 // Calls of the end choice into the analysis window, built after it. Empty: nothing happens.
@@ -14,6 +16,10 @@ struct HooksEleccionExtremo {
   // AnalisisAncho, AnalisisAlto), keeping clear of the arrows now shown.
   std::function<void()> SituaVentanaAnalisis;
 };
+
+#define VR_HOOKS_END_CHOICE(X) X(SituaVentanaAnalisis)
+VR_HOOK_LIST(HooksEleccionExtremo, VR_HOOKS_END_CHOICE);
+#undef VR_HOOKS_END_CHOICE
 
 extern HooksEleccionExtremo HooksExtremo;
 

@@ -18,6 +18,7 @@
 #include "espera.h"
 #include "events.h"
 #include "game_state.h"
+#include "hooks.h"
 #include "import_dim.h"
 #include "kit_state.h"
 #include "mensajes.h"
@@ -99,7 +100,7 @@ void MesaSinPartida() {
   mesa.Pic_TexTurno.setVisible(false);
   DibujaTanteo();
   DibujaDatosPartida();
-  if (HooksRefresco.DibujaGrabadora) HooksRefresco.DibujaGrabadora();
+  platform::fire(Hooks.DibujaGrabadora);
 }
 
 }  // namespace
@@ -164,11 +165,6 @@ void EligeCarpetaDatos() {
 }
 
 void ConectaHooksRegistros() {
-  HooksRegistros.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b) {
-    MuestraMensaje(t, m, l, b);
-  };
-  HooksRegistros.MuestraMensajeAyuda = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b,
-                                          vb::Integer a) { MuestraMensaje(t, m, l, b, a); };
   HooksRegistros.MesaSinPartida = MesaSinPartida;
   HooksRegistros.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
   HooksRegistros.PoneSeccionAnalisis = [](int i, int v) { Mesa().Chk_AnaActivar(i).setValue(v); };
@@ -216,7 +212,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   vb::step([] { InicializaTextos(); });
   vb::step([] { DisponeMesa(); });
   vb::step([] {
-    if (HooksArranque.ColocaVentanaAnalisis) HooksArranque.ColocaVentanaAnalisis(1);
+    platform::fire(HooksArranque.ColocaVentanaAnalisis, vb::Integer{1});
   });
   vb::step([] { DibujaTapizMesa(); });
   vb::step([] { RefrescaMesa(); });
@@ -232,9 +228,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
                      2, kBotonesSalir, 0);
     });
     vb::step([] { RetrocedeTurno(); });
-    if (PartidaEnCurso && HooksArranque.JuegaPartida) {
-      vb::step([] { HooksArranque.JuegaPartida(); });
-    }
+    if (PartidaEnCurso) vb::step([] { platform::fire(HooksArranque.JuegaPartida); });
   }
   return vb::True;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "form.h"
+#include "hook.h"
 #include "vb.h"
 
 // Calls of start-up into subsystems built after it. Empty: nothing happens.
@@ -19,6 +20,10 @@ struct HooksInicio {
   // The match loop; returns when it ends.
   std::function<void()> JuegaPartida;
 };
+
+#define VR_HOOKS_START(X) X(ColocaVentanaAnalisis) X(JuegaPartida)
+VR_HOOK_LIST(HooksInicio, VR_HOOKS_START);
+#undef VR_HOOKS_START
 
 extern HooksInicio HooksArranque;
 
@@ -54,6 +59,6 @@ void EligeCarpetaDatos();
 // separator: where the program keeps its files when its own folder is read-only.
 QString HallaCarpetaUsuario();
 
-// The window's fill-ins for the records' calls (message box, table without a
-// match, analysis section boxes, the splash).
+// The window's fill-ins for the records' calls (table without a match,
+// analysis section boxes, the splash); the message box is the engine's.
 void ConectaHooksRegistros();

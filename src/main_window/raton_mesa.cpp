@@ -8,6 +8,7 @@
 #include "drawing_state.h"
 #include "game_state.h"
 #include "hojas.h"
+#include "hooks.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
@@ -138,7 +139,7 @@ void SituacionReparto(vb::Integer X, vb::Integer Y) {
   HallaJugadorYFicha(X, Y, vb::True);
   if (OrigenRepartoX <= X && X <= OrigenRepartoX + 259 && OrigenRepartoY <= Y && Y <= OrigenRepartoY + 391) {
     vb::Integer fila = 9, columna = 9;
-    if (HooksRaton.HallaFilyCol) HooksRaton.HallaFilyCol(X, Y, fila, columna);
+    platform::fire(HooksRaton.HallaFilyCol, X, Y, fila, columna);
     if (!(fila == 9 && columna == 9) && FichasPorRepartir(fila, columna)) CursorDeseado = CursorManoAbierta;
   } else if (JugadorBajoRaton != 0 && FichaBajoRaton != 0 && Manos(JugadorBajoRaton, FichaBajoRaton, 3) != 9) {
     CursorDeseado = CursorManoVerde;
@@ -161,7 +162,7 @@ void SaltaGrabadora() {
   ReproduceSonido(0, SonidoPulsar);
   while (NumeroJugada > JugadaDestino + 1) {
     const vb::Integer antes = NumeroJugada;
-    if (HooksRaton.RetrocedeJugada) HooksRaton.RetrocedeJugada();
+    platform::fire(HooksRaton.RetrocedeJugada);
     if (NumeroJugada == antes) break;  // nothing stepped back: no endless loop
   }
   for (vb::Integer j = 1; j <= 4; ++j) {
@@ -170,7 +171,7 @@ void SaltaGrabadora() {
   DibujaFichasMesa(JugadaDestino);
   if (NumeroJugadores < 4) DibujaMonton(vb::False);
   DibujaBotonContinuar(1);
-  if (HooksRaton.DibujaGrabadora) HooksRaton.DibujaGrabadora();
+  platform::fire(Hooks.DibujaGrabadora);
   JugadaDestino = 0;
 }
 
@@ -216,7 +217,7 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
   const vb::Integer X = Entero(Xf), Y = Entero(Yf);
   if (mesa.Pic_SelOpciones.visible() && OpcionResaltada > 0) {
     OpcionResaltada = 0;
-    if (HooksRaton.MuestraOpciones) HooksRaton.MuestraOpciones();
+    platform::fire(HooksRaton.MuestraOpciones);
   }
   CursorDeseado = 0;
   const vb::Integer enTurno = JugadorEnTurno;
@@ -239,9 +240,9 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
     SituacionGrabadora(X, Y);
   }
   if (CursorDeseado != CursorActual) PoneCursor(mesa, CursorDeseado);
-  if (ArrastrandoReparto && HooksRaton.ArrastraReparto) HooksRaton.ArrastraReparto(X, Y);
-  if (FichaCogidaOrdenando && HooksRaton.ArrastraOrdenando) HooksRaton.ArrastraOrdenando(X, Y);
-  if (FichaCogidaIntercambiando && HooksRaton.ArrastraIntercambiando) HooksRaton.ArrastraIntercambiando(X, Y);
+  if (ArrastrandoReparto) platform::fire(HooksRaton.ArrastraReparto, X, Y);
+  if (FichaCogidaOrdenando) platform::fire(HooksRaton.ArrastraOrdenando, X, Y);
+  if (FichaCogidaIntercambiando) platform::fire(HooksRaton.ArrastraIntercambiando, X, Y);
 }
 
 void Form_MouseDown(int Button, int Shift, float X, float Y) {
@@ -250,20 +251,18 @@ void Form_MouseDown(int Button, int Shift, float X, float Y) {
   PulsacionY = Entero(Y);
   BotonPulsado = static_cast<vb::Integer>(Button);
   mesa.Pic_SelOpciones.setVisible(false);
-  if (Button == 1 && RepartiendoManual && HooksRaton.PulsaRepartoManual) {
-    if (HooksRaton.PulsaRepartoManual(Shift)) return;
-  }
-  if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == CursorManoAbierta && HooksRaton.CogeFicha)
-    HooksRaton.CogeFicha();
-  if (Button == 1 && CursorActual == CursorGirar && HooksRaton.GiraFicha) HooksRaton.GiraFicha();
+  if (Button == 1 && RepartiendoManual && platform::ask(HooksRaton.PulsaRepartoManual, vb::False, Shift)) return;
+  if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == CursorManoAbierta)
+    platform::fire(HooksRaton.CogeFicha);
+  if (Button == 1 && CursorActual == CursorGirar) platform::fire(HooksRaton.GiraFicha);
   if (Button == 1 && CursorActual == CursorIrDirecto) SaltaGrabadora();
 }
 
 void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
   const int x = Entero(X), y = Entero(Y);
-  if (ArrastrandoReparto && HooksRaton.SueltaReparto) HooksRaton.SueltaReparto(x, y);
-  if (FichaCogidaOrdenando && HooksRaton.SueltaOrdenando) HooksRaton.SueltaOrdenando(x, y);
-  if (FichaCogidaIntercambiando && HooksRaton.SueltaIntercambiando) HooksRaton.SueltaIntercambiando(x, y);
+  if (ArrastrandoReparto) platform::fire(HooksRaton.SueltaReparto, x, y);
+  if (FichaCogidaOrdenando) platform::fire(HooksRaton.SueltaOrdenando, x, y);
+  if (FichaCogidaIntercambiando) platform::fire(HooksRaton.SueltaIntercambiando, x, y);
 }
 
 void Form_Click() {
@@ -298,7 +297,7 @@ void Form_Click() {
       OpcionMenuActiva(5) = vb::True;
       if (!JugarEnRed && NumeroJugada < NumeroJugadores) OpcionMenuActiva(6) = vb::True;
     }
-    if (HooksRaton.MuestraOpciones) HooksRaton.MuestraOpciones();
+    platform::fire(HooksRaton.MuestraOpciones);
   }
 }
 

@@ -7,13 +7,15 @@
 
 #include <functional>
 
+#include "hook.h"
 #include "vb.h"
 
 class VentanaMesa;
 
 // Calls into procedures built after the table's mouse handling (manual deal,
-// hand editing, options pop-up, recorder). Empty: nothing happens, and the
-// deal grid finds no cell.
+// hand editing, options pop-up, recorder; the recorder's panel is drawn by
+// the engine's Hooks.DibujaGrabadora). Empty: nothing happens, and the deal
+// grid finds no cell.
 struct HooksRatonMesa {
   // Redraws the options pop-up.
   std::function<void()> MuestraOpciones;
@@ -32,10 +34,16 @@ struct HooksRatonMesa {
   std::function<void(int X, int Y)> SueltaReparto;
   std::function<void(int X, int Y)> SueltaOrdenando;
   std::function<void(int X, int Y)> SueltaIntercambiando;
-  // One play back in the recorder, and its panel redrawn.
+  // One play back in the recorder.
   std::function<void()> RetrocedeJugada;
-  std::function<void()> DibujaGrabadora;
 };
+
+#define VR_HOOKS_MOUSE(X)                                                                                  \
+  X(MuestraOpciones) X(HallaFilyCol) X(ArrastraReparto) X(ArrastraOrdenando) X(ArrastraIntercambiando)      \
+  X(PulsaRepartoManual) X(CogeFicha) X(GiraFicha) X(SueltaReparto) X(SueltaOrdenando) X(SueltaIntercambiando) \
+  X(RetrocedeJugada)
+VR_HOOK_LIST(HooksRatonMesa, VR_HOOKS_MOUSE);
+#undef VR_HOOKS_MOUSE
 
 extern HooksRatonMesa HooksRaton;
 

@@ -5,18 +5,14 @@
 #include "dibujo_manos.h"
 #include "drawing_state.h"
 #include "game_state.h"
+#include "hooks.h"
 #include "mesa.h"
-#include "mesa_hooks.h"
 #include "monton.h"
 #include "panel_datos.h"
 #include "settings.h"
 #include "tanteo.h"
 
-HooksRedibujo HooksRefresco;
-
-void ReiniciaHooksRefresco() { HooksRefresco = {}; }
-
-bool GrabadoraDisponible() { return static_cast<bool>(HooksRefresco.DibujaGrabadora); }
+bool GrabadoraDisponible() { return static_cast<bool>(Hooks.DibujaGrabadora); }
 
 void RefrescaMesa() {
   VentanaMesa& mesa = Mesa();
@@ -31,9 +27,9 @@ void RefrescaMesa() {
   }
   mesa.Pic_Grabadora.setVisible(NumeroJugada > 1 && ManoEnCurso && !JugarEnRed && GrabadoraDisponible());
   ModoGrabadora = 2;
-  platform::fire(HooksRefresco.DibujaGrabadora);
+  platform::fire(Hooks.DibujaGrabadora);
   DibujaDatosPartida();
-  mesa.Pic_Analisis.setVisible(vecinoMesa::DecideVentanaAnalisis() != 0);
+  mesa.Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
   mesa.Ima_FlechaIzq.setVisible(false);
   mesa.Ima_FlechaDer.setVisible(false);
   DibujaTanteo();

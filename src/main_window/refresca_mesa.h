@@ -6,20 +6,9 @@
 // erases the window nor paints the cloth: a caller that wants a clean table
 // clears the window's drawing first.
 
-#include <functional>
-
-// Calls of the redraw into parts of the window built after it. Empty: nothing happens.
-struct HooksRedibujo {
-  // Draws the recorder panel Pic_Grabadora in the mode ModoGrabadora.
-  std::function<void()> DibujaGrabadora;
-};
-
-extern HooksRedibujo HooksRefresco;
-
-void ReiniciaHooksRefresco();
-
-// Whether the recorder panel can be shown: an empty panel (nothing draws it
-// yet) would only hide the corner of the table under a blank box.
+// Whether the recorder panel can be shown: an empty panel (Hooks.DibujaGrabadora
+// empty, nothing draws it yet) would only hide the corner of the table under a
+// blank box.
 bool GrabadoraDisponible();
 
 // Draws the plays 1..NumeroJugada - 1. Leaves ModoGrabadora at 2.

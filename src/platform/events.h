@@ -3,11 +3,13 @@
 // members that the game fills in; long procedures wait for a flag that a
 // handler clears while they keep processing pending events; busy waits
 // repaint synchronously and process no input. All on the one GUI thread.
+// Handlers are called through platform::fire (hook.h).
 
 #include <Qt>
 
 #include <functional>
-#include <utility>
+
+#include "hook.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -57,14 +59,6 @@ int shiftCode(Qt::KeyboardModifiers m);
 int keyCodeOf(const QKeyEvent* e);
 // 0 when the key produces no character.
 int keyAsciiOf(const QKeyEvent* e);
-
-// Calls a handler through a copy, so a handler may replace itself while it runs.
-template <class F, class... A>
-void fire(const std::function<F>& f, A&&... args) {
-  if (!f) return;
-  auto copy = f;
-  copy(std::forward<A>(args)...);
-}
 
 namespace detail {
 

@@ -154,7 +154,7 @@ bool ManosConocidas() {
 
 // The endgame search may replace the criteria choice; MotivoEleccion records why.
 void EligePorSimulacion(vb::Integer jugador, vb::Integer nivel, vb::Integer caracter) {
-  if (PasosJugador.SimulaFinalMano) vb::step(PasosJugador.SimulaFinalMano);
+  vb::step([] { platform::fire(PasosJugador.SimulaFinalMano); });
 
   const int K = JugadaPorCriterios;
   int S = K;
@@ -253,7 +253,7 @@ void EligeJugada() {
   FichaEnJuegoA = JugadasPosibles(JugadaElegida, 1);
   FichaEnJuegoB = JugadasPosibles(JugadaElegida, 2);
   LadoEnJuego = FichaEnJuegoA == ExtremosCarro(2) ? 2 : 1;
-  if (vecino::PuedeAconsejar() && PasosJugador.EscribeConclusiones) vb::step(PasosJugador.EscribeConclusiones);
+  if (vecino::PuedeAconsejar()) vb::step([] { platform::fire(PasosJugador.EscribeConclusiones); });
 }
 
 void AjustaBotoneraTutor() {

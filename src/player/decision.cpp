@@ -19,12 +19,11 @@ using PasoCandidato = std::function<void(vb::Integer)> PlayerSteps::*;
 
 // A step of a candidate that faults loses the rest of that step only.
 void corre(PasoCandidato paso, vb::Integer c) {
-  const auto& f = PasosJugador.*paso;
-  if (f) vb::step([&] { f(c); });
+  vb::step([&] { platform::fire(PasosJugador.*paso, c); });
 }
 
 void correPaso(const std::function<void()>& f) {
-  if (f) vb::step(f);
+  vb::step([&] { platform::fire(f); });
 }
 
 // The steps of one candidate: its context, the common criteria, then one branch by the play counter.

@@ -11,7 +11,7 @@ constexpr int kCrecimientoNotas = 5;
 
 void AnalizaSituacion() {
   BorraConocimiento();
-  if (PasosJugador.Situacion) vb::step(PasosJugador.Situacion);
+  vb::step([] { platform::fire(PasosJugador.Situacion); });
 }
 
 void BorraConocimiento() {

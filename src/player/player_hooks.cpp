@@ -6,26 +6,20 @@ void ReiniciaHooksJugador() { HooksJugador = PlayerHooks{}; }
 
 namespace vecino {
 
-void DibujaIndicadorPensada() {
-  if (HooksJugador.DibujaIndicadorPensada) HooksJugador.DibujaIndicadorPensada();
-}
+void DibujaIndicadorPensada() { platform::fire(HooksJugador.DibujaIndicadorPensada); }
 
-bool PuedeAconsejar() { return HooksJugador.PuedeAconsejar && HooksJugador.PuedeAconsejar(); }
+bool PuedeAconsejar() { return platform::ask(HooksJugador.PuedeAconsejar, false); }
 
-void EscribeAntecedentes() {
-  if (HooksJugador.EscribeAntecedentes) HooksJugador.EscribeAntecedentes();
-}
+void EscribeAntecedentes() { platform::fire(HooksJugador.EscribeAntecedentes); }
 
 void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Integer P3, vb::Integer P4) {
-  if (HooksJugador.RedactaAnalisis) HooksJugador.RedactaAnalisis(Codigo, P1, P2, P3, P4);
+  platform::fire(HooksJugador.RedactaAnalisis, Codigo, P1, P2, P3, P4);
 }
 
 bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor) {
-  return HooksJugador.EsPaloSalida && HooksJugador.EsPaloSalida(Jugador, Valor);
+  return platform::ask(HooksJugador.EsPaloSalida, false, Jugador, Valor);
 }
 
-void MuestraBotoneraTutor(bool visible) {
-  if (HooksJugador.MuestraBotoneraTutor) HooksJugador.MuestraBotoneraTutor(visible);
-}
+void MuestraBotoneraTutor(bool visible) { platform::fire(HooksJugador.MuestraBotoneraTutor, visible); }
 
 }  // namespace vecino

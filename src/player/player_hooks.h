@@ -4,6 +4,7 @@
 // hint button bar of the main window. Each hook is empty until its subsystem
 // fills it at start-up; tests fill them with small fakes.
 
+#include "hook.h"
 #include "vb.h"
 
 #include <functional>
@@ -24,6 +25,12 @@ struct PlayerHooks {
   // Shows or hides the hint button bar.
   std::function<void(bool visible)> MuestraBotoneraTutor;
 };
+
+#define VR_HOOKS_PLAYER(X)                                                                         \
+  X(DibujaIndicadorPensada) X(PuedeAconsejar) X(EscribeAntecedentes) X(RedactaAnalisis) X(EsPaloSalida) \
+  X(MuestraBotoneraTutor)
+VR_HOOK_LIST(PlayerHooks, VR_HOOKS_PLAYER);
+#undef VR_HOOKS_PLAYER
 
 extern PlayerHooks HooksJugador;
 

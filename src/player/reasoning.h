@@ -9,6 +9,7 @@
 // A step that raises a run-time fault loses the rest of that step only; the
 // analysis goes on with the next one.
 
+#include "hook.h"
 #include "vb.h"
 
 #include <functional>
@@ -55,6 +56,15 @@ struct PlayerSteps {
   // The conclusions prose of the chosen play.
   std::function<void()> EscribeConclusiones;
 };
+
+#define VR_PLAYER_STEPS(X)                                                                                     \
+  X(Situacion) X(EligeSalida) X(ContextoCandidato) X(CriteriosComunes) X(SegundaJugada) X(TerceraJugada)         \
+  X(CuartaJugadaDobles) X(CuartaJugadaOtras) X(CaraLibre) X(EntradaLlaveDoble) X(DejaUltimaFicha)               \
+  X(CortaUltimaFicha) X(EntradaCompanero) X(FirmePaloLibre) X(HacePasarLider) X(FallosRivales)                  \
+  X(AhorcaDobleCubierto) X(UltimasPaloLibre) X(DoblesEnRiesgo) X(CierreAjeno) X(AgotaPaloLibre)                 \
+  X(SimulaFinalMano) X(EscribeConclusiones)
+VR_HOOK_LIST(PlayerSteps, VR_PLAYER_STEPS);
+#undef VR_PLAYER_STEPS
 
 extern PlayerSteps PasosJugador;
 

@@ -390,7 +390,7 @@ void GuardaTrabajo(registros::Respaldo& r) {
 void ImportaPartidasDim() {
   const QStringList archivos = registros::ListaDatos(QStringLiteral("*.dim"));
   if (archivos.isEmpty()) return;
-  if (HooksRegistros.DescargaCareta) HooksRegistros.DescargaCareta();
+  platform::fire(HooksRegistros.DescargaCareta);
   RespuestaMensaje = vb::False;
   AvisaUsuario(QStringLiteral("Importar archivos de partidas"),
                QStringLiteral("Se ha/n encontrado  %1  archivo/s .dim para importación de partidas.  Si  pulsa el "

@@ -170,7 +170,7 @@ void CierraPartida() {
   NumeroJugada = 0;
   ResumenesManos.fill(ResumenMano{});
   ModoGrabadora = 1;
-  if (HooksRegistros.MesaSinPartida) HooksRegistros.MesaSinPartida();
+  platform::fire(HooksRegistros.MesaSinPartida);
 }
 
 void GuardaPartidaModificada() {

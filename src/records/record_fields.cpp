@@ -144,8 +144,7 @@ bool EsCara(int v) { return v >= 0 && v <= 6; }
 bool EsCaraOVacia(int v) { return EsCara(v) || v == 9; }
 
 void AvisaRegistroRechazado(const QString& Titulo, const QString& Que, const QString& Porque) {
-  if (!HooksRegistros.MuestraMensaje) return;
-  HooksRegistros.MuestraMensaje(Titulo, Que + kSaltoLinea + kSaltoLinea + Porque, 4, 1);
+  AvisaUsuario(Titulo, Que + kSaltoLinea + kSaltoLinea + Porque, 4, 1);
 }
 
 }  // namespace registros

@@ -1,13 +1,12 @@
 #include "records_hooks.h"
 
+#include "hooks.h"
+
 RecordsHooks HooksRegistros;
 
 void ReiniciaHooksRegistros() { HooksRegistros = RecordsHooks{}; }
 
 void AvisaUsuario(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                   vb::Integer Ayuda) {
-  if (HooksRegistros.MuestraMensajeAyuda)
-    HooksRegistros.MuestraMensajeAyuda(Titulo, Mensaje, Lineas, Botones, Ayuda);
-  else if (HooksRegistros.MuestraMensaje)
-    HooksRegistros.MuestraMensaje(Titulo, Mensaje, Lineas, Botones);
+  platform::fire(Hooks.MuestraMensaje, Titulo, Mensaje, Lineas, Botones, Ayuda);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Calls from the records into subsystems built on top of them. Each hook is
-// empty until its subsystem fills it; an empty hook does nothing.
+// empty until its subsystem fills it; an empty hook does nothing, and one
+// that answers gives the caller's default (platform::fire and platform::ask,
+// hook.h). The message box is the engine's Hooks.MuestraMensaje.
 
+#include "hook.h"
 #include "vb.h"
 
 #include <QString>
@@ -9,15 +12,6 @@
 #include <functional>
 
 struct RecordsHooks {
-  // The kit's modal message box: title, text, number of text lines, button set (1 "Salir").
-  std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones)>
-      MuestraMensaje;
-  // The same box with a help topic (0: no "Ayuda" button). It leaves the answer in
-  // RespuestaMensaje. When empty, MuestraMensaje shows the box without help.
-  std::function<void(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
-                     vb::Integer Ayuda)>
-      MuestraMensajeAyuda;
-
   // The table window once no match is in progress: its drawing cleared, the
   // "Continuar" button and the turn box hidden, the score box, the game-data
   // panel and the recorder panel (ModoGrabadora is already 1) redrawn.
@@ -30,12 +24,16 @@ struct RecordsHooks {
   std::function<void()> DescargaCareta;
 };
 
+#define VR_HOOKS_RECORDS(X) X(MesaSinPartida) X(ValorSeccionAnalisis) X(PoneSeccionAnalisis) X(DescargaCareta)
+VR_HOOK_LIST(RecordsHooks, VR_HOOKS_RECORDS);
+#undef VR_HOOKS_RECORDS
+
 extern RecordsHooks HooksRegistros;
 
 // Empties every hook.
 void ReiniciaHooksRegistros();
 
-// Shows a message box through the hooks (with its help topic when the
-// program gave one); with neither hook filled nothing is shown.
+// Shows a message box through Hooks.MuestraMensaje (with its help topic when
+// the program gave one); with the hook empty nothing is shown.
 void AvisaUsuario(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                   vb::Integer Ayuda = 0);

@@ -90,9 +90,9 @@ void LeeColumnas() {
         break;
       case TipoAjuste::SeccionAnalisis:
         error = Convierte(c.fichero, -32768, 32767, v);
-        if (!error && HooksRegistros.PoneSeccionAnalisis) {
+        if (!error) {
           try {
-            HooksRegistros.PoneSeccionAnalisis(c.seccion, static_cast<int>(v));
+            platform::fire(HooksRegistros.PoneSeccionAnalisis, c.seccion, static_cast<int>(v));
           } catch (const vb::Error& e) {
             error = e.number();
           }
@@ -108,10 +108,9 @@ void ValoresPorDefecto() {
   CodigoPartida = platform::now().toString(QStringLiteral("yyyyMMddHHmm"));
   AplicaValoresPorDefecto(GrupoAjuste::Instalacion);
   IPAdministrador = QStringLiteral("000.000.000.000");
-  if (HooksRegistros.PoneSeccionAnalisis)
-    for (const Ajuste* a : AjustesDelFichero())
-      if (a->tipo == TipoAjuste::SeccionAnalisis)
-        vb::step([a] { HooksRegistros.PoneSeccionAnalisis(a->seccion, static_cast<int>(a->defecto)); });
+  for (const Ajuste* a : AjustesDelFichero())
+    if (a->tipo == TipoAjuste::SeccionAnalisis)
+      vb::step([a] { platform::fire(HooksRegistros.PoneSeccionAnalisis, a->seccion, static_cast<int>(a->defecto)); });
 }
 
 void Reparaciones() {
@@ -136,7 +135,7 @@ QString CodificaRegistroIni() {
       case TipoAjuste::SeccionAnalisis: {
         // Without the table window the sections keep their default, ticked.
         int valor = static_cast<int>(c.defecto);
-        if (HooksRegistros.ValorSeccionAnalisis) vb::step([&] { valor = HooksRegistros.ValorSeccionAnalisis(c.seccion); });
+        vb::step([&] { valor = platform::ask(HooksRegistros.ValorSeccionAnalisis, valor, c.seccion); });
         EscribeD(r, columna, ancho, valor);
         break;
       }

@@ -30,7 +30,6 @@
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
-#include "mesa_hooks.h"
 #include "mesa_prueba.h"
 #include "player_hooks.h"
 #include "player_state.h"
@@ -123,7 +122,6 @@ class Botonera : public ::testing::Test {
     ReiniciaHooksBotonera();
     ReiniciaPasosJugador();
     ReiniciaHooks();
-    ReiniciaHooksMesa();
     ReiniciaEstado();
   }
 

@@ -21,6 +21,7 @@
 #include "disposicion_manos.h"
 #include "dibujo_manos.h"
 #include "eleccion_extremo.h"
+#include "hooks.h"
 #include "kit_pruebas.h"
 #include "layout_state.h"
 #include "mesa_prueba.h"
@@ -78,10 +79,10 @@ class Jugada_ : public ::testing::Test {
       if (alDormir) alDormir();
     });
     FijaSalidaAudio(std::make_unique<SalidaEscucha>(notas));
-    HooksRefresco.DibujaGrabadora = [] {};  // a recorder panel that can be drawn
+    Hooks.DibujaGrabadora = [] {};  // a recorder panel that can be drawn
   }
   void TearDown() override {
-    ReiniciaHooksRefresco();
+    ReiniciaHooks();
     reloj_.reset();
     FijaSalidaAudio(nullptr);
     ReiniciaHooksExtremo();
@@ -142,7 +143,7 @@ TEST_F(Jugada_, TheLeadIsTurnedBySeatAndLandsOnTheTable) {
 }
 
 TEST_F(Jugada_, ARecorderPanelThatNothingDrawsStaysHidden) {
-  ReiniciaHooksRefresco();
+  Hooks.DibujaGrabadora = nullptr;
   Mesa().Pic_Grabadora.setVisible(false);
   Salida(1, 5, 2);
   EXPECT_FALSE(Mesa().Pic_Grabadora.visible()) << "a blank box would cover the corner of the table";

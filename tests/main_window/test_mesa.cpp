@@ -12,10 +12,10 @@
 #include "events.h"
 #include "game_state.h"
 #include "hojas.h"
+#include "hooks.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
-#include "mesa_hooks.h"
 #include "player_state.h"
 #include "textos.h"
 #include "ventana_mesa.h"
@@ -41,9 +41,9 @@ class Ventana : public ::testing::Test {
   }
   void SetUp() override {
     ReiniciaEstado();
-    ReiniciaHooksMesa();
+    ReiniciaHooks();
   }
-  void TearDown() override { ReiniciaHooksMesa(); }
+  void TearDown() override { ReiniciaHooks(); }
 };
 
 using Pantalla = Ventana;
@@ -168,7 +168,7 @@ TEST_F(Ventana, AnalysisWindowAtStart) {
   mesa.Chk_AnaActivar(72).setValue(0);
   mesa.Chk_AnaActivar(73).setValue(1);
   int llamadas = 0;
-  HooksMesa.DecideVentanaAnalisis = [&] {
+  Hooks.DecideVentanaAnalisis = [&] {
     ++llamadas;
     return vb::True;
   };
@@ -200,7 +200,7 @@ TEST_F(Ventana, AnalysisWindowAtStart) {
     EXPECT_EQ(mesa.Chk_AnaActivar(i).pointer(), 21) << i;
   }
 
-  HooksMesa.DecideVentanaAnalisis = nullptr;  // no analysis yet: the window stays hidden
+  Hooks.DecideVentanaAnalisis = nullptr;  // no analysis yet: the window stays hidden
   alto = mesa.Pic_Analisis.height();
   DisponeMesa();
   EXPECT_FALSE(mesa.Pic_Analisis.visible());

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "cp1252.h"
+#include "hook.h"
 #include "vb.h"
 
 namespace {
@@ -105,6 +106,27 @@ TEST(Chance, FixedSeedRepeatsAndStaysBelowOne) {
   }
   platform::seedRandom(42);
   for (double r : first) EXPECT_EQ(platform::rnd(), r);
+}
+
+TEST(Hooks, EmptyDoesNothingOrAnswersTheDefaultAndAHandlerMayEmptyItself) {
+  std::function<void(int&)> bump;
+  int n = 0;
+  platform::fire(bump, n);
+  EXPECT_EQ(n, 0);
+  std::function<int(int)> twice;
+  EXPECT_EQ(platform::ask(twice, -1, 4), -1);
+  twice = [](int v) { return 2 * v; };
+  EXPECT_EQ(platform::ask(twice, -1, 4), 8);
+
+  // The call goes on through a copy after the handler has emptied its own hook.
+  bump = [&](int& v) {
+    bump = nullptr;
+    v += 1;
+    v += 1;
+  };
+  platform::fire(bump, n);
+  EXPECT_EQ(n, 2);
+  EXPECT_FALSE(bump);
 }
 
 }  // namespace

@@ -123,8 +123,9 @@ TEST_F(ImportTest, ValidFilesBecomeFinishedMatchesAndGo) {
   EXPECT_EQ(PuntosQueSeSuman, 1);  // no tag
 
   Restart();
+  const size_t shown = messages.size();
   OpenHand("200805101830", 1);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(messages.size(), shown);
   EXPECT_EQ(CodigoPartida, "200805101830");
   const char* names[] = {"Ana", "Jugador 2", "Pedro", "José"};
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(NombresJugadores(p), QString::fromUtf8(names[p - 1]));

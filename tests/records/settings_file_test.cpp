@@ -45,6 +45,7 @@ TEST_F(SettingsFileTest, FirstRunWritesTheDefaultsAndTheNextRunIsSilent) {
   Restart();
   sections = {0, 0, 0};
   boxes.clear();
+  messages.clear();
   CargaDatosIniciales();
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(messages.empty());

@@ -10,8 +10,8 @@
 #include "clock.h"
 #include "disposicion_manos.h"
 #include "drawing_state.h"
+#include "hooks.h"
 #include "layout_state.h"
-#include "mesa_hooks.h"
 #include "mesa_prueba.h"
 #include "panel_datos.h"
 #include "partidas_ejemplo.h"
@@ -54,13 +54,9 @@ class Paneles : public ::testing::Test {
   static void SetUpTestSuite() { InicializaTextos(); }
   void SetUp() override {
     prueba::PreparaMesa();
-    ReiniciaHooksMesa();
-    ReiniciaHooksRefresco();
+    ReiniciaHooks();
   }
-  void TearDown() override {
-    ReiniciaHooksMesa();
-    ReiniciaHooksRefresco();
-  }
+  void TearDown() override { ReiniciaHooks(); }
 };
 
 // ---------------------------------------------------------------- score box
@@ -325,11 +321,11 @@ TEST_F(Paneles, NoticeIsLaidOutOnItsFirstShowingOnly) {
 TEST_F(Paneles, FullRedrawWithoutAHand) {
   VentanaMesa& mesa = Mesa();
   int grabadora = 0;
-  HooksRefresco.DibujaGrabadora = [&] {
+  Hooks.DibujaGrabadora = [&] {
     ++grabadora;
     EXPECT_EQ(ModoGrabadora, 2);
   };
-  HooksMesa.DecideVentanaAnalisis = [] { return vb::True; };
+  Hooks.DecideVentanaAnalisis = [] { return vb::True; };
   mesa.Ima_FlechaIzq.setVisible(true);
   mesa.Ima_FlechaDer.setVisible(true);
   mesa.Txt_DPTitulo.setVisible(true);
@@ -352,7 +348,7 @@ TEST_F(Paneles, FullRedrawWithoutAHand) {
   EXPECT_GT(tanteo, 20);
 
   MostrarBotonColorearFichas = vb::False;
-  HooksMesa.DecideVentanaAnalisis = nullptr;
+  Hooks.DecideVentanaAnalisis = nullptr;
   RefrescaMesa();
   EXPECT_FALSE(mesa.Pic_BotoneraColorear.visible());
   EXPECT_FALSE(mesa.Pic_Analisis.visible());
@@ -363,7 +359,7 @@ TEST_F(Paneles, FullRedrawOfAHandInProgress) {
   ejemplo::Reparte({1, 2, 4}, 7, 6);
   FichasDelJugador(2) = 2;
   NumeroJugada = 1;  // the lead is to come
-  HooksRefresco.DibujaGrabadora = [] {};
+  Hooks.DibujaGrabadora = [] {};
   RefrescaMesa();
   EXPECT_FALSE(mesa.Pic_Grabadora.visible()) << "no play made yet";
   HallaZonaMano(2);

@@ -20,6 +20,7 @@
 #include "game_state.h"
 #include "hand_record.h"
 #include "header_record.h"
+#include "hooks.h"
 #include "import_dim.h"
 #include "kit_state.h"
 #include "match_files.h"
@@ -45,16 +46,17 @@ class Muestras : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     ReiniciaEstado();
     AsignaParejas();
+    ReiniciaHooks();
     ReiniciaHooksRegistros();
     CarpetaDatos = dir.path() + "/";
     SaltoLinea = QStringLiteral("\r\n");
-    HooksRegistros.MuestraMensajeAyuda = [this](const QString& t, const QString& m, vb::Integer, vb::Integer,
-                                                vb::Integer) {
+    Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
       avisos.push_back(t + ": " + m);
       RespuestaMensaje = vb::True;
     };
   }
   void TearDown() override {
+    ReiniciaHooks();
     ReiniciaHooksRegistros();
     ReiniciaEstado();
   }

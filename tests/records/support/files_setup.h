@@ -28,8 +28,9 @@ class FilesTest : public RecordsTest {
  protected:
   void SetUp() override {
     RecordsTest::SetUp();
-    HooksRegistros.MuestraMensajeAyuda = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b,
-                                                vb::Integer a) {
+    // Every box is noted in messages as the records tests do, and here with its help topic.
+    Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+      messages.push_back({t, m, l, b});
       boxes.push_back({t, m, l, b, a});
       bool answer = b == 1;
       if (b != 1 && !answers.empty()) {

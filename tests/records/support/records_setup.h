@@ -8,6 +8,7 @@
 #include "game_state.h"
 #include "hand_record.h"
 #include "header_record.h"
+#include "hooks.h"
 #include "network_records.h"
 #include "record_fields.h"
 #include "records_hooks.h"
@@ -58,6 +59,8 @@ inline void MarkAnalysisFields(int i) {
 //   seat 3: 4-4 5-0 5-1 5-2 5-3 5-4 5-5   seat 4: 6-0 6-1 6-2 6-3 6-4 6-5 6-6
 // Individual: seats 2 and 4 with 7 tiles each and 14 in the boneyard.
 inline void SetUpMatch(const MatchCase& c) {
+  // The deal empties the engine's hooks; the message box a test listens on stays.
+  const auto caja = Hooks.MuestraMensaje;
   if (!c.individual) {
     Reparte({1, 2, 3, 4}, 7);
     Juega(4, 6, 6, 1);
@@ -94,6 +97,7 @@ inline void SetUpMatch(const MatchCase& c) {
       Pasa(4);
     }
   }
+  Hooks.MuestraMensaje = caja;
   for (int i = 1; i <= NumeroJugada; ++i) MarkAnalysisFields(i);
   Jugadas(2).Pensada = vb::True;
   Jugadas(5).Pensada = vb::True;
@@ -309,7 +313,7 @@ class RecordsTest : public ::testing::Test {
     ReiniciaEstado();
     ReiniciaHooks();
     ReiniciaHooksRegistros();
-    HooksRegistros.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b) {
+    Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer) {
       messages.push_back({t, m, l, b});
     };
     ASSERT_TRUE(dir.isValid());

@@ -1,0 +1,150 @@
+// After the program's own wiring, the only hooks still empty are those whose
+// subsystem is not built yet (listed below) and those empty on purpose.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "boton_continuar.h"
+#include "botonera.h"
+#include "conexiones.h"
+#include "eleccion_extremo.h"
+#include "hooks.h"
+#include "inicio.h"
+#include "opciones.h"
+#include "player_hooks.h"
+#include "raton_mesa.h"
+#include "reasoning.h"
+#include "records_hooks.h"
+
+namespace {
+
+// Remove an entry when its subsystem fills the hook; in the end this list is empty.
+const std::set<std::string> kPorConstruir = {
+    "Hooks.DecideVentanaAnalisis",        // the analysis window
+    "Hooks.DibujaGrabadora",              // the move recorder
+    "Hooks.ActivaGrabadora",              // the move recorder
+    "Hooks.EnviaATodos",                  // network play
+    "Hooks.EnviaWSCliente",               // network play
+    "Hooks.EstadoWSServidor",             // network play
+    "Hooks.EnviaWSServidor",              // network play
+    "Hooks.EnviaDatosGeneralesRed",       // network play
+    "HooksJugador.PuedeAconsejar",        // the analysis prose
+    "HooksJugador.EscribeAntecedentes",   // the analysis prose
+    "HooksJugador.RedactaAnalisis",       // the analysis prose
+    "HooksJugador.EsPaloSalida",          // the analysis prose
+    "PasosJugador.ContextoCandidato",     // the computer player's criteria for each candidate
+    "PasosJugador.CriteriosComunes",      // the computer player's criteria for each candidate
+    "PasosJugador.SegundaJugada",         // the computer player's criteria for each candidate
+    "PasosJugador.TerceraJugada",         // the computer player's criteria for each candidate
+    "PasosJugador.CuartaJugadaDobles",    // the computer player's criteria for each candidate
+    "PasosJugador.CuartaJugadaOtras",     // the computer player's criteria for each candidate
+    "PasosJugador.CaraLibre",             // the computer player's criteria for each candidate
+    "PasosJugador.EntradaLlaveDoble",     // the computer player's criteria for each candidate
+    "PasosJugador.DejaUltimaFicha",       // the computer player's criteria for each candidate
+    "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
+    "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
+    "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate
+    "PasosJugador.HacePasarLider",        // the computer player's criteria for each candidate
+    "PasosJugador.FallosRivales",         // the computer player's criteria for each candidate
+    "PasosJugador.AhorcaDobleCubierto",   // the computer player's criteria for each candidate
+    "PasosJugador.UltimasPaloLibre",      // the computer player's criteria for each candidate
+    "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
+    "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
+    "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
+    "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
+    "PasosJugador.EscribeConclusiones",   // the analysis prose
+    "HooksArranque.ColocaVentanaAnalisis",  // the analysis window
+    "HooksExtremo.SituaVentanaAnalisis",  // the analysis window
+    "HooksRaton.MuestraOpciones",         // the options pop-up of the table
+    "HooksRaton.HallaFilyCol",            // the manual deal
+    "HooksRaton.ArrastraReparto",         // the manual deal
+    "HooksRaton.PulsaRepartoManual",      // the manual deal
+    "HooksRaton.SueltaReparto",           // the manual deal
+    "HooksRaton.ArrastraOrdenando",       // the editing of a hand
+    "HooksRaton.ArrastraIntercambiando",  // the editing of a hand
+    "HooksRaton.CogeFicha",               // the editing of a hand
+    "HooksRaton.GiraFicha",               // the editing of a hand
+    "HooksRaton.SueltaOrdenando",         // the editing of a hand
+    "HooksRaton.SueltaIntercambiando",    // the editing of a hand
+    "HooksRaton.RetrocedeJugada",         // the move recorder
+    "HooksBotonera.MuestraPersonal",      // the personalisation dialog
+    "HooksBotonera.MuestraNormas",        // the rules dialog
+    "HooksBotonera.MuestraEstadis",       // the statistics window
+    "HooksBotonera.MuestraMarcador",      // the scoreboard window
+    "HooksBotonera.MuestraHistorico",     // the history window
+    "HooksBotonera.MuestraMensared",      // the network chat
+    "HooksBotonera.ConectaJuegoRed",      // network play
+    "HooksBotonera.CierraConexiones",     // network play
+    "RedibujaSpinRemanentes",             // the rules dialog
+};
+
+// Empty in the program itself: the empty form is the behaviour wanted.
+const std::set<std::string> kVaciosAdrede = {
+    "HooksBotonera.TerminaPrograma",  // empty: the process ends at once
+};
+
+template <class S>
+void Anota(std::set<std::string>& vacios, const char* estructura, const S& hooks) {
+  ForEachHook(hooks, [&](const char* nombre, const auto& hook) {
+    if (!hook) vacios.insert(std::string(estructura) + "." + nombre);
+  });
+}
+
+// Every hook of the program that is empty now, as "structure.member".
+std::set<std::string> HooksVacios() {
+  std::set<std::string> vacios;
+  Anota(vacios, "Hooks", Hooks);
+  Anota(vacios, "HooksRegistros", HooksRegistros);
+  Anota(vacios, "HooksJugador", HooksJugador);
+  Anota(vacios, "PasosJugador", PasosJugador);
+  Anota(vacios, "HooksArranque", HooksArranque);
+  Anota(vacios, "HooksContinuar", HooksContinuar);
+  Anota(vacios, "HooksRaton", HooksRaton);
+  Anota(vacios, "HooksExtremo", HooksExtremo);
+  Anota(vacios, "HooksBotonera", HooksBotonera);
+  // The one hook outside a structure.
+  if (!RedibujaSpinRemanentes) vacios.insert("RedibujaSpinRemanentes");
+  return vacios;
+}
+
+void VaciaTodo() {
+  ReiniciaHooks();
+  ReiniciaHooksRegistros();
+  ReiniciaHooksJugador();
+  ReiniciaHooksArranque();
+  ReiniciaHooksContinuar();
+  ReiniciaHooksRaton();
+  ReiniciaHooksExtremo();
+  ReiniciaHooksBotonera();
+  RedibujaSpinRemanentes = nullptr;
+}
+
+class HooksVacios_ : public ::testing::Test {
+ protected:
+  void SetUp() override { VaciaTodo(); }
+  void TearDown() override {
+    VaciaTodo();
+    ReiniciaPasosJugador();
+  }
+};
+
+TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
+  // The program's wiring, as start-up runs it.
+  ReiniciaPasosJugador();
+  ConectaHooksRegistros();
+  ConectaHooksMesa();
+
+  const std::set<std::string> vacios = HooksVacios();
+  for (const std::string& h : kPorConstruir)
+    EXPECT_TRUE(vacios.count(h)) << h << " is filled now: take it off the list of hooks whose subsystem is not built";
+  for (const std::string& h : kVaciosAdrede)
+    EXPECT_TRUE(vacios.count(h)) << h << " must stay empty in the program";
+  for (const std::string& h : vacios)
+    EXPECT_TRUE(kPorConstruir.count(h) || kVaciosAdrede.count(h))
+        << h << " is empty after the program's wiring: fill it in ConectaHooksMesa or ConectaHooksRegistros, "
+        << "or list it here with the subsystem it waits for";
+}
+
+}  // namespace
