@@ -104,6 +104,8 @@ extern vb::Integer JugadaElegida;
 extern vb::Integer NumeroJugadasPosibles;
 extern vb::Boolean JugadaPensada;
 extern vb::Integer HuecoRobado;
+// The play the computer player's notes and the antecedents are about: set
+// just before they read it, never used as a loop counter.
 extern vb::Integer IndiceJugada;
 
 // ---- Rules and per-seat settings read by the engine ----
