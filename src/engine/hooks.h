@@ -105,6 +105,9 @@ struct EngineHooks {
   std::function<void(vb::Integer Jugador)> DibujaMarcaVictoria;
   // The records: the match file and the match codes.
   std::function<void(const QString& Codigo, vb::Boolean SoloCabecera)> GrabaPartida;
+  // Deletes the match file of Codigo from the data folder; a code that names
+  // no match file deletes nothing, and a file already gone is no failure.
+  std::function<void(const QString& Codigo)> BorraPartida;
   std::function<void()> CierraPartida;
   std::function<void()> GuardaPartidaModificada;
   std::function<QString()> HallaCodigoPartida;

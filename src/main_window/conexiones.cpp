@@ -111,6 +111,7 @@ void ConectaHooksMesa() {
       GrabaPartida(c);
     }
   };
+  h.BorraPartida = BorraPartida;
   h.CierraPartida = CierraPartida;
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };

@@ -21,6 +21,9 @@
 
 using namespace registros;
 
+// The match loop ends a match at the last hand whose result the header keeps.
+static_assert(kManosPorPartida == kManosEnCabecera);
+
 namespace {
 
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
@@ -161,7 +164,8 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
   QList<QPair<int, QString>> registros;
   int error = 0;
   try {
-    CodificaDatosGenerales();
+    // A header that could not be read back would lose the whole match.
+    if (!CodificaDatosGenerales()) throw vb::Error(kErrorDesbordamiento);
     registros.append({1, RegistroGeneral});
     // Hand 0 has no record: its number would be the header's.
     if (CodigoPartida != CodigoSinPartida && !SoloCabecera && NumeroMano >= 1) {
@@ -193,6 +197,17 @@ void CierraPartida() {
   if (HooksRegistros.MesaSinPartida) HooksRegistros.MesaSinPartida();
 }
 
+void BorraPartida(const QString& Codigo) {
+  if (!EsCodigoPartidaValido(Codigo)) return;
+  if (const int error = BorraFicheroDatos(NombreFichero(Codigo))) {
+    AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
+                 QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
+                     .arg(error)
+                     .arg(Codigo),
+                 3, 1);
+  }
+}
+
 void GuardaPartidaModificada() {
   RespuestaMensaje = vb::False;
   if (PartidaModificada) {
@@ -209,14 +224,8 @@ void GuardaPartidaModificada() {
   }
   if (RespuestaMensaje) {
     GrabaPartida(CodigoPartida, vb::True);
-  } else if (EsCodigoPartidaValido(CodigoPartida)) {
-    if (const int error = BorraFicheroDatos(NombreFichero(CodigoPartida))) {
-      AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
-                   QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
-                       .arg(error)
-                       .arg(CodigoPartida),
-                   3, 1);
-    }
+  } else {
+    BorraPartida(CodigoPartida);
   }
   ModificandoPartida = vb::False;
   CodigoOriginal = Blancos(12);

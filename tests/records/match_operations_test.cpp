@@ -148,6 +148,19 @@ TEST_F(MatchOperationsTest, DamagedHandLeavesAnEmptyHand) {
   EXPECT_EQ(Jugadas.ubound(), -1);
 }
 
+// A header that could not be read back is never written: the file keeps the
+// match as it was last saved.
+TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFile) {
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  const QByteArray guardado = Read("200808141530.ddt");
+  NumeroMano = 523;
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Read("200808141530.ddt"), guardado);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+}
+
 TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   Match(kMatchCases[0]);
   ASSERT_TRUE(QDir(dir.path()).mkdir("200808141530.ddt"));
