@@ -353,3 +353,20 @@ bool FinDeMano(bool DesdeGrabadora) {
   return SigueTrasLaMano();
 }
 
+bool SigueSinRegistroDeMano() {
+  // The last hand played is NumeroMano when its result is kept, else the one before.
+  if (NumeroMano > kMaximoManos) NumeroMano = kMaximoManos;
+  if (NumeroMano >= 1 && ResumenesManos(NumeroMano).Salida == 0) NumeroMano = vb::fit16(NumeroMano - 1);
+  if (NumeroMano < 0) NumeroMano = 0;
+  NadieSeApunta = vb::False;
+  if (NumeroMano >= 1) {
+    const ResumenMano r = ResumenesManos(NumeroMano);
+    JugadorSalida = r.Salida;
+    GanadorMano = r.Ganador;
+    ParejaGanadoraMano = r.ParejaGanadora;
+    NadieSeApunta = vb::toBool(ModoDeJuego != 2 ? r.ParejaGanadora == 0 : r.Ganador == 0);
+  }
+  ManoEnCurso = vb::False;
+  ManoFinalizada = vb::True;
+  return SigueTrasLaMano();
+}

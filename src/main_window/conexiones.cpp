@@ -118,6 +118,7 @@ void ConectaHooksMesa() {
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
   HooksArranque.JuegaPartida = JuegaPartida;
+  HooksArranque.ReanudaJuego = ReanudaJuego;
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;

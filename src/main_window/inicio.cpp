@@ -224,17 +224,25 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   vb::step([&] { mesa.show(); });
   CursorActual = 0;
 
-  if (ManoEnCurso) {
+  // A match in progress is taken up whether a hand was under way or the
+  // last one had ended (a session cut short after a hand): left between two
+  // hands, the table would offer no way on and refuse the exit.
+  const bool enMano = ManoEnCurso != vb::False;
+  if (enMano || PartidaEnCurso) {
     platform::seedRandomFromClock();
     vb::step([] {
       MuestraMensaje(QStringLiteral("Continuar la partida anterior"),
                      QStringLiteral("Continua el desarrollo de la partida que no finalizó en la sesión anterior."),
                      2, kBotonesSalir, 0);
     });
+  }
+  if (enMano) {
     vb::step([] { RetrocedeTurno(); });
     if (PartidaEnCurso && HooksArranque.JuegaPartida) {
       vb::step([] { HooksArranque.JuegaPartida(); });
     }
+  } else if (PartidaEnCurso && HooksArranque.ReanudaJuego) {
+    vb::step([] { HooksArranque.ReanudaJuego(); });
   }
   return vb::True;
 }

@@ -3,7 +3,8 @@
 // per-user fallback when the program's own folder cannot be written), the
 // refusal of a screen too narrow, the text tables, the import of pending game
 // files, the settings and the current match, the table window laid out,
-// drawn and shown, and the resume of a hand left in progress.
+// drawn and shown, and the resume of a match left in progress, in the middle
+// of a hand or between two hands.
 
 #include <QString>
 
@@ -18,6 +19,8 @@ struct HooksInicio {
   std::function<void(vb::Integer Modo)> ColocaVentanaAnalisis;
   // The match loop; returns when it ends.
   std::function<void()> JuegaPartida;
+  // Takes up the match loaded between two hands; returns when the loop ends.
+  std::function<void()> ReanudaJuego;
 };
 
 extern HooksInicio HooksArranque;

@@ -132,6 +132,26 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
   return 0;
 }
 
+int ApartaFicheroDanado(const QString& Nombre, QString& Copia) {
+  QByteArray datos;
+  if (const int e = LeeFichero(RutaDatos(Nombre), datos)) return e;
+  for (int n = 1; n <= 99; ++n) {
+    const QString nombre = Nombre + QStringLiteral(".dañado") + (n > 1 ? QString::number(n) : QString());
+    const QString ruta = RutaDatos(nombre);
+    if (QFileInfo::exists(ruta)) {
+      QByteArray suyo;
+      if (LeeFichero(ruta, suyo) == 0 && suyo == datos) {
+        Copia = QFileInfo(ruta).fileName();
+        return 0;
+      }
+      continue;
+    }
+    Copia = nombre;
+    return GrabaFicheroDatos(nombre, datos);
+  }
+  return kErrorFicheroExiste;
+}
+
 int BorraFichero(const QString& Ruta) {
   if (::unlink(QFile::encodeName(Ruta).constData()) == 0 || errno == ENOENT) return 0;
   return NumeroErrorSistema(errno, Ruta);

@@ -32,6 +32,11 @@ int LeeFichero(const QString& Ruta, QByteArray& Contenido);
 // is missing. On failure the old file is as it was. Afterwards no other
 // spelling of the name is left in the folder.
 int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido);
+// Keeps a copy of data file Nombre beside it under Nombre & ".dañado", a
+// name nothing reads as a match or a game file; when another file holds that
+// name, under the first free of ".dañado2", ".dañado3" and so on. A copy with
+// the same bytes already there is kept as it is. Copia gets the name used.
+int ApartaFicheroDanado(const QString& Nombre, QString& Copia);
 // Removes data file Nombre under every spelling; a file already gone is no failure.
 int BorraFicheroDatos(const QString& Nombre);
 // Removes the file at Ruta; a file already gone is no failure.

@@ -2,7 +2,8 @@
 // computer: a message for another play number is dropped and the wait goes
 // on; a play whose face A does not meet its end goes to the other end. The
 // end of a match: its file deleted only through the records, and a match
-// still undecided at the last hand its file keeps.
+// still undecided at the last hand its file keeps. A match taken up with no
+// deal on record for its last hand.
 
 #include <QDir>
 #include <QFile>
@@ -231,6 +232,56 @@ TEST_F(FinDePartida, AnUndecidedMatchEndsAtTheLastHandItsFileKeeps) {
               QStringLiteral("Se ha llegado a la mano 522, la última que se puede archivar, y la partida termina con "
                              "el tanteo actual.\r\n\r\n") +
                   QString::fromUtf8(c.final));
+  }
+}
+
+// A match opened with no deal on record for its last hand (the record was
+// refused, or no hand was dealt yet): taken up from the last finished hand,
+// whose result gives the next leader.
+TEST_F(EngineTest, ResumingWithNoDealOnRecordDealsFromTheLastFinishedHand) {
+  struct Caso {
+    const char* nombre;
+    int mano;
+    std::vector<ResumenMano> resumenes;
+    int manoRepartida, salida;
+  };
+  const Caso casos[] = {
+      {"hand 3 finished: hand 4 dealt, the lead passed on", 3, {{1, 1, 2, 10}, {2, 4, 1, 5}, {3, 3, 2, 9}}, 4, 4},
+      {"hand 3 not finished: dealt again", 3, {{1, 1, 2, 10}, {2, 4, 1, 5}}, 3, 3},
+      {"a tie nobody scores: the same seat leads", 2, {{1, 1, 2, 10}, {2, 2, 0, 0}}, 3, 2},
+      {"no hand yet: hand 1", 0, {}, 1, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Reparte({1, 2, 3, 4}, 7);
+    ModoDeJuego = 1;
+    TurnoDeSalida = 1;
+    EnCasoDeEmpateSale = 1;
+    JugadorConNDobles = 1;
+    PrimeraManoDeLaPartida = 1;
+    SistemaDeReparto = 2;
+    TantosDeLaPartida = 100;
+    for (std::size_t h = 0; h < c.resumenes.size(); ++h) ResumenesManos(static_cast<int>(h) + 1) = c.resumenes[h];
+    NumeroMano = static_cast<vb::Integer>(c.mano);
+    NumeroJugada = 0;
+    ManoEnCurso = vb::False;
+    JugadorSalida = 0;
+    int mano = -1, salida = -1;
+    QStringList cajas;
+    Hooks.MuestraMensaje = [&](const QString& t, const QString&, vb::Integer, vb::Integer, vb::Integer) { cajas << t; };
+    // The first turn of the hand dealt stops the loop.
+    Hooks.ParpadeaMano = [&] {
+      mano = NumeroMano;
+      salida = JugadorSalida;
+      PartidaEnCurso = vb::False;
+    };
+    ReanudaJuego();
+    EXPECT_EQ(mano, c.manoRepartida);
+    if (c.salida > 0) {
+      EXPECT_EQ(salida, c.salida);
+    }
+    EXPECT_FALSE(cajas.contains(QStringLiteral("Final de este juego")) || cajas.contains(QStringLiteral("C i e r r e")))
+        << "no hand end shown again";
   }
 }
 
