@@ -43,14 +43,17 @@ class careta : public platform::Form {
 void DescargaCareta();
 
 // The whole start-up from the folder of the executable. Returns False when
-// the program is to end at once (a screen narrower than 800 pixels).
+// the program is to end at once (a screen narrower than 800 pixels, or a data
+// folder that another running copy of the program uses).
 vb::Boolean Main();
 // The same with the executable's folder given.
 vb::Boolean MainDesde(const QString& CarpetaEjecutable);
 
-// Keeps CarpetaPrograma when it can be written; otherwise moves both folders
-// to the user's own data folder (created for that user alone) and seeds it
-// once with the sample files found beside the executable.
+// Keeps the folders when both CarpetaPrograma and CarpetaDatos can be
+// written (a data folder still to be made counts so); otherwise moves both to the
+// user's own data folder (created for that user alone) and seeds it once with
+// the sample files found beside the executable. When that cannot be written
+// either, the folders stay and DatosSinEscritura is set.
 void EligeCarpetaDatos();
 
 // The user's data folder of the desktop conventions, with a trailing

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,15 @@ int EscribeTodo(int fd, const QByteArray& datos) {
     resto -= n;
   }
   return 0;
+}
+
+// A temporary file a writer left: removed only when no live writer holds its lock.
+void BorraTemporalAbandonado(const QString& Ruta) {
+  const QByteArray ruta = QFile::encodeName(Ruta);
+  const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(ruta.constData());
+  ::close(fd);
 }
 
 // Permissions of a new file: those of the file it replaces, else what the umask allows.
@@ -106,6 +118,8 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
 
   const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
   if (fd < 0) return NumeroErrorSistema(errno, destino);
+  // Held until it is closed (or the process dies): the mark of a live writer.
+  ::flock(fd, LOCK_EX);
   int e = ::fchmod(fd, Permisos(rutaDestino)) == 0 ? 0 : errno;
   if (e == 0) e = EscribeTodo(fd, Contenido);
   if (e == 0 && ::fsync(fd) != 0) e = errno;
@@ -127,7 +141,8 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
   for (const QString& otra : Entradas()) {
     const bool otraGrafia = otra != Nombre && MismoNombre(otra, Nombre);
     const bool restoTemporal = otra.size() == prefijoTemporal.size() + 6 && otra.startsWith(prefijoTemporal);
-    if (otraGrafia || restoTemporal) ::unlink(QFile::encodeName(CarpetaDatos + otra).constData());
+    if (otraGrafia) ::unlink(QFile::encodeName(CarpetaDatos + otra).constData());
+    if (restoTemporal) BorraTemporalAbandonado(CarpetaDatos + otra);
   }
   return 0;
 }
@@ -166,6 +181,28 @@ int BorraFicheroDatos(const QString& Nombre) {
   }
   return error;
 }
+
+namespace {
+std::unique_ptr<QLockFile>& Bloqueo() {
+  static std::unique_ptr<QLockFile> b;
+  return b;
+}
+}  // namespace
+
+BloqueoDatos BloqueaCarpetaDatos() {
+  const QString ruta = CarpetaDatos + QStringLiteral(".VrTes35.lock");
+  std::unique_ptr<QLockFile>& b = Bloqueo();
+  if (b && b->fileName() == ruta && b->isLocked()) return BloqueoDatos::Propio;
+  b = std::make_unique<QLockFile>(ruta);
+  // Held for the whole session: only a lock whose process has ended is stale, whatever its age.
+  b->setStaleLockTime(0);
+  if (b->tryLock(0)) return BloqueoDatos::Propio;
+  const bool enUso = b->error() == QLockFile::LockFailedError;
+  b.reset();
+  return enUso ? BloqueoDatos::EnUso : BloqueoDatos::SinBloqueo;
+}
+
+void LiberaCarpetaDatos() { Bloqueo().reset(); }
 
 std::optional<long long> NumeroEntero(const QString& Texto) {
   qsizetype a = 0, b = Texto.size();

@@ -2,9 +2,11 @@
 // Files of the data folder CarpetaDatos. A name is looked up without regard
 // to case ("VRTES35.INI" is found for "VrTes35.ini"), and a file is always
 // written under the one spelling its writer gives. A whole-file write never
-// leaves a damaged file: it goes to a hidden file in the same folder, reaches
-// the disk and is then renamed over the old one. Failures come back as the
-// numbers of file_errors.h, 0 meaning success.
+// leaves a damaged file: it goes to a hidden file in the same folder, held
+// locked while it is written, reaches the disk and is then renamed over the
+// old one; hidden files of that kind that no live writer holds are left-overs
+// of a killed one and are removed. Failures come back as the numbers of
+// file_errors.h, 0 meaning success.
 
 #include <QByteArray>
 #include <QString>
@@ -41,6 +43,16 @@ int ApartaFicheroDanado(const QString& Nombre, QString& Copia);
 int BorraFicheroDatos(const QString& Nombre);
 // Removes the file at Ruta; a file already gone is no failure.
 int BorraFichero(const QString& Ruta);
+
+// One copy of the program at a time uses a data folder. Locks CarpetaDatos
+// for this process until it ends or locks another folder; the lock of a
+// process that has ended is taken over. EnUso: a copy that is still running
+// holds it. SinBloqueo: no lock can be made there (a folder that cannot be
+// written).
+enum class BloqueoDatos { Propio, EnUso, SinBloqueo };
+BloqueoDatos BloqueaCarpetaDatos();
+// Lets the data folder go, before the process ends.
+void LiberaCarpetaDatos();
 
 // A whole number as the text files hold it: blanks around, an optional sign
 // and digits. Nothing for anything else.

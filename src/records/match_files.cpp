@@ -243,7 +243,8 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     error = e.number();
   }
   if (error == 0) error = EscribeRegistrosPartida(codigo, registros);
-  if (error != 0) {
+  // Where nothing can be written the user was told at start.
+  if (error != 0 && !DatosSinEscritura) {
     AvisaUsuario(QStringLiteral("Error FC en la grabación de la partida"),
                  QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
                      .arg(error)

@@ -2,6 +2,10 @@
 
 #include "drawing_state.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 using MatchOperationsTest = FilesTest;
@@ -233,6 +237,20 @@ TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFil
   EXPECT_EQ(Read("200808141530.ddt"), guardado);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+}
+
+// A save removes the temporary files a killed writer left, but not one that a
+// live writer (another copy of the program) still holds.
+TEST_F(MatchOperationsTest, OnlyTemporaryFilesNoLiveWriterHoldsAreRemoved) {
+  Match(kMatchCases[0]);
+  Write(".200808141530.ddt.AbCdEf", "de un proceso muerto");
+  Write(".200808141530.ddt.GhIjKl", "de un proceso vivo");
+  const int vivo = ::open(QFile::encodeName(Path(".200808141530.ddt.GhIjKl")).constData(), O_RDONLY);
+  ASSERT_GE(vivo, 0);
+  ASSERT_EQ(::flock(vivo, LOCK_EX), 0);
+  GrabaPartida(CodigoPartida);
+  ::close(vivo);
+  EXPECT_EQ(Entries(), (QStringList{".200808141530.ddt.GhIjKl", "200808141530.ddt"}));
 }
 
 TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
