@@ -3,6 +3,7 @@
 #include "file_errors.h"
 #include "records_state.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,6 +198,12 @@ BloqueoDatos BloqueaCarpetaDatos() {
   // Held for the whole session: only a lock whose process has ended is stale, whatever its age.
   b->setStaleLockTime(0);
   if (b->tryLock(0)) return BloqueoDatos::Propio;
+  // A lock file that names no process (cut short by a power failure) would
+  // refuse every start for ever; once it is not being written any more, it goes.
+  const QDateTime escrito = QFileInfo(ruta).lastModified();
+  if (b->error() == QLockFile::LockFailedError && !b->getLockInfo(nullptr, nullptr, nullptr) && escrito.isValid() &&
+      qAbs(escrito.msecsTo(QDateTime::currentDateTime())) > 5000 && b->removeStaleLockFile() && b->tryLock(0))
+    return BloqueoDatos::Propio;
   const bool enUso = b->error() == QLockFile::LockFailedError;
   b.reset();
   return enUso ? BloqueoDatos::EnUso : BloqueoDatos::SinBloqueo;

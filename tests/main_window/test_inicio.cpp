@@ -5,16 +5,17 @@
 // a time on a data folder.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "data_files.h"
 #include "events.h"
 #include "inicio.h"
 #include "kit_state.h"
@@ -69,6 +70,8 @@ class Arranque : public ::testing::Test {
   }
   void TearDown() override {
     cerrador.stop();
+    // The lock goes with the temporary data folder it is in.
+    registros::LiberaCarpetaDatos();
     if (MesaCreada()) Mesa().setVisible(false);
     QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
@@ -209,14 +212,23 @@ TEST_F(Arranque, OneCopyOfTheProgramAtATimeOnADataFolder) {
     EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden), QStringList{".VrTes35.lock"}) << "nothing written";
     EXPECT_FALSE(QFileInfo::exists(Programa() + "CSCD.WRK"));
   }
-  // A lock left by a process that has ended.
-  Escribe(datos + ".VrTes35.lock", "2147480000\nvrtes35\n\n");
-  titulos.clear();
-  textos.clear();
-  ASSERT_TRUE(MainDesde(programa.path()));
-  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos en uso")));
-  EXPECT_FALSE(Ajustes(datos).isEmpty());
-  EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+  // A lock left by a process that has ended, and one cut short by a power
+  // failure some time ago (it names no process).
+  for (const QByteArray& resto : {QByteArray("2147480000\nvrtes35\n\n"), QByteArray()}) {
+    SCOPED_TRACE(resto.toStdString());
+    registros::LiberaCarpetaDatos();
+    Escribe(datos + ".VrTes35.lock", resto);
+    QFile viejo(datos + ".VrTes35.lock");
+    ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(viejo.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    viejo.close();
+    titulos.clear();
+    textos.clear();
+    ASSERT_TRUE(MainDesde(programa.path()));
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos en uso")));
+    EXPECT_FALSE(Ajustes(datos).isEmpty());
+    EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "data_files.h"
 #include "events.h"
 #include "fonts.h"
 #include "game_state.h"
@@ -253,6 +254,8 @@ class JuegoUsuario : public ::testing::Test {
     ASSERT_TRUE(usuario.isValid());
     ASSERT_TRUE(informes.isValid());
   }
+  // The lock of a start-up in this process goes with its temporary data folder.
+  void TearDown() override { registros::LiberaCarpetaDatos(); }
 
   // Runs the program in a child process on the program folder Carpeta.
   Hijo Corre(const QString& paso, const QString& carpeta) {
