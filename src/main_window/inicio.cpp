@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "boton_continuar.h"
-#include "data_files.h"
 #include "clock.h"
 #include "conexiones.h"
+#include "data_files.h"
 #include "dispone_mesa.h"
 #include "drawing_state.h"
 #include "espera.h"
