@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace fuzz {
 
@@ -28,12 +29,19 @@ inline int& Mensajes() {
   return n;
 }
 
+// The folder goes when the run ends.
+inline char RutaCarpeta[4096];
+inline void BorraCarpeta() { QDir(QFile::decodeName(RutaCarpeta)).removeRecursively(); }
+
 inline const QString& Carpeta() {
   static const QString c = [] {
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QByteArray plantilla = QFile::encodeName(base + QStringLiteral("/vrtes35-fuzz-XXXXXX"));
+    Check(plantilla.size() < static_cast<int>(sizeof RutaCarpeta));
     const char* hecha = ::mkdtemp(plantilla.data());
     Check(hecha != nullptr);
+    std::strcpy(RutaCarpeta, hecha);
+    std::atexit(BorraCarpeta);
     return QFile::decodeName(hecha) + QLatin1Char('/');
   }();
   return c;
