@@ -1,7 +1,6 @@
 #include "fin_mano.h"
 #include "identificadores.h"
 
-#include <QFile>
 #include <QString>
 
 #include "clock.h"
@@ -46,8 +45,6 @@ vb::Integer JugadorQueCerro() {
     if (Jugadas(j).NoDoble != 0) return Jugadas(j).Jugador;
   return 0;
 }
-
-void BorraFichero(const QString& Codigo) { QFile::remove(CarpetaDatos + Codigo + QStringLiteral(".ddt")); }
 
 void ParpadeaVictoria() {
   const vb::Integer j = JugadorEnTurno;
@@ -203,27 +200,66 @@ bool PartidaTerminada() {
   return false;
 }
 
-void FinDePartida() {
+// The pair ("Parejas") or the seat ahead on the totals as they stand; 0 when
+// the lead is shared. Where the losing pair scores, the pair with fewer points leads.
+vb::Integer GanadorPorTanteo() {
+  if (ModoDeJuego != 2) {
+    if (Tanteo(1) == Tanteo(2)) return 0;
+    const bool unoMas = Tanteo(1) > Tanteo(2);
+    return unoMas == (ParejaQueSeAnotaLosTantos != 2) ? 1 : 2;
+  }
+  vb::Integer mejor = 0;
+  bool compartido = false;
+  for (vb::Integer p = 1; p <= 4; ++p) {
+    if (EstadoDelJugador(p) != 1) continue;
+    if (mejor == 0 || Tanteo(p) > Tanteo(mejor)) {
+      mejor = p;
+      compartido = false;
+    } else if (Tanteo(p) == Tanteo(mejor)) {
+      compartido = true;
+    }
+  }
+  return compartido ? vb::Integer{0} : mejor;
+}
+
+// PorLimite: the match reached the last hand its file keeps without being
+// decided, and ends with the totals as they stand.
+void FinDePartida(bool PorLimite) {
   PartidaEnCurso = vb::False;
   Llama(Hooks.OcultaBotonContinuar);
-  vb::Integer lineas = 1;
-  if (ModoDeJuego != 2) {
-    TextoTrabajo = ParejaGanadoraMano == 1
-                       ? QStringLiteral("Habeis ganado la partida ") + SaltoLinea + Nombre(2) + QStringLiteral(" y ") +
-                             Nombre(4)
-                       : QStringLiteral("Han ganado la partida ") + SaltoLinea + Nombre(1) + QStringLiteral(" y ") +
-                             Nombre(3);
-    lineas = 2;
-  } else {
-    vb::step([] {
-      TextoTrabajo = GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado la partida.")
-                                      : QStringLiteral("Ha ganado la partida ") + Nombre(GanadorMano);
-    });
+  // The pair ("Parejas") or seat named the winner: by rule the winner of the last hand.
+  vb::Integer ganador = ModoDeJuego != 2 ? ParejaGanadoraMano : GanadorMano;
+  QString nota;
+  vb::Integer lineas = 0;
+  if (PorLimite) {
+    ganador = GanadorPorTanteo();
+    nota = QStringLiteral("Se ha llegado a la mano %1, la última que se puede archivar, y la partida termina con el "
+                          "tanteo actual.")
+               .arg(kManosPorPartida) +
+           SaltoLinea + SaltoLinea;
+    lineas = 3;
   }
+  if (PorLimite && ganador == 0) {
+    TextoTrabajo = QStringLiteral("La partida termina en empate.");
+    lineas += 1;
+  } else if (ModoDeJuego != 2) {
+    TextoTrabajo = ganador == 1 ? QStringLiteral("Habeis ganado la partida ") + SaltoLinea + Nombre(2) +
+                                      QStringLiteral(" y ") + Nombre(4)
+                                : QStringLiteral("Han ganado la partida ") + SaltoLinea + Nombre(1) +
+                                      QStringLiteral(" y ") + Nombre(3);
+    lineas += 2;
+  } else {
+    vb::step([ganador] {
+      TextoTrabajo = ganador == 4 ? Nombre(4) + QStringLiteral(", has ganado la partida.")
+                                  : QStringLiteral("Ha ganado la partida ") + Nombre(ganador);
+    });
+    lineas += 1;
+  }
+  TextoTrabajo = nota + TextoTrabajo;
   Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
   Mensaje(QStringLiteral("Final de Partida"), TextoTrabajo, lineas, kBotonesSalir);
   FechaFinPartida = platform::now().toString(QStringLiteral("yyyyMMddhhmm"));
-  ParejaGanadoraPartida = ModoDeJuego != 2 ? ParejaGanadoraMano : GanadorMano;
+  ParejaGanadoraPartida = ganador;
   Llama(Hooks.GrabaPartida, CodigoPartida, vb::True);
   if (ModificandoPartida) {
     Llama(Hooks.GuardaPartidaModificada);
@@ -240,16 +276,36 @@ void FinDePartida() {
              QStringLiteral("Si pulsa el botón  Borrar, se borrarán todos los datos de esta partida.");
     RespuestaMensaje = vb::True;
     Mensaje(QStringLiteral("Guardar los datos de la partida"), texto, 9, kBotonesGuardarBorrar, kAyudaGuardarPartida);
-    if (!RespuestaMensaje) vb::step([] { BorraFichero(CodigoPartida); });
+    if (!RespuestaMensaje) Llama(Hooks.BorraPartida, CodigoPartida);
   }
   CierraPartidaYTrabajoRed();
+}
+
+// After the hand is saved: the totals, then the next deal, or the end of the
+// match when it has reached its target or the last hand its file keeps.
+bool SigueTrasLaMano() {
+  vb::step([] { CalculaTotales(NumeroMano); });
+  const bool ultimaMano = NumeroMano >= kManosPorPartida;
+  if (!PartidaTerminada() && !ultimaMano) {
+    if (NadieSeApunta && EnCasoDeEmpateSale == 1) {
+      if (TurnoDeSalida == 1) {
+        vb::step([] { HallaJugadorAnterior(JugadorSalida); });
+      } else {
+        GanadorMano = JugadorSalida;
+      }
+    }
+    vb::step([] { ReparteFichas(); });
+    return true;
+  }
+  FinDePartida(!PartidaTerminada());
+  return false;
 }
 
 }  // namespace
 
 void CierraPartidaYTrabajoRed() {
   Llama(Hooks.CierraPartida);
-  vb::step([] { BorraFichero(QStringLiteral("888888888888")); });
+  Llama(Hooks.BorraPartida, QStringLiteral("888888888888"));
 }
 
 bool FinDeMano(bool DesdeGrabadora) {
@@ -294,18 +350,23 @@ bool FinDeMano(bool DesdeGrabadora) {
   }
   MuestraControl(ControlMesa::Pic_Grabadora, vb::False);
   Llama(Hooks.GrabaPartida, CodigoPartida, vb::False);
-  vb::step([] { CalculaTotales(NumeroMano); });
-  if (!PartidaTerminada()) {
-    if (NadieSeApunta && EnCasoDeEmpateSale == 1) {
-      if (TurnoDeSalida == 1) {
-        vb::step([] { HallaJugadorAnterior(JugadorSalida); });
-      } else {
-        GanadorMano = JugadorSalida;
-      }
-    }
-    vb::step([] { ReparteFichas(); });
-    return true;
+  return SigueTrasLaMano();
+}
+
+bool SigueSinRegistroDeMano() {
+  // The last hand played is NumeroMano when its result is kept, else the one before.
+  if (NumeroMano > kMaximoManos) NumeroMano = kMaximoManos;
+  if (NumeroMano >= 1 && ResumenesManos(NumeroMano).Salida == 0) NumeroMano = vb::fit16(NumeroMano - 1);
+  if (NumeroMano < 0) NumeroMano = 0;
+  NadieSeApunta = vb::False;
+  if (NumeroMano >= 1) {
+    const ResumenMano r = ResumenesManos(NumeroMano);
+    JugadorSalida = r.Salida;
+    GanadorMano = r.Ganador;
+    ParejaGanadoraMano = r.ParejaGanadora;
+    NadieSeApunta = vb::toBool(ModoDeJuego != 2 ? r.ParejaGanadora == 0 : r.Ganador == 0);
   }
-  FinDePartida();
-  return false;
+  ManoEnCurso = vb::False;
+  ManoFinalizada = vb::True;
+  return SigueTrasLaMano();
 }

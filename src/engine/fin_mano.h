@@ -8,6 +8,12 @@
 // false when it is to return.
 bool FinDeMano(bool DesdeGrabadora);
 
+// Takes up a match whose last hand has no deal on record (its record was
+// refused, or no hand was dealt yet) from its last finished hand: hand
+// NumeroMano when its result is kept, else the one before. Then, as after a
+// saved hand, deals the next hand (true) or ends the match (false).
+bool SigueSinRegistroDeMano();
+
 // What the loop does when it finds no match under way: closes the match and
 // deletes the network work file.
 void CierraPartidaYTrabajoRed();

@@ -116,6 +116,9 @@ struct EngineHooks {
   std::function<void(vb::Integer Jugador)> DibujaMarcaVictoria;
   // The records: the match file and the match codes.
   std::function<void(const QString& Codigo, vb::Boolean SoloCabecera)> GrabaPartida;
+  // Deletes the match file of Codigo from the data folder; a code that names
+  // no match file deletes nothing, and a file already gone is no failure.
+  std::function<void(const QString& Codigo)> BorraPartida;
   std::function<void()> CierraPartida;
   std::function<void()> GuardaPartidaModificada;
   std::function<QString()> HallaCodigoPartida;
@@ -134,7 +137,7 @@ struct EngineHooks {
   X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(RealizaJugada)        \
   X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
-  X(CierraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
+  X(CierraPartida) X(BorraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
   X(EnviaDatosGeneralesRed)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE

@@ -299,6 +299,10 @@ void ReanudaJuego() {
     Llama(Hooks.RefrescaMesa);
     vb::step([] { RetrocedeTurno(); });
     ReanudacionPendiente = vb::False;
+  } else if (NumeroJugada == 0) {
+    // No deal on record for the last hand: nothing to show again, the next hand is dealt.
+    ReanudacionPendiente = vb::False;
+    if (!SigueSinRegistroDeMano()) return;
   } else {
     ReanudacionPendiente = vb::True;
   }

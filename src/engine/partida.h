@@ -12,8 +12,9 @@ void JuegaPartida();
 // A new match with the rules and players in force: a new code, no finished
 // hands, the first deal; returns when the loop does.
 void IniciaPartida();
-// Takes up the match loaded in memory: mid-hand at the same seat and play,
-// or, after a finished hand, showing its end again before the next deal.
+// Takes up the match loaded in memory: mid-hand at the same seat and play;
+// after a finished hand, showing its end again before the next deal; or,
+// when the last hand has no deal on record (no plays), dealing the next one.
 void ReanudaJuego();
 
 // Whether play is blocked with the line as it stands after the play just

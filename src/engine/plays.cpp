@@ -143,7 +143,6 @@ void RegistraJugada() {
 }
 
 void AplicaJugada(vb::Integer Sentido) {
-  IndiceJugada = NumeroJugada;
   const Jugada r = Jugadas(NumeroJugada);
   const vb::Integer p = r.Jugador;
   const bool aplica = Sentido == 1;
@@ -201,7 +200,6 @@ void RecalculaJugadas() {
 
   const int ultima = ManoEnCurso ? NumeroJugada - 1 : NumeroJugada;
   for (int i = 1; i <= ultima; ++i) {
-    IndiceJugada = static_cast<vb::Integer>(i);
     Jugada& r = Jugadas(i);
     const vb::Integer p = r.Jugador, s = r.Lado;
     if (i > 1) {

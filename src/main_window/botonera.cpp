@@ -129,6 +129,7 @@ bool Historico() {
 
 void TerminaProceso() {
   std::fflush(nullptr);
+  registros::LiberaCarpetaDatos();
   // The files are closed after every operation; nothing is left to flush or
   // tear down, and the match loop may still be waiting below this press.
   std::_Exit(0);

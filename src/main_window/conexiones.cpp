@@ -110,12 +110,14 @@ void ConectaHooksMesa() {
       GrabaPartida(c);
     }
   };
+  h.BorraPartida = BorraPartida;
   h.CierraPartida = CierraPartida;
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
   HooksArranque.JuegaPartida = JuegaPartida;
+  HooksArranque.ReanudaJuego = ReanudaJuego;
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;

@@ -13,6 +13,7 @@
 #include "boton_continuar.h"
 #include "clock.h"
 #include "conexiones.h"
+#include "data_files.h"
 #include "dispone_mesa.h"
 #include "drawing_state.h"
 #include "espera.h"
@@ -65,6 +66,18 @@ QString BuscaSinMayusculas(const QString& Carpeta, const QString& Nombre) {
     if (e.compare(Nombre, Qt::CaseInsensitive) == 0) return Carpeta + e;
   }
   return {};
+}
+
+// Whether a file can be made in Carpeta: the probe file is created there and
+// deleted at once. A folder still to be made counts as writable (its parent
+// is probed first); a file in its place does not.
+bool SePuedeEscribir(const QString& Carpeta) {
+  if (!QFileInfo(Carpeta).isDir()) return !QFileInfo::exists(Carpeta);
+  QFile prueba(Carpeta + QStringLiteral("CSCD.WRK"));
+  if (!prueba.open(QIODevice::WriteOnly)) return false;
+  prueba.close();
+  prueba.remove();
+  return true;
 }
 
 // A folder for this user alone; one that already exists is kept as it is.
@@ -141,21 +154,27 @@ QString HallaCarpetaUsuario() {
 
 void EligeCarpetaDatos() {
   QDir::setCurrent(CarpetaPrograma);
-  {
-    QFile prueba(CarpetaPrograma + QStringLiteral("CSCD.WRK"));
-    if (prueba.open(QIODevice::WriteOnly)) {
-      prueba.close();
-      prueba.remove();
-      return;
-    }
-  }
+  DatosSinEscritura = vb::False;
+  // The data folder is tried too: one that cannot be written (read-only, a
+  // full disk) would lose everything at the exit.
+  if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) return;
   const QString origen = ConSeparador(CarpetaPrograma);
+  const QString programa = CarpetaPrograma, datos = CarpetaDatos;
   const QString base = HallaCarpetaUsuario();
   QDir().mkpath(base);
   CarpetaPrograma = base + QStringLiteral("vrtes35/");
   CarpetaDatos = CarpetaPrograma + QStringLiteral("Datos/");
   CreaCarpetaPrivada(CarpetaPrograma);
   CreaCarpetaPrivada(CarpetaDatos);
+  if (!SePuedeEscribir(CarpetaPrograma) || !SePuedeEscribir(CarpetaDatos)) {
+    // Nowhere to keep anything: the installation's own files are read, and
+    // start-up says that nothing will be kept.
+    CarpetaPrograma = programa;
+    CarpetaDatos = datos;
+    QDir::setCurrent(CarpetaPrograma);
+    DatosSinEscritura = vb::True;
+    return;
+  }
   QDir::setCurrent(CarpetaPrograma);
   // The sample import file marks that the copy has been made: a later run
   // leaves the user's settings and matches alone.
@@ -200,8 +219,30 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
     return vb::False;
   }
 
+  // One copy at a time on a data folder: a second one would overwrite the
+  // other's matches and settings. It says so and ends before writing anything.
+  if (!DatosSinEscritura) QDir().mkpath(CarpetaDatos);
+  if (registros::BloqueaCarpetaDatos() == registros::BloqueoDatos::EnUso) {
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos en uso"),
+                   QStringLiteral("Otra copia del programa está utilizando la carpeta de datos") + SaltoLinea +
+                       QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
+                       QStringLiteral("Esta copia se cerrará sin guardar nada para no alterar sus partidas."),
+                   5, kBotonesSalir, 0);
+    return vb::False;
+  }
+  if (DatosSinEscritura) {
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos"),
+                   QStringLiteral("No se puede escribir en la carpeta de datos") + SaltoLinea +
+                       QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
+                       QStringLiteral("Podrá jugar, pero no se guardarán los ajustes ni las partidas."),
+                   5, kBotonesSalir, 0);
+  }
+
   vb::step([] { InicializaTextos(); });
-  vb::step([] { ImportaPartidasDim(); });
+  // Nothing can be imported into a folder that cannot be written.
+  if (!DatosSinEscritura) vb::step([] { ImportaPartidasDim(); });
   PartidaEnCurso = vb::False;
   vb::step([] { CargaDatosIniciales(); });
 
@@ -220,15 +261,23 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   vb::step([&] { mesa.show(); });
   CursorActual = 0;
 
-  if (ManoEnCurso) {
+  // A match in progress is taken up whether a hand was under way or the
+  // last one had ended (a session cut short after a hand): left between two
+  // hands, the table would offer no way on and refuse the exit.
+  const bool enMano = ManoEnCurso != vb::False;
+  if (enMano || PartidaEnCurso) {
     platform::seedRandomFromClock();
     vb::step([] {
       MuestraMensaje(QStringLiteral("Continuar la partida anterior"),
                      QStringLiteral("Continua el desarrollo de la partida que no finalizó en la sesión anterior."),
                      2, kBotonesSalir, 0);
     });
+  }
+  if (enMano) {
     vb::step([] { RetrocedeTurno(); });
     if (PartidaEnCurso) vb::step([] { platform::fire(HooksArranque.JuegaPartida); });
+  } else if (PartidaEnCurso) {
+    vb::step([] { platform::fire(HooksArranque.ReanudaJuego); });
   }
   return vb::True;
 }

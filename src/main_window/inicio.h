@@ -3,7 +3,8 @@
 // per-user fallback when the program's own folder cannot be written), the
 // refusal of a screen too narrow, the text tables, the import of pending game
 // files, the settings and the current match, the table window laid out,
-// drawn and shown, and the resume of a hand left in progress.
+// drawn and shown, and the resume of a match left in progress, in the middle
+// of a hand or between two hands.
 
 #include <QString>
 
@@ -19,9 +20,11 @@ struct HooksInicio {
   std::function<void(vb::Integer Modo)> ColocaVentanaAnalisis;
   // The match loop; returns when it ends.
   std::function<void()> JuegaPartida;
+  // Takes up the match loaded between two hands; returns when the loop ends.
+  std::function<void()> ReanudaJuego;
 };
 
-#define VR_HOOKS_START(X) X(ColocaVentanaAnalisis) X(JuegaPartida)
+#define VR_HOOKS_START(X) X(ColocaVentanaAnalisis) X(JuegaPartida) X(ReanudaJuego)
 VR_HOOK_LIST(HooksInicio, VR_HOOKS_START);
 #undef VR_HOOKS_START
 
@@ -45,14 +48,17 @@ class careta : public platform::Form {
 void DescargaCareta();
 
 // The whole start-up from the folder of the executable. Returns False when
-// the program is to end at once (a screen narrower than 800 pixels).
+// the program is to end at once (a screen narrower than 800 pixels, or a data
+// folder that another running copy of the program uses).
 vb::Boolean Main();
 // The same with the executable's folder given.
 vb::Boolean MainDesde(const QString& CarpetaEjecutable);
 
-// Keeps CarpetaPrograma when it can be written; otherwise moves both folders
-// to the user's own data folder (created for that user alone) and seeds it
-// once with the sample files found beside the executable.
+// Keeps the folders when both CarpetaPrograma and CarpetaDatos can be
+// written (a data folder still to be made counts so); otherwise moves both to the
+// user's own data folder (created for that user alone) and seeds it once with
+// the sample files found beside the executable. When that cannot be written
+// either, the folders stay and DatosSinEscritura is set.
 void EligeCarpetaDatos();
 
 // The user's data folder of the desktop conventions, with a trailing

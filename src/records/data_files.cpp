@@ -3,13 +3,17 @@
 #include "file_errors.h"
 #include "records_state.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +41,15 @@ int EscribeTodo(int fd, const QByteArray& datos) {
     resto -= n;
   }
   return 0;
+}
+
+// A temporary file a writer left: removed only when no live writer holds its lock.
+void BorraTemporalAbandonado(const QString& Ruta) {
+  const QByteArray ruta = QFile::encodeName(Ruta);
+  const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(ruta.constData());
+  ::close(fd);
 }
 
 // Permissions of a new file: those of the file it replaces, else what the umask allows.
@@ -106,6 +119,8 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
 
   const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
   if (fd < 0) return NumeroErrorSistema(errno, destino);
+  // Held until it is closed (or the process dies): the mark of a live writer.
+  ::flock(fd, LOCK_EX);
   int e = ::fchmod(fd, Permisos(rutaDestino)) == 0 ? 0 : errno;
   if (e == 0) e = EscribeTodo(fd, Contenido);
   if (e == 0 && ::fsync(fd) != 0) e = errno;
@@ -127,9 +142,30 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
   for (const QString& otra : Entradas()) {
     const bool otraGrafia = otra != Nombre && MismoNombre(otra, Nombre);
     const bool restoTemporal = otra.size() == prefijoTemporal.size() + 6 && otra.startsWith(prefijoTemporal);
-    if (otraGrafia || restoTemporal) ::unlink(QFile::encodeName(CarpetaDatos + otra).constData());
+    if (otraGrafia) ::unlink(QFile::encodeName(CarpetaDatos + otra).constData());
+    if (restoTemporal) BorraTemporalAbandonado(CarpetaDatos + otra);
   }
   return 0;
+}
+
+int ApartaFicheroDanado(const QString& Nombre, QString& Copia) {
+  QByteArray datos;
+  if (const int e = LeeFichero(RutaDatos(Nombre), datos)) return e;
+  for (int n = 1; n <= 99; ++n) {
+    const QString nombre = Nombre + QStringLiteral(".dañado") + (n > 1 ? QString::number(n) : QString());
+    const QString ruta = RutaDatos(nombre);
+    if (QFileInfo::exists(ruta)) {
+      QByteArray suyo;
+      if (LeeFichero(ruta, suyo) == 0 && suyo == datos) {
+        Copia = QFileInfo(ruta).fileName();
+        return 0;
+      }
+      continue;
+    }
+    Copia = nombre;
+    return GrabaFicheroDatos(nombre, datos);
+  }
+  return kErrorFicheroExiste;
 }
 
 int BorraFichero(const QString& Ruta) {
@@ -146,6 +182,34 @@ int BorraFicheroDatos(const QString& Nombre) {
   }
   return error;
 }
+
+namespace {
+std::unique_ptr<QLockFile>& Bloqueo() {
+  static std::unique_ptr<QLockFile> b;
+  return b;
+}
+}  // namespace
+
+BloqueoDatos BloqueaCarpetaDatos() {
+  const QString ruta = CarpetaDatos + QStringLiteral(".VrTes35.lock");
+  std::unique_ptr<QLockFile>& b = Bloqueo();
+  if (b && b->fileName() == ruta && b->isLocked()) return BloqueoDatos::Propio;
+  b = std::make_unique<QLockFile>(ruta);
+  // Held for the whole session: only a lock whose process has ended is stale, whatever its age.
+  b->setStaleLockTime(0);
+  if (b->tryLock(0)) return BloqueoDatos::Propio;
+  // A lock file that names no process (cut short by a power failure) would
+  // refuse every start for ever; once it is not being written any more, it goes.
+  const QDateTime escrito = QFileInfo(ruta).lastModified();
+  if (b->error() == QLockFile::LockFailedError && !b->getLockInfo(nullptr, nullptr, nullptr) && escrito.isValid() &&
+      qAbs(escrito.msecsTo(QDateTime::currentDateTime())) > 5000 && b->removeStaleLockFile() && b->tryLock(0))
+    return BloqueoDatos::Propio;
+  const bool enUso = b->error() == QLockFile::LockFailedError;
+  b.reset();
+  return enUso ? BloqueoDatos::EnUso : BloqueoDatos::SinBloqueo;
+}
+
+void LiberaCarpetaDatos() { Bloqueo().reset(); }
 
 std::optional<long long> NumeroEntero(const QString& Texto) {
   qsizetype a = 0, b = Texto.size();

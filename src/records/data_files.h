@@ -2,9 +2,11 @@
 // Files of the data folder CarpetaDatos. A name is looked up without regard
 // to case ("VRTES35.INI" is found for "VrTes35.ini"), and a file is always
 // written under the one spelling its writer gives. A whole-file write never
-// leaves a damaged file: it goes to a hidden file in the same folder, reaches
-// the disk and is then renamed over the old one. Failures come back as the
-// numbers of file_errors.h, 0 meaning success.
+// leaves a damaged file: it goes to a hidden file in the same folder, held
+// locked while it is written, reaches the disk and is then renamed over the
+// old one; hidden files of that kind that no live writer holds are left-overs
+// of a killed one and are removed. Failures come back as the numbers of
+// file_errors.h, 0 meaning success.
 
 #include <QByteArray>
 #include <QString>
@@ -32,10 +34,25 @@ int LeeFichero(const QString& Ruta, QByteArray& Contenido);
 // is missing. On failure the old file is as it was. Afterwards no other
 // spelling of the name is left in the folder.
 int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido);
+// Keeps a copy of data file Nombre beside it under Nombre & ".dañado", a
+// name nothing reads as a match or a game file; when another file holds that
+// name, under the first free of ".dañado2", ".dañado3" and so on. A copy with
+// the same bytes already there is kept as it is. Copia gets the name used.
+int ApartaFicheroDanado(const QString& Nombre, QString& Copia);
 // Removes data file Nombre under every spelling; a file already gone is no failure.
 int BorraFicheroDatos(const QString& Nombre);
 // Removes the file at Ruta; a file already gone is no failure.
 int BorraFichero(const QString& Ruta);
+
+// One copy of the program at a time uses a data folder. Locks CarpetaDatos
+// for this process until it ends or locks another folder; the lock of a
+// process that has ended is taken over. EnUso: a copy that is still running
+// holds it. SinBloqueo: no lock can be made there (a folder that cannot be
+// written).
+enum class BloqueoDatos { Propio, EnUso, SinBloqueo };
+BloqueoDatos BloqueaCarpetaDatos();
+// Lets the data folder go, before the process ends.
+void LiberaCarpetaDatos();
 
 // A whole number as the text files hold it: blanks around, an optional sign
 // and digits. Nothing for anything else.

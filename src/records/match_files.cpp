@@ -20,7 +20,12 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 using namespace registros;
+
+// The match loop ends a match at the last hand whose result the header keeps.
+static_assert(kManosPorPartida == kManosEnCabecera);
 
 namespace {
 
@@ -75,6 +80,55 @@ void ValoresManoNueva() {
   ManoFinalizada = vb::True;
 }
 
+// The hand of NumeroMano has no deal on record: its record was refused, or
+// no hand has been dealt yet. Saved, it reads back the same; taking the match
+// up again deals the next hand.
+void ValoresManoSinReparto() {
+  ValoresManoNueva();
+  NumeroJugada = 0;
+  for (int p = 1; p <= 4; ++p) {
+    HuecosMano(p) = 0;
+    FichasEnMano(p) = 0;
+    for (int h = 1; h <= kHuecosPorMano; ++h)
+      for (int k = 1; k <= 3; ++k) Manos(p, h, k) = 9;
+  }
+  for (int j = 1; j <= kFichasMontonMax; ++j) Monton(j, 1) = Monton(j, 2) = 9;
+  ExtremosCarro(1) = ExtremosCarro(2) = 9;
+  FichasRama(1) = FichasRama(2) = 0;
+  FinalMano = 0;
+  SalidaCaraA = SalidaCaraB = 9;
+}
+
+enum class Rechazo { Ninguno, Cabecera, Mano };
+
+void AvisaRegistro(const QString& Titulo, const QString& Texto, int Lineas) {
+  AvisaUsuario(Titulo, Texto, static_cast<vb::Integer>(Lineas), 1);
+}
+
+// The refusal shown with the copy of the file kept aside and what becomes of the match.
+void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& Nombre, Rechazo Que) {
+  QString copia;
+  const int error = ApartaFicheroDanado(Nombre, copia);
+  QString nota = error == 0 ? QStringLiteral("Se ha guardado una copia del fichero original con el nombre %1.").arg(copia)
+                            : QStringLiteral("No se ha podido guardar una copia del fichero original (error %1).")
+                                  .arg(error);
+  if (Que == Rechazo::Cabecera) {
+    nota += QStringLiteral(" La partida no se puede recuperar y se prepara una nueva.");
+  } else if (PartidaEnCurso) {
+    const bool terminada = NumeroMano >= 1 && NumeroMano <= kMaximoManos && ResumenesManos(NumeroMano).Salida != 0;
+    nota += terminada ? QStringLiteral(" La partida continuará con la mano siguiente.")
+                      : QStringLiteral(" La mano %1 se repartirá de nuevo.").arg(NumeroMano);
+  }
+  if (Avisos.empty()) Avisos.push_back({kTituloPartida, QString(), 0});
+  for (std::size_t i = 0; i + 1 < Avisos.size(); ++i) AvisaRegistro(Avisos[i].titulo, Avisos[i].texto, Avisos[i].lineas);
+  RechazosRetenidos::Aviso& ultimo = Avisos.back();
+  if (!ultimo.texto.isEmpty()) {
+    ultimo.texto += kSaltoLinea + kSaltoLinea;
+    ultimo.lineas += 1;
+  }
+  AvisaRegistro(ultimo.titulo, ultimo.texto + nota, ultimo.lineas + 3);
+}
+
 }  // namespace
 
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
@@ -109,7 +163,10 @@ void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   }
 
   bool cargada = false;
+  Rechazo rechazo = Rechazo::Ninguno;
+  std::vector<RechazosRetenidos::Aviso> avisos;
   if (ErrorFichero == 0) {
+    RechazosRetenidos retenidos;
     platform::RecordFile fichero(kLongitudRegistro);
     if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
       ErrorFichero = kErrorAccesoRuta;
@@ -121,12 +178,24 @@ void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
           ManoEnCurso = vb::False;
           ManoFinalizada = vb::True;
           ResumenesManos.fill(ResumenMano{});
+        } else if (NumeroMano < 1) {
+          // A match begun with no hand dealt yet: there is no hand record to read.
+          ValoresManoSinReparto();
         } else if (!LeeDatosMano(NumeroMano, fichero)) {
-          // The hand was refused with its own message; an empty hand takes its place.
-          ValoresManoNueva();
+          rechazo = Rechazo::Mano;
+          ValoresManoSinReparto();
         }
       }
+    } else {
+      rechazo = Rechazo::Cabecera;
     }
+    avisos = std::move(retenidos.avisos);
+  }
+  if (rechazo != Rechazo::Ninguno) {
+    // Kept aside before anything can write over the damaged file.
+    AvisaRechazo(avisos, NombreFichero(codigo), rechazo);
+  } else {
+    for (const auto& a : avisos) AvisaRegistro(a.titulo, a.texto, a.lineas);
   }
   // A header that was refused counts as no file: a new match, the damaged file kept.
   if (!cargada) {
@@ -141,7 +210,8 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
   QList<QPair<int, QString>> registros;
   int error = 0;
   try {
-    CodificaDatosGenerales();
+    // A header that could not be read back would lose the whole match.
+    if (!CodificaDatosGenerales()) throw vb::Error(kErrorDesbordamiento);
     registros.append({1, RegistroGeneral});
     // Hand 0 has no record: its number would be the header's.
     if (CodigoPartida != CodigoSinPartida && !SoloCabecera && NumeroMano >= 1) {
@@ -153,7 +223,8 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     error = e.number();
   }
   if (error == 0) error = EscribeRegistrosPartida(codigo, registros);
-  if (error != 0) {
+  // Where nothing can be written the user was told at start.
+  if (error != 0 && !DatosSinEscritura) {
     AvisaUsuario(QStringLiteral("Error FC en la grabación de la partida"),
                  QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
                      .arg(error)
@@ -173,6 +244,17 @@ void CierraPartida() {
   platform::fire(HooksRegistros.MesaSinPartida);
 }
 
+void BorraPartida(const QString& Codigo) {
+  if (!EsCodigoPartidaValido(Codigo)) return;
+  if (const int error = BorraFicheroDatos(NombreFichero(Codigo))) {
+    AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
+                 QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
+                     .arg(error)
+                     .arg(Codigo),
+                 3, 1);
+  }
+}
+
 void GuardaPartidaModificada() {
   RespuestaMensaje = vb::False;
   if (PartidaModificada) {
@@ -189,14 +271,8 @@ void GuardaPartidaModificada() {
   }
   if (RespuestaMensaje) {
     GrabaPartida(CodigoPartida, vb::True);
-  } else if (EsCodigoPartidaValido(CodigoPartida)) {
-    if (const int error = BorraFicheroDatos(NombreFichero(CodigoPartida))) {
-      AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
-                   QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
-                       .arg(error)
-                       .arg(CodigoPartida),
-                   3, 1);
-    }
+  } else {
+    BorraPartida(CodigoPartida);
   }
   ModificandoPartida = vb::False;
   CodigoOriginal = Blancos(12);

@@ -26,6 +26,11 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
 // No match in progress; the table window shows none. Writes no file.
 void CierraPartida();
 
+// Deletes the file of match Codigo from the data folder, under every spelling
+// of its name. Anything that is not a match code names no file and deletes
+// nothing; a file already gone is no failure, any other is reported.
+void BorraPartida(const QString& Codigo);
+
 // Keeps (header rewritten) or deletes the file of a modified copy of an
 // archived match, asking first when a play was made in it. The decision is
 // left in RespuestaMensaje.

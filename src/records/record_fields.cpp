@@ -143,8 +143,20 @@ void Lector::ExigeL(int Columna, int Ancho, vb::Boolean& v) {
 bool EsCara(int v) { return v >= 0 && v <= 6; }
 bool EsCaraOVacia(int v) { return EsCara(v) || v == 9; }
 
+namespace {
+RechazosRetenidos* Retenidos = nullptr;
+}
+
+RechazosRetenidos::RechazosRetenidos() : anterior_(Retenidos) { Retenidos = this; }
+RechazosRetenidos::~RechazosRetenidos() { Retenidos = anterior_; }
+
 void AvisaRegistroRechazado(const QString& Titulo, const QString& Que, const QString& Porque) {
-  AvisaUsuario(Titulo, Que + kSaltoLinea + kSaltoLinea + Porque, 4, 1);
+  const QString texto = Que + kSaltoLinea + kSaltoLinea + Porque;
+  if (Retenidos) {
+    Retenidos->avisos.push_back({Titulo, texto, 4});
+    return;
+  }
+  AvisaUsuario(Titulo, texto, 4, 1);
 }
 
 }  // namespace registros

@@ -86,6 +86,25 @@ bool EsCaraOVacia(int v);
 // Shows the refusal of a record in the message box: what was refused, a blank line, why.
 void AvisaRegistroRechazado(const QString& Titulo, const QString& Que, const QString& Porque);
 
+// While one lives, refusals of records are kept in it instead of being shown,
+// so that the caller can show them with what it did about them.
+class RechazosRetenidos {
+ public:
+  struct Aviso {
+    QString titulo, texto;
+    int lineas;
+  };
+  RechazosRetenidos();
+  ~RechazosRetenidos();
+  RechazosRetenidos(const RechazosRetenidos&) = delete;
+  RechazosRetenidos& operator=(const RechazosRetenidos&) = delete;
+
+  std::vector<Aviso> avisos;
+
+ private:
+  RechazosRetenidos* anterior_;
+};
+
 inline const QString kTituloPartida = QStringLiteral("Error en el registro de la partida");
 inline const QString kTituloRed = QStringLiteral("Error en Cliente de una partida en red");
 

@@ -15,6 +15,9 @@ constexpr int kHuecosPorMano = 21;
 constexpr int kFichasMontonMax = 14;
 // ResumenesManos holds hands 1..kMaximoManos; a match must end by then.
 constexpr int kMaximoManos = 700;
+// The match file keeps the results of this many hands: a match still
+// undecided after the last of them ends there.
+constexpr int kManosPorPartida = 522;
 // Elements beyond the last play that new and grown play lists carry.
 constexpr int kMargenJugadas = 10;
 
@@ -104,6 +107,8 @@ extern vb::Integer JugadaElegida;
 extern vb::Integer NumeroJugadasPosibles;
 extern vb::Boolean JugadaPensada;
 extern vb::Integer HuecoRobado;
+// The play the computer player's notes and the antecedents are about: set
+// just before they read it, never used as a loop counter.
 extern vb::Integer IndiceJugada;
 
 // ---- Rules and per-seat settings read by the engine ----

@@ -6,6 +6,7 @@ vb::Integer AnalisisAncho;
 vb::Integer AnalisisAlto;
 vb::Integer GiroPuestos;
 QString CarpetaDatos;
+vb::Boolean DatosSinEscritura;
 
 void ReiniciaEstadoRegistros() {
   AnalisisIzquierda = 0;
@@ -14,4 +15,5 @@ void ReiniciaEstadoRegistros() {
   AnalisisAlto = 0;
   GiroPuestos = 0;
   CarpetaDatos.clear();
+  DatosSinEscritura = vb::False;
 }

@@ -16,5 +16,8 @@ extern vb::Integer AnalisisAlto;
 extern vb::Integer GiroPuestos;
 // The data folder, with a trailing separator.
 extern QString CarpetaDatos;
+// Start-up found that nothing can be written in the data folder and said so:
+// a save that fails is not reported again.
+extern vb::Boolean DatosSinEscritura;
 
 void ReiniciaEstadoRegistros();

@@ -223,8 +223,7 @@ void colocaFicha(int i, int e, int prev) {
 void CalculaPosicionesCarro(vb::Integer HastaJugada) {
   iniciaRamas();
   int ultima[3] = {0, 0, 0};  // the last play laid on each end so far
-  for (IndiceJugada = 1; IndiceJugada <= HastaJugada; ++IndiceJugada) {
-    const int i = IndiceJugada;
+  for (int i = 1; i <= HastaJugada; ++i) {
     const int e = Jugadas(i).Lado;
     if (e != 1 && e != 2) continue;
     colocaFicha(i, e, ultima[e]);

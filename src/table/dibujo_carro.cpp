@@ -39,9 +39,8 @@ void DibujaFichasMesa(vb::Integer HastaJugada) {
   vb::step([] {
     if (NumeroJugadores < 4) DibujaMonton(ManoEnCurso ? vb::False : vb::True);
   });
-  for (IndiceJugada = 1; IndiceJugada <= HastaJugada; ++IndiceJugada) {
+  for (int i = 1; i <= HastaJugada; ++i) {
     if (FormMesa == nullptr) continue;
-    const int i = IndiceJugada;
     vb::step([&] { dibujaFicha(FormMesa->surface(), i); });
   }
   if (FormMesa != nullptr) FormMesa->refresh();

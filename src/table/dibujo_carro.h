@@ -8,5 +8,5 @@
 
 // Draws the tiles of plays 1..HastaJugada (laid out beforehand by
 // CalculaPosicionesCarro) and refreshes the table. A failing play is passed
-// over and the drawing goes on. Uses IndiceJugada as its counter.
+// over and the drawing goes on.
 void DibujaFichasMesa(vb::Integer HastaJugada);

@@ -1,17 +1,26 @@
 // The blocked-hand test after a play, and a play taken from another
 // computer: a message for another play number is dropped and the wait goes
-// on; a play whose face A does not meet its end goes to the other end.
+// on; a play whose face A does not meet its end goes to the other end. The
+// end of a match: its file deleted only through the records, and a match
+// still undecided at the last hand its file keeps. A match taken up with no
+// deal on record for its last hand.
 
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "fin_mano.h"
+#include "kit_state.h"
 #include "partida.h"
 #include "records_state.h"
 #include "reparto_state.h"
 #include "table_setup.h"
+#include "totals.h"
 
 namespace {
 
@@ -116,6 +125,164 @@ TEST_F(JugadaRemota, APlayWhoseFaceDoesNotMeetItsEndGoesToTheOtherEnd) {
   ColaRed = QStringLiteral("0603532");
   JuegaPartida();
   EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 1}));
+}
+
+// Seat 1 has just laid its last tile in hand Mano of a "Parejas" match
+// counted in units: the other seats hold 153 pips, which pair 2 scores.
+class FinDePartida : public EngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    Reparte({1, 2, 3, 4}, 7);
+    CarpetaDatos = dir.path() + "/";
+    CodigoPartida = QStringLiteral("200808141530");
+    ModoDeJuego = 1;
+    SistemaDeAnotacion = 2;
+    PuntosQueSeSuman = 1;
+    ParejaQueSeAnotaLosTantos = 1;
+    TurnoDeSalida = 1;
+    JugadorConNDobles = 1;
+    SistemaDeReparto = 2;
+    for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("J%1").arg(p);
+    JugadorSalida = JugadorEnTurno = 1;
+    for (int h = 1; h <= 7; ++h) Manos(1, h, 3) = 1;
+    FichasEnMano(1) = 0;
+    NumeroJugada = 7;
+    Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
+      cajas.push_back({t, m});
+      RespuestaMensaje = vb::toBool(b != 3 || guardar);
+    };
+    Hooks.BorraPartida = [this](const QString& c) { borradas << c; };
+  }
+
+  QString Texto(const QString& titulo) const {
+    for (const auto& [t, m] : cajas)
+      if (t == titulo) return m;
+    return {};
+  }
+
+  QTemporaryDir dir;
+  std::vector<std::pair<QString, QString>> cajas;
+  QStringList borradas;
+  bool guardar = false;
+};
+
+TEST_F(FinDePartida, BorrarDeletesThroughTheRecordsAndTheEngineTouchesNoFile) {
+  TantosDeLaPartida = 100;
+  for (const char* f : {"200808141530.ddt", "888888888888.ddt"}) {
+    QFile fichero(dir.path() + "/" + f);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+  }
+  EXPECT_FALSE(FinDeMano(false));
+  EXPECT_FALSE(Texto(QStringLiteral("Guardar los datos de la partida")).isEmpty());
+  EXPECT_EQ(borradas, (QStringList{"200808141530", "888888888888"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+  // Kept: only the network work file goes.
+  Reparte({1, 2, 3, 4}, 7);
+  SetUp();
+  borradas.clear();
+  guardar = true;
+  TantosDeLaPartida = 100;
+  EXPECT_FALSE(FinDeMano(false));
+  EXPECT_EQ(borradas, QStringList{"888888888888"});
+}
+
+// The file keeps the results of 522 hands: an undecided match goes on up to
+// the 522nd and ends there with the totals as they stand.
+TEST_F(FinDePartida, AnUndecidedMatchEndsAtTheLastHandItsFileKeeps) {
+  struct Caso {
+    const char* nombre;
+    int mano;
+    ResumenMano antes;    // hand 1; hands 2 .. mano - 1 are ties nobody scores
+    int seAnota;          // ParejaQueSeAnotaLosTantos
+    bool termina;
+    int ganadora;         // ParejaGanadoraPartida
+    const char* final;    // what the "Final de Partida" box says after the note
+  };
+  const ResumenMano empate{1, 0, 0, 0};
+  const Caso casos[] = {
+      {"521 goes on", 521, empate, 1, false, 0, ""},
+      {"522 pair 2 ahead", 522, empate, 1, true, 2, "Han ganado la partida \r\nJ1 y J3"},
+      {"522 pair 1 ahead", 522, ResumenMano{2, 4, 1, 200}, 1, true, 1, "Habeis ganado la partida \r\nJ2 y J4"},
+      {"522 level", 522, ResumenMano{2, 4, 1, 153}, 1, true, 0, "La partida termina en empate."},
+      // Totals 153 and 200: where the losing pair scores, pair 1 leads with fewer.
+      {"522 losers score", 522, ResumenMano{2, 4, 1, 200}, 2, true, 1, "Habeis ganado la partida \r\nJ2 y J4"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Reparte({1, 2, 3, 4}, 7);
+    SetUp();
+    cajas.clear();
+    TantosDeLaPartida = 999;
+    ParejaQueSeAnotaLosTantos = static_cast<vb::Integer>(c.seAnota);
+    ResumenesManos(1) = c.antes;
+    for (int h = 2; h < c.mano; ++h) ResumenesManos(h) = empate;
+    NumeroMano = static_cast<vb::Integer>(c.mano);
+    EXPECT_EQ(FinDeMano(false), !c.termina);
+    EXPECT_EQ(PartidaEnCurso != vb::False, !c.termina);
+    if (!c.termina) {
+      EXPECT_EQ(NumeroMano, c.mano + 1) << "the next hand is dealt";
+      EXPECT_TRUE(Texto(QStringLiteral("Final de Partida")).isEmpty());
+      continue;
+    }
+    EXPECT_EQ(NumeroMano, 522);
+    EXPECT_EQ(ParejaGanadoraPartida, c.ganadora);
+    EXPECT_EQ(Texto(QStringLiteral("Final de Partida")),
+              QStringLiteral("Se ha llegado a la mano 522, la última que se puede archivar, y la partida termina con "
+                             "el tanteo actual.\r\n\r\n") +
+                  QString::fromUtf8(c.final));
+  }
+}
+
+// A match opened with no deal on record for its last hand (the record was
+// refused, or no hand was dealt yet): taken up from the last finished hand,
+// whose result gives the next leader.
+TEST_F(EngineTest, ResumingWithNoDealOnRecordDealsFromTheLastFinishedHand) {
+  struct Caso {
+    const char* nombre;
+    int mano;
+    std::vector<ResumenMano> resumenes;
+    int manoRepartida, salida;
+  };
+  const Caso casos[] = {
+      {"hand 3 finished: hand 4 dealt, the lead passed on", 3, {{1, 1, 2, 10}, {2, 4, 1, 5}, {3, 3, 2, 9}}, 4, 4},
+      {"hand 3 not finished: dealt again", 3, {{1, 1, 2, 10}, {2, 4, 1, 5}}, 3, 3},
+      {"a tie nobody scores: the same seat leads", 2, {{1, 1, 2, 10}, {2, 2, 0, 0}}, 3, 2},
+      {"no hand yet: hand 1", 0, {}, 1, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Reparte({1, 2, 3, 4}, 7);
+    ModoDeJuego = 1;
+    TurnoDeSalida = 1;
+    EnCasoDeEmpateSale = 1;
+    JugadorConNDobles = 1;
+    PrimeraManoDeLaPartida = 1;
+    SistemaDeReparto = 2;
+    TantosDeLaPartida = 100;
+    for (std::size_t h = 0; h < c.resumenes.size(); ++h) ResumenesManos(static_cast<int>(h) + 1) = c.resumenes[h];
+    NumeroMano = static_cast<vb::Integer>(c.mano);
+    NumeroJugada = 0;
+    ManoEnCurso = vb::False;
+    JugadorSalida = 0;
+    int mano = -1, salida = -1;
+    QStringList cajas;
+    Hooks.MuestraMensaje = [&](const QString& t, const QString&, vb::Integer, vb::Integer, vb::Integer) { cajas << t; };
+    // The first turn of the hand dealt stops the loop.
+    Hooks.ParpadeaMano = [&] {
+      mano = NumeroMano;
+      salida = JugadorSalida;
+      PartidaEnCurso = vb::False;
+    };
+    ReanudaJuego();
+    EXPECT_EQ(mano, c.manoRepartida);
+    if (c.salida > 0) {
+      EXPECT_EQ(salida, c.salida);
+    }
+    EXPECT_FALSE(cajas.contains(QStringLiteral("Final de este juego")) || cajas.contains(QStringLiteral("C i e r r e")))
+        << "no hand end shown again";
+  }
 }
 
 }  // namespace

@@ -394,6 +394,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClosingTile,
                                            CasoCierre{1, 5, true, 0}, CasoCierre{1, 4, false, 0},
                                            CasoCierre{2, 6, true, 0}));
 
+// The play index is for whoever reads it next (the computer player's notes,
+// the antecedents): applying, taking back and rebuilding plays leave it alone.
+TEST_F(PlaysTest, ApplyingTakingBackAndRebuildingLeaveThePlayIndexAlone) {
+  IndiceJugada = 77;
+  Juega(3, 0, 4, 2);
+  Roba(1);
+  Pasa(1);
+  AplicaJugada(2);
+  AplicaJugada(1);
+  RecalculaJugadas();
+  EXPECT_EQ(IndiceJugada, 77);
+}
+
 TEST(Recalculation, LoadedLeadAloneSetsBothEnds) {
   Reparte({1, 2, 3, 4}, 7);
   Jugadas(1).Jugador = 1;

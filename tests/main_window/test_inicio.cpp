@@ -1,16 +1,21 @@
 // Start-up in fresh temporary folders: the program and data folders, the
-// per-user fallback for a read-only installation and its samples, the
-// settings created, the table shown, and the refusal of a narrow screen.
+// per-user fallback for a read-only installation or data folder and its
+// samples, a folder where nothing can be kept, the settings created, the
+// table shown, the refusal of a narrow screen, and one copy of the program at
+// a time on a data folder.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "data_files.h"
 #include "events.h"
 #include "inicio.h"
 #include "kit_state.h"
@@ -18,6 +23,7 @@
 #include "mesa.h"
 #include "puntero_state.h"
 #include "records_state.h"
+#include "vb.h"
 
 namespace {
 
@@ -64,6 +70,8 @@ class Arranque : public ::testing::Test {
   }
   void TearDown() override {
     cerrador.stop();
+    // The lock goes with the temporary data folder it is in.
+    registros::LiberaCarpetaDatos();
     if (MesaCreada()) Mesa().setVisible(false);
     QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
@@ -73,9 +81,13 @@ class Arranque : public ::testing::Test {
 
   // An installation that cannot be written: the probe's name is taken by a
   // folder (a root user writes through any mode bits) and the folder is read-only.
-  void SoloLectura() {
-    ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("CSCD.WRK")));
-    QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::ExeOwner);
+  void SoloLectura() { SoloLectura(Programa()); }
+  static void SoloLectura(const QString& carpeta) {
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("CSCD.WRK")));
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+  }
+  static void Escribible(const QString& carpeta) {
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   QTemporaryDir usuario;
@@ -150,6 +162,72 @@ TEST_F(Arranque, PantallaEstrechaSeRehusa) {
         << textos[i].toStdString();
     EXPECT_FALSE(QFileInfo::exists(Programa() + "Datos"));
     EXPECT_FALSE(MesaCreada() && Mesa().isVisible());
+  }
+}
+
+
+// A data folder that cannot be written is found at the start, not at the
+// exit: the per-user folder takes over as for a read-only installation; when
+// that cannot be written either, the installation's folders stay and the
+// start says that nothing will be kept.
+TEST_F(Arranque, ADataFolderThatCannotBeWrittenIsFoundAtStart) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  Escribe(Programa() + "EjemploImportacion01.DIM", "importar");
+  SoloLectura(Programa() + "Datos/");
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(CarpetaDatos, Usuario() + "vrtes35/Datos/");
+  EXPECT_EQ(Lee(Usuario() + "vrtes35/EjemploImportacion01.DIM"), "importar");
+  EXPECT_FALSE(Ajustes(CarpetaDatos).isEmpty());
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos")));
+  EXPECT_FALSE(DatosSinEscritura);
+
+  SoloLectura(Usuario() + "vrtes35/Datos/");
+  titulos.clear();
+  textos.clear();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(CarpetaDatos, Programa() + "Datos/");
+  EXPECT_TRUE(DatosSinEscritura);
+  const int i = titulos.indexOf(QStringLiteral("Carpeta de datos"));
+  ASSERT_GE(i, 0);
+  EXPECT_TRUE(textos[i].endsWith(QString::fromUtf8("Podrá jugar, pero no se guardarán los ajustes ni las partidas.")))
+      << textos[i].toStdString();
+  Escribible(Usuario() + "vrtes35/Datos/");
+  Escribible(Programa() + "Datos/");
+}
+
+// A second copy on a data folder that a running copy uses says so and ends
+// before it writes anything; the lock of a copy that has ended is taken over.
+TEST_F(Arranque, OneCopyOfTheProgramAtATimeOnADataFolder) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  {
+    QLockFile otraCopia(datos + ".VrTes35.lock");
+    ASSERT_TRUE(otraCopia.tryLock(0));
+    EXPECT_FALSE(MainDesde(programa.path()));
+    const int i = titulos.indexOf(QStringLiteral("Carpeta de datos en uso"));
+    ASSERT_GE(i, 0);
+    EXPECT_TRUE(textos[i].startsWith(QString::fromUtf8("Otra copia del programa está utilizando la carpeta de datos")));
+    EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden), QStringList{".VrTes35.lock"}) << "nothing written";
+    EXPECT_FALSE(QFileInfo::exists(Programa() + "CSCD.WRK"));
+  }
+  // A lock left by a process that has ended, and one cut short by a power
+  // failure some time ago (it names no process).
+  for (const QByteArray& resto : {QByteArray("2147480000\nvrtes35\n\n"), QByteArray()}) {
+    SCOPED_TRACE(resto.toStdString());
+    registros::LiberaCarpetaDatos();
+    Escribe(datos + ".VrTes35.lock", resto);
+    QFile viejo(datos + ".VrTes35.lock");
+    ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(viejo.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    viejo.close();
+    titulos.clear();
+    textos.clear();
+    ASSERT_TRUE(MainDesde(programa.path()));
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos en uso")));
+    EXPECT_FALSE(Ajustes(datos).isEmpty());
+    EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
   }
 }
 

@@ -16,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "clock.h"
+#include "data_files.h"
 #include "events.h"
 #include "fonts.h"
 #include "game_state.h"
@@ -130,9 +133,11 @@ class Informe {
   ~Informe() {
     if (f_) std::fclose(f_);
   }
-  // One line "key<TAB>value", on disk at once: the exit button ends the process.
-  void Linea(const QString& clave, const QString& valor) {
+  // One line "key<TAB>value" (line breaks written as "\n"), on disk at once:
+  // the exit button ends the process.
+  void Linea(const QString& clave, QString valor) {
     if (!f_) return;
+    valor.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
     std::fputs((clave + QLatin1Char('\t') + valor + QLatin1Char('\n')).toUtf8().constData(), f_);
     std::fflush(f_);
   }
@@ -165,6 +170,8 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // Run "juega-flechas": the same, but he leaves while the arrows wait.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
+// Run "retoma-mata": started again, the hand is played on; at the user's
+// first turn of the next hand the process is killed, as a power cut would.
 int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
   Informe informe(RutaInforme);
   UsuarioRaton usuario;
@@ -172,6 +179,8 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   bool continuarEnTurno = false;
   const bool juega = Paso.startsWith(QStringLiteral("juega"));
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
+  const bool mata = Paso == QStringLiteral("retoma-mata");
+  int primeraMano = 0;
   if (juega) {
     // The same deals every run, so the hand offers an end choice before the user leaves.
     FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(4242 + NumeroMano)); });
@@ -183,6 +192,12 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
     return true;
   };
   usuario.enEspera = [&](UsuarioRaton& u) {
+    if (primeraMano == 0) primeraMano = NumeroMano;
+    if (mata) {
+      if (!TurnoDelUsuario() || NumeroMano == primeraMano) return false;
+      informe.Todo(u);
+      std::_Exit(9);
+    }
     if (saliendo || !TurnoDelUsuario()) return false;
     // A deal that never offers an end choice must not keep the user playing for ever.
     if (juega && NumeroMano <= 3) {
@@ -239,6 +254,8 @@ class JuegoUsuario : public ::testing::Test {
     ASSERT_TRUE(usuario.isValid());
     ASSERT_TRUE(informes.isValid());
   }
+  // The lock of a start-up in this process goes with its temporary data folder.
+  void TearDown() override { registros::LiberaCarpetaDatos(); }
 
   // Runs the program in a child process on the program folder Carpeta.
   Hijo Corre(const QString& paso, const QString& carpeta) {
@@ -314,6 +331,93 @@ TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftWithTheExitButtonAndResumedAtT
     EXPECT_TRUE(retoma.Todos(QStringLiteral("caja_sobre_mesa")).contains(kContinuarTitulo)) << "shown over the table";
     // The same hand, at the same play, with the same tiles where they were.
     EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
+  }
+}
+
+// Copies the files of folder Desde and of its "Datos" into Hasta.
+void CopiaInstalacion(const QString& Desde, const QString& Hasta) {
+  for (const QString& sub : {QString(), QStringLiteral("/Datos")}) {
+    QDir().mkpath(Hasta + sub);
+    for (const QString& f : QDir(Desde + sub).entryList(QDir::Files | QDir::Hidden))
+      QFile::copy(Desde + sub + "/" + f, Hasta + sub + "/" + f);
+  }
+}
+
+// The record of hand Mano in the match file of a data folder made unreadable.
+void DanaMano(const QString& Datos, const QString& Codigo, int Mano) {
+  QFile f(Datos + Codigo + QStringLiteral(".ddt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.seek(static_cast<qint64>(Mano) * 3730 + 5));
+  f.write("x1");
+}
+
+// A match is never left between two hands at a start: cut short after a hand
+// ended, it shows that end again and deals the next hand; with the record of
+// its last hand damaged, it keeps the file aside and deals on from the last
+// good state. Either way the user plays on, and the exit button works.
+TEST_F(JuegoUsuario, AMatchLeftBetweenTwoHandsOrWithADamagedHandIsTakenUpAtTheNextStart) {
+  QTemporaryDir entre, danadaTerminada, danadaEnCurso;
+  ASSERT_TRUE(entre.isValid() && danadaTerminada.isValid() && danadaEnCurso.isValid());
+  const Hijo juega = Corre(QStringLiteral("juega-turno"), entre.path());
+  ASSERT_TRUE(juega.terminado);
+  ASSERT_EQ(juega.codigo, 0);
+  const QString codigo = juega.Uno(QStringLiteral("foto")).left(12);
+  ASSERT_EQ(codigo.size(), 12);
+  // The hand left in progress.
+  const int n = juega.Uno(QStringLiteral("foto")).section(QLatin1Char(' '), 2, 2).toInt();
+  ASSERT_GE(n, 1);
+  CopiaInstalacion(entre.path(), danadaEnCurso.path());
+  // Killed at the user's first turn of hand n + 1: the file holds hand n ended.
+  const Hijo mata = Corre(QStringLiteral("retoma-mata"), entre.path());
+  ASSERT_TRUE(mata.terminado);
+  ASSERT_EQ(mata.codigo, 9);
+  ASSERT_TRUE(mata.Uno(QStringLiteral("foto")).contains(QStringLiteral(" mano %1 ").arg(n + 1)));
+  CopiaInstalacion(entre.path(), danadaTerminada.path());
+  DanaMano(danadaTerminada.path() + "/Datos/", codigo, n);
+  DanaMano(danadaEnCurso.path() + "/Datos/", codigo, n);
+
+  struct Caso {
+    const char* nombre;
+    QString carpeta;
+    int mano;       // the hand the user plays after the start
+    bool finVisto;  // the end of hand n shown again
+    QString aviso;  // what the refusal of the damaged record adds
+  };
+  const QString deNuevo = QString::fromUtf8("La mano %1 se repartirá de nuevo.").arg(n);
+  const Caso casos[] = {
+      {"between two hands", entre.path(), n + 1, true, QString()},
+      {"damaged finished hand", danadaTerminada.path(), n + 1, false,
+       QString::fromUtf8("La partida continuará con la mano siguiente.")},
+      {"damaged hand in progress", danadaEnCurso.path(), n, false, deNuevo},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString datos = c.carpeta + "/Datos/";
+    const QByteArray antes = [&] {
+      QFile f(datos + codigo + ".ddt");
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const Hijo retoma = Corre(QStringLiteral("retoma"), c.carpeta);
+    ASSERT_TRUE(retoma.terminado);
+    EXPECT_EQ(retoma.codigo, 0) << "left with the exit button at the user's turn";
+    const QStringList cajas = retoma.Todos(QStringLiteral("caja"));
+    EXPECT_TRUE(cajas.contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+    const bool finVisto = std::any_of(cajas.begin(), cajas.end(), [](const QString& k) {
+      return k.startsWith(QStringLiteral("Final de este juego\t")) || k.startsWith(QStringLiteral("C i e r r e\t"));
+    });
+    EXPECT_EQ(finVisto, c.finVisto);
+    EXPECT_TRUE(retoma.Uno(QStringLiteral("foto")).startsWith(codigo + QStringLiteral(" mano %1 ").arg(c.mano)))
+        << retoma.Uno(QStringLiteral("foto")).toStdString();
+    if (!c.aviso.isEmpty()) {
+      const QString copia = codigo + QString::fromUtf8(".ddt.dañado");
+      const QString aviso = QString::fromUtf8("Se ha guardado una copia del fichero original con el nombre ") + copia +
+                            ". " + c.aviso;
+      EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [&](const QString& k) { return k.endsWith(aviso); }))
+          << cajas.join("\n").toStdString();
+      QFile f(datos + copia);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), antes) << "the damaged file kept as it was";
+    }
   }
 }
 

@@ -126,6 +126,22 @@ TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndTheNetworkWorkFile) {
   EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.ddt")}).isEmpty());
 }
 
+// "Borrar" deletes through the records' checked path: a code that names no
+// match file (here one that climbs out of the data folder) deletes nothing.
+TEST_F(Partida, DeletingTheFinishedMatchGoesThroughTheRecordsCheckedPath) {
+  guardar = false;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Datos")));
+  CarpetaDatos = dir.path() + "/Datos/";
+  QFile fuera(dir.path() + "/fuera.ddt");
+  ASSERT_TRUE(fuera.open(QIODevice::WriteOnly));
+  fuera.close();
+  Hooks.HallaCodigoPartida = [] { return QStringLiteral("../fuera"); };
+  PoneReglas({1, 4, 1, 1, 1, 10});
+  IniciaPartida();
+  EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
+  EXPECT_TRUE(fuera.exists());
+}
+
 TEST_F(Partida, AMatchStoppedAtATurnFinishesAsAnUninterruptedOne) {
   const Reglas reglas{1, 4, 2, 1, 2, 100};
   semilla = 7;

@@ -2,6 +2,10 @@
 
 #include "drawing_state.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 using MatchOperationsTest = FilesTest;
@@ -146,6 +150,107 @@ TEST_F(MatchOperationsTest, DamagedHandLeavesAnEmptyHand) {
   EXPECT_EQ(ManoFinalizada, vb::True);
   EXPECT_EQ(ManoEnCurso, vb::False);
   EXPECT_EQ(Jugadas.ubound(), -1);
+}
+
+// A refused record: before anything can write over the file, a copy is kept
+// beside it under a name never read as a match, and one message says so and
+// what becomes of the match. A refused hand leaves no deal on record, which
+// is saved and read back without a message.
+TEST_F(MatchOperationsTest, ARefusedRecordKeepsTheFileAsideAndTheMatchGoesOnFromItsLastGoodState) {
+  struct Caso {
+    const char* nombre;
+    bool cabecera, manoTerminada;
+    const char* sigue;
+  };
+  const Caso casos[] = {
+      {"hand in progress", false, false, "La mano 3 se repartirá de nuevo."},
+      {"finished hand", false, true, "La partida continuará con la mano siguiente."},
+      {"header", true, false, "La partida no se puede recuperar y se prepara una nueva."},
+  };
+  const QString copia = QString::fromUtf8("200808141530.ddt.dañado");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const QString& e : Entries()) QFile::remove(Path(e));
+    Match(kMatchCases[0]);
+    if (c.manoTerminada) ResumenesManos(3) = ResumenMano{4, 4, 1, 30};
+    GrabaPartida(CodigoPartida);
+    QByteArray bytes = Read("200808141530.ddt");
+    if (c.cabecera) {
+      bytes.replace(192, 3, "x12");  // the hand count
+    } else {
+      bytes.replace(3 * 3730 + 5, 2, "x1");  // the play number of hand 3
+    }
+    Write("200808141530.ddt", bytes);
+    Restart();
+    messages.clear();
+    AbrePartida("200808141530");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error en el registro de la partida");
+    EXPECT_TRUE(messages[0].text.endsWith(
+        "\r\n\r\nSe ha guardado una copia del fichero original con el nombre " + copia + ". " + QString::fromUtf8(c.sigue)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(Read(copia), bytes);
+    EXPECT_EQ(registros::ListaDatos("*.ddt").filter("200808141530").size(), 1);
+    if (c.cabecera) continue;
+
+    EXPECT_EQ(PartidaEnCurso, vb::True);
+    EXPECT_EQ(NumeroMano, 3);
+    EXPECT_EQ(NumeroJugada, 0) << "no deal on record";
+    EXPECT_EQ(ManoEnCurso, vb::False);
+    // Saved as it stands and opened again: nothing refused, and no second copy.
+    GrabaPartida(CodigoPartida);
+    Restart();
+    messages.clear();
+    AbrePartida("200808141530");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(NumeroMano, 3);
+    EXPECT_EQ(NumeroJugada, 0);
+    EXPECT_EQ(Read(copia), bytes);
+    EXPECT_EQ(Entries().filter(QString::fromUtf8("dañado")).size(), 1);
+  }
+}
+
+// The same damage opened twice makes one copy; a different one finds the next free name.
+TEST_F(MatchOperationsTest, EachDifferentDamagedFileGetsItsOwnCopy) {
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  QByteArray bytes = Read("200808141530.ddt");
+  for (const char* dano : {"x1", "x1", "y2"}) {
+    bytes.replace(3 * 3730 + 5, 2, dano);
+    Write("200808141530.ddt", bytes);
+    Restart();
+    AbrePartida("200808141530");
+  }
+  EXPECT_EQ(Entries().filter(QString::fromUtf8("dañado")),
+            (QStringList{QString::fromUtf8("200808141530.ddt.dañado"), QString::fromUtf8("200808141530.ddt.dañado2")}));
+  EXPECT_EQ(Read(QString::fromUtf8("200808141530.ddt.dañado2")), bytes);
+}
+
+// A header that could not be read back is never written: the file keeps the
+// match as it was last saved.
+TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFile) {
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  const QByteArray guardado = Read("200808141530.ddt");
+  NumeroMano = 523;
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Read("200808141530.ddt"), guardado);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+}
+
+// A save removes the temporary files a killed writer left, but not one that a
+// live writer (another copy of the program) still holds.
+TEST_F(MatchOperationsTest, OnlyTemporaryFilesNoLiveWriterHoldsAreRemoved) {
+  Match(kMatchCases[0]);
+  Write(".200808141530.ddt.AbCdEf", "de un proceso muerto");
+  Write(".200808141530.ddt.GhIjKl", "de un proceso vivo");
+  const int vivo = ::open(QFile::encodeName(Path(".200808141530.ddt.GhIjKl")).constData(), O_RDONLY);
+  ASSERT_GE(vivo, 0);
+  ASSERT_EQ(::flock(vivo, LOCK_EX), 0);
+  GrabaPartida(CodigoPartida);
+  ::close(vivo);
+  EXPECT_EQ(Entries(), (QStringList{".200808141530.ddt.GhIjKl", "200808141530.ddt"}));
 }
 
 TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {

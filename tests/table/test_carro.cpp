@@ -105,6 +105,7 @@ TEST_F(Carro, StartPointDirectionsAndLimits) {
     Jugadas(1).Doble = c.doble ? vb::True : vb::False;
     RectangulosCarro(1).X = 999;
     JugadorSalida = static_cast<vb::Integer>(c.salida);
+    IndiceJugada = 77;
     CalculaPosicionesCarro(0);
     for (int e = 1; e <= 2; ++e) {
       EXPECT_EQ(ExtremoRamaX(e), c.x) << c.que << ", end " << e;
@@ -117,7 +118,7 @@ TEST_F(Carro, StartPointDirectionsAndLimits) {
     EXPECT_EQ(SentidoRama(1), c.sentido1) << c.que;
     EXPECT_EQ(SentidoRama(2), c.sentido2) << c.que;
     EXPECT_EQ(RectangulosCarro(1).X, 999) << c.que;  // nothing written
-    EXPECT_EQ(IndiceJugada, 1) << c.que;
+    EXPECT_EQ(IndiceJugada, 77) << c.que;  // the play index is not the layout's counter
   }
 }
 
@@ -149,6 +150,7 @@ TEST_F(Carro, FirstTilesAtTheCentre) {
 }
 
 TEST_F(Carro, EndOneTurnsEveryCornerOnALargeTable) {
+  IndiceJugada = 77;
   juega(1, repite({}, 1, 17));
   compara({
               {4, R(708, 358, 97, 50, 584, 712, 358, 759, 358)},
@@ -171,7 +173,7 @@ TEST_F(Carro, EndOneTurnsEveryCornerOnALargeTable) {
   EXPECT_EQ(SentidoRama(1), 3);
   EXPECT_EQ(ExtremoRamaX(1), 225);
   EXPECT_EQ(ExtremoRamaY(1), 261);
-  EXPECT_EQ(IndiceJugada, 18);
+  EXPECT_EQ(IndiceJugada, 77);
 }
 
 TEST_F(Carro, EndTwoTurnsBelowTheCentreRowAndCrossesBack) {

@@ -150,9 +150,10 @@ TEST_F(Dibujo, APlayWithoutARecordIsPassedOver) {
   CalculaPosicionesCarro(hechas);
   DibujaFichasMesa(hechas);
   const QImage bien = Tabla().image().copy();
+  IndiceJugada = 77;
   DibujaFichasMesa(static_cast<vb::Integer>(Jugadas.ubound() + 5));
   EXPECT_EQ(Tabla().image(), bien);
-  EXPECT_EQ(IndiceJugada, Jugadas.ubound() + 6);
+  EXPECT_EQ(IndiceJugada, 77);  // the play index is not the drawing's counter
 }
 
 // ---------------------------------------------------------------- hands

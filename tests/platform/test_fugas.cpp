@@ -1,0 +1,54 @@
+// The leak check of the test runs sees our own leaks even where Qt calls our
+// code: a block lost inside an event handler, with Qt's and the event loop's
+// frames below it on the stack, is reported under the project's suppressions.
+// The run that leaks is this same test in a child process.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "events.h"
+
+namespace {
+
+void* volatile sumidero = nullptr;
+
+// What a handler of ours loses: allocated, and the only pointer dropped.
+void PierdeUnBloque() {
+  sumidero = new int[19];
+  sumidero = nullptr;
+}
+
+TEST(Fugas, OurLeakInsideAnEventHandlerIsReported) {
+#if !defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "built without AddressSanitizer";
+#else
+  if (qEnvironmentVariableIsSet("VR_FUGA_HIJO")) {
+    bool hecho = false;
+    QTimer::singleShot(0, [&] {
+      PierdeUnBloque();
+      hecho = true;
+    });
+    while (!hecho) platform::waitForEvents(10);
+    return;
+  }
+  QProcess hijo;
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert(QStringLiteral("VR_FUGA_HIJO"), QStringLiteral("1"));
+  entorno.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" VR_SUPRESIONES_LSAN));
+  // The whole stack, down through the event loop's libraries, as a frame-pointer-less Qt would not give it.
+  entorno.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
+  hijo.setProcessEnvironment(entorno);
+  hijo.start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_filter=Fugas.OurLeakInsideAnEventHandlerIsReported")});
+  ASSERT_TRUE(hijo.waitForFinished(120000));
+  const QString errores = QString::fromLocal8Bit(hijo.readAllStandardError());
+  EXPECT_NE(hijo.exitCode(), 0);
+  EXPECT_TRUE(errores.contains(QStringLiteral("LeakSanitizer: detected memory leaks"))) << errores.toStdString();
+  EXPECT_TRUE(errores.contains(QStringLiteral("PierdeUnBloque"))) << errores.toStdString();
+#endif
+}
+
+}  // namespace

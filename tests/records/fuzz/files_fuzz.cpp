@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes as the files of a data folder to the whole path of a
+// session: the start-up reads the settings and opens the match (damaged
+// records refused, with their messages), the exit saves both, and the next
+// start-up must open them without a single message.
+//
+// An input that starts with a double quote holds the settings line up to its
+// first CR LF and the match file after it; any other input is the match file,
+// with a good settings line that names it.
+
+#include "fuzz_datos.h"
+
+#include "settings_file.h"
+
+#include <cstdint>
+
+namespace {
+
+// The settings line the program itself writes for a match in progress under that code.
+const QByteArray& AjustesBuenos() {
+  static const QByteArray a = [] {
+    fuzz::Arranca(true);
+    CargaDatosIniciales();
+    CodigoPartida = QStringLiteral("200808141530");
+    PartidaEnCurso = vb::True;
+    GuardaDatosIniciales();
+    QFile f(CarpetaDatos + QStringLiteral("VrTes35.ini"));
+    fuzz::Check(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  }();
+  return a;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray entrada(reinterpret_cast<const char*>(data), static_cast<int>(size));
+  QByteArray ajustes = AjustesBuenos(), partida = entrada;
+  if (entrada.startsWith('"')) {
+    const int fin = entrada.indexOf("\r\n");
+    ajustes = fin < 0 ? entrada : entrada.left(fin + 2);
+    partida = fin < 0 ? QByteArray() : entrada.mid(fin + 2);
+  }
+  fuzz::Arranca(true);
+  fuzz::Escribe(QStringLiteral("VrTes35.ini"), ajustes);
+  if (!partida.isEmpty()) fuzz::Escribe(QStringLiteral("200808141530.ddt"), partida);
+
+  CargaDatosIniciales();
+  GuardaDatosIniciales();
+
+  fuzz::Arranca(false);
+  CargaDatosIniciales();
+  fuzz::Check(fuzz::Mensajes() == 0);
+  return 0;
+}
