@@ -29,9 +29,12 @@ struct EngineHooks {
   std::function<void()> SenalaPase;
 
   // ---- The deal: waits, sounds and the message box ----
-  // Processes the pending window events once; a waiting loop calls it at
-  // every pass, so while it is empty such a wait never ends.
+  // A pass of a loop that waits for the user or another computer: processes
+  // the pending window events, sleeping until one comes when none is
+  // pending. While it is empty such a wait never ends.
   std::function<void()> ProcesaEventos;
+  // Processes the window events pending now and returns at once.
+  std::function<void()> ProcesaEventosPendientes;
   std::function<void(vb::Integer Modo, vb::Integer Id)> ReproduceSonido;
   std::function<void(vb::Integer Ms)> Espera;
   // The message box; it leaves the answer in RespuestaMensaje.

@@ -66,7 +66,8 @@ void DibujaMarcaVictoria(vb::Integer Jugador) {
 void ConectaHooksMesa() {
   EngineHooks& h = Hooks;
   h.SenalaPase = SenalaPase;
-  h.ProcesaEventos = platform::doEvents;
+  h.ProcesaEventos = [] { platform::waitForEvents(); };
+  h.ProcesaEventosPendientes = platform::doEvents;
   h.ReproduceSonido = ReproduceSonido;
   h.Espera = Espera;
   h.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
