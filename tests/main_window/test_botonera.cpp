@@ -17,7 +17,9 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "botonera.h"
@@ -66,6 +68,21 @@ void pulsa(QWidget& control) {
 }
 
 void pasa(QWidget& control) { envia(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton); }
+
+// The desktop's request to close the table window (its close box, Alt+F4),
+// as the window system delivers it; the program takes it up from its events.
+void pideCierre() {
+  Mesa().windowHandle()->close();
+  for (int i = 0; i < 3; ++i) platform::doEvents();
+}
+
+// The two ways of leaving the program: the bar's exit button and the desktop's close request.
+struct ModoDeSalir {
+  const char* nombre;
+  void (*sale)();
+};
+const ModoDeSalir kModosDeSalir[] = {{"boton", [] { pulsa(Mesa().Pic_Boton(9)); }}, {"cierre", pideCierre}};
+void PrintTo(const ModoDeSalir& m, std::ostream* os) { *os << m.nombre; }
 
 mensajes* cajaEnPantalla() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -284,16 +301,20 @@ struct CasoSalida {
   QString codigoEnAjustes;  // empty: no settings file written
 };
 
-class Salida : public Botonera, public ::testing::WithParamInterface<CasoSalida> {};
+void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
 
+class Salida : public Botonera, public ::testing::WithParamInterface<std::tuple<CasoSalida, ModoDeSalir>> {};
+
+// By the exit button or by the desktop's close request, the same way.
 TEST_P(Salida, PreguntaGuardaYTermina) {
-  const CasoSalida& c = GetParam();
+  const CasoSalida& c = std::get<0>(GetParam());
+  const ModoDeSalir& modo = std::get<1>(GetParam());
   if (c.enCurso) PartidaEnCursoGuardada();
   JugarEnRed = vb::toBool(c.red);
   ModoDeJuegoEnRed = 1;
   RepartiendoManual = vb::toBool(c.repartiendo);
   if (!c.respuesta.isEmpty()) respuestas.push_back(c.respuesta);
-  pulsa(Mesa().Pic_Boton(9));
+  modo.sale();
 
   if (c.pregunta.isEmpty()) {
     EXPECT_TRUE(cajas.empty());
@@ -320,14 +341,18 @@ const QString kPreguntaRed = QStringLiteral("¿Desea salir del programa y abando
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Salida,
-    ::testing::Values(CasoSalida{"SinPartida", false, false, false, "", "", true, CodigoSinPartida},
-                      CasoSalida{"PartidaLocal", true, false, false, "Aceptar", kPreguntaLocal, true, kCodigo},
-                      CasoSalida{"PartidaLocalCancelar", true, false, false, "Cancelar", kPreguntaLocal, false, ""},
-                      CasoSalida{"RedCancelar", true, true, false, "Cancelar", kPreguntaRed, false, ""},
-                      CasoSalida{"RedAceptarNoGuardaAjustes", true, true, false, "Aceptar", kPreguntaRed, true, ""},
-                      CasoSalida{"RepartoManualNoSeReanuda", true, false, true, "Aceptar", kPreguntaLocal, true,
-                                 CodigoSinPartida}),
-    [](const ::testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
+    ::testing::Combine(
+        ::testing::Values(CasoSalida{"SinPartida", false, false, false, "", "", true, CodigoSinPartida},
+                          CasoSalida{"PartidaLocal", true, false, false, "Aceptar", kPreguntaLocal, true, kCodigo},
+                          CasoSalida{"PartidaLocalCancelar", true, false, false, "Cancelar", kPreguntaLocal, false, ""},
+                          CasoSalida{"RedCancelar", true, true, false, "Cancelar", kPreguntaRed, false, ""},
+                          CasoSalida{"RedAceptarNoGuardaAjustes", true, true, false, "Aceptar", kPreguntaRed, true, ""},
+                          CasoSalida{"RepartoManualNoSeReanuda", true, false, true, "Aceptar", kPreguntaLocal, true,
+                                     CodigoSinPartida}),
+        ::testing::ValuesIn(kModosDeSalir)),
+    [](const ::testing::TestParamInfo<std::tuple<CasoSalida, ModoDeSalir>>& i) {
+      return std::string(std::get<0>(i.param).nombre) + "_" + std::get<1>(i.param).nombre;
+    });
 
 TEST_F(Botonera, SalidaRechazadaConAviso) {
   struct Caso {
@@ -338,11 +363,13 @@ TEST_F(Botonera, SalidaRechazadaConAviso) {
       {true, false, "Elija el jugador que va a salir este juego antes de poder abandonar el programa."},
       {false, true, "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa."},
   };
+  for (const ModoDeSalir& modo : kModosDeSalir)
   for (const Caso& c : casos) {
+    SCOPED_TRACE(modo.nombre);
     cajas.clear();
     EsperaEleccionSalida = vb::toBool(c.eleccionSalida);
     GrabadoraEncendida = vb::toBool(c.grabadora);
-    pulsa(Mesa().Pic_Boton(9));
+    modo.sale();
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].titulo, QStringLiteral("Salir del programa"));
     EXPECT_EQ(cajas[0].texto, c.texto);
@@ -365,6 +392,12 @@ TEST_F(Botonera, SalidaEntreDosManosRechazadaPorElPuntero) {
   EXPECT_FALSE(Sono(SonidoBoton));
   EXPECT_EQ(terminado, 0);
   EXPECT_TRUE(Mesa().isLoaded());
+  // The desktop's close request is refused there too, without a word, whatever the pointer shows.
+  pideCierre();
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(terminado, 0);
+  EXPECT_TRUE(Mesa().isLoaded());
+  EXPECT_TRUE(Mesa().isVisible());
 
   // Usable again only once hovered while a hand is in progress.
   ManoEnCurso = vb::True;

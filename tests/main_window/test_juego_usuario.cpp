@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,8 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // lets the computer play for him with "Continuar", picks an end with an arrow,
 // and then, at one of his turns, leaves the program with button 9.
 // Run "juega-flechas": the same, but he leaves while the arrows wait.
+// Run "juega-cierra": as "juega-turno", but he leaves by closing the window
+// the desktop's way (its close box, Alt+F4) instead of the exit button.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
 int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
@@ -172,6 +175,7 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   bool continuarEnTurno = false;
   const bool juega = Paso.startsWith(QStringLiteral("juega"));
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
+  const bool cierra = Paso == QStringLiteral("juega-cierra");
   if (juega) {
     // The same deals every run, so the hand offers an end choice before the user leaves.
     FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(4242 + NumeroMano)); });
@@ -179,7 +183,12 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const auto sale = [&](UsuarioRaton& u) {
     saliendo = true;
     informe.Todo(u);
-    u.PulsaBoton(9);
+    if (cierra) {
+      // The window system's close request; the question that follows is answered as any other.
+      Mesa().windowHandle()->close();
+    } else {
+      u.PulsaBoton(9);
+    }
     return true;
   };
   usuario.enEspera = [&](UsuarioRaton& u) {
@@ -209,7 +218,7 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   Velocidad = 100;
   Sonido = vb::False;
   usuario.PulsaBoton(1);
-  // Only the exit button ends this loop, by ending the process.
+  // Only leaving the program ends this loop, by ending the process.
   while (MesaCreada() && Mesa().isLoaded()) platform::waitForEvents(10);
   informe.Todo(usuario);
   return 6;
@@ -269,19 +278,21 @@ class JuegoUsuario : public ::testing::Test {
   int corridas = 0;
 };
 
-TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftWithTheExitButtonAndResumedAtTheNextStart) {
+TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftByTheExitButtonOrTheCloseBoxAndResumedAtTheNextStart) {
   struct Caso {
     const char* paso;
     int flechas;  // arrows clicked before leaving, at least
   };
-  // Left at one of the user's turns after picking an end, or while the arrows wait.
-  for (const Caso& c : {Caso{"juega-turno", 1}, Caso{"juega-flechas", 0}}) {
+  // Left at one of the user's turns after picking an end, or while the arrows
+  // wait; or closed the desktop's way at one of his turns, which saves as the
+  // exit button does and ends the process with its window.
+  for (const Caso& c : {Caso{"juega-turno", 1}, Caso{"juega-flechas", 0}, Caso{"juega-cierra", 1}}) {
     SCOPED_TRACE(c.paso);
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const Hijo juega = Corre(QString::fromLatin1(c.paso), carpeta.path());
     ASSERT_TRUE(juega.terminado);
-    // The exit button ends the process, and ends it well.
+    // Leaving ends the process, and ends it well.
     EXPECT_EQ(juega.codigo, 0);
     EXPECT_EQ(juega.Uno(QStringLiteral("ajustes")), QStringLiteral("si")) << "the settings file is created at start";
     const QStringList punteros = juega.Todos(QStringLiteral("puntero"));
