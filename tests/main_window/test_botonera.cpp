@@ -766,4 +766,88 @@ TEST_F(Botonera, FondoDeLaBarraQuitaLaFichaAmpliada) {
   EXPECT_EQ(mesa.pointer(), 0);
 }
 
+// A key typed on the table window, delivered as the window system delivers
+// it: to whatever control of the window holds the focus.
+void tecla(Qt::Key k, const QString& texto) {
+  QWindow* ventana = Mesa().windowHandle();
+  QKeyEvent pulsada(QEvent::KeyPress, k, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(ventana, &pulsada);
+  QKeyEvent soltada(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(ventana, &soltada);
+}
+
+// The table's keys at seat 4's turns: after a new match started with the bar,
+// after each button of the bar and after a match taken up again from a
+// dialog, every key but "q", "Q" and Esc presses "Continuar", and none of
+// them goes into the match title, which is not being edited.
+TEST_F(Botonera, LasTeclasDeLaMesaPulsanContinuarTrasCadaBoton) {
+  struct Tecla {
+    Qt::Key k;
+    const char* texto;
+  };
+  const Tecla pulsan[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}, {Qt::Key_A, "a"}, {Qt::Key_5, "5"}};
+  const Tecla callan[] = {{Qt::Key_Q, "q"}, {Qt::Key_Q, "Q"}, {Qt::Key_Escape, "\x1b"}};
+  // 0: the new match itself; 12: the match taken up again from the personalisation dialog.
+  std::vector<int> pasos = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+  std::size_t paso = 0;
+  bool reanudada = false;
+  std::vector<std::string> fallos;
+
+  PartidaHastaElUsuario();
+  MostrarBotonColorearFichas = vb::True;
+  HooksBotonera.MuestraPersonal = [&] {
+    if (pasos[paso] != 12) return;
+    // The match as it stands, kept in its file and reloaded by the tail of the press.
+    GrabaPartida(CodigoPartida);
+    RecargarPartida = vb::True;
+    CodigoRestauracion = CodigoPartida;
+  };
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (!ManoEnCurso || ManoFinalizada || JugadorEnTurno != 4) {
+      // The end of a hand: the next one is dealt.
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    if (paso >= pasos.size()) {
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    const int boton = pasos[paso];
+    const std::string donde = boton == 0 ? "new match" : boton == 12 ? "resumed match" : "button " + std::to_string(boton);
+    if (boton >= 1 && boton <= 11) {
+      // Button 1 asks to leave the match and 9 asks to leave the program: both are declined.
+      if (boton == 1 || boton == 9) respuestas.push_back("Cancelar");
+      platform::PictureBox& b = Mesa().Pic_Boton(boton);
+      if (b.isVisible()) {
+        pasa(b);
+        pulsa(b);
+      }
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) w->close();
+    } else if (boton == 12 && !reanudada) {
+      // The resumed match's own loop comes back here, to its first wait for seat 4.
+      reanudada = true;
+      pulsa(Mesa().Pic_Boton(2));
+      return;
+    }
+    const QString titulo = Mesa().Txt_DPTitulo.text();
+    for (const Tecla& t : callan) {
+      tecla(t.k, QString::fromLatin1(t.texto));
+      if (!EsperaJugadorLocal) fallos.push_back(donde + ": \"" + t.texto + "\" pressed Continuar");
+      EsperaJugadorLocal = vb::True;
+    }
+    const Tecla& t = pulsan[paso % std::size(pulsan)];
+    tecla(t.k, QString::fromLatin1(t.texto));
+    if (EsperaJugadorLocal) fallos.push_back(donde + ": \"" + t.texto + "\" did not press Continuar");
+    if (Mesa().Txt_DPTitulo.text() != titulo) fallos.push_back(donde + ": the key went into the match title");
+    ++paso;
+  };
+  pulsa(Mesa().Pic_Boton(1));
+  EXPECT_EQ(paso, pasos.size()) << "the match ended before every step was tried";
+  EXPECT_EQ(fallos, std::vector<std::string>());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -168,6 +169,8 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // the desktop's way (its close box, Alt+F4) instead of the exit button.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
+// Run "retoma-teclas": the same, but at his first turn he types a letter on
+// the table, which presses "Continuar", and leaves at the next one.
 int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
   Informe informe(RutaInforme);
   UsuarioRaton usuario;
@@ -176,6 +179,7 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const bool juega = Paso.startsWith(QStringLiteral("juega"));
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
   const bool cierra = Paso == QStringLiteral("juega-cierra");
+  bool tecleado = Paso != QStringLiteral("retoma-teclas");
   if (juega) {
     // The same deals every run, so the hand offers an end choice before the user leaves.
     FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(4242 + NumeroMano)); });
@@ -193,6 +197,19 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   };
   usuario.enEspera = [&](UsuarioRaton& u) {
     if (saliendo || !TurnoDelUsuario()) return false;
+    if (!tecleado) {
+      tecleado = true;
+      // Typed on the window, as the window system delivers it: to the control with the focus.
+      const QString titulo = Mesa().Txt_DPTitulo.text();
+      for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(Mesa().windowHandle(), &e);
+      }
+      informe.Linea(QStringLiteral("tecla"), EsperaJugadorLocal ? QStringLiteral("nada") : QStringLiteral("continuar"));
+      informe.Linea(QStringLiteral("titulo"), Mesa().Txt_DPTitulo.text() == titulo ? QStringLiteral("igual")
+                                                                                    : QStringLiteral("cambiado"));
+      return true;
+    }
     // A deal that never offers an end choice must not keep the user playing for ever.
     if (juega && NumeroMano <= 3) {
       if (!u.clics.empty() && !continuarEnTurno) {
@@ -326,6 +343,23 @@ TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftByTheExitButtonOrTheCloseBoxAn
     // The same hand, at the same play, with the same tiles where they were.
     EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
   }
+}
+
+// Started again on a match left in the middle of a hand, the table takes the
+// keys: a letter at the user's turn presses "Continuar" and does not go into
+// the match title.
+TEST_F(JuegoUsuario, AfterTheResumeAtStartAKeyOnTheTablePressesContinuar) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const Hijo juega = Corre(QStringLiteral("juega-turno"), carpeta.path());
+  ASSERT_TRUE(juega.terminado);
+  ASSERT_EQ(juega.codigo, 0);
+  const Hijo retoma = Corre(QStringLiteral("retoma-teclas"), carpeta.path());
+  ASSERT_TRUE(retoma.terminado);
+  EXPECT_EQ(retoma.codigo, 0);
+  EXPECT_TRUE(retoma.Todos(QStringLiteral("caja")).contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+  EXPECT_EQ(retoma.Uno(QStringLiteral("tecla")).toStdString(), "continuar");
+  EXPECT_EQ(retoma.Uno(QStringLiteral("titulo")).toStdString(), "igual");
 }
 
 // ---- A whole match in this process ----
