@@ -59,10 +59,13 @@ void BM_RefrescaMesa(benchmark::State& state) {
 }
 BENCHMARK(BM_RefrescaMesa)->Unit(benchmark::kMicrosecond);
 
-// A screen of 1920 x 1080 for the offscreen platform, unless one is given;
-// the description's file, to remove once the platform has read it.
+// A screen of 1920 x 1080 for the offscreen platform, unless another platform
+// or a screen description is given (./build.sh bench names the plain offscreen
+// platform, whose own screen is 800 x 800); the description's file, to remove
+// once the platform has read it.
 std::string pantallaDePrueba() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+  const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+  if (!plataforma.isEmpty() && plataforma != "offscreen") return {};
   char ruta[] = "/tmp/bench_table_XXXXXX";
   const int fd = mkstemp(ruta);
   if (fd < 0) return {};

@@ -32,10 +32,12 @@ struct EngineHooks {
   std::function<void()> SenalaPase;
 
   // ---- The deal: waits, sounds and the message box ----
-  // Processes the pending window events once; a waiting loop calls it at
-  // every pass, so while it is empty such a wait never ends: whoever runs the
-  // deal or the match loop fills it.
+  // A pass of a loop that waits for the user or another computer: processes
+  // the pending window events, sleeping until one comes when none is
+  // pending. While it is empty such a wait never ends.
   std::function<void()> ProcesaEventos;
+  // Processes the window events pending now and returns at once.
+  std::function<void()> ProcesaEventosPendientes;
   std::function<void(vb::Integer Modo, vb::Integer Id)> ReproduceSonido;
   std::function<void(vb::Integer Ms)> Espera;
   // The kit's modal message box (also the records' messages): title, text,
@@ -129,7 +131,7 @@ struct EngineHooks {
 };
 
 #define VR_HOOKS_ENGINE(X)                                                                                    \
-  X(SenalaPase) X(ProcesaEventos) X(ReproduceSonido) X(Espera) X(MuestraMensaje) X(BorraDibujoMesa)             \
+  X(SenalaPase) X(ProcesaEventos) X(ProcesaEventosPendientes) X(ReproduceSonido) X(Espera) X(MuestraMensaje) X(BorraDibujoMesa)             \
   X(RefrescaVentanaMesa) X(MuestraControlMesa) X(PunteroMesa) X(OcultaBotonContinuar) X(DibujaTanteo)          \
   X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
   X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \

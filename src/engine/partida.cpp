@@ -134,7 +134,7 @@ Paso UnTurno() {
   vb::step([] { AvanzaTurno(); });
   FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
   if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoRed, vb::False);
-  Llama(Hooks.ProcesaEventos);
+  Llama(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;
   if (!ManoFinalizada) Llama(Hooks.ParpadeaMano);

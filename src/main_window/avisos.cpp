@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clock.h"
+#include "events.h"
 #include "drawing_state.h"
 #include "game_state.h"
 #include "kit_state.h"
@@ -27,6 +28,8 @@ void hundeMarco(platform::Surface& s, const platform::Control& c) {
 }  // namespace
 
 void MuestraAviso(const QString& Titulo, QString& Mensaje, vb::Integer Lineas) {
+  // The time waited changes with the clock alone: the wait showing it must wake for the next second.
+  platform::wakeWaitWithin(250);
   double transcurrido = std::floor(platform::secondsSinceMidnight() - InicioEspera);
   // A wait that runs past midnight goes on counting from the day before.
   if (transcurrido < 0) transcurrido += kSegundosDia;

@@ -6,6 +6,7 @@
 #include "game_state.h"
 #include "hojas.h"
 #include "mesa.h"
+#include "panel_datos.h"
 #include "sonidos.h"
 
 HooksBotonContinuar HooksContinuar;
@@ -21,7 +22,6 @@ constexpr int kCaraPulsada = 189;
 constexpr int kFilaCaras = 65;
 constexpr int kPunteroProhibido = 12;
 constexpr platform::Color kAmarillo = platform::rgb(255, 255, 0);
-constexpr platform::Color kTituloEditandose = 0x42484;
 constexpr vb::Integer kPersonalizar = 2;
 
 QString SinBlancos(const QString& s) {
@@ -106,8 +106,7 @@ void Pic_BotContinuar_MouseDown(int /*Button*/, int /*Shift*/, int /*X*/, int /*
 }
 
 void Form_KeyPress(int& KeyAscii) {
-  VentanaMesa& mesa = Mesa();
-  if (KeyAscii == 3 || mesa.Txt_DPTitulo.backColor() == kTituloEditandose) return;
+  if (KeyAscii == 3 || TituloEnEdicion()) return;
   if (KeyAscii == 'q' || KeyAscii == 'Q' || KeyAscii == 27) return;
   // A remote seat's turn, or the local user's own seat in a network match, is not pressed for.
   const vb::Integer control = ControlDelJuego(JugadorEnTurno);
@@ -118,4 +117,8 @@ void Form_KeyPress(int& KeyAscii) {
 void PreparaBotonContinuar(VentanaMesa& mesa) {
   mesa.Pic_BotContinuar.onMouseDown = Pic_BotContinuar_MouseDown;
   mesa.onKeyPress = Form_KeyPress;
+  // The table's keys come first whatever control holds the focus; the title
+  // box, the one control that types, takes the focus only from a click.
+  mesa.setKeyPreview(true);
+  mesa.Txt_DPTitulo.setTabStop(false);
 }

@@ -1,6 +1,7 @@
 #include "botonera.h"
 #include "identificadores.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <cstdio>
@@ -279,6 +280,15 @@ void MuestraConsejoTutor() {
   ConsejoTutor = vb::False;
 }
 
+void PideCierreMesa() {
+  if (BotonRechazado(9)) return;
+  vb::step([] { Mesa().Pic_SelOpciones.setVisible(false); });
+  RecargarPartida = vb::False;
+  ConectarRed = vb::False;
+  ComenzarNuevaPartida = vb::False;
+  Salir();
+}
+
 bool BotonRechazado(vb::Integer Index) {
   switch (Index) {
     case 1:
@@ -390,4 +400,11 @@ void PreparaBotonera(VentanaMesa& mesa) {
     boton.onMouseMove = [i](int b, int s, int x, int y) { Pic_Boton_MouseMove(i, b, s, x, y); };
   }
   mesa.Pic_Botonera.onMouseMove = Pic_Botonera_MouseMove;
+  // The window stays; the request is taken up once its close event has
+  // returned, as a press of the exit button would be.
+  mesa.onQueryUnload = [&mesa](int& cancel, int mode) {
+    if (mode != platform::Form::kClosedByUser) return;
+    cancel = 1;
+    QMetaObject::invokeMethod(&mesa, [] { PideCierreMesa(); }, Qt::QueuedConnection);
+  };
 }

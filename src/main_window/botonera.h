@@ -53,6 +53,11 @@ void Pic_Boton_MouseMove(vb::Integer Index, int Button, int Shift, int X, int Y)
 // copy of a hand tile goes away.
 void Pic_Botonera_MouseMove(int Button, int Shift, int X, int Y);
 
+// A close request from the desktop (the window's close box, Alt+F4): it goes
+// the way of the exit button, its refusals, its question and the saves
+// included, and is refused without a word wherever that button is.
+void PideCierreMesa();
+
 // The hint of button 4: the computer's advice for the seat in turn shown as a
 // blinking bulb beside the tile (and the arrow of its end when the tile fits
 // both ends), or the pass signal when the seat cannot play.

@@ -65,7 +65,8 @@ void DibujaMarcaVictoria(vb::Integer Jugador) {
 void ConectaHooksMesa() {
   EngineHooks& h = Hooks;
   h.SenalaPase = SenalaPase;
-  h.ProcesaEventos = platform::doEvents;
+  h.ProcesaEventos = [] { platform::waitForEvents(); };
+  h.ProcesaEventosPendientes = platform::doEvents;
   h.ReproduceSonido = ReproduceSonido;
   h.Espera = Espera;
   // The one message box, for the engine and the records alike.

@@ -67,7 +67,7 @@ void EsperaEleccionExtremo() {
     platform::fire(HooksExtremo.SituaVentanaAnalisis);
     mesa.Pic_Analisis.move(AnalisisIzquierda, AnalisisArriba, AnalisisAncho, AnalisisAlto);
   }
-  while (EsperaExtremo) platform::waitForEvents(10);
+  while (EsperaExtremo) platform::waitForEvents();
   mesa.setPointer(kPunteroReloj);
   MuestraFlechas(mesa, false);
 }

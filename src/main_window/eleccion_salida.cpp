@@ -76,7 +76,7 @@ void PreguntaJugadorSalida(vb::Integer Regla) {
 
   // The table's own pointer and click handlers show the pointing hand and end the wait.
   EsperaEleccionSalida = vb::True;
-  while (EsperaEleccionSalida) platform::waitForEvents(10);
+  while (EsperaEleccionSalida) platform::waitForEvents();
 
   BorraZonaMesa(ox, oy, 301, 81);
   if (conAnalisis) mesa.Pic_Analisis.setVisible(true);

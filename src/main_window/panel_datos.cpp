@@ -14,6 +14,7 @@ constexpr platform::Color kBlanco = 0xFFFFFF;
 constexpr platform::Color kGrisClaro = 0xC0C0C0;
 constexpr platform::Color kMarron = 0x4060C0;
 constexpr platform::Color kMarronClaro = 0x4871CF;  // an empty title stands out
+constexpr platform::Color kTituloEditandose = 0x42484;
 
 void escribe(platform::Surface& s, double x, double y, const QString& texto, platform::Color color) {
   s.foreColor = color;
@@ -56,4 +57,9 @@ void DibujaDatosPartida() {
     escribe(s, 11, 15, QStringLiteral("Pulse el botón  Comenzar para"), kBlanco);
     escribe(s, 11, 28, QStringLiteral("iniciar una nueva partida."), kBlanco);
   }
+}
+
+bool TituloEnEdicion() {
+  const platform::TextBox& titulo = Mesa().Txt_DPTitulo;
+  return titulo.backColor() == kTituloEditandose || titulo.editorWidget()->hasFocus();
 }

@@ -5,3 +5,8 @@
 
 // Repaints Pic_DatosPartida and places, fills and shows or hides the title box Txt_DPTitulo.
 void DibujaDatosPartida();
+
+// Whether the title box is being edited: it shows the editing colour, or it
+// holds the focus, which it takes only from a click. Until then the table
+// window takes the keys.
+bool TituloEnEdicion();

@@ -13,6 +13,7 @@
 #include "layout_state.h"
 #include "mesa.h"
 #include "monton.h"
+#include "panel_datos.h"
 #include "primitivas.h"
 #include "puntero_state.h"
 #include "reparto_state.h"
@@ -27,7 +28,6 @@ void ReiniciaHooksRaton() { HooksRaton = HooksRatonMesa{}; }
 
 namespace {
 
-constexpr platform::Color kTituloEditandose = 0x42484;
 
 vb::Integer Entero(float v) { return static_cast<vb::Integer>(v); }
 
@@ -267,7 +267,7 @@ void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
 
 void Form_Click() {
   VentanaMesa& mesa = Mesa();
-  if (mesa.Txt_DPTitulo.backColor() == kTituloEditandose) mesa.Pic_DatosPartida.setFocus();
+  if (TituloEnEdicion()) mesa.Pic_DatosPartida.setFocus();
 
   if (BotonPulsado == 1 && CursorActual == CursorManoVerde && FichaBajoRaton != 0 && EsFichaJugable()) {
     FichaElegida = FichaBajoRaton;

@@ -20,8 +20,17 @@ void RefrescaMesa() {
     const auto k = static_cast<vb::Integer>(NumeroJugada - 1);
     CalculaPosicionesCarro(k);
     DibujaFichasMesa(k);
+    // Each hand would draw every label again; the last hand drawn draws them for all.
+    vb::Integer ultimo = 0;
+    for (vb::Integer p = 1; p <= 4; ++p)
+      if (EstadoDelJugador(p) == 1) ultimo = p;
     for (vb::Integer p = 1; p <= 4; ++p) {
-      if (EstadoDelJugador(p) == 1) DibujaMano(p);
+      if (EstadoDelJugador(p) != 1) continue;
+      if (p == ultimo) {
+        DibujaMano(p);
+      } else {
+        DibujaManoSinRotulos(p);
+      }
     }
     if (FichasEnMonton > 0) DibujaMonton(vb::False);
   }

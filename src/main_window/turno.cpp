@@ -4,6 +4,7 @@
 
 #include "blancos.h"
 #include "clock.h"
+#include "events.h"
 #include "game_state.h"
 #include "mesa.h"
 #include "table_state.h"
@@ -53,4 +54,6 @@ void DibujaTurno() {
     escribe((AnchoArea - s.textWidth(espera)) / 2, 47, espera);
   }
   panel.setVisible(true);
+  // The clock and the blink change with time alone: the wait drawing this must wake for them.
+  platform::wakeWaitWithin(100);
 }

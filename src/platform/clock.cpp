@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <random>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -36,17 +37,29 @@ float secondsSinceMidnight() { return static_cast<float>(QTime::currentTime().ms
 QDateTime now() { return QDateTime::currentDateTime(); }
 
 void holdUntilPast(std::int32_t target) {
-  for (;;) {
-    const std::int32_t left = target - msClock();
-    if (left < 0) return;
-    const int slice = left > 2 ? std::min(left - 1, 10) : 0;
-    if (testSleep()) {
-      testSleep()(slice);
-    } else if (slice > 0) {
-      QThread::msleep(static_cast<unsigned long>(slice));
-    } else {
-      QThread::yieldCurrentThread();
+  if (testClock() || testSleep()) {
+    for (;;) {
+      const std::int32_t left = target - msClock();
+      if (left < 0) return;
+      const int slice = left > 2 ? std::min(left - 1, 10) : 0;
+      if (testSleep()) {
+        testSleep()(slice);
+      } else if (slice > 0) {
+        QThread::msleep(static_cast<unsigned long>(slice));
+      } else {
+        QThread::yieldCurrentThread();
+      }
     }
+  }
+  // One sleep to the start of millisecond target + 1, the first reading above
+  // the target; a wake that comes early sleeps again. Nothing spins, not even
+  // a wait of no length at speed 100.
+  using namespace std::chrono;
+  for (;;) {
+    const auto ahora = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    const std::int32_t left = target - static_cast<std::int32_t>(static_cast<std::uint32_t>(ahora.count()));
+    if (left < 0) return;
+    std::this_thread::sleep_until(steady_clock::time_point(ahora + milliseconds(static_cast<long long>(left) + 1)));
   }
 }
 

@@ -15,9 +15,8 @@ std::int32_t msClock();
 float secondsSinceMidnight();
 QDateTime now();
 
-// Sleeps, without processing any window event, until msClock() passes target.
-// It sleeps in short slices and spins only the last millisecond, so long
-// waits do not burn a core while short ones keep their pace.
+// Sleeps, without processing any window event, until msClock() passes target:
+// to the very millisecond, without keeping a core busy however short the wait.
 void holdUntilPast(std::int32_t target);
 
 // Uniform number in [0, 1).

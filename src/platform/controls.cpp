@@ -143,6 +143,16 @@ void Control::setPointer(int id) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(editor_)) applyPointer(area->viewport(), id, defaultPointer());
 }
 
+bool Control::tabStop() const {
+  const QWidget* w = editor_ ? editor_ : this;
+  return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void Control::setTabStop(bool on) {
+  QWidget* w = editor_ ? editor_ : this;
+  w->setFocusPolicy(on ? Qt::StrongFocus : Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+}
+
 void Control::setEditor(QWidget* editor) {
   editor_ = editor;
   editor_->installEventFilter(this);

@@ -58,6 +58,11 @@ class Control : public QWidget, public MouseHandlers, public KeyHandlers {
   // Paints now, processing no input.
   void refresh() { repaint(); }
 
+  // Without a tab stop the control takes the focus only from a click or the
+  // program: neither Tab nor the window's activation gives it.
+  bool tabStop() const;
+  void setTabStop(bool on);
+
   std::function<void()> onResize;  // at once on every change of size, shown or hidden
   std::function<void()> onGotFocus;
   std::function<void()> onLostFocus;

@@ -17,12 +17,25 @@ namespace platform {
 
 void doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+
 void waitForEvents(int maxMs) {
   // The timer only wakes the wait; its event is all it needs to deliver.
   QTimer wake;
   wake.setSingleShot(true);
   wake.start(std::max(0, maxMs));
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void wakeWaitWithin(int ms) {
+  // One timer for the whole program: its firing is the event that wakes the wait.
+  static QPointer<QTimer> timer;
+  if (!timer) {
+    timer = new QTimer(QCoreApplication::instance());
+    timer->setSingleShot(true);
+  }
+  ms = std::max(0, ms);
+  if (!timer->isActive() || timer->remainingTime() > ms) timer->start(ms);
 }
 
 void refresh(QWidget* w) {

@@ -21,9 +21,15 @@ namespace platform {
 // calls) and returns. Re-entrant: a handler run from here may itself loop on
 // doEvents, at any depth.
 void doEvents();
-// As doEvents, but when nothing is pending it sleeps until an event arrives or
-// maxMs pass, so a wait loop does not keep a core busy.
+// As doEvents, but when nothing is pending it sleeps until an event arrives:
+// the pass of a loop that waits for a flag a handler clears. Nothing else
+// can clear it, so the loop may sleep for as long as nothing happens.
+void waitForEvents();
+// The same, waking after maxMs at the latest.
 void waitForEvents(int maxMs);
+// The next waitForEvents() wakes after ms at the latest: for a wait that
+// shows a clock, which must be drawn again while nothing else happens.
+void wakeWaitWithin(int ms);
 // Paints a window or control now, without processing any input.
 void refresh(QWidget* w);
 

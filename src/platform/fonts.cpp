@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,12 @@ QFont qtFont(const FontSpec& spec) {
   // Whole-pixel advances: layouts written for the Windows faces count in pixels.
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
+}
+
+double designWidth(const FontSpec& spec, const QString& text) {
+  QFont f = qtFont(spec);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return QFontMetricsF(f).horizontalAdvance(text);
 }
 
 void installFontSubstitutions() {

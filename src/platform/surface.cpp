@@ -257,29 +257,49 @@ void Surface::floodFill(int x, int y, Color surfaceColor) {
   const QRgb fill = toQRgb(fillColor);
   if ((row(std::as_const(image_), y)[x] & kColourBits) != target) return;
   if ((fill & kColourBits) == target) return;  // already that colour: nothing would change
-  auto isTarget = [&](const QRgb* line, int i) { return (line[i] & kColourBits) == target; };
 
-  // Scanline fill with an explicit stack of seeds: a whole-screen region stays cheap.
-  std::vector<std::pair<int, int>> seeds{{x, y}};
-  while (!seeds.empty()) {
-    auto [sx, sy] = seeds.back();
-    seeds.pop_back();
-    QRgb* line = row(image_, sy);
-    if (!isTarget(line, sx)) continue;
-    int left = sx, right = sx;
-    while (left > 0 && isTarget(line, left - 1)) --left;
-    while (right < w - 1 && isTarget(line, right + 1)) ++right;
-    std::fill(line + left, line + right + 1, fill);
-    for (int ny : {sy - 1, sy + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      const QRgb* next = row(std::as_const(image_), ny);
-      bool inRun = false;
-      for (int i = left; i <= right; ++i) {
-        const bool t = isTarget(next, i);
-        if (t && !inRun) seeds.emplace_back(i, ny);
-        inRun = t;
+  // Span fill: each span taken from the stack was filled on the row it came
+  // from, so only the new row is scanned, and beyond the span's ends only
+  // where the region turns back. Every pixel is read about once.
+  QRgb* const base = reinterpret_cast<QRgb*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const auto isTarget = [&](const QRgb* line, int i) { return (line[i] & kColourBits) == target; };
+  struct Span {
+    int y, x1, x2, dy;  // row y - dy was filled from x1 to x2; row y is to look at
+  };
+  static thread_local std::vector<Span> stack;
+  stack.clear();
+  const auto push = [&](int yy, int x1, int x2, int dy) {
+    if (yy + dy >= 0 && yy + dy < h) stack.push_back({yy + dy, x1, x2, dy});
+  };
+  push(y, x, x, 1);
+  push(y + 1, x, x, -1);
+  while (!stack.empty()) {
+    const Span s = stack.back();
+    stack.pop_back();
+    QRgb* line = base + s.y * stride;
+    int i = s.x1;
+    while (i >= 0 && isTarget(line, i)) line[i--] = fill;
+    int left;
+    if (i >= s.x1) {
+      // Nothing at x1 itself: the first run starts further right.
+      for (++i; i <= s.x2 && !isTarget(line, i); ++i) {
       }
+      left = i;
+      if (i > s.x2) continue;
+    } else {
+      left = i + 1;
+      if (left < s.x1) push(s.y, left, s.x1 - 1, -s.dy);  // the region turns back on the left
+      i = s.x1 + 1;
     }
+    do {
+      while (i < w && isTarget(line, i)) line[i++] = fill;
+      push(s.y, left, i - 1, s.dy);
+      if (i > s.x2 + 1) push(s.y, s.x2 + 1, i - 1, -s.dy);  // and on the right
+      for (++i; i <= s.x2 && !isTarget(line, i); ++i) {
+      }
+      left = i;
+    } while (i <= s.x2);
   }
   changed();
 }

@@ -1,5 +1,8 @@
 #include "carro.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game_state.h"
 #include "kit_state.h"
 #include "layout_state.h"
@@ -16,11 +19,99 @@ constexpr int kCara = 47;    // from a tile's first face anchor to its second
 constexpr int kSolape = 2;   // overlap that keeps a single border at the centre column
 constexpr int kMargenCara = 4;  // faces of the blanks right of centre start 4 px in
 
+// Tables this high or lower lay the line in rows: there the arms, run out to
+// the edges and back as on larger tables, would come back over their own
+// tiles long before the hand ends.
+constexpr int kAltoMesaEnFilas = 600;
+constexpr int kPasoFilas = kAncho + 4;  // from one row to the next: a row and a gap
+constexpr int kProfundidad = 4;         // tiles looked ahead when the rows are used up
+
+struct Caja {
+  int x, y, w, h;
+};
+
+bool seSolapan(const Caja& a, const Caja& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// How each end goes on a table laid in rows. Row 0 is the centre row (the
+// centre column on a vertical start), run as on any table; at its end the arm
+// turns outwards by the usual corner and comes back along the next row, one
+// row further out, and so on. Rows other than the centre one lay their
+// doubles along them, so that the rows can lie close.
+struct Fila {
+  int numero = 0;        // 0 the centre row, then outwards
+  bool girando = false;  // the corner out of a row is laid: the next tile starts the next row
+  int linea = 0;         // the present row's near edge: its top, or its left for columns
+  int sentido = 0;       // the present row's direction
+  int paso = 0;          // from the present row's near edge to the next row's
+  bool suelta = false;   // no row left: each tile goes where most room is left ahead
+};
+
+struct Tendido {
+  bool enFilas = false;
+  bool inicioVertical = false;  // the line starts down the centre column
+  int fuera[3] = {0, 0, 0};     // the direction in which each end's rows move outwards
+  Fila filas[3];
+  Caja zona{};                // the play area
+  std::vector<Caja> ocupado;  // the tiles laid so far and the panels over the table
+};
+
+Tendido tendido;
+
 void fijaLimites(int e, int izquierda, int arriba, int derecha, int abajo) {
   GeometriaRama(e, kIzquierda) = vb::fit16(izquierda);
   GeometriaRama(e, kArriba) = vb::fit16(arriba);
   GeometriaRama(e, kDerecha) = vb::fit16(derecha);
   GeometriaRama(e, kAbajo) = vb::fit16(abajo);
+}
+
+// The panels that lie over the play area on a small table: the recorder
+// panel at the bottom left (wherever it may stand, list of five lines), the
+// hint button's frame at the bottom right and, with fewer than four seats,
+// the boneyard along the side of a seat that takes no part.
+void anotaPaneles(std::vector<Caja>& v) {
+  v.push_back({0, AltoMesa - 97, 48 + 166, 97});
+  v.push_back({AnchoMesa - 80, AltoMesa - 68, 54, 54});
+  if (NumeroJugadores >= 4) return;
+  int lado = 4;
+  if (EstadoDelJugador(3) == 2) {
+    lado = 3;
+  } else if (EstadoDelJugador(1) == 2) {
+    lado = 1;
+  } else if (EstadoDelJugador(2) == 2) {
+    lado = 2;
+  }
+  const int n = 28 - FichasPorJugador * NumeroJugadores;
+  const int filas = static_cast<int>(vb::intFloor((n + 1) / 2.0));
+  if (filas <= 0) return;
+  const int largo = filas * 49 + (filas - 1) * 5;
+  switch (lado) {
+    case 1: v.push_back({1, vb::cint((AltoMesa - largo) / 2.0), 56, largo + 1}); break;
+    case 2: v.push_back({vb::cint((AnchoMesa - largo) / 2.0), 1, largo + 1, 56}); break;
+    case 3: v.push_back({AnchoMesa - 56, vb::cint((AltoMesa - largo) / 2.0), 56, largo + 1}); break;
+    default: v.push_back({vb::cint((AnchoMesa - largo) / 2.0), AltoMesa - 57, largo + 1, 56}); break;
+  }
+}
+
+void iniciaFilas() {
+  tendido = Tendido{};
+  tendido.enFilas = AltoMesa <= kAltoMesaEnFilas;
+  if (!tendido.enFilas) return;
+  tendido.inicioVertical = JugadorSalida == 2 || JugadorSalida == 4;
+  // End 1 keeps above the centre row (or turns right at the bottom of the
+  // centre column) and its rows climb; end 2's go down.
+  tendido.fuera[1] = kArriba;
+  tendido.fuera[2] = kAbajo;
+  // Inside the hand strips: the strip of seat 4 is 97 high while its hand stands.
+  const int abajo = AltoMesa - (ManoDePie(4) ? 97 : 49);
+  tendido.zona = {49, 49, AnchoMesa - 49 - 49, abajo - 49};
+  anotaPaneles(tendido.ocupado);
+  for (int e = 1; e <= 2; ++e) {
+    Fila& f = tendido.filas[e];
+    f.sentido = SentidoRama(e);
+    f.linea = ExtremoRamaY(e);
+  }
 }
 
 void iniciaRamas() {
@@ -56,6 +147,7 @@ void iniciaRamas() {
     ExtremoRamaX(e) = vb::fit16(x);
     ExtremoRamaY(e) = vb::fit16(y);
   }
+  iniciaFilas();
 }
 
 // The arm of end e turns a quarter turn to its left before its next tile.
@@ -125,13 +217,290 @@ bool pasaLimite(int e, int px, int py, int largo) {
   }
 }
 
+// ---- Tables laid in rows ----
+
+// The place of a tile laid from attach point px, py in direction d, before
+// the shift at the centre column.
+Caja cajaDe(int d, int px, int py, bool atravesada) {
+  const int largo = atravesada ? kAncho : kLargo;
+  Caja c{};
+  switch (d) {
+    case kDerecha: c = {px, atravesada ? py - kMedio : py, 0, 0}; break;
+    case kIzquierda: c = {px - largo, atravesada ? py - kMedio : py, 0, 0}; break;
+    case kAbajo: c = {atravesada ? px - kMedio : px, py, 0, 0}; break;
+    default: c = {atravesada ? px - kMedio : px, py - largo, 0, 0}; break;
+  }
+  const bool tumbada = (d == kDerecha || d == kIzquierda) != atravesada;
+  c.w = tumbada ? kLargo : kAncho;
+  c.h = tumbada ? kAncho : kLargo;
+  return c;
+}
+
+// The attach point past a tile laid in direction d from px, py.
+void pasaFicha(int d, const Caja& c, int& px, int& py) {
+  switch (d) {
+    case kDerecha: px = c.x + c.w; break;
+    case kIzquierda: px = c.x; break;
+    case kAbajo: py = c.y + c.h; break;
+    default: py = c.y; break;
+  }
+}
+
+bool cabe(const Caja& c) {
+  const Caja& z = tendido.zona;
+  if (c.x < z.x || c.y < z.y || c.x + c.w > z.x + z.w || c.y + c.h > z.y + z.h) return false;
+  return std::none_of(tendido.ocupado.begin(), tendido.ocupado.end(),
+                      [&](const Caja& o) { return seSolapan(c, o); });
+}
+
+int giroIzquierda(int d) { return d == kIzquierda ? kAbajo : d - 1; }
+int giroDerecha(int d) { return d == kAbajo ? kIzquierda : d + 1; }
+int opuesto(int d) { return d <= 2 ? d + 2 : d - 2; }
+
+// How far a run in direction d may go: the limit of the centre row as on any
+// table, the play area beyond it.
+int limiteFila(int e, int d) {
+  if (tendido.filas[e].numero == 0) return GeometriaRama(e, d);
+  // After a vertical start each end keeps to its side of the centre column.
+  const bool haciaElCentro = (e == 1 && d == kIzquierda) || (e == 2 && d == kDerecha);
+  if (tendido.inicioVertical && haciaElCentro) return GeometriaRama(e, d);
+  const Caja& z = tendido.zona;
+  switch (d) {
+    case kIzquierda: return z.x;
+    case kArriba: return z.y;
+    case kDerecha: return z.x + z.w;
+    default: return z.y + z.h;
+  }
+}
+
+bool pasa(int d, int px, int py, int largo, int g) {
+  switch (d) {
+    case kIzquierda: return px - largo < g;
+    case kArriba: return py - largo < g;
+    case kDerecha: return px + largo > g;
+    default: return py + largo > g;
+  }
+}
+
+// The corner from direction d into direction nd, a quarter turn either way,
+// from attach point px, py: from the side of a double laid across before it,
+// else beside the last tile when there is room up to g, else over its last
+// 50 px. Turning left these are the corners of any table; turning right,
+// their mirror images. The tile of the corner lies lengthwise.
+void esquina(int d, int nd, bool trasDoble, int g, int& px, int& py) {
+  const bool izquierda = giroIzquierda(d) == nd;
+  switch (d) {
+    case kDerecha:
+      if (trasDoble) {
+        px -= kAncho;
+        py += izquierda ? -kMedio : kLargo - kMedio;
+      } else if (px + kAncho <= g) {
+        if (izquierda) py += kAncho;
+      } else {
+        px -= kAncho;
+        if (!izquierda) py += kAncho;
+      }
+      break;
+    case kIzquierda:
+      if (trasDoble) {
+        py += izquierda ? kLargo - kMedio : -kMedio;
+      } else if (px - kAncho >= g) {
+        px -= kAncho;
+        if (!izquierda) py += kAncho;
+      } else if (izquierda) {
+        py += kAncho;
+      }
+      break;
+    case kAbajo:
+      if (trasDoble) {
+        px += izquierda ? kLargo - kMedio : -kMedio;
+        py -= kAncho;
+      } else if (py + kAncho <= g) {
+        if (!izquierda) px += kAncho;
+      } else {
+        py -= kAncho;
+        if (izquierda) px += kAncho;
+      }
+      break;
+    default:  // up
+      if (trasDoble) {
+        px += izquierda ? -kMedio : kLargo - kMedio;
+      } else if (py - kAncho >= g) {
+        py -= kAncho;
+        if (izquierda) px += kAncho;
+      } else if (!izquierda) {
+        px += kAncho;
+      }
+      break;
+  }
+}
+
+// Where the arm of end e may go next from px, py in direction d: on along
+// it, then every corner either way, in that order of preference.
+struct Salida {
+  int d, px, py;
+};
+std::vector<Salida> salidas(int d, bool trasDoble, int px, int py) {
+  std::vector<Salida> v{{d, px, py}};
+  for (int nd : {giroIzquierda(d), giroDerecha(d)}) {
+    for (int g : {trasDoble ? 0 : (d == kDerecha || d == kAbajo ? 1 << 14 : -(1 << 14)),
+                  d == kDerecha || d == kAbajo ? -(1 << 14) : 1 << 14}) {
+      int x = px, y = py;
+      esquina(d, nd, trasDoble, g, x, y);
+      v.push_back({nd, x, y});
+      if (trasDoble) break;
+    }
+  }
+  return v;
+}
+
+// How many plain tiles could follow on from px, py, up to `n`.
+int espacioDelante(int d, bool trasDoble, int px, int py, int n) {
+  if (n == 0) return 0;
+  int mejor = 0;
+  for (const Salida& s : salidas(d, trasDoble, px, py)) {
+    const Caja c = cajaDe(s.d, s.px, s.py, false);
+    if (!cabe(c)) continue;
+    int x = s.px, y = s.py;
+    pasaFicha(s.d, c, x, y);
+    tendido.ocupado.push_back(c);
+    mejor = std::max(mejor, 1 + espacioDelante(s.d, false, x, y, n - 1));
+    tendido.ocupado.pop_back();
+    if (mejor == n) break;
+  }
+  return mejor;
+}
+
+// With no row left: the free place that leaves most room ahead, lengthwise.
+// When there is none at all the table is full, and the tile goes on along
+// the arm over what is there.
+void eligeLibre(int e, bool trasDoble, int& px, int& py, bool& atravesada) {
+  const int d = SentidoRama(e);
+  atravesada = false;
+  int mejor = -1;
+  Salida elegida{d, px, py};
+  for (const Salida& s : salidas(d, trasDoble, px, py)) {
+    const Caja c = cajaDe(s.d, s.px, s.py, false);
+    if (!cabe(c)) continue;
+    int x = s.px, y = s.py;
+    pasaFicha(s.d, c, x, y);
+    tendido.ocupado.push_back(c);
+    const int delante = espacioDelante(s.d, false, x, y, kProfundidad);
+    tendido.ocupado.pop_back();
+    if (delante > mejor) {
+      mejor = delante;
+      elegida = s;
+    }
+  }
+  SentidoRama(e) = vb::fit16(elegida.d);
+  px = elegida.px;
+  py = elegida.py;
+}
+
+// The corner out of the present row into the next, from px, py after a tile
+// laid as `ultima` (across or not).
+// The corner the limit calls for comes first; when that place is taken, the
+// other way round the last tile.
+bool esquinaFuera(int e, int d, bool trasDoble, int& px, int& py) {
+  const int nd = tendido.fuera[e];
+  const int g = limiteFila(e, d);
+  const bool haciaMas = d == kDerecha || d == kAbajo;
+  for (int limite : {g, haciaMas ? -(1 << 14) : 1 << 14, haciaMas ? 1 << 14 : -(1 << 14)}) {
+    int x = px, y = py;
+    esquina(d, nd, trasDoble, limite, x, y);
+    if (cabe(cajaDe(nd, x, y, false))) {
+      px = x;
+      py = y;
+      return true;
+    }
+    if (trasDoble) break;
+  }
+  return false;
+}
+
+// Where the tile of end e goes on a table laid in rows: px, py, the arm's
+// direction and whether the tile lies across are set for it.
+void decideEnFilas(int e, const RectanguloCarro& anterior, int& px, int& py, bool& atravesada) {
+  Fila& f = tendido.filas[e];
+  const int d = SentidoRama(e);
+  const bool trasDoble = anterior.Atravesada != 0;
+  if (f.suelta) {
+    eligeLibre(e, trasDoble, px, py, atravesada);
+    return;
+  }
+  if (f.girando) {
+    // Back the other way along the next row, beside the corner just laid.
+    const int nd = opuesto(f.sentido);
+    const bool haciaMas = tendido.fuera[e] == kDerecha || tendido.fuera[e] == kAbajo;
+    const int linea = f.linea + (haciaMas ? f.paso : -f.paso);
+    const int x = nd == kIzquierda ? anterior.X : anterior.X + anterior.Ancho;
+    const int y = linea;
+    f.girando = false;
+    if (cabe(cajaDe(nd, x, y, false))) {
+      f.numero += 1;
+      f.linea = linea;
+      f.sentido = nd;
+      SentidoRama(e) = vb::fit16(nd);
+      px = x;
+      py = y;
+      atravesada = false;
+      return;
+    }
+    f.suelta = true;
+    eligeLibre(e, trasDoble, px, py, atravesada);
+    return;
+  }
+  if (f.numero == 0 && tendido.inicioVertical) {
+    // Down the centre column as on any table; its corner starts the first row.
+    if (!pasaLimite(e, px, py, atravesada ? kAncho : kLargo)) return;
+    giraRama(e, anterior, px, py, atravesada);
+    f.numero = 1;
+    f.sentido = SentidoRama(e);
+    f.linea = cajaDe(f.sentido, px, py, atravesada).y;
+    return;
+  }
+  // Doubles lie across the centre row where they fit, along the other rows.
+  if (atravesada && (f.numero > 0 || !cabe(cajaDe(d, px, py, true)))) atravesada = false;
+  const int limite = limiteFila(e, d);
+  const Caja recta = cajaDe(d, px, py, atravesada);
+  if (!pasa(d, px, py, atravesada ? kAncho : kLargo, limite) && cabe(recta)) {
+    // On along the row only when the row can go on after the tile, or turn.
+    int x = px, y = py;
+    pasaFicha(d, recta, x, y);
+    tendido.ocupado.push_back(recta);
+    int ex = x, ey = y;
+    const bool sigue = (!pasa(d, x, y, kLargo, limite) && cabe(cajaDe(d, x, y, false))) ||
+                       esquinaFuera(e, d, atravesada, ex, ey);
+    tendido.ocupado.pop_back();
+    int ax = px, ay = py;
+    if (sigue || !esquinaFuera(e, d, trasDoble, ax, ay)) return;
+  }
+  int x = px, y = py;
+  if (esquinaFuera(e, d, trasDoble, x, y)) {
+    // The next row clears the doubles across the centre row.
+    f.paso = kPasoFilas + (f.numero == 0 ? kMedio : 0);
+    f.girando = true;
+    SentidoRama(e) = vb::fit16(tendido.fuera[e]);
+    px = x;
+    py = y;
+    atravesada = false;
+    return;
+  }
+  f.suelta = true;
+  eligeLibre(e, trasDoble, px, py, atravesada);
+}
+
 void colocaFicha(int i, int e, int prev) {
   const RectanguloCarro anterior = RectangulosCarro(prev);
   int px = ExtremoRamaX(e);
   int py = ExtremoRamaY(e);
   FichaDoble = Jugadas(i).Doble;
   bool atravesada = FichaDoble != 0;
-  if (pasaLimite(e, px, py, atravesada ? kAncho : kLargo)) giraRama(e, anterior, px, py, atravesada);
+  if (tendido.enFilas) {
+    decideEnFilas(e, anterior, px, py, atravesada);
+  } else if (pasaLimite(e, px, py, atravesada ? kAncho : kLargo)) {
+    giraRama(e, anterior, px, py, atravesada);
+  }
 
   const int d = SentidoRama(e);
   const int cx = CentroMesaX;
@@ -162,8 +531,14 @@ void colocaFicha(int i, int e, int prev) {
 
   // Tiles left and right of the centre column carry their border on opposite
   // sides; where the arm crosses the column they overlap so one border shows.
-  if (d == kIzquierda && x < cx && anterior.X >= cx) x += kSolape;
-  if (d == kDerecha && x >= cx && anterior.X < cx) x -= kSolape;
+  if (!tendido.enFilas) {
+    if (d == kIzquierda && x < cx && anterior.X >= cx) x += kSolape;
+    if (d == kDerecha && x >= cx && anterior.X < cx) x -= kSolape;
+  } else if (prev != 0 && y < anterior.Y + anterior.Alto && anterior.Y < y + alto && (x < cx) != (anterior.X < cx)) {
+    // Rows turn anywhere, so a corner too may stand beside a tile across the column.
+    if (x == anterior.X + anterior.Ancho) x -= kSolape;
+    if (x + ancho == anterior.X) x += kSolape;
+  }
 
   // Faces: the first one meets the tile before, the second is the open end.
   int c1x = x, c1y = y, c2x = x, c2y = y;
@@ -213,6 +588,7 @@ void colocaFicha(int i, int e, int prev) {
 
   ExtremoRamaX(e) = PuntoX;
   ExtremoRamaY(e) = PuntoY;
+  if (tendido.enFilas) tendido.ocupado.push_back({x, y, ancho, alto});
   RectangulosCarro(i) = {FichaDibujoX, FichaDibujoY,        FichaDibujoAncho, FichaDibujoAlto,
                          FichaDibujoOrigenX, CaraDibujo1X, CaraDibujo1Y,  CaraDibujo2X,
                          CaraDibujo2Y, FichaDibujoVertical, vb::toBool(atravesada)};

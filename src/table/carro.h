@@ -4,6 +4,14 @@
 // tile would pass a limit near the edge of the play area, then turns a quarter
 // turn to its left and runs on. Doubles lie across their arm.
 //
+// On a table 600 px high or less that spiral comes back over its own tiles
+// long before a hand ends, so there each arm lays its line in rows: the
+// centre row (or column) as above, then at its end the same corner, and back
+// along the next row, and so on outwards, a row clear of the last; doubles
+// lie along those rows. No tile lies over another or under a panel (the
+// recorder, the hint frame, the boneyard) while each arm's rows last; an arm
+// that runs out of rows goes where most room is left.
+//
 // Directions of an arm (SentidoRama): 1 left, 2 up, 3 right, 4 down.
 // An end's attach point (ExtremoRamaX, ExtremoRamaY) is where its next tile
 // goes: along the arm, the edge the next tile starts from; across it, the

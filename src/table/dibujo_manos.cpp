@@ -107,9 +107,7 @@ void dibujaHueco(platform::Surface& mesa, int jugador, int k) {
   }
 }
 
-}  // namespace
-
-void DibujaMano(vb::Integer Jugador) {
+void dibujaMano(vb::Integer Jugador, bool conRotulos) {
   vb::step([&] { borraTira(Jugador); });
   vb::step([&] {
     if (LadoMonton == Jugador) CalculaDisposicionMonton();
@@ -126,8 +124,8 @@ void DibujaMano(vb::Integer Jugador) {
   }
 
   vb::step([] { CalculaDisposicionManos(); });
-  vb::step([] {
-    if (ManoEnCurso || RepartiendoManual) DibujaRotulosJugadores();
+  vb::step([&] {
+    if (conRotulos && (ManoEnCurso || RepartiendoManual)) DibujaRotulosJugadores();
   });
   vb::step([&] { HallaZonaMano(Jugador); });
 
@@ -139,6 +137,12 @@ void DibujaMano(vb::Integer Jugador) {
   }
   refresca();
 }
+
+}  // namespace
+
+void DibujaMano(vb::Integer Jugador) { dibujaMano(Jugador, true); }
+
+void DibujaManoSinRotulos(vb::Integer Jugador) { dibujaMano(Jugador, false); }
 
 void ParpadeaMano() {
   for (int vez = 1; vez <= 2; ++vez) {

@@ -11,6 +11,9 @@
 // shows the boneyard instead when it lies on its side. Refreshes the table.
 // A failing step is passed over and the drawing goes on.
 void DibujaMano(vb::Integer Jugador);
+// The same without the players' labels, which DibujaMano draws for every seat
+// each time: a redraw of several hands draws them with the last hand only.
+void DibujaManoSinRotulos(vb::Integer Jugador);
 
 // Blinks the hand of JugadorEnTurno twice.
 void ParpadeaMano();

@@ -1,5 +1,7 @@
 #include "disposicion_manos.h"
 
+#include <algorithm>
+
 #include "game_state.h"
 #include "kit_state.h"
 #include "layout_state.h"
@@ -21,6 +23,30 @@ int espacioMano(int p) {
 }
 
 vb::Integer centrada(int total, int largo) { return vb::cint((total - largo) / 2.0); }
+
+// Seat 2's hand, with the label beside it, keeps clear of the game-data
+// panel, which opens over the top right of the table (221 px left of the
+// bar): centred, a long hand and its label would lie under it. Such a hand
+// moves left just enough; when it does not fit between the table's corner
+// and the panel, it lies and its step shrinks as for any hand too long.
+void apartaManoNorte() {
+  constexpr int kRotulo = 49;   // the label's box beside a hand that does not stand
+  constexpr int kEsquina = 59;  // the margin left of a hand as long as its room
+  const int ultimo = AnchoMesa - 221 - 2;  // a pixel short of the open panel
+  if (ManoNorteFin + (ManoDePie(2) ? 0 : kRotulo) <= ultimo) return;
+  const int n = HuecosMano(2);
+  int hasta = ultimo;
+  if (ManoDePie(2) && n * kPasoNormal > hasta - kEsquina + 1) ManoDePie(2) = vb::False;
+  if (!ManoDePie(2)) {
+    hasta -= kRotulo;
+    const int sitio = hasta - kEsquina + 1;
+    PasoMano(2) = n * kPasoNormal > sitio ? vb::fit16(static_cast<long long>(vb::intFloor((sitio - 25.0 * n) / n)) + 25)
+                                          : vb::Integer{kPasoNormal};
+  }
+  LargoMano(2) = vb::fit16(static_cast<long long>(n) * PasoMano(2));
+  ManoNorteInicio = vb::fit16(std::min<int>(centrada(AnchoMesa, LargoMano(2)), hasta - LargoMano(2) + 1));
+  ManoNorteFin = vb::fit16(ManoNorteInicio + LargoMano(2) - 1);
+}
 
 }  // namespace
 
@@ -48,6 +74,7 @@ void CalculaDisposicionManos() {
   ManoNorteInicio = centrada(AnchoMesa, LargoMano(2));
   ManoNorteFin = vb::fit16(ManoNorteInicio + LargoMano(2) - 1);
   ManoNorteBorde = 48;
+  apartaManoNorte();
 
   ManoEsteInicio = centrada(AltoMesa, LargoMano(3));
   ManoEsteFin = vb::fit16(ManoEsteInicio + LargoMano(3) - 1);

@@ -1,6 +1,9 @@
 #include "etiquetas.h"
 
+#include <cmath>
+
 #include "blancos.h"
+#include "fonts.h"
 #include "form.h"
 #include "game_state.h"
 #include "kit_state.h"
@@ -45,7 +48,10 @@ void rotuloCompacto(platform::Surface& mesa, int p) {
   mesa.font.bold = false;
   dibujaCaja(mesa, p, x0, y0, 48, 14);
   QString nombre = QuitaBlancos(NombresJugadores(p));
-  while (!nombre.isEmpty() && mesa.textWidth(nombre) > kAnchoNombre) nombre.chop(1);
+  // The name is measured as the Windows face measures it, in the whole pixels
+  // of its design widths: the default names ("Jugador4", 45.8 px) fit, as they
+  // were made to, though the free font's hinting draws them a pixel wider.
+  while (!nombre.isEmpty() && std::floor(platform::designWidth(mesa.font, nombre)) > kAnchoNombre) nombre.chop(1);
   escribe(mesa, x0 + (49 - mesa.textWidth(nombre)) / 2, y0, nombre);
 }
 

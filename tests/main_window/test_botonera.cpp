@@ -17,7 +17,9 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "botonera.h"
@@ -65,6 +67,21 @@ void pulsa(QWidget& control) {
 }
 
 void pasa(QWidget& control) { envia(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton); }
+
+// The desktop's request to close the table window (its close box, Alt+F4),
+// as the window system delivers it; the program takes it up from its events.
+void pideCierre() {
+  Mesa().windowHandle()->close();
+  for (int i = 0; i < 3; ++i) platform::doEvents();
+}
+
+// The two ways of leaving the program: the bar's exit button and the desktop's close request.
+struct ModoDeSalir {
+  const char* nombre;
+  void (*sale)();
+};
+const ModoDeSalir kModosDeSalir[] = {{"boton", [] { pulsa(Mesa().Pic_Boton(9)); }}, {"cierre", pideCierre}};
+void PrintTo(const ModoDeSalir& m, std::ostream* os) { *os << m.nombre; }
 
 mensajes* cajaEnPantalla() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -282,16 +299,20 @@ struct CasoSalida {
   QString codigoEnAjustes;  // empty: no settings file written
 };
 
-class Salida : public Botonera, public ::testing::WithParamInterface<CasoSalida> {};
+void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
 
+class Salida : public Botonera, public ::testing::WithParamInterface<std::tuple<CasoSalida, ModoDeSalir>> {};
+
+// By the exit button or by the desktop's close request, the same way.
 TEST_P(Salida, PreguntaGuardaYTermina) {
-  const CasoSalida& c = GetParam();
+  const CasoSalida& c = std::get<0>(GetParam());
+  const ModoDeSalir& modo = std::get<1>(GetParam());
   if (c.enCurso) PartidaEnCursoGuardada();
   JugarEnRed = vb::toBool(c.red);
   ModoDeJuegoEnRed = 1;
   RepartiendoManual = vb::toBool(c.repartiendo);
   if (!c.respuesta.isEmpty()) respuestas.push_back(c.respuesta);
-  pulsa(Mesa().Pic_Boton(9));
+  modo.sale();
 
   if (c.pregunta.isEmpty()) {
     EXPECT_TRUE(cajas.empty());
@@ -318,14 +339,18 @@ const QString kPreguntaRed = QStringLiteral("¿Desea salir del programa y abando
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Salida,
-    ::testing::Values(CasoSalida{"SinPartida", false, false, false, "", "", true, CodigoSinPartida},
-                      CasoSalida{"PartidaLocal", true, false, false, "Aceptar", kPreguntaLocal, true, kCodigo},
-                      CasoSalida{"PartidaLocalCancelar", true, false, false, "Cancelar", kPreguntaLocal, false, ""},
-                      CasoSalida{"RedCancelar", true, true, false, "Cancelar", kPreguntaRed, false, ""},
-                      CasoSalida{"RedAceptarNoGuardaAjustes", true, true, false, "Aceptar", kPreguntaRed, true, ""},
-                      CasoSalida{"RepartoManualNoSeReanuda", true, false, true, "Aceptar", kPreguntaLocal, true,
-                                 CodigoSinPartida}),
-    [](const ::testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
+    ::testing::Combine(
+        ::testing::Values(CasoSalida{"SinPartida", false, false, false, "", "", true, CodigoSinPartida},
+                          CasoSalida{"PartidaLocal", true, false, false, "Aceptar", kPreguntaLocal, true, kCodigo},
+                          CasoSalida{"PartidaLocalCancelar", true, false, false, "Cancelar", kPreguntaLocal, false, ""},
+                          CasoSalida{"RedCancelar", true, true, false, "Cancelar", kPreguntaRed, false, ""},
+                          CasoSalida{"RedAceptarNoGuardaAjustes", true, true, false, "Aceptar", kPreguntaRed, true, ""},
+                          CasoSalida{"RepartoManualNoSeReanuda", true, false, true, "Aceptar", kPreguntaLocal, true,
+                                     CodigoSinPartida}),
+        ::testing::ValuesIn(kModosDeSalir)),
+    [](const ::testing::TestParamInfo<std::tuple<CasoSalida, ModoDeSalir>>& i) {
+      return std::string(std::get<0>(i.param).nombre) + "_" + std::get<1>(i.param).nombre;
+    });
 
 TEST_F(Botonera, SalidaRechazadaConAviso) {
   struct Caso {
@@ -336,11 +361,13 @@ TEST_F(Botonera, SalidaRechazadaConAviso) {
       {true, false, "Elija el jugador que va a salir este juego antes de poder abandonar el programa."},
       {false, true, "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa."},
   };
+  for (const ModoDeSalir& modo : kModosDeSalir)
   for (const Caso& c : casos) {
+    SCOPED_TRACE(modo.nombre);
     cajas.clear();
     EsperaEleccionSalida = vb::toBool(c.eleccionSalida);
     GrabadoraEncendida = vb::toBool(c.grabadora);
-    pulsa(Mesa().Pic_Boton(9));
+    modo.sale();
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].titulo, QStringLiteral("Salir del programa"));
     EXPECT_EQ(cajas[0].texto, c.texto);
@@ -363,6 +390,12 @@ TEST_F(Botonera, SalidaEntreDosManosRechazadaPorElPuntero) {
   EXPECT_FALSE(Sono(SonidoBoton));
   EXPECT_EQ(terminado, 0);
   EXPECT_TRUE(Mesa().isLoaded());
+  // The desktop's close request is refused there too, without a word, whatever the pointer shows.
+  pideCierre();
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(terminado, 0);
+  EXPECT_TRUE(Mesa().isLoaded());
+  EXPECT_TRUE(Mesa().isVisible());
 
   // Usable again only once hovered while a hand is in progress.
   ManoEnCurso = vb::True;
@@ -729,6 +762,90 @@ TEST_F(Botonera, FondoDeLaBarraQuitaLaFichaAmpliada) {
   EXPECT_FALSE(mesa.Pic_Mover.isVisible());
   EXPECT_EQ(CursorActual, 0);
   EXPECT_EQ(mesa.pointer(), 0);
+}
+
+// A key typed on the table window, delivered as the window system delivers
+// it: to whatever control of the window holds the focus.
+void tecla(Qt::Key k, const QString& texto) {
+  QWindow* ventana = Mesa().windowHandle();
+  QKeyEvent pulsada(QEvent::KeyPress, k, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(ventana, &pulsada);
+  QKeyEvent soltada(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(ventana, &soltada);
+}
+
+// The table's keys at seat 4's turns: after a new match started with the bar,
+// after each button of the bar and after a match taken up again from a
+// dialog, every key but "q", "Q" and Esc presses "Continuar", and none of
+// them goes into the match title, which is not being edited.
+TEST_F(Botonera, LasTeclasDeLaMesaPulsanContinuarTrasCadaBoton) {
+  struct Tecla {
+    Qt::Key k;
+    const char* texto;
+  };
+  const Tecla pulsan[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}, {Qt::Key_A, "a"}, {Qt::Key_5, "5"}};
+  const Tecla callan[] = {{Qt::Key_Q, "q"}, {Qt::Key_Q, "Q"}, {Qt::Key_Escape, "\x1b"}};
+  // 0: the new match itself; 12: the match taken up again from the personalisation dialog.
+  std::vector<int> pasos = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+  std::size_t paso = 0;
+  bool reanudada = false;
+  std::vector<std::string> fallos;
+
+  PartidaHastaElUsuario();
+  MostrarBotonColorearFichas = vb::True;
+  HooksBotonera.MuestraPersonal = [&] {
+    if (pasos[paso] != 12) return;
+    // The match as it stands, kept in its file and reloaded by the tail of the press.
+    GrabaPartida(CodigoPartida);
+    RecargarPartida = vb::True;
+    CodigoRestauracion = CodigoPartida;
+  };
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (!ManoEnCurso || ManoFinalizada || JugadorEnTurno != 4) {
+      // The end of a hand: the next one is dealt.
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    if (paso >= pasos.size()) {
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    const int boton = pasos[paso];
+    const std::string donde = boton == 0 ? "new match" : boton == 12 ? "resumed match" : "button " + std::to_string(boton);
+    if (boton >= 1 && boton <= 11) {
+      // Button 1 asks to leave the match and 9 asks to leave the program: both are declined.
+      if (boton == 1 || boton == 9) respuestas.push_back("Cancelar");
+      platform::PictureBox& b = Mesa().Pic_Boton(boton);
+      if (b.isVisible()) {
+        pasa(b);
+        pulsa(b);
+      }
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) w->close();
+    } else if (boton == 12 && !reanudada) {
+      // The resumed match's own loop comes back here, to its first wait for seat 4.
+      reanudada = true;
+      pulsa(Mesa().Pic_Boton(2));
+      return;
+    }
+    const QString titulo = Mesa().Txt_DPTitulo.text();
+    for (const Tecla& t : callan) {
+      tecla(t.k, QString::fromLatin1(t.texto));
+      if (!EsperaJugadorLocal) fallos.push_back(donde + ": \"" + t.texto + "\" pressed Continuar");
+      EsperaJugadorLocal = vb::True;
+    }
+    const Tecla& t = pulsan[paso % std::size(pulsan)];
+    tecla(t.k, QString::fromLatin1(t.texto));
+    if (EsperaJugadorLocal) fallos.push_back(donde + ": \"" + t.texto + "\" did not press Continuar");
+    if (Mesa().Txt_DPTitulo.text() != titulo) fallos.push_back(donde + ": the key went into the match title");
+    ++paso;
+  };
+  pulsa(Mesa().Pic_Boton(1));
+  EXPECT_EQ(paso, pasos.size()) << "the match ended before every step was tried";
+  EXPECT_EQ(fallos, std::vector<std::string>());
 }
 
 }  // namespace

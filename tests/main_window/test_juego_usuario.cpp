@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -168,10 +170,14 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // lets the computer play for him with "Continuar", picks an end with an arrow,
 // and then, at one of his turns, leaves the program with button 9.
 // Run "juega-flechas": the same, but he leaves while the arrows wait.
+// Run "juega-cierra": as "juega-turno", but he leaves by closing the window
+// the desktop's way (its close box, Alt+F4) instead of the exit button.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
 // Run "retoma-mata": started again, the hand is played on; at the user's
 // first turn of the next hand the process is killed, as a power cut would.
+// Run "retoma-teclas": the same, but at his first turn he types a letter on
+// the table, which presses "Continuar", and leaves at the next one.
 int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
   Informe informe(RutaInforme);
   UsuarioRaton usuario;
@@ -181,6 +187,8 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
   const bool mata = Paso == QStringLiteral("retoma-mata");
   int primeraMano = 0;
+  const bool cierra = Paso == QStringLiteral("juega-cierra");
+  bool tecleado = Paso != QStringLiteral("retoma-teclas");
   if (juega) {
     // The same deals every run, so the hand offers an end choice before the user leaves.
     FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(4242 + NumeroMano)); });
@@ -188,7 +196,12 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const auto sale = [&](UsuarioRaton& u) {
     saliendo = true;
     informe.Todo(u);
-    u.PulsaBoton(9);
+    if (cierra) {
+      // The window system's close request; the question that follows is answered as any other.
+      Mesa().windowHandle()->close();
+    } else {
+      u.PulsaBoton(9);
+    }
     return true;
   };
   usuario.enEspera = [&](UsuarioRaton& u) {
@@ -199,6 +212,19 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
       std::_Exit(9);
     }
     if (saliendo || !TurnoDelUsuario()) return false;
+    if (!tecleado) {
+      tecleado = true;
+      // Typed on the window, as the window system delivers it: to the control with the focus.
+      const QString titulo = Mesa().Txt_DPTitulo.text();
+      for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(Mesa().windowHandle(), &e);
+      }
+      informe.Linea(QStringLiteral("tecla"), EsperaJugadorLocal ? QStringLiteral("nada") : QStringLiteral("continuar"));
+      informe.Linea(QStringLiteral("titulo"), Mesa().Txt_DPTitulo.text() == titulo ? QStringLiteral("igual")
+                                                                                    : QStringLiteral("cambiado"));
+      return true;
+    }
     // A deal that never offers an end choice must not keep the user playing for ever.
     if (juega && NumeroMano <= 3) {
       if (!u.clics.empty() && !continuarEnTurno) {
@@ -224,7 +250,7 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   Velocidad = 100;
   Sonido = vb::False;
   usuario.PulsaBoton(1);
-  // Only the exit button ends this loop, by ending the process.
+  // Only leaving the program ends this loop, by ending the process.
   while (MesaCreada() && Mesa().isLoaded()) platform::waitForEvents(10);
   informe.Todo(usuario);
   return 6;
@@ -286,19 +312,21 @@ class JuegoUsuario : public ::testing::Test {
   int corridas = 0;
 };
 
-TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftWithTheExitButtonAndResumedAtTheNextStart) {
+TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftByTheExitButtonOrTheCloseBoxAndResumedAtTheNextStart) {
   struct Caso {
     const char* paso;
     int flechas;  // arrows clicked before leaving, at least
   };
-  // Left at one of the user's turns after picking an end, or while the arrows wait.
-  for (const Caso& c : {Caso{"juega-turno", 1}, Caso{"juega-flechas", 0}}) {
+  // Left at one of the user's turns after picking an end, or while the arrows
+  // wait; or closed the desktop's way at one of his turns, which saves as the
+  // exit button does and ends the process with its window.
+  for (const Caso& c : {Caso{"juega-turno", 1}, Caso{"juega-flechas", 0}, Caso{"juega-cierra", 1}}) {
     SCOPED_TRACE(c.paso);
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const Hijo juega = Corre(QString::fromLatin1(c.paso), carpeta.path());
     ASSERT_TRUE(juega.terminado);
-    // The exit button ends the process, and ends it well.
+    // Leaving ends the process, and ends it well.
     EXPECT_EQ(juega.codigo, 0);
     EXPECT_EQ(juega.Uno(QStringLiteral("ajustes")), QStringLiteral("si")) << "the settings file is created at start";
     const QStringList punteros = juega.Todos(QStringLiteral("puntero"));
@@ -419,6 +447,23 @@ TEST_F(JuegoUsuario, AMatchLeftBetweenTwoHandsOrWithADamagedHandIsTakenUpAtTheNe
       EXPECT_EQ(f.readAll(), antes) << "the damaged file kept as it was";
     }
   }
+}
+
+// Started again on a match left in the middle of a hand, the table takes the
+// keys: a letter at the user's turn presses "Continuar" and does not go into
+// the match title.
+TEST_F(JuegoUsuario, AfterTheResumeAtStartAKeyOnTheTablePressesContinuar) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const Hijo juega = Corre(QStringLiteral("juega-turno"), carpeta.path());
+  ASSERT_TRUE(juega.terminado);
+  ASSERT_EQ(juega.codigo, 0);
+  const Hijo retoma = Corre(QStringLiteral("retoma-teclas"), carpeta.path());
+  ASSERT_TRUE(retoma.terminado);
+  EXPECT_EQ(retoma.codigo, 0);
+  EXPECT_TRUE(retoma.Todos(QStringLiteral("caja")).contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+  EXPECT_EQ(retoma.Uno(QStringLiteral("tecla")).toStdString(), "continuar");
+  EXPECT_EQ(retoma.Uno(QStringLiteral("titulo")).toStdString(), "igual");
 }
 
 // ---- A whole match in this process ----

@@ -9,8 +9,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include <ostream>
 #include <string>
@@ -224,6 +230,53 @@ TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersCho
   ASSERT_GT(esperas, 1);
   EXPECT_GT(elegida, 0);
   EXPECT_EQ(hecha, elegida);
+}
+
+// The processor time the whole process has used, in microseconds.
+long long TiempoDeProcesador() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000000LL + uso.ru_utime.tv_usec + uso.ru_stime.tv_usec;
+}
+
+// While the loop waits for the user at seat 4 the program sleeps until an
+// event comes. Over a second of that wait, with the program's own wait, it
+// uses a small part of a core: the goal is under 2 %, and the bound leaves
+// room for a loaded machine and the sanitizers.
+TEST_F(Partida, WaitingForTheUserAtSeatFourTakesAlmostNoProcessor) {
+  PoneReglas({1, 4, 1, 1, 1, 10});
+  ControlDelJuego(4) = 1;
+  const EngineHooks simulados = Hooks;
+  ConectaHooksMesa();
+  const auto esperaDelPrograma = Hooks.ProcesaEventos;
+  Hooks = simulados;
+  Hooks.ProcesaEventos = esperaDelPrograma;
+
+  long long cpu = -1, pared = -1;
+  std::chrono::steady_clock::time_point inicio;
+  long long cpuInicio = 0;
+  QTimer fin;
+  fin.setSingleShot(true);
+  QObject::connect(&fin, &QTimer::timeout, [&] {
+    cpu = TiempoDeProcesador() - cpuInicio;
+    pared = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count();
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  });
+  const auto dibuja = Hooks.DibujaBotonContinuar;
+  Hooks.DibujaBotonContinuar = [&](vb::Integer estado) {
+    dibuja(estado);
+    if (ManoEnCurso && JugadorEnTurno == 4 && !fin.isActive() && cpu < 0) {
+      inicio = std::chrono::steady_clock::now();
+      cpuInicio = TiempoDeProcesador();
+      fin.start(1000);
+    }
+  };
+  IniciaPartida();
+  ASSERT_GE(cpu, 0) << "the loop never waited for seat 4";
+  std::printf("processor while waiting for seat 4: %lld us over %lld us (%.2f %% of a core)\n", cpu, pared,
+              100.0 * static_cast<double>(cpu) / static_cast<double>(pared));
+  EXPECT_LT(cpu, pared / 10);
 }
 
 }  // namespace

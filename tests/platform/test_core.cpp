@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+
 #include "clock.h"
 #include "cp1252.h"
 #include "hook.h"
@@ -93,6 +97,30 @@ TEST(Clock, HoldUntilPastEndsAtFirstReadingAboveTarget) {
   EXPECT_EQ(reads, 1);
   platform::setMsClockForTests({});
   platform::setSleepForTests({});
+}
+
+// The processor time the whole process has used, in microseconds.
+long long tiempoDeProcesador() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000000LL + uso.ru_utime.tv_usec + uso.ru_stime.tv_usec;
+}
+
+// On the real clock a hold ends at the first reading past its target, and
+// holds of a few milliseconds or less (every paced wait at speed 100) sleep:
+// spinning to the next reading would take the processor the whole time.
+TEST(Clock, ShortHoldsOnTheRealClockSleep) {
+  const auto inicio = std::chrono::steady_clock::now();
+  const long long cpu = tiempoDeProcesador();
+  for (int i = 0; i < 300; ++i) {
+    const std::int32_t objetivo = platform::msClock() + i % 3;
+    platform::holdUntilPast(objetivo);
+    ASSERT_GT(platform::msClock() - objetivo, 0);
+  }
+  const long long pared =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count();
+  const long long usado = tiempoDeProcesador() - cpu;
+  EXPECT_LT(usado, pared / 4) << usado << " us of processor over " << pared << " us";
 }
 
 TEST(Chance, FixedSeedRepeatsAndStaysBelowOne) {

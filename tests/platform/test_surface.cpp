@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fonts.h"
 #include "surface.h"
 
@@ -182,6 +184,43 @@ TEST(SurfaceFill, SeedOfAnotherColourDoesNothingAndScreenSizeWorks) {
   EXPECT_EQ(s.point(1023, 767), 0x00FF00);
   EXPECT_EQ(s.point(1, 400), 0x00FF00);
   EXPECT_EQ(s.point(2, 400), 0x000000);
+}
+
+// The fill takes exactly the 4-connected region of the seed's colour: on
+// surfaces of random blobs and walls of three colours, against a plain
+// pixel-by-pixel search of the region.
+TEST(SurfaceFill, SameRegionAsAPlainSearchOnRandomSurfaces) {
+  std::mt19937 azar(20240611);
+  const Color colores[] = {0xFFFFFF, 0x000000, 0x336699};
+  for (int caso = 0; caso < 60; ++caso) {
+    const int w = 5 + static_cast<int>(azar() % 60), h = 5 + static_cast<int>(azar() % 40);
+    Surface s(w, h, 0xFFFFFF);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (azar() % 100 < 35 + caso % 30) s.pset(x, y, colores[1 + azar() % 2]);
+    const int sx = static_cast<int>(azar() % w), sy = static_cast<int>(azar() % h);
+    const Color objetivo = s.point(sx, sy);
+    std::vector<std::vector<bool>> region(h, std::vector<bool>(w, false));
+    std::vector<std::pair<int, int>> pendientes{{sx, sy}};
+    region[sy][sx] = true;
+    while (!pendientes.empty()) {
+      const auto [x, y] = pendientes.back();
+      pendientes.pop_back();
+      const int vecinos[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& v : vecinos) {
+        const int nx = v[0], ny = v[1];
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h || region[ny][nx] || s.point(nx, ny) != objetivo) continue;
+        region[ny][nx] = true;
+        pendientes.emplace_back(nx, ny);
+      }
+    }
+    const Surface antes = s;
+    s.fillColor = 0x00FF00;
+    s.floodFill(sx, sy, objetivo);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(s.point(x, y), region[y][x] ? 0x00FF00 : antes.point(x, y)) << "case " << caso << " at " << x << "," << y;
+  }
 }
 
 TEST(SurfaceDraw, LinesOmitLastPointBoxesIncludeBothCorners) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "carro.h"
@@ -195,18 +198,25 @@ TEST_F(Carro, EndTwoTurnsBelowTheCentreRowAndCrossesBack) {
   EXPECT_EQ(SentidoRama(2), 1);
 }
 
-TEST_F(Carro, SmallTableTurnsEarlyAndMayRunBackOverTheLine) {
+// A table 600 high lays the line in rows: the centre row as on any table,
+// then at its end the corner outwards and the next row back the other way,
+// 77 px out from the centre row (clear of its doubles across) and 54 px from
+// one row to the next; so the line never comes back over itself.
+TEST_F(Carro, SmallTableLaysTheLineInRowsThatNeverRunBackOverIt) {
   mesa(710, 600);  // centre column 355, centre row 299
   juega(1, repite(repite({}, 1, 12), 2, 5));
   compara({
               {2, R(425, 274, 97, 50, 584, 429, 274, 476, 274)},
-              {4, R(569, 177, 50, 97, 432, 573, 224, 573, 177)},   // up without room
-              {6, R(472, 80, 97, 50, 584, 523, 80, 476, 80)},      // left without room
-              {8, R(280, 80, 97, 50, 485, 327, 80, 280, 80)},      // crossing leftwards
-              {11, R(86, 130, 50, 97, 380, 86, 130, 86, 177)},     // down without room
-              {12, R(136, 177, 97, 50, 485, 136, 177, 183, 177)},  // right without room
-              {15, R(86, 274, 50, 97, 380, 86, 274, 86, 321)},     // end 2: down with room
-              {17, R(136, 418, 97, 50, 485, 136, 418, 183, 418)},  // end 2: right without room
+              {3, R(522, 274, 97, 50, 584, 526, 274, 573, 274)},   // room for the corner after it
+              {4, R(569, 177, 50, 97, 432, 573, 224, 573, 177)},   // up without room, as on any table
+              {5, R(472, 197, 97, 50, 584, 523, 197, 476, 197)},   // the next row, back beside the corner
+              {7, R(280, 197, 97, 50, 485, 327, 197, 280, 197)},   // crossing leftwards
+              {9, R(86, 197, 97, 50, 485, 133, 197, 86, 197)},
+              {10, R(86, 100, 50, 97, 380, 86, 147, 86, 100)},     // up, over its last 50 px: no room beside
+              {11, R(136, 143, 97, 50, 485, 136, 143, 183, 143)},  // the row after, 54 px further up
+              {14, R(136, 274, 97, 50, 485, 183, 274, 136, 274)},  // end 2 on its centre row
+              {15, R(86, 274, 50, 97, 380, 86, 274, 86, 321)},     // down with room
+              {17, R(233, 351, 97, 50, 485, 233, 351, 280, 351)},  // its next row, 77 px below the centre row
           },
           "600 high");
 }
@@ -320,6 +330,120 @@ TEST_F(Carro, CellBySideOfTheCentreAndNoBordersSideBySide) {
       EXPECT_EQ(ExtremoRamaX(1), x1);
       EXPECT_EQ(ExtremoRamaY(1), y1);
       EXPECT_EQ(SentidoRama(1), s1);
+    }
+  }
+}
+
+// ---- The smallest tables ----
+
+struct Caja_ {
+  int x, y, w, h;
+};
+
+bool seSolapan(const Caja_& a, const Caja_& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What is wrong with the line of plays `jugadas` as laid out: a tile over
+// another (but the 2 px two tiles in a row of one arm share at the centre
+// column), a tile outside the play area between the hand strips, or under a
+// panel of the window: the recorder panel at the bottom left (wherever it
+// stands), the hint frame at the bottom right, the tile-colouring frame at
+// the top left, the game-data panel open at the top right, and the boneyard
+// beside the seat that takes no part.
+std::vector<std::string> faltas(const std::vector<Jugada_>& jugadas, int ancho, int alto, bool surDePie,
+                                const std::vector<Caja_>& monton) {
+  std::vector<std::string> v;
+  const int abajo = alto - (surDePie ? 97 : 49);
+  std::vector<Caja_> paneles = {{0, alto - 97, 48 + 166, 97}, {ancho - 80, alto - 68, 54, 54}, {5, 5, 44, 44},
+                                {ancho - 221, 0, 231, 45}};
+  paneles.insert(paneles.end(), monton.begin(), monton.end());
+  std::vector<int> puestas;
+  for (std::size_t k = 0; k < jugadas.size(); ++k)
+    if (jugadas[k].lado == 1 || jugadas[k].lado == 2) puestas.push_back(static_cast<int>(k) + 1);
+  const auto caja = [](int i) {
+    const RectanguloCarro& r = RectangulosCarro(i);
+    return Caja_{r.X, r.Y, r.Ancho, r.Alto};
+  };
+  for (std::size_t a = 0; a < puestas.size(); ++a) {
+    const int i = puestas[a];
+    const Caja_ c = caja(i);
+    if (c.x < 49 || c.y < 49 || c.x + c.w > ancho - 49 || c.y + c.h > abajo)
+      v.push_back("play " + std::to_string(i) + " outside the play area");
+    for (const Caja_& p : paneles)
+      if (seSolapan(c, p)) v.push_back("play " + std::to_string(i) + " under a panel");
+    for (std::size_t b = a + 1; b < puestas.size(); ++b) {
+      const int j = puestas[b];
+      const Caja_ d = caja(j);
+      if (!seSolapan(c, d)) continue;
+      const int lado = jugadas[static_cast<std::size_t>(i) - 1].lado;
+      bool seguidas = jugadas[static_cast<std::size_t>(j) - 1].lado == lado;
+      for (int k = i + 1; k < j && seguidas; ++k) seguidas = jugadas[static_cast<std::size_t>(k) - 1].lado != lado;
+      const int comun = std::min(c.x + c.w, d.x + d.w) - std::max(c.x, d.x);
+      if (seguidas && comun == 2 && (c.x < CentroMesaX) != (d.x < CentroMesaX)) continue;
+      v.push_back("play " + std::to_string(j) + " over play " + std::to_string(i));
+    }
+  }
+  return v;
+}
+
+// An 800 x 600 screen, and an 800 x 480 one, whose table the window also
+// makes 600 high, give the smallest table, 710 x 600. On it no tile lies over
+// another or under a panel, for every leader, with two, three or four seats
+// and seat 4's hand standing or lying, whatever the ends and doubles of the
+// line, as long as neither arm holds more tiles than its rows take (here 12;
+// the rows take 13 to 16 by the start and the doubles, where the arms as
+// laid on larger tables met their own tiles from 7).
+TEST_F(Carro, OnTheSmallestTablesNoTileOverATileOrUnderAPanel) {
+  struct Pantalla {
+    int ancho, alto;
+  };
+  constexpr int kPorRama = 12;
+  std::mt19937 azar(600);
+  for (const Pantalla p : {Pantalla{800, 600}, Pantalla{800, 480}}) {
+    const int ancho = p.ancho - 90, alto = std::max(p.alto, 600);
+    for (int asientos = 2; asientos <= 4; ++asientos) {
+      for (int salida = 1; salida <= 4; ++salida) {
+        // Seat 3 is the first to sit out, then seat 1; the boneyard lies on the side of seat 3.
+        const bool fuera = (asientos < 4 && salida == 3) || (asientos < 3 && salida == 1);
+        if (fuera) continue;
+        for (bool surDePie : {true, false}) {
+          if (asientos == 4 && !surDePie) continue;
+          std::vector<Caja_> monton;
+          if (asientos < 4) {
+            const int filas = (28 - 7 * asientos + 1) / 2, largo = filas * 49 + (filas - 1) * 5;
+            monton.push_back({ancho - 56, vb::cint((alto - largo) / 2.0), 56, largo + 1});
+          }
+          for (int linea = 0; linea < 150; ++linea) {
+            const double aUno = std::vector<double>{0.5, 0.8, 0.2}[azar() % 3];
+            std::vector<Jugada_> jugadas{{1, static_cast<int>(azar() % 4 == 0)}};
+            bool dobleAntes[3] = {false, jugadas[0].doble != 0, jugadas[0].doble != 0};
+            int enRama[3] = {0, 0, 0}, dobles = jugadas[0].doble;
+            while (jugadas.size() < 28) {
+              const int lado = static_cast<double>(azar() % 1000) < aUno * 1000 ? 1 : 2;
+              if (enRama[lado] == kPorRama) break;
+              const bool doble = !dobleAntes[lado] && dobles < 7 && azar() % 5 == 0;
+              dobleAntes[lado] = doble;
+              dobles += doble;
+              ++enRama[lado];
+              jugadas.push_back({lado, doble ? D : N});
+              if (azar() % 6 == 0) jugadas.push_back({azar() % 2 ? 8 : 9, N});  // a draw or a pass between
+            }
+            ReiniciaEstado();
+            mesa(ancho, alto, surDePie);
+            NumeroJugadores = static_cast<vb::Integer>(asientos);
+            FichasPorJugador = 7;
+            for (int s = 1; s <= 4; ++s) EstadoDelJugador(s) = 1;
+            if (asientos < 4) EstadoDelJugador(3) = 2;
+            if (asientos < 3) EstadoDelJugador(1) = 2;
+            juega(salida, jugadas);
+            const std::vector<std::string> f = faltas(jugadas, ancho, alto, surDePie, monton);
+            ASSERT_TRUE(f.empty()) << p.ancho << "x" << p.alto << ", " << asientos << " seats, lead " << salida
+                                   << (surDePie ? ", seat 4 standing" : ", seat 4 lying") << ", line " << linea
+                                   << ": " << f.front();
+          }
+        }
+      }
     }
   }
 }

@@ -61,8 +61,14 @@ TEST_F(DisposicionManos, StandsLiesOrCompressesByTheRoomAlongItsEdge) {
       {"seat 1, 7 hidden", 710, 4, 1, 7, kOcultas, false, true, 54, 378, {111, 488, 48}},
       {"seat 1, 8 hidden", 710, 4, 1, 8, kOcultas, false, false, 50, 400, {100, 499, 48}},
       {"seat 3, 7 face up", 710, 4, 3, 7, kVisibles, false, false, 54, 378, {111, 488, 661}},
-      {"seat 2, 10 hidden", 710, 4, 2, 10, kOcultas, false, true, 54, 540, {85, 624, 48}},
-      {"seat 2, 12 face up", 710, 4, 2, 12, kVisibles, false, false, 49, 588, {61, 648, 48}},
+      {"seat 2, 10 hidden, 1190 wide", 1190, 4, 2, 10, kOcultas, false, true, 54, 540, {325, 864, 48}},
+      // Seat 2 keeps clear of the game-data panel, open 221 px left of the bar
+      // (489 on 710): moved left just enough, its label in front of the panel,
+      // or lying compressed when it cannot stand there.
+      {"seat 2, 7 face up", 710, 4, 2, 7, kVisibles, false, false, 54, 378, {61, 438, 48}},
+      {"seat 2, 10 hidden", 710, 4, 2, 10, kOcultas, false, false, 38, 380, {59, 438, 48}},
+      {"seat 2, 12 face up", 710, 4, 2, 12, kVisibles, false, false, 31, 372, {67, 438, 48}},
+      {"seat 2, 6 hidden", 710, 4, 2, 6, kOcultas, false, true, 54, 324, {164, 487, 48}},
       // Four seats: seat 4 always stands, never compressed, face up or down.
       {"seat 4 of four, 8 face up", 710, 4, 4, 8, kVisibles, false, true, 54, 432, {139, 570, 503}},
       {"seat 4 of four, 3 hidden", 710, 4, 4, 3, kOcultas, false, true, 54, 162, {274, 435, 503}},
@@ -77,8 +83,8 @@ TEST_F(DisposicionManos, StandsLiesOrCompressesByTheRoomAlongItsEdge) {
       // An empty hand is centred on the middle of its edge.
       {"seat 2, no slots", 710, 4, 2, 0, kVisibles, false, false, 54, 0, {355, 354, 48}},
       // A half pixel goes to the even side: 353 / 2 gives 176, 355 / 2 gives 178.
-      {"odd difference 353", 731, 4, 2, 7, kVisibles, false, false, 54, 378, {176, 553, 48}},
-      {"odd difference 355", 733, 4, 2, 7, kVisibles, false, false, 54, 378, {178, 555, 48}},
+      {"odd difference 353", 731, 4, 4, 7, kVisibles, false, true, 54, 378, {176, 553, 503}},
+      {"odd difference 355", 733, 4, 4, 7, kVisibles, false, true, 54, 378, {178, 555, 503}},
   };
   for (const Caso& c : casos) {
     ReiniciaEstado();
@@ -96,8 +102,29 @@ TEST_F(DisposicionManos, StandsLiesOrCompressesByTheRoomAlongItsEdge) {
   }
 }
 
+// Whatever its length, seat 2's hand and the label beside it stay left of the
+// game-data panel open over the top right of the table, and right of the
+// tile-colouring switch at the top left.
+TEST_F(DisposicionManos, SeatTwoKeepsClearOfThePanelsAtTheTop) {
+  for (int ancho : {710, 934, 1190}) {
+    for (int huecos = 0; huecos <= 21; ++huecos) {
+      for (int fichas : {kOcultas, kVisibles}) {
+        ReiniciaEstado();
+        mesa(ancho, 600);
+        NumeroJugadores = 4;
+        mano(2, huecos, fichas);
+        CalculaDisposicionManos();
+        const int derecha = ManoNorteFin + (ManoDePie(2) ? 0 : 49);  // the label's box ends 49 px on
+        EXPECT_LT(derecha, ancho - 221) << ancho << " wide, " << huecos << " slots, " << fichas;
+        if (huecos > 0) EXPECT_GE(ManoNorteInicio, 49) << ancho << " wide, " << huecos << " slots, " << fichas;
+      }
+    }
+  }
+}
+
 // Four seats on 710 x 600: seat 1 hidden and standing, seat 2 face up and
-// compressed, seat 3 hidden and compressed, seat 4 face up and standing.
+// compressed (into the room short of the game-data panel: 31 px a slot from
+// 67), seat 3 hidden and compressed, seat 4 face up and standing.
 class Posiciones : public DisposicionManos {
  protected:
   void SetUp() override {
@@ -118,7 +145,7 @@ TEST_F(Posiciones, SlotsOfEverySeat) {
     int p, casilla, x, y;
   };
   const Caso casos[] = {
-      {1, 1, 23, 111}, {1, 7, 23, 435},   {2, 1, 61, 0},    {2, 12, 600, 0},
+      {1, 1, 23, 111}, {1, 7, 23, 435},   {2, 1, 67, 0},    {2, 12, 408, 0},
       {3, 1, 661, 98}, {3, 9, 661, 458},  {4, 1, 139, 503}, {4, 8, 517, 503},
   };
   for (const Caso& c : casos) {
@@ -154,7 +181,7 @@ TEST_F(Posiciones, AreasOfTheHands) {
   };
   // Standing hidden hands take a 17-px band at the inner side of their strip.
   const Caso casos[] = {
-      {1, 28, 111, 17, 378}, {2, 61, 0, 588, 49}, {3, 661, 98, 49, 405}, {4, 139, 503, 432, 97},
+      {1, 28, 111, 17, 378}, {2, 67, 0, 372, 49}, {3, 661, 98, 49, 405}, {4, 139, 503, 432, 97},
   };
   for (const Caso& c : casos) {
     HallaZonaMano(static_cast<vb::Integer>(c.p));
@@ -185,7 +212,7 @@ TEST_F(Posiciones, PointingHandOfTheSeatInTurn) {
   };
   const Caso casos[] = {
       {1, 2, 1, 111 + 54 + 6},  // hidden: 6 px down
-      {2, 3, 61 + 2 * 49, 0},   // face up: no shift
+      {2, 3, 67 + 2 * 31, 0},   // face up: no shift
       {3, 2, 678, 98 + 45 + 6},
       {4, 2, 139 + 54 + 7, 568},  // standing: 7 px right
   };

@@ -7,7 +7,10 @@
 #include <cmath>
 
 #include "avisos.h"
+#include "carro.h"
 #include "clock.h"
+#include "dibujo_carro.h"
+#include "dibujo_manos.h"
 #include "disposicion_manos.h"
 #include "drawing_state.h"
 #include "hooks.h"
@@ -384,6 +387,28 @@ TEST_F(Paneles, FullRedrawOfAHandInProgress) {
   JugarEnRed = vb::True;
   RefrescaMesa();
   EXPECT_FALSE(mesa.Pic_Grabadora.visible()) << "never in a network match";
+}
+
+// The full redraw draws the players' labels once, with the last hand, yet the
+// table comes out as when every hand draws them all: with tile colouring on,
+// hands standing and lying, hidden and shown.
+TEST_F(Paneles, FullRedrawShowsTheLabelsAsEveryHandDrawingThemWould) {
+  ejemplo::Reparte({1, 2, 3, 4}, 7, 5);
+  FichasDelJugador(1) = 2;
+  FichasDelJugador(3) = 1;
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
+  ColorearFichas = vb::True;
+  ejemplo::JuegaTurnos(9);
+  Hooks.DibujaGrabadora = [] {};
+  prueba::Tabla().clear();
+  RefrescaMesa();
+  const QImage unaVez = prueba::Tabla().image().copy();
+
+  prueba::Tabla().clear();
+  CalculaPosicionesCarro(static_cast<vb::Integer>(NumeroJugada - 1));
+  DibujaFichasMesa(static_cast<vb::Integer>(NumeroJugada - 1));
+  for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
+  EXPECT_TRUE(prueba::Tabla().image() == unaVez);
 }
 
 }  // namespace

@@ -117,6 +117,28 @@ TEST_F(Rotulos, ALongNameIsCutToTheBoxAndASeatOutGetsNone) {
   EXPECT_TRUE(prueba::ComoTapiz(caja(1)));
 }
 
+// The default names fit their compact boxes whole, seat number included:
+// drawn, each is as wide as "Jugador8" drawn alone, not as "Jugador".
+TEST_F(Rotulos, TheDefaultNamesFitTheirBoxesWhole) {
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
+  CalculaDisposicionManos();
+  Tabla().clear();
+  DibujaRotulosJugadores();
+  Surface muestra(100, 20);
+  muestra.font = platform::FontSpec{QStringLiteral("Arial"), 8.25, false};
+  muestra.foreColor = 0x00FFFF;
+  muestra.backColor = kMarron;
+  muestra.box(0, 0, 99, 19, kMarron, true);
+  muestra.currentX = 10;
+  muestra.currentY = 2;
+  muestra.print(QStringLiteral("Jugador8"));
+  QRect entero;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (muestra.point(x, y) != kMarron) entero |= QRect(x, y, 1, 1);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(letras(caja(p), kMarron).width(), entero.width()) << "seat " << p;
+}
+
 // A strip drawn as the letters' rule gives: start is where the first cell begins.
 void tira(Surface& s, int x0, int y0, bool vertical, int inicio, const QString& nombre) {
   const int w = vertical ? 17 : 123, h = vertical ? 123 : 17;
