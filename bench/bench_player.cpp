@@ -8,6 +8,8 @@
 #include "corredor.h"
 #include "decision.h"
 #include "game_state.h"
+#include "palos_salida.h"
+#include "player_hooks.h"
 #include "player_state.h"
 #include "tiles.h"
 
@@ -35,6 +37,8 @@ const std::vector<Posicion> kPosiciones = {
 
 void Mesa() {
   ReiniciaEstado();
+  ReiniciaHooksJugador();
+  HooksJugador.EsPaloSalida = EsPaloSalida;
   AsignaParejas();
   IncrementoTurno = 1;
   ModoDeJuego = 1;

@@ -23,6 +23,7 @@
 #include "mesa.h"
 #include "mesa_hooks.h"
 #include "monton.h"
+#include "palos_salida.h"
 #include "network_records.h"
 #include "panel_datos.h"
 #include "partida.h"
@@ -121,6 +122,7 @@ void ConectaHooksMesa() {
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
+  HooksJugador.EsPaloSalida = EsPaloSalida;
   // The recorder panel and network play are not wired here yet:
   // DibujaGrabadora, ActivaGrabadora, EnviaATodos, EnviaWSCliente,
   // EstadoWSServidor, EnviaWSServidor and EnviaDatosGeneralesRed stay empty.
