@@ -6,11 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include "corredor.h"
+#include "firma_fijada.h"
 #include "decision.h"
 #include "game_state.h"
+#include "palos_salida.h"
+#include "player_hooks.h"
 #include "player_state.h"
 #include "tiles.h"
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -35,6 +39,8 @@ const std::vector<Posicion> kPosiciones = {
 
 void Mesa() {
   ReiniciaEstado();
+  ReiniciaHooksJugador();
+  HooksJugador.EsPaloSalida = EsPaloSalida;
   AsignaParejas();
   IncrementoTurno = 1;
   ModoDeJuego = 1;
@@ -106,4 +112,17 @@ void BM_ManosSinVentana(benchmark::State& state) {
 }
 BENCHMARK(BM_ManosSinVentana)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The optimised build must play the pinned hands as the tests do before its times mean anything.
+int main(int argc, char** argv) {
+  const std::uint64_t firma = JuegaManosSinVentana(prueba::OpcionesFirmaFijada()).Firma;
+  if (firma != prueba::kFirmaFijada) {
+    std::fprintf(stderr, "bench_player: the pinned hands play %016llx here, %016llx in the tests\n",
+                 static_cast<unsigned long long>(firma), static_cast<unsigned long long>(prueba::kFirmaFijada));
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -22,6 +22,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "monton.h"
+#include "palos_salida.h"
 #include "network_records.h"
 #include "panel_datos.h"
 #include "partida.h"
@@ -123,6 +124,7 @@ void ConectaHooksMesa() {
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
+  HooksJugador.EsPaloSalida = EsPaloSalida;
   // The analysis window, the recorder panel and network play are not wired
   // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and

@@ -1,5 +1,6 @@
 #include "choice.h"
 
+#include "contexto.h"
 #include "criterios.h"
 #include "game_state.h"
 #include "player_hooks.h"
@@ -140,18 +141,6 @@ bool BuscaFinal(vb::Integer jugador, vb::Integer nivel) {
          C(K, crit::LlaveDoble) <= 0 && !(ModoDeJuego == 2 && FichasEnMonton > RemanentesEnMonton) && !barrera;
 }
 
-bool ManosConocidas() {
-  int conocidas = 0;
-  for (int p = 1; p <= 4; ++p) {
-    if (EstadoDelJugador(p) != 1) continue;
-    int seguras = 0;
-    for (int t = 1; t <= 28; ++t)
-      if (Conocimiento(p, t) == 3) ++seguras;
-    if (seguras == FichasEnMano(p)) ++conocidas;
-  }
-  return conocidas == NumeroJugadores;
-}
-
 // The endgame search may replace the criteria choice; MotivoEleccion records why.
 void EligePorSimulacion(vb::Integer jugador, vb::Integer nivel, vb::Integer caracter) {
   vb::step([] { platform::fire(PasosJugador.SimulaFinalMano); });
@@ -178,7 +167,7 @@ void EligePorSimulacion(vb::Integer jugador, vb::Integer nivel, vb::Integer cara
 
   const vb::Integer fichas = FichasEnMano(jugador);
   if (S != K) {
-    if (ManosConocidas()) MotivoEleccion = motivo;
+    if (TodasLasManosConocidas()) MotivoEleccion = motivo;
     if (MotivoEleccion == 0 && P(K) <= 85 && P(S) == 100 && C(K, crit::DiferenciaCierre) <= 0 && nivel == kNivelMaximo)
       MotivoEleccion = 4;
     if (MotivoEleccion == 0) {

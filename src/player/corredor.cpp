@@ -9,6 +9,7 @@
 #include "kit_state.h"
 #include "knowledge.h"
 #include "orientacion.h"
+#include "palos_salida.h"
 #include "partida.h"
 #include "player_hooks.h"
 #include "plays.h"
@@ -70,6 +71,7 @@ struct Corrida {
   void Conecta() {
     ReiniciaHooks();
     ReiniciaHooksJugador();
+    HooksJugador.EsPaloSalida = EsPaloSalida;
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {

@@ -1,5 +1,6 @@
 #include "reasoning.h"
 
+#include "contexto.h"
 #include "salida.h"
 #include "situacion.h"
 
@@ -9,6 +10,7 @@ void ReiniciaPasosJugador() {
   PasosJugador = PlayerSteps{};
   PasosJugador.Situacion = RehaceSituacion;
   PasosJugador.EligeSalida = ::EligeSalida;
+  PasosJugador.ContextoCandidato = ::ContextoCandidato;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "player_state.h"
 #include "tiles.h"
 
+#include <array>
+
 namespace {
 
 using vb::Integer;
@@ -21,6 +23,19 @@ bool llevaPalo(int t, Integer palo) {
   return HallaCaraMayor(static_cast<Integer>(t)) == palo || HallaCaraMenor(static_cast<Integer>(t)) == palo;
 }
 
+// The seven tiles that carry each suit, lowest number first: the suit scans
+// run after every earlier play and read only these.
+using TablaPalos = std::array<std::array<Integer, 7>, 7>;
+const TablaPalos& FichasDelPalo() {
+  static const TablaPalos tabla = [] {
+    TablaPalos t{};
+    for (int s = 0; s <= 6; ++s)
+      for (int o = 0; o <= 6; ++o) t[s][o] = HallaIndiceFicha(static_cast<Integer>(s), static_cast<Integer>(o));
+    return t;
+  }();
+  return tabla;
+}
+
 // How many seats may hold tile t.
 int posiblesPoseedores(int t) {
   int n = 0;
@@ -33,10 +48,8 @@ int posiblesPoseedores(int t) {
 // except a tile that only one seat may hold.
 void DescartaPalo(Integer P, Integer palo, Integer valor) {
   if (palo < 0 || palo > 6) throw vb::Error(vb::kSubscriptOutOfRange);
-  for (int t = 1; t <= 28; ++t) {
-    if (!llevaPalo(t, palo)) continue;
+  for (const Integer t : FichasDelPalo()[static_cast<std::size_t>(palo)])
     if (Conocimiento(P, t) != 0 && posiblesPoseedores(t) > 1) Conocimiento(P, t) = valor;
-  }
 }
 
 // Tile t is in seat q's hand for sure, and in no other.
@@ -336,11 +349,11 @@ bool FichaJugadaDespues(Integer i, Integer Ficha) {
 
 void CalculaPalosSinFichas() {
   PalosSinFichas.fill(vb::False);
+  const TablaPalos& palos = FichasDelPalo();
   for (int p = 1; p <= 4; ++p)
     for (int s = 0; s <= 6; ++s) {
       bool alguna = false;
-      for (int t = 1; t <= 28 && !alguna; ++t)
-        alguna = llevaPalo(t, static_cast<Integer>(s)) && Conocimiento(p, t) >= 2;
+      for (const Integer t : palos[static_cast<std::size_t>(s)]) alguna = alguna || Conocimiento(p, t) >= 2;
       PalosSinFichas(p, s) = vb::toBool(!alguna);
     }
 }

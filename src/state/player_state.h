@@ -58,7 +58,34 @@ extern vb::Integer OpcionExplicada;                     // candidate whose optio
 extern vb::Boolean CondicionDobles;                     // the hand can back a risky play
 extern vb::Integer JugadaPorCriterios;                  // candidate with the greatest criteria total
 extern vb::Integer JugadaPorSimulacion;                 // best candidate of the search; 0 none
+
+// ---- The candidate under study (set per candidate, read by every later step) ----
+// A is the face that joins the line, B the face left open, V the number at the
+// other end. FichaDoble (game_state.h) tells whether A = B.
+extern vb::Integer FichaAnalizadaA;                     // A
+extern vb::Integer FichaAnalizadaB;                     // B
+extern vb::Boolean FichaNoDoble;                        // A differs from B
+extern vb::Integer ExtremoJugada;                       // end 1 or 2 the candidate is studied on
+extern vb::Integer OtroExtremo;                         // 3 - ExtremoJugada
+extern vb::Integer ValorOtroExtremo;                    // V
+extern vb::Boolean DobleCaraUnidaJugado;                // A-A played
+extern vb::Boolean DobleCaraLibreJugado;                // B-B played
+extern vb::Boolean DobleOtroExtremoJugado;              // V-V played
+extern vb::Boolean CondicionAnalisis1;                  // the last mixed tile of A, A-A still out
 extern vb::Boolean CondicionAnalisis2;                  // the candidate spends the suit it leaves open
+extern vb::Boolean CondicionAnalisis3;                  // with 2, it spends A as well
+extern vb::Boolean CondicionAnalisis4;                  // the seat keeps the last mixed tile of B
+extern vb::Boolean CondicionAnalisis5;                  // the last mixed tile of B is in another hand
+extern vb::Boolean CondicionAnalisis6;                  // the last tile of A apart from A-A
+extern vb::Boolean CondicionAnalisis7;                  // opens the seat's first suit, wanted by the pair
+extern vb::Boolean CondicionAnalisis8;                  // the seat holds every unplayed tile of B
+extern vb::Boolean PuntasIguales;                       // leaves B at both ends, the seat strong in it
+extern vb::Integer FichaCaraLibre;                      // first unplayed mixed tile of B; kept when none
+extern vb::Boolean DejaFichaCierre;                     // B-V is left as the last tile of both numbers
+extern vb::Boolean DominaPaloLibre;                     // the seat holds half or more of B still out
+extern vb::Boolean DominaPaloUnido;                     // the same for A
+extern vb::Boolean ManosConocidas;                      // every active hand is fully known
+extern vb::Integer MargenEstimacion;                    // % the closing estimate allows for doubt
 
 // ---- Totals of the last endgame search ----
 extern vb::Long TotalFinales;                           // scored endings

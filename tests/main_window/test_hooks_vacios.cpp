@@ -33,8 +33,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksJugador.PuedeAconsejar",        // the analysis prose
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "HooksJugador.RedactaAnalisis",       // the analysis prose
-    "HooksJugador.EsPaloSalida",          // the analysis prose
-    "PasosJugador.ContextoCandidato",     // the computer player's criteria for each candidate
     "PasosJugador.CriteriosComunes",      // the computer player's criteria for each candidate
     "PasosJugador.SegundaJugada",         // the computer player's criteria for each candidate
     "PasosJugador.TerceraJugada",         // the computer player's criteria for each candidate

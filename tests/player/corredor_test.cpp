@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "corredor.h"
+#include "firma_fijada.h"
 #include "game_state.h"
 
 namespace {
@@ -58,6 +59,11 @@ TEST(Corredor, EveryHandEndsWithNoTileLeftOrBlockedAndAlwaysOnLegalPlays) {
   const ResultadoCorredor r = JuegaManosSinVentana(o);
   EXPECT_EQ(manos, 8);
   EXPECT_EQ(r.Manos, 8);
+}
+
+// The optimised build checks the same value before it measures anything.
+TEST(Corredor, TheFixedHandsPlayAsPinned) {
+  EXPECT_EQ(JuegaManosSinVentana(prueba::OpcionesFirmaFijada()).Firma, prueba::kFirmaFijada);
 }
 
 }  // namespace
