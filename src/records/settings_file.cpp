@@ -15,6 +15,10 @@
 #include "settings.h"
 #include "settings_table.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 using namespace registros;
 
 namespace {
@@ -68,8 +72,24 @@ int Convierte(const ColumnasAjuste& c, long long minimo, long long maximo, long 
   return 0;
 }
 
-void LeeColumnas() {
+const QString kIPPorDefecto = QStringLiteral("000.000.000.000");
+
+// The first-start value of a row of the file.
+void PonPorDefecto(const Ajuste& c) {
+  if (c.tipo == TipoAjuste::SeccionAnalisis) {
+    vb::step([&] { platform::fire(HooksRegistros.PoneSeccionAnalisis, c.seccion, static_cast<int>(c.defecto)); });
+  } else {
+    c.PonValor(c.defecto);
+  }
+}
+
+// A field that cannot be read takes its first-start value, never a value left
+// over from before the read, and one message names every such field (none
+// when the whole line is missing: its own message has said so).
+void LeeColumnas(bool Avisa) {
   CodigoPartida = vb::fixedText(RegistroIni.left(12), 12);
+  QStringList danados;
+  int primerError = 0;
   for (const Ajuste* fila : AjustesDelFichero()) {
     const Ajuste& c = *fila;
     long long v = 0;
@@ -99,18 +119,31 @@ void LeeColumnas() {
         }
         break;
     }
-    if (error) Incidencia(error);
+    if (!error) continue;
+    if (!primerError) primerError = error;
+    danados << QString::fromLatin1(c.nombre);
+    PonPorDefecto(c);
   }
+  // A blank address is no address: it takes the first-start one.
   IPAdministrador = RegistroIni.mid(82, 15);
+  if (IPAdministrador.trimmed().isEmpty()) IPAdministrador = kIPPorDefecto;
+  if (danados.isEmpty() || !Avisa) return;
+  ErrorFichero = static_cast<vb::Integer>(primerError);
+  const QString lista = danados.join(QStringLiteral(", "));
+  const int lineas = std::min(12, 3 + static_cast<int>(lista.size()) / 40);
+  AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+               QStringLiteral("IDC ERROR %1: El fichero de inicialización VRTES35.INI tiene datos dañados en: ")
+                       .arg(primerError) +
+                   lista + QStringLiteral(". Se toman los valores establecidos por defecto."),
+               static_cast<vb::Integer>(lineas), 1);
 }
 
 void ValoresPorDefecto() {
   CodigoPartida = platform::now().toString(QStringLiteral("yyyyMMddHHmm"));
   AplicaValoresPorDefecto(GrupoAjuste::Instalacion);
-  IPAdministrador = QStringLiteral("000.000.000.000");
+  IPAdministrador = kIPPorDefecto;
   for (const Ajuste* a : AjustesDelFichero())
-    if (a->tipo == TipoAjuste::SeccionAnalisis)
-      vb::step([a] { platform::fire(HooksRegistros.PoneSeccionAnalisis, a->seccion, static_cast<int>(a->defecto)); });
+    if (a->tipo == TipoAjuste::SeccionAnalisis) PonPorDefecto(*a);
 }
 
 void Reparaciones() {
@@ -159,7 +192,7 @@ void CargaDatosIniciales() {
       RegistroIni.clear();
       Incidencia(kErrorFinDeFichero);
     }
-    LeeColumnas();
+    LeeColumnas(!RegistroIni.isEmpty());
   } else {
     ValoresPorDefecto();
   }

@@ -115,8 +115,8 @@ TEST_F(SettingsFileTest, EveryColumnRepair) {
   const Repair cases[] = {
       {35, "095", [] { return AnchoImpresion; }, 100, nullptr},
       {35, "250", [] { return AnchoImpresion; }, 190, nullptr},
-      // Nothing to convert: the value before the read (0) is kept, then repaired.
-      {35, "   ", [] { return AnchoImpresion; }, 100, "IDC ERROR 13"},
+      // Nothing to convert: the first-start value, never what was there before the read.
+      {35, "   ", [] { return AnchoImpresion; }, 190, "AnchoImpresion"},
       {51, "0", [] { return FichasVisiblesYaJugadas; }, 2, nullptr},
       {51, "3", [] { return FichasVisiblesYaJugadas; }, 2, nullptr},
       {52, "0", [] { return ListaDeJugadas; }, 2, nullptr},
@@ -130,37 +130,65 @@ TEST_F(SettingsFileTest, EveryColumnRepair) {
       {57, "12", [] { return TexturaTapiz; }, 12, nullptr},
       {70, "101", [] { return SaturacionDeColor; }, 50, nullptr},
       {73, "101", [] { return Velocidad; }, 50, nullptr},
-      // The splash set 50 before the read; letters keep it.
-      {73, "x1 ", [] { return Velocidad; }, 50, "IDC ERROR 13"},
+      {73, "x1 ", [] { return Velocidad; }, 50, "Velocidad"},
       {73, "000", [] { return Velocidad; }, 0, nullptr},
       {13, "1 ", [] { return Sonido; }, vb::True, nullptr},
       {13, "5 ", [] { return Sonido; }, vb::True, nullptr},
       {13, " 0", [] { return Sonido; }, vb::False, nullptr},
-      {23, "- ", [] { return MostrarBotonColorearFichas; }, vb::False, "IDC ERROR 13"},
+      {23, "- ", [] { return MostrarBotonColorearFichas; }, vb::False, "MostrarBotonColorearFichas"},
       {59, "-0000001", [] { return ColorTapiz; }, -1, nullptr},
-      {81, "5", [this] { return sections[1]; }, 0, "IDC ERROR 380"},
+      {81, "5", [this] { return sections[1]; }, 1, "380: "},
   };
   for (const Repair& c : cases) {
     Restart();
     boxes.clear();
     sections = {0, 0, 0};
-    Velocidad = 50;
+    Velocidad = 17;
     Write("VrTes35.ini", LineWith(c.column, c.text));
     CargaDatosIniciales();
     EXPECT_EQ(c.variable(), c.expected) << "column " << c.column << " [" << c.text << "]";
-    std::vector<QString> expected;
-    if (c.message) expected.push_back(c.message);
-    EXPECT_EQ(Texts(), expected) << "column " << c.column << " [" << c.text << "]";
+    // A damaged field is named in the one message; a value out of range is repaired without a word.
+    if (c.message) {
+      ASSERT_EQ(Texts().size(), 1u) << "column " << c.column;
+      EXPECT_TRUE(Texts()[0].contains(QString::fromLatin1(c.message))) << Texts()[0].toStdString();
+    } else {
+      EXPECT_TRUE(Texts().empty()) << "column " << c.column << " [" << c.text << "]";
+    }
   }
 }
 
-TEST_F(SettingsFileTest, EmptyFileReportsTheReadAndEveryColumn) {
+TEST_F(SettingsFileTest, EmptyFileReportsTheReadOnceAndTakesTheFirstStartValues) {
   Write("VrTes35.ini", "");
+  Velocidad = 17;
   CargaDatosIniciales();
-  std::vector<QString> expected{"IDC ERROR 62"};
-  expected.insert(expected.end(), 25, "IDC ERROR 13");
-  EXPECT_EQ(Texts(), expected);
+  EXPECT_EQ(Texts(), std::vector<QString>{"IDC ERROR 62"});
   EXPECT_EQ(CodigoPartida, QString(12, ' '));
+  EXPECT_EQ(Velocidad, 50);
+  EXPECT_EQ(SaturacionDeColor, 50);
+  EXPECT_EQ(ColorTapiz, 8388608);
+  EXPECT_EQ(IPAdministrador, QStringLiteral("000.000.000.000"));
+  EXPECT_EQ(sections, (std::array<int, 3>{1, 1, 1}));
+}
+
+// A line damaged in several fields: one message names them all, each takes its
+// first-start value and the fields that read well keep theirs.
+TEST_F(SettingsFileTest, ADamagedLineGivesOneMessageNamingEveryDamagedField) {
+  QByteArray linea = LineWith(59, "xxxxxxxx");  // ColorTapiz
+  linea.replace(70, 3, "abc");                    // SaturacionDeColor
+  linea.replace(73, 3, "042");                    // Velocidad reads well
+  linea.replace(83, 15, QByteArray(15, ' '));     // the address
+  Write("VrTes35.ini", linea);
+  CargaDatosIniciales();
+  ASSERT_EQ(Texts().size(), 1u);
+  const QString& texto = Texts()[0];
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("IDC ERROR 13: "))) << texto.toStdString();
+  for (const char* campo : {"ColorTapiz", "SaturacionDeColor"})
+    EXPECT_TRUE(texto.contains(QString::fromLatin1(campo))) << campo;
+  EXPECT_FALSE(texto.contains(QStringLiteral("Velocidad")));
+  EXPECT_EQ(ColorTapiz, 8388608);
+  EXPECT_EQ(SaturacionDeColor, 50);
+  EXPECT_EQ(Velocidad, 42);
+  EXPECT_EQ(IPAdministrador, QStringLiteral("000.000.000.000"));
 }
 
 TEST_F(SettingsFileTest, NamesAreFoundWhateverTheirCaseAndWrittenInOne) {
