@@ -1,7 +1,8 @@
 # Precompiled headers: the Qt and standard headers that every file includes
-# take about half of each compile. Two shared headers, one for the logic
-# (QtCore) and one for the windows (Qt Widgets), reused by every target of
-# their kind; a target whose flags differ parses the headers as usual.
+# take about half of each compile. Three shared headers, one for the logic
+# (QtCore), one for the platform layer (Qt Widgets) and one for the windows
+# with sound (Qt Widgets and Multimedia: the Qt libraries a target links are
+# defines the header must match), each reused by every target of its kind.
 option(VR_PCH "Share precompiled Qt headers between targets" ON)
 
 set(VR_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <functional> <vector> <string> <memory>)
@@ -25,13 +26,17 @@ function(vr_apply_pch)
   add_library(vr_pch_core OBJECT ${PROJECT_BINARY_DIR}/vr_pch_unit.cpp)
   target_link_libraries(vr_pch_core PRIVATE Qt6::Core)
   target_precompile_headers(vr_pch_core PRIVATE ${VR_PCH_CORE})
+  add_library(vr_pch_widgets OBJECT ${PROJECT_BINARY_DIR}/vr_pch_unit.cpp)
+  target_link_libraries(vr_pch_widgets PRIVATE Qt6::Widgets)
+  target_precompile_headers(vr_pch_widgets PRIVATE ${VR_PCH_GUI})
   add_library(vr_pch_gui OBJECT ${PROJECT_BINARY_DIR}/vr_pch_unit.cpp)
   target_link_libraries(vr_pch_gui PRIVATE Qt6::Widgets Qt6::Multimedia)
   target_precompile_headers(vr_pch_gui PRIVATE ${VR_PCH_GUI})
-  set_target_properties(vr_pch_core vr_pch_gui PROPERTIES AUTOMOC OFF)
+  set_target_properties(vr_pch_core vr_pch_widgets vr_pch_gui PROPERTIES AUTOMOC OFF)
 
   vr_pch_targets(${PROJECT_SOURCE_DIR} targets)
-  set(gui_libs platform interface_kit table main_window gui_test_main Qt6::Widgets)
+  set(gui_libs interface_kit table main_window Qt6::Multimedia)
+  set(widget_libs platform gui_test_main Qt6::Widgets)
   foreach(t IN LISTS targets)
     if(t MATCHES "^vr_pch_")
       continue()
@@ -45,6 +50,8 @@ function(vr_apply_pch)
     foreach(l IN LISTS libs)
       if(l IN_LIST gui_libs)
         set(group gui)
+      elseif(l IN_LIST widget_libs AND NOT group STREQUAL "gui")
+        set(group widgets)
       elseif(l STREQUAL "Qt6::Gui" AND group STREQUAL "core")
         set(group none)  # painting without widgets: the art tools
       endif()
