@@ -39,8 +39,8 @@ QFont qtFont(const FontSpec& spec) {
   return f;
 }
 
-double designWidth(const FontSpec& spec, const QString& text) {
-  QFont f = qtFont(spec);
+double designWidth(const FontSpec& font, const QString& text) {
+  QFont f = qtFont(font);
   f.setHintingPreference(QFont::PreferNoHinting);
   return QFontMetricsF(f).horizontalAdvance(text);
 }

@@ -17,7 +17,7 @@ QFont qtFont(const FontSpec& spec);
 // The width of text from the font's design advances, before any hinting: where
 // the free fonts keep the Windows faces' metrics exactly. At small sizes their
 // own hinting may widen a glyph by a pixel (Liberation Sans's "J" at 11 px).
-double designWidth(const FontSpec& spec, const QString& text);
+double designWidth(const FontSpec& font, const QString& text);
 // Registers the substitutions once, before the first window is made.
 void installFontSubstitutions();
 
