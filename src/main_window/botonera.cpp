@@ -99,10 +99,7 @@ bool NuevaPartida() {
       vb::step([] { GrabaPartida(CodigoPartida); });
     } else {
       // Each file operation closes the match file behind it; only the file is left to go.
-      vb::step([] {
-        if (!RutaFicheroPartida(CodigoPartida).isEmpty())
-          registros::BorraFicheroDatos(CodigoPartida + QStringLiteral(".ddt"));
-      });
+      vb::step([] { BorraPartida(CodigoPartida); });
     }
   }
   vb::step([] { IniciaPartida(); });
