@@ -34,15 +34,15 @@ bool seSolapan(const Caja& a, const Caja& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// How each end goes on a table laid in rows. Row 0 is the centre row (the
-// centre column on a vertical start), run as on any table; at its end the arm
+// How each end goes on a table laid in rows. Row 0 is the centre row, run as
+// on any table; at its end the arm
 // turns outwards by the usual corner and comes back along the next row, one
 // row further out, and so on. Rows other than the centre one lay their
 // doubles along them, so that the rows can lie close.
 struct Fila {
   int numero = 0;        // 0 the centre row, then outwards
   bool girando = false;  // the corner out of a row is laid: the next tile starts the next row
-  int linea = 0;         // the present row's near edge: its top, or its left for columns
+  int linea = 0;         // the present row's top
   int sentido = 0;       // the present row's direction
   int paso = 0;          // from the present row's near edge to the next row's
   bool suelta = false;   // no row left: each tile goes where most room is left ahead
@@ -50,8 +50,7 @@ struct Fila {
 
 struct Tendido {
   bool enFilas = false;
-  bool inicioVertical = false;  // the line starts down the centre column
-  int fuera[3] = {0, 0, 0};     // the direction in which each end's rows move outwards
+  int fuera[3] = {0, 0, 0};  // the direction in which each end's rows move outwards
   Fila filas[3];
   Caja zona{};                // the play area
   std::vector<Caja> ocupado;  // the tiles laid so far and the panels over the table
@@ -98,13 +97,13 @@ void iniciaFilas() {
   tendido = Tendido{};
   tendido.enFilas = AltoMesa <= kAltoMesaEnFilas;
   if (!tendido.enFilas) return;
-  tendido.inicioVertical = JugadorSalida == 2 || JugadorSalida == 4;
-  // End 1 keeps above the centre row (or turns right at the bottom of the
-  // centre column) and its rows climb; end 2's go down.
+  // End 1 keeps above the centre row and its rows climb; end 2's go down.
   tendido.fuera[1] = kArriba;
   tendido.fuera[2] = kAbajo;
-  // Inside the hand strips: the strip of seat 4 is 97 high while its hand stands.
-  const int abajo = AltoMesa - (ManoDePie(4) ? 97 : 49);
+  // Above the strip of seat 4 as high as it is while its hand stands, and
+  // so above the panels at the bottom corners, whose rows the arms could not
+  // go along: a row cut short there wasted a whole row.
+  const int abajo = AltoMesa - 97;
   tendido.zona = {49, 49, AnchoMesa - 49 - 49, abajo - 49};
   anotaPaneles(tendido.ocupado);
   for (int e = 1; e <= 2; ++e) {
@@ -116,11 +115,15 @@ void iniciaFilas() {
 
 void iniciaRamas() {
   const int cx = CentroMesaX;
-  const int yc = 48 + vb::intDiv((AltoMesa - 49) - (ManoDePie(4) ? 97 : 49), 2);
+  const bool mesaBaja = AltoMesa <= kAltoMesaEnFilas;
+  // Tables laid in rows centre the line between the same bounds as the rows.
+  const int yc = 48 + vb::intDiv((AltoMesa - 49) - (ManoDePie(4) || mesaBaja ? 97 : 49), 2);
   const bool dobleInicial = Jugadas(1).Doble != 0;
-  const bool mesaBaja = AltoMesa <= 600;
 
-  if (JugadorSalida == 2 || JugadorSalida == 4) {
+  // Seats 2 and 4 start the line down the centre column, but not on tables
+  // laid in rows: there each end would be kept to half the table's width.
+  const bool vertical = (JugadorSalida == 2 || JugadorSalida == 4) && !mesaBaja;
+  if (vertical) {
     SentidoRama(1) = kAbajo;
     SentidoRama(2) = kArriba;
   } else {
@@ -130,7 +133,7 @@ void iniciaRamas() {
 
   int x = 0;
   int y = 0;
-  if (JugadorSalida == 1 || JugadorSalida == 3) {
+  if (!vertical) {
     x = (dobleInicial || mesaBaja) ? cx - 25 : cx - 48;
     y = yc - 25;
     // End 1 never comes back down past the centre row, end 2 never climbs back to it.
@@ -138,7 +141,7 @@ void iniciaRamas() {
     fijaLimites(2, 73, yc + 49, AnchoMesa - 74, AltoMesa - 122);
   } else {
     x = cx - 25;
-    y = !dobleInicial ? yc - 48 : (mesaBaja ? yc : yc - 25);
+    y = !dobleInicial ? yc - 48 : yc - 25;
     // End 1 stays right of the centre column, end 2 left of it.
     fijaLimites(1, cx + 49, 73, AnchoMesa - 74, AltoMesa - 121);
     fijaLimites(2, 73, 73, cx - 49, AltoMesa - 122);
@@ -261,9 +264,6 @@ int opuesto(int d) { return d <= 2 ? d + 2 : d - 2; }
 // table, the play area beyond it.
 int limiteFila(int e, int d) {
   if (tendido.filas[e].numero == 0) return GeometriaRama(e, d);
-  // After a vertical start each end keeps to its side of the centre column.
-  const bool haciaElCentro = (e == 1 && d == kIzquierda) || (e == 2 && d == kDerecha);
-  if (tendido.inicioVertical && haciaElCentro) return GeometriaRama(e, d);
   const Caja& z = tendido.zona;
   switch (d) {
     case kIzquierda: return z.x;
@@ -448,15 +448,6 @@ void decideEnFilas(int e, const RectanguloCarro& anterior, int& px, int& py, boo
     }
     f.suelta = true;
     eligeLibre(e, trasDoble, px, py, atravesada);
-    return;
-  }
-  if (f.numero == 0 && tendido.inicioVertical) {
-    // Down the centre column as on any table; its corner starts the first row.
-    if (!pasaLimite(e, px, py, atravesada ? kAncho : kLargo)) return;
-    giraRama(e, anterior, px, py, atravesada);
-    f.numero = 1;
-    f.sentido = SentidoRama(e);
-    f.linea = cajaDe(f.sentido, px, py, atravesada).y;
     return;
   }
   // Doubles lie across the centre row where they fit, along the other rows.

@@ -92,14 +92,16 @@ TEST_F(Carro, StartPointDirectionsAndLimits) {
       {"horizontal, double", 934, 768, false, 3, D, 442, 358, 3, 1, {73, 73, 860, 334}, {73, 432, 860, 646}},
       {"horizontal, seat 4 standing", 934, 768, true, 1, N, 419, 334, 3, 1, {73, 73, 860, 310},
        {73, 408, 860, 646}},
-      {"horizontal, 600 high", 710, 600, false, 1, N, 330, 274, 3, 1, {73, 73, 636, 250}, {73, 348, 636, 478}},
-      {"horizontal, 600 high, double", 710, 600, false, 3, D, 330, 274, 3, 1, {73, 73, 636, 250},
-       {73, 348, 636, 478}},
+      // Tables laid in rows centre the line above seat 4's strip as if its hand stood.
+      {"horizontal, 600 high", 710, 600, false, 1, N, 330, 250, 3, 1, {73, 73, 636, 226}, {73, 324, 636, 478}},
+      {"horizontal, 600 high, double", 710, 600, false, 3, D, 330, 250, 3, 1, {73, 73, 636, 226},
+       {73, 324, 636, 478}},
       {"vertical", 934, 768, false, 2, N, 442, 335, 4, 2, {516, 73, 860, 647}, {73, 73, 418, 646}},
       {"vertical, double", 934, 768, false, 4, D, 442, 358, 4, 2, {516, 73, 860, 647}, {73, 73, 418, 646}},
-      {"vertical, 600 high", 710, 600, false, 2, N, 330, 251, 4, 2, {404, 73, 636, 479}, {73, 73, 306, 478}},
-      {"vertical, 600 high, double", 710, 600, false, 4, D, 330, 299, 4, 2, {404, 73, 636, 479},
-       {73, 73, 306, 478}},
+      // and start along the centre row whoever leads.
+      {"seat 2 leads, 600 high", 710, 600, false, 2, N, 330, 250, 3, 1, {73, 73, 636, 226}, {73, 324, 636, 478}},
+      {"seat 4 leads, 600 high, double", 710, 600, false, 4, D, 330, 250, 3, 1, {73, 73, 636, 226},
+       {73, 324, 636, 478}},
   };
   for (const Caso& c : casos) {
     ReiniciaEstado();
@@ -142,7 +144,7 @@ TEST_F(Carro, FirstTilesAtTheCentre) {
   // 600 high: the lead is laid from the centre column less 25.
   mesa(710, 600);
   juega(1, {{1, N}});
-  compara({{1, R(330, 274, 97, 50, 485, 330, 274, 377, 274)}}, "600 high");
+  compara({{1, R(330, 250, 97, 50, 485, 330, 250, 377, 250)}}, "600 high");
   // Vertical: end 1 grows down, the lead centred on the centre row.
   mesa(934, 768);
   juega(2, {{1, N}, {2, N}});
@@ -203,20 +205,20 @@ TEST_F(Carro, EndTwoTurnsBelowTheCentreRowAndCrossesBack) {
 // 77 px out from the centre row (clear of its doubles across) and 54 px from
 // one row to the next; so the line never comes back over itself.
 TEST_F(Carro, SmallTableLaysTheLineInRowsThatNeverRunBackOverIt) {
-  mesa(710, 600);  // centre column 355, centre row 299
+  mesa(710, 600);  // centre column 355, centre row 275
   juega(1, repite(repite({}, 1, 12), 2, 5));
   compara({
-              {2, R(425, 274, 97, 50, 584, 429, 274, 476, 274)},
-              {3, R(522, 274, 97, 50, 584, 526, 274, 573, 274)},   // room for the corner after it
-              {4, R(569, 177, 50, 97, 432, 573, 224, 573, 177)},   // up without room, as on any table
-              {5, R(472, 197, 97, 50, 584, 523, 197, 476, 197)},   // the next row, back beside the corner
-              {7, R(280, 197, 97, 50, 485, 327, 197, 280, 197)},   // crossing leftwards
-              {9, R(86, 197, 97, 50, 485, 133, 197, 86, 197)},
-              {10, R(86, 100, 50, 97, 380, 86, 147, 86, 100)},     // up, over its last 50 px: no room beside
-              {11, R(136, 143, 97, 50, 485, 136, 143, 183, 143)},  // the row after, 54 px further up
-              {14, R(136, 274, 97, 50, 485, 183, 274, 136, 274)},  // end 2 on its centre row
-              {15, R(86, 274, 50, 97, 380, 86, 274, 86, 321)},     // down with room
-              {17, R(233, 351, 97, 50, 485, 233, 351, 280, 351)},  // its next row, 77 px below the centre row
+              {2, R(425, 250, 97, 50, 584, 429, 250, 476, 250)},
+              {3, R(522, 250, 97, 50, 584, 526, 250, 573, 250)},   // room for the corner after it
+              {4, R(569, 153, 50, 97, 432, 573, 200, 573, 153)},   // up without room, as on any table
+              {5, R(472, 173, 97, 50, 584, 523, 173, 476, 173)},   // the next row, back beside the corner
+              {7, R(280, 173, 97, 50, 485, 327, 173, 280, 173)},   // crossing leftwards
+              {9, R(86, 173, 97, 50, 485, 133, 173, 86, 173)},
+              {10, R(86, 76, 50, 97, 380, 86, 123, 86, 76)},     // up, over its last 50 px: no room beside
+              {11, R(136, 119, 97, 50, 485, 136, 119, 183, 119)},  // the row after, 54 px further up
+              {14, R(136, 250, 97, 50, 485, 183, 250, 136, 250)},  // end 2 on its centre row
+              {15, R(86, 250, 50, 97, 380, 86, 250, 86, 297)},     // down with room
+              {17, R(233, 327, 97, 50, 485, 233, 327, 280, 327)},  // its next row, 77 px below the centre row
           },
           "600 high");
 }
@@ -391,14 +393,14 @@ std::vector<std::string> faltas(const std::vector<Jugada_>& jugadas, int ancho, 
 // makes 600 high, give the smallest table, 710 x 600. On it no tile lies over
 // another or under a panel, for every leader, with two, three or four seats
 // and seat 4's hand standing or lying, whatever the ends and doubles of the
-// line, as long as neither arm holds more tiles than its rows take (here 12;
-// the rows take 13 to 16 by the start and the doubles, where the arms as
+// line, as long as neither arm holds more tiles than its rows take (here 14;
+// the rows take 15 to 18 by the doubles and the panels, where the arms as
 // laid on larger tables met their own tiles from 7).
 TEST_F(Carro, OnTheSmallestTablesNoTileOverATileOrUnderAPanel) {
   struct Pantalla {
     int ancho, alto;
   };
-  constexpr int kPorRama = 12;
+  constexpr int kPorRama = 14;
   std::mt19937 azar(600);
   for (const Pantalla p : {Pantalla{800, 600}, Pantalla{800, 480}}) {
     const int ancho = p.ancho - 90, alto = std::max(p.alto, 600);
