@@ -27,7 +27,7 @@ constexpr std::array<const char*, 4> kRepartoE = {"62 66 65 61 44 30 00", "21 55
 // As E, but seat 4 holds one double and the tile 3-2 instead of 1-1 and 3-1.
 constexpr std::array<const char*, 4> kRepartoE2 = {"62 66 65 61 44 30 00", "21 55 53 52 31 11 10",
                                                    "63 64 60 42 41 22 20", "33 54 32 43 51 50 40"};
-constexpr std::array<const char*, 4> kRepartoF = {"64 63 62 55 53 40", "42 61 44 43 32 20 11",
+constexpr std::array<const char*, 4> kRepartoF = {"64 66 63 62 55 53 40", "42 61 44 43 32 20 11",
                                                   "10 52 22 50 65 31 30", "60 54 51 41 33 21 00"};
 // Seat 2 holds neither five nor four: it passes on the lead 5-4.
 constexpr std::array<const char*, 4> kRepartoG = {"54 65 64 53 52 51 50", "66 63 62 61 33 32 31",
@@ -149,6 +149,14 @@ TEST_F(RespuestasSalida, SecondPlay) {
        {{PesoPaloLibre, -4}, {UltimaDelPaloCubierto, -17}, {BonoDoble, 9}, {FichasPaloLibre, 1}, {DobleSoloSegunda, 3},
         {DobleLibreSegunda, -1}},
        {{OpcionDobleSolo, 0, 0}}, {0, 0}},
+      {"the same in Individual: the nearest rival's preferences, three times", {kRepartoC, 1, "51"}, 2, {1, 1},
+       {{PesoPaloLibre, -6}, {UltimaDelPaloCubierto, -17}, {BonoDoble, 9}, {FichasPaloLibre, 1}, {DobleSoloSegunda, 3},
+        {DobleLibreSegunda, -1}},
+       {{OpcionDobleSolo, 0, 0}}, {0, 0}},
+      {"Individual: the first suit, longer than the second", {kRepartoC, 1, "51"}, 2, {5, 3},
+       {{PesoPaloCubierto, 11}, {FichasPaloLibre, 3}, {PaloLibrePreferido, 1}, {LargoPaloLibre, 3},
+        {SiguientePuedeIgualar, -2}},
+       {{OpcionPaloLibrePreferido, 0, 0}, {OpcionSiguientePuedeIgualar, 0, 0}}, {0, 0}},
   };
   Comprueba(casos);
 }
