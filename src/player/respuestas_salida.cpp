@@ -39,8 +39,9 @@ void redacta(int codigo, Integer p1 = 0, Integer p2 = 0) {
 bool salidaDoble() { return !cierto(Jugadas(1).NoDoble); }
 
 // The suits of the lead that `jugador` could return to after the candidate,
-// kept in PalosReferencia; the second face only after a mixed lead. Answers
-// whether either can be returned to, and the weight of each in `suma`.
+// kept in PalosReferencia; the second face only after a mixed lead. The first
+// sets criterion k to `primera`, the second adds `segunda` to it. Answers
+// whether either can be returned to.
 bool PalosSalidaQueVuelven(Integer jugador, Integer c, int k, Integer primera, Integer segunda) {
   vb::step([] { PalosReferencia(1) = PalosReferencia(2) = kNinguno; });
   const Jugada salida = Jugadas(1);
