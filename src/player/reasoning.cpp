@@ -1,6 +1,8 @@
 #include "reasoning.h"
 
+#include "comunes.h"
 #include "contexto.h"
+#include "respuestas_salida.h"
 #include "salida.h"
 #include "situacion.h"
 
@@ -11,6 +13,11 @@ void ReiniciaPasosJugador() {
   PasosJugador.Situacion = RehaceSituacion;
   PasosJugador.EligeSalida = ::EligeSalida;
   PasosJugador.ContextoCandidato = ::ContextoCandidato;
+  PasosJugador.CriteriosComunes = ::CriteriosComunes;
+  PasosJugador.SegundaJugada = ::SegundaJugada;
+  PasosJugador.TerceraJugada = ::TerceraJugada;
+  PasosJugador.CuartaJugadaDobles = ::CuartaJugadaDobles;
+  PasosJugador.CuartaJugadaOtras = ::CuartaJugadaOtras;
 }
 
 namespace {

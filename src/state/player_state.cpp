@@ -61,6 +61,8 @@ vb::Boolean DominaPaloLibre;
 vb::Boolean DominaPaloUnido;
 vb::Boolean ManosConocidas;
 vb::Integer MargenEstimacion;
+vb::Boolean TerceraCruzada;
+constinit vb::Array<vb::Integer> PalosReferencia;
 
 vb::Long TotalFinales;
 constinit vb::Array<vb::Long> FinalesPorJugador;
@@ -128,6 +130,8 @@ void ReiniciaEstadoJugador() {
   DominaPaloUnido = vb::False;
   ManosConocidas = vb::False;
   MargenEstimacion = 0;
+  TerceraCruzada = vb::False;
+  PalosReferencia.redim(0, 2);
 
   TotalFinales = 0;
   FinalesPorJugador.redim(0, 4);

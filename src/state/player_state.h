@@ -86,6 +86,9 @@ extern vb::Boolean DominaPaloLibre;                     // the seat holds half o
 extern vb::Boolean DominaPaloUnido;                     // the same for A
 extern vb::Boolean ManosConocidas;                      // every active hand is fully known
 extern vb::Integer MargenEstimacion;                    // % the closing estimate allows for doubt
+extern vb::Boolean TerceraCruzada;                      // play 4: plays 2 and 3 were laid, 3 a mixed tile off 2's number
+// Elements 1 and 2: the suits a step leaves for the options prose of its code, 99 none.
+extern vb::Array<vb::Integer> PalosReferencia;
 
 // ---- Totals of the last endgame search ----
 extern vb::Long TotalFinales;                           // scored endings

@@ -33,11 +33,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksJugador.PuedeAconsejar",        // the analysis prose
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "HooksJugador.RedactaAnalisis",       // the analysis prose
-    "PasosJugador.CriteriosComunes",      // the computer player's criteria for each candidate
-    "PasosJugador.SegundaJugada",         // the computer player's criteria for each candidate
-    "PasosJugador.TerceraJugada",         // the computer player's criteria for each candidate
-    "PasosJugador.CuartaJugadaDobles",    // the computer player's criteria for each candidate
-    "PasosJugador.CuartaJugadaOtras",     // the computer player's criteria for each candidate
     "PasosJugador.CaraLibre",             // the computer player's criteria for each candidate
     "PasosJugador.EntradaLlaveDoble",     // the computer player's criteria for each candidate
     "PasosJugador.DejaUltimaFicha",       // the computer player's criteria for each candidate

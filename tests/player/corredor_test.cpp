@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "corredor.h"
+#include "criterios.h"
 #include "firma_fijada.h"
 #include "game_state.h"
 
@@ -59,6 +63,44 @@ TEST(Corredor, EveryHandEndsWithNoTileLeftOrBlockedAndAlwaysOnLegalPlays) {
   const ResultadoCorredor r = JuegaManosSinVentana(o);
   EXPECT_EQ(manos, 8);
   EXPECT_EQ(r.Manos, 8);
+}
+
+// Seats of different levels and characters, in both modes, play whole hands
+// weighing every play from the second on; the same seed plays the same
+// candidates, criteria and choices twice.
+TEST(Corredor, MixedSeatsWeighEveryPlayAndASeedPlaysAlikeTwice) {
+  for (const vb::Integer modo : {1, 2}) {
+    SCOPED_TRACE(modo);
+    OpcionesCorredor o;
+    o.Semilla = 21;
+    o.Manos = 6;
+    o.Niveles = {0, 0, 50, 100, 85};
+    o.Caracteres = {0, 1, 3, 2, 3};
+    o.Reglas = [modo] { ModoDeJuego = modo; };
+    std::vector<std::vector<int>> vistas[2];
+    for (auto& v : vistas) {
+      o.AlAnalizar = [&v] {
+        std::vector<int> a = {NumeroJugada, JugadorEnTurno, JugadaElegida};
+        for (int c = 1; c <= NumeroJugadasPosibles; ++c)
+          for (int k = 0; k <= 240; ++k) a.push_back(CriteriosJugada(c, k));
+        v.push_back(std::move(a));
+      };
+      JuegaManosSinVentana(o);
+    }
+    EXPECT_EQ(vistas[0], vistas[1]);
+    // Each of plays 2 to 4 was weighed by its own steps, and hands went on past them.
+    std::set<int> pesadas;
+    int masAlla = 0;
+    for (const auto& a : vistas[0]) {
+      if (a[0] > 4) ++masAlla;
+      for (std::size_t i = 3; i < a.size(); ++i) {
+        const int k = static_cast<int>((i - 3) % 241);
+        if (a[i] != 0 && k >= crit::PaloLibreLargo && k <= crit::SalidorRepiteSalida) pesadas.insert(a[0]);
+      }
+    }
+    EXPECT_EQ(pesadas, (std::set<int>{2, 3, 4}));
+    EXPECT_GT(masAlla, 6 * 10);
+  }
 }
 
 // The optimised build checks the same value before it measures anything.

@@ -131,9 +131,14 @@ class ManoGuionada : public TurnoTest {
     contextos.clear();
     prosa.clear();
     FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
-    PasosJugador.CriteriosComunes = [this](vb::Integer) { contextos.push_back(Foto()); };
+    // Each candidate's context is taken as the common criteria find it, before they run.
+    const auto comunes = PasosJugador.CriteriosComunes;
+    PasosJugador.CriteriosComunes = [this, comunes](vb::Integer c) {
+      contextos.push_back(Foto());
+      platform::fire(comunes, c);
+    };
     AnalizaJugada();
-    PasosJugador.CriteriosComunes = nullptr;
+    PasosJugador.CriteriosComunes = comunes;
     return contextos;
   }
 
