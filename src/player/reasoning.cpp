@@ -1,6 +1,7 @@
 #include "reasoning.h"
 
 #include "contexto.h"
+#include "quinta_jugada.h"
 #include "salida.h"
 #include "situacion.h"
 
@@ -11,6 +12,9 @@ void ReiniciaPasosJugador() {
   PasosJugador.Situacion = RehaceSituacion;
   PasosJugador.EligeSalida = ::EligeSalida;
   PasosJugador.ContextoCandidato = ::ContextoCandidato;
+  PasosJugador.CaraLibre = ::CaraLibre;
+  PasosJugador.EntradaLlaveDoble = ::EntradaLlaveDoble;
+  PasosJugador.DejaUltimaFicha = ::DejaUltimaFicha;
 }
 
 namespace {

@@ -38,9 +38,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.TerceraJugada",         // the computer player's criteria for each candidate
     "PasosJugador.CuartaJugadaDobles",    // the computer player's criteria for each candidate
     "PasosJugador.CuartaJugadaOtras",     // the computer player's criteria for each candidate
-    "PasosJugador.CaraLibre",             // the computer player's criteria for each candidate
-    "PasosJugador.EntradaLlaveDoble",     // the computer player's criteria for each candidate
-    "PasosJugador.DejaUltimaFicha",       // the computer player's criteria for each candidate
     "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
     "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
     "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate

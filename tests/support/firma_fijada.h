@@ -18,6 +18,6 @@ inline OpcionesCorredor OpcionesFirmaFijada() {
   return o;
 }
 
-inline constexpr std::uint64_t kFirmaFijada = 0x26d04b8d4ab417deull;
+inline constexpr std::uint64_t kFirmaFijada = 0x76f7ac7693ac82eaull;
 
 }  // namespace prueba
