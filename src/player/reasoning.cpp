@@ -3,6 +3,7 @@
 #include "comunes.h"
 #include "contexto.h"
 #include "respuestas_salida.h"
+#include "quinta_jugada.h"
 #include "salida.h"
 #include "situacion.h"
 
@@ -18,6 +19,9 @@ void ReiniciaPasosJugador() {
   PasosJugador.TerceraJugada = ::TerceraJugada;
   PasosJugador.CuartaJugadaDobles = ::CuartaJugadaDobles;
   PasosJugador.CuartaJugadaOtras = ::CuartaJugadaOtras;
+  PasosJugador.CaraLibre = ::CaraLibre;
+  PasosJugador.EntradaLlaveDoble = ::EntradaLlaveDoble;
+  PasosJugador.DejaUltimaFicha = ::DejaUltimaFicha;
 }
 
 namespace {

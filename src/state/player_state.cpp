@@ -62,7 +62,20 @@ vb::Boolean DominaPaloUnido;
 vb::Boolean ManosConocidas;
 vb::Integer MargenEstimacion;
 vb::Boolean TerceraCruzada;
+
+vb::Integer JugadorReferencia;
 constinit vb::Array<vb::Integer> PalosReferencia;
+vb::Integer PaloConsultado;
+vb::Integer FichaLlave;
+vb::Boolean HayGanador;
+vb::Integer FichaGanadora;
+vb::Integer JugadorLlave;
+vb::Boolean GanadorIncierto;
+vb::Boolean CierrePosible;
+constinit vb::Array<vb::Boolean> FichasJugadasAlCierre;
+constinit vb::Array<float> PuntosPareja;
+vb::Integer DiferenciaCierre;
+vb::Boolean CierreFavorable;
 
 vb::Long TotalFinales;
 constinit vb::Array<vb::Long> FinalesPorJugador;
@@ -131,7 +144,20 @@ void ReiniciaEstadoJugador() {
   ManosConocidas = vb::False;
   MargenEstimacion = 0;
   TerceraCruzada = vb::False;
+
+  JugadorReferencia = 0;
   PalosReferencia.redim(0, 2);
+  PaloConsultado = 0;
+  FichaLlave = 0;
+  HayGanador = vb::False;
+  FichaGanadora = 0;
+  JugadorLlave = 0;
+  GanadorIncierto = vb::False;
+  CierrePosible = vb::False;
+  FichasJugadasAlCierre.redim(0, 28);
+  PuntosPareja.redim(0, 2);
+  DiferenciaCierre = 0;
+  CierreFavorable = vb::False;
 
   TotalFinales = 0;
   FinalesPorJugador.redim(0, 4);

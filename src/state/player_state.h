@@ -87,8 +87,24 @@ extern vb::Boolean DominaPaloUnido;                     // the same for A
 extern vb::Boolean ManosConocidas;                      // every active hand is fully known
 extern vb::Integer MargenEstimacion;                    // % the closing estimate allows for doubt
 extern vb::Boolean TerceraCruzada;                      // play 4: plays 2 and 3 were laid, 3 a mixed tile off 2's number
-// Elements 1 and 2: the suits a step leaves for the options prose of its code, 99 none.
+
+// ---- Reference suits, the double-key walk and the closing estimate ----
+// Inputs are set by the calling step just before the call, outputs read just after.
+extern vb::Integer JugadorReferencia;                   // in: the seat whose reference suits are wanted
+// Elements 1 and 2: the reference suits, or the suits a step leaves for the
+// options prose of its code; 99 none.
 extern vb::Array<vb::Integer> PalosReferencia;
+extern vb::Integer PaloConsultado;                      // in: the suit whose holders stop the walk
+extern vb::Integer FichaLlave;                          // the tile (B, V)
+extern vb::Boolean HayGanador;                          // a seat goes out during the walk
+extern vb::Integer FichaGanadora;                       // the tile it goes out with, 0 none
+extern vb::Integer JugadorLlave;                        // the seat the walk stopped at on a sure holding, 0 none
+extern vb::Boolean GanadorIncierto;                     // the winner is only one of the possible one-tile holders
+extern vb::Boolean CierrePosible;                       // nothing found that may stop the close
+extern vb::Array<vb::Boolean> FichasJugadasAlCierre;    // tile: on the table before the close
+extern vb::Array<float> PuntosPareja;                   // side 0..2: estimated pips (PuntosJugador per seat)
+extern vb::Integer DiferenciaCierre;                    // their estimate minus ours; > 0 favours the seat
+extern vb::Boolean CierreFavorable;                     // the close favours the seat by the margin
 
 // ---- Totals of the last endgame search ----
 extern vb::Long TotalFinales;                           // scored endings

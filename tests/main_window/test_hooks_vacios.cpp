@@ -33,9 +33,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksJugador.PuedeAconsejar",        // the analysis prose
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "HooksJugador.RedactaAnalisis",       // the analysis prose
-    "PasosJugador.CaraLibre",             // the computer player's criteria for each candidate
-    "PasosJugador.EntradaLlaveDoble",     // the computer player's criteria for each candidate
-    "PasosJugador.DejaUltimaFicha",       // the computer player's criteria for each candidate
     "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
     "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
     "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate

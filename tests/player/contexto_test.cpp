@@ -8,12 +8,14 @@ namespace {
 using ContextoTest = ManoGuionada;
 
 // Each candidate opens its options prose, then names its suits, while it is
-// the candidate explained.
+// the candidate explained; the steps from play 5 follow (401 for a tile that
+// is not a double).
 TEST_F(ContextoTest, EachCandidateOpensItsProseThenNamesItsSuits) {
   ASSERT_NO_FATAL_FAILURE(Prepara(guion::kCincoYTres));
   Analiza();
   EXPECT_EQ(NumeroJugadasPosibles, 3);
-  EXPECT_EQ(prosa, (std::vector<std::array<int, 2>>{{300, 1}, {301, 1}, {300, 2}, {301, 2}, {300, 3}, {301, 3}}));
+  EXPECT_EQ(prosa, (std::vector<std::array<int, 2>>{
+                       {300, 1}, {301, 1}, {401, 1}, {300, 2}, {301, 2}, {401, 2}, {300, 3}, {301, 3}, {401, 3}}));
   EXPECT_EQ(OpcionExplicada, 3);
 }
 
