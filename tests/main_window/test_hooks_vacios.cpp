@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "analysis_hooks.h"
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "conexiones.h"
@@ -30,9 +31,7 @@ const std::set<std::string> kPorConstruir = {
     "Hooks.EstadoWSServidor",             // network play
     "Hooks.EnviaWSServidor",              // network play
     "Hooks.EnviaDatosGeneralesRed",       // network play
-    "HooksJugador.PuedeAconsejar",        // the analysis prose
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
-    "HooksJugador.RedactaAnalisis",       // the analysis prose
     "PasosJugador.CriteriosComunes",      // the computer player's criteria for each candidate
     "PasosJugador.SegundaJugada",         // the computer player's criteria for each candidate
     "PasosJugador.TerceraJugada",         // the computer player's criteria for each candidate
@@ -102,6 +101,7 @@ std::set<std::string> HooksVacios() {
   Anota(vacios, "HooksRaton", HooksRaton);
   Anota(vacios, "HooksExtremo", HooksExtremo);
   Anota(vacios, "HooksBotonera", HooksBotonera);
+  Anota(vacios, "HooksAnalisis", HooksAnalisis);
   // The one hook outside a structure.
   if (!RedibujaSpinRemanentes) vacios.insert("RedibujaSpinRemanentes");
   return vacios;
@@ -116,6 +116,7 @@ void VaciaTodo() {
   ReiniciaHooksRaton();
   ReiniciaHooksExtremo();
   ReiniciaHooksBotonera();
+  ReiniciaHooksAnalisis();
   RedibujaSpinRemanentes = nullptr;
 }
 
