@@ -1,5 +1,6 @@
 #include "conexiones.h"
 
+#include "analysis_hooks.h"
 #include "animaciones.h"
 #include "avisos.h"
 #include "boton_continuar.h"
@@ -28,10 +29,13 @@
 #include "partida.h"
 #include "player_hooks.h"
 #include "realiza_jugada.h"
+#include "redacta_analisis.h"
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
 #include "sonidos.h"
 #include "tanteo.h"
+#include "texto_ana.h"
+#include "texto_analisis.h"
 #include "turno.h"
 
 namespace {
@@ -94,7 +98,11 @@ void ConectaHooksMesa() {
   h.CargaDatosManoRed = [] { CargaDatosManoRed(); };
   h.HallaPuesto = HallaPuesto;
 
-  h.AnalizaJugada = AnalizaJugada;
+  // The analysis box shows the text once the analysis has written it.
+  h.AnalizaJugada = [] {
+    AnalizaJugada();
+    MuestraTextoAnalisis();
+  };
   h.ParpadeaMano = ParpadeaMano;
   h.AnimaRobo = AnimaRobo;
   h.RealizaJugada = RealizaJugada;
@@ -125,6 +133,11 @@ void ConectaHooksMesa() {
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
+  // The tutor's prose: its gate, its dispatcher and the text it writes.
+  HooksJugador.PuedeAconsejar = PuedeAconsejar;
+  HooksJugador.RedactaAnalisis = RedactaAnalisis;
+  HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
+  HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
   // The analysis window, the recorder panel and network play are not wired
   // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and

@@ -10,6 +10,8 @@
 #include "knowledge.h"
 #include "orientacion.h"
 #include "palos_salida.h"
+#include "redacta_analisis.h"
+#include "texto_analisis.h"
 #include "partida.h"
 #include "player_hooks.h"
 #include "plays.h"
@@ -72,6 +74,10 @@ struct Corrida {
     ReiniciaHooks();
     ReiniciaHooksJugador();
     HooksJugador.EsPaloSalida = EsPaloSalida;
+    // The prose's gate shuts for every computer seat, so nothing is written.
+    HooksJugador.PuedeAconsejar = PuedeAconsejar;
+    HooksJugador.RedactaAnalisis = RedactaAnalisis;
+    HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {

@@ -20,6 +20,8 @@ bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor) {
   return platform::ask(HooksJugador.EsPaloSalida, false, Jugador, Valor);
 }
 
+void AnadeTextoAna(const QString& Texto) { platform::fire(HooksJugador.AnadeTextoAna, Texto); }
+
 void MuestraBotoneraTutor(bool visible) { platform::fire(HooksJugador.MuestraBotoneraTutor, visible); }
 
 }  // namespace vecino

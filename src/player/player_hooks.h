@@ -7,6 +7,8 @@
 #include "hook.h"
 #include "vb.h"
 
+#include <QString>
+
 #include <functional>
 
 struct PlayerHooks {
@@ -20,6 +22,9 @@ struct PlayerHooks {
   // decides by its own gate whether to write it. The player never reads back.
   std::function<void(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Integer P3, vb::Integer P4)>
       RedactaAnalisis;
+  // Appends a fragment to the analysis text outside any section's gate (the
+  // tail of the conclusions).
+  std::function<void(const QString& Texto)> AnadeTextoAna;
   // Whether Jugador led the hand and Valor is a face of the opening tile.
   std::function<bool(vb::Integer Jugador, vb::Integer Valor)> EsPaloSalida;
   // Shows or hides the hint button bar.
@@ -28,7 +33,7 @@ struct PlayerHooks {
 
 #define VR_HOOKS_PLAYER(X)                                                                         \
   X(DibujaIndicadorPensada) X(PuedeAconsejar) X(EscribeAntecedentes) X(RedactaAnalisis) X(EsPaloSalida) \
-  X(MuestraBotoneraTutor)
+  X(MuestraBotoneraTutor) X(AnadeTextoAna)
 VR_HOOK_LIST(PlayerHooks, VR_HOOKS_PLAYER);
 #undef VR_HOOKS_PLAYER
 
@@ -45,5 +50,6 @@ void EscribeAntecedentes();
 void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1 = 0, vb::Integer P2 = 0, vb::Integer P3 = 0,
                      vb::Integer P4 = 0);
 bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor);
+void AnadeTextoAna(const QString& Texto);
 void MuestraBotoneraTutor(bool visible);
 }  // namespace vecino

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "analysis_hooks.h"
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "conexiones.h"
@@ -30,9 +31,7 @@ const std::set<std::string> kPorConstruir = {
     "Hooks.EstadoWSServidor",             // network play
     "Hooks.EnviaWSServidor",              // network play
     "Hooks.EnviaDatosGeneralesRed",       // network play
-    "HooksJugador.PuedeAconsejar",        // the analysis prose
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
-    "HooksJugador.RedactaAnalisis",       // the analysis prose
     "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
     "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
     "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate
@@ -94,6 +93,7 @@ std::set<std::string> HooksVacios() {
   Anota(vacios, "HooksRaton", HooksRaton);
   Anota(vacios, "HooksExtremo", HooksExtremo);
   Anota(vacios, "HooksBotonera", HooksBotonera);
+  Anota(vacios, "HooksAnalisis", HooksAnalisis);
   // The one hook outside a structure.
   if (!RedibujaSpinRemanentes) vacios.insert("RedibujaSpinRemanentes");
   return vacios;
@@ -108,6 +108,7 @@ void VaciaTodo() {
   ReiniciaHooksRaton();
   ReiniciaHooksExtremo();
   ReiniciaHooksBotonera();
+  ReiniciaHooksAnalisis();
   RedibujaSpinRemanentes = nullptr;
 }
 

@@ -1,0 +1,5 @@
+#include "analysis_hooks.h"
+
+AnalysisHooks HooksAnalisis;
+
+void ReiniciaHooksAnalisis() { HooksAnalisis = AnalysisHooks{}; }

@@ -1,0 +1,85 @@
+#include "redaccion.h"
+
+#include "game_state.h"
+#include "nombres.h"
+#include "tiles.h"
+
+namespace redaccion {
+
+int Banda(int Dado, std::initializer_list<int> Limites) {
+  int banda = 0;
+  for (int limite : Limites) {
+    if (Dado < limite) return banda;
+    ++banda;
+  }
+  return banda;
+}
+
+const Redaccion* BuscaRedaccion(std::span<const Redaccion> Catalogo, int Codigo, int Dado) {
+  const Redaccion* ultima = nullptr;
+  for (const Redaccion& r : Catalogo) {
+    if (r.codigo != Codigo) continue;
+    if (Dado < r.hasta) return &r;
+    ultima = &r;
+  }
+  // A die above every bound takes the last wording of the code.
+  return ultima;
+}
+
+std::optional<QString> Rellena(QStringView Plantilla, const Valores& v) {
+  QString salida;
+  salida.reserve(Plantilla.size() + 64);
+  qsizetype i = 0;
+  while (i < Plantilla.size()) {
+    const qsizetype abre = Plantilla.indexOf(u'{', i);
+    if (abre < 0) {
+      salida += Plantilla.mid(i);
+      break;
+    }
+    const qsizetype cierra = Plantilla.indexOf(u'}', abre);
+    if (cierra < 0) return std::nullopt;
+    salida += Plantilla.mid(i, abre - i);
+    const auto valor = v.find(Plantilla.mid(abre + 1, cierra - abre - 1).toString());
+    if (valor == v.end() || valor->second.isEmpty()) return std::nullopt;
+    salida += valor->second;
+    i = cierra + 1;
+  }
+  return salida;
+}
+
+std::optional<QString> Rellena(const char* PlantillaUtf8, const Valores& v) {
+  if (!PlantillaUtf8) return std::nullopt;
+  return Rellena(QString::fromUtf8(PlantillaUtf8), v);
+}
+
+int Cara(int Valor) {
+  if (Valor < 0 || Valor > 6) throw vb::Error(vb::kSubscriptOutOfRange, "face out of range");
+  return Valor;
+}
+
+int Asiento(int Jugador) {
+  if (Jugador < 1 || Jugador > 4) throw vb::Error(vb::kSubscriptOutOfRange, "seat out of range");
+  return Jugador;
+}
+
+QString Concuerda(int CaraNombrada, const QString& Femenino, const QString& Masculino) {
+  return Cara(CaraNombrada) == 0 ? Femenino : Masculino;
+}
+
+QString FichaEnCifras(int CaraA, int CaraB) {
+  return QString::number(Cara(CaraA)) + QLatin1Char('/') + QString::number(Cara(CaraB));
+}
+
+QString FichaEnCifras(int Ficha) {
+  if (Ficha < 1 || Ficha > 28) throw vb::Error(vb::kSubscriptOutOfRange, "tile out of range");
+  const auto f = static_cast<vb::Integer>(Ficha);
+  return FichaEnCifras(HallaCaraMayor(f), HallaCaraMenor(f));
+}
+
+QString NombrePalo(int Valor) { return NombresPalos(Cara(Valor)); }
+
+QString NombreNumero(int Valor) { return NombresNumeros(Cara(Valor)); }
+
+QString NombreJugador(int Jugador) { return NombresJugadores(Asiento(Jugador)).left(kLargoNombre); }
+
+}  // namespace redaccion

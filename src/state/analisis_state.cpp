@@ -1,0 +1,17 @@
+#include "analisis_state.h"
+
+constinit QString TextoAnalisis;
+vb::Boolean ContinuaFrase = vb::False;
+vb::Integer ContadorSujeto = 0;
+vb::Integer PoseedorFicha = 0;
+vb::Integer NumeroPosiblesPoseedores = 0;
+constinit QString FrasePoseedor;
+
+void ReiniciaEstadoAnalisis() {
+  TextoAnalisis.clear();
+  ContinuaFrase = vb::False;
+  ContadorSujeto = 0;
+  PoseedorFicha = 0;
+  NumeroPosiblesPoseedores = 0;
+  FrasePoseedor.clear();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The tutor's analysis text and the values its writers share between calls:
+// the continuation flag, the sentence counter of the play being explained and
+// the results of the last holder look-up. Booleans hold -1/0.
+
+#include <QString>
+
+#include "vb.h"
+
+// The analysis text, its only store: CR LF counts as two characters and an
+// accented letter as one, as the writers count offsets. Changed only through
+// AnadeTextoAna, BorraUltimoCaracterAnalisis and VaciaTextoAnalisis.
+extern QString TextoAnalisis;
+// The next fragment continues an open sentence: its first letter goes in lower case.
+extern vb::Boolean ContinuaFrase;
+// Sentences of the play being explained; odd names the mover, even says "este jugador".
+extern vb::Integer ContadorSujeto;
+
+// ---- The last NombraPoseedorFicha ----
+extern vb::Integer PoseedorFicha;             // the seat known to hold (or to have played) the tile; 0 none
+extern vb::Integer NumeroPosiblesPoseedores;  // seats that may hold it, counted only when none is known
+extern QString FrasePoseedor;                 // the phrase naming them; empty when nobody may hold it
+
+void ReiniciaEstadoAnalisis();

@@ -1,0 +1,147 @@
+// Writes every wording of the tutor's prose with sample values into one text
+// file, for reading them through: each catalogue code on a sample hand at
+// every die band (and with the blank where agreement changes), the play
+// headers and the holder phrases.
+//
+//   muestra_redacciones <file>
+
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "analisis_state.h"
+#include "analysis_hooks.h"
+#include "catalogo_primeras.h"
+#include "codigos_analisis.h"
+#include "game_state.h"
+#include "player_state.h"
+#include "poseedor.h"
+#include "redacta_analisis.h"
+#include "texto_analisis.h"
+#include "tiles.h"
+
+namespace {
+
+// Seat 1 by hand in "Parejas", every section box ticked.
+void Mesa() {
+  ReiniciaEstado();
+  AsignaParejas();
+  HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
+  ModoDeJuego = 1;
+  JugadorEnTurno = 1;
+  const char* nombres[] = {"", "Lucía", "Íñigo", "Ana", "José"};
+  for (int p = 1; p <= 4; ++p) {
+    ControlDelJuego(p) = p == 1 ? 1 : 2;
+    FichasEnMano(p) = 7;
+    NombresJugadores(p) = QString::fromUtf8(nombres[p]);
+  }
+  CreaListasJugadas(kMargenJugadas);
+}
+
+void Pone(int n, int jugador, int a, int b, int lado, int e1, int e2) {
+  Jugada& j = Jugadas(n);
+  j = Jugada{};
+  j.Jugador = static_cast<vb::Integer>(jugador);
+  j.ValorA = static_cast<vb::Integer>(a);
+  j.ValorB = static_cast<vb::Integer>(b);
+  j.Lado = static_cast<vb::Integer>(lado);
+  j.Extremos(1) = static_cast<vb::Integer>(e1);
+  j.Extremos(2) = static_cast<vb::Integer>(e2);
+  j.Doble = vb::toBool(a == b);
+  j.NoDoble = vb::toBool(a != b);
+  j.Pensada = vb::True;
+}
+void Sale(int jugador, int a, int b) { Pone(1, jugador, a, b, 1, b, a); }
+
+struct Muestra {
+  int codigo;
+  const char* mano;
+  std::function<void()> juega;
+  int jugada;
+};
+
+const std::vector<Muestra> kMuestras = {
+    {cod::PrimeraSeisDobleObligado, "Lucía sale con el 6/6", [] { Sale(1, 6, 6); }, 1},
+    {cod::PrimeraSalidaDoble, "Ana sale con el 5/5", [] { Sale(3, 5, 5); }, 1},
+    {cod::PrimeraSalidaDoble, "Ana sale con el 0/0", [] { Sale(3, 0, 0); }, 1},
+    {cod::PrimeraSalidaMixta, "Íñigo sale con el 5/3", [] { Sale(2, 5, 3); }, 1},
+    {cod::SegundaTrasSalidaDoble, "6/6; Íñigo deja los cuatros", [] { Sale(1, 6, 6); Pone(2, 2, 6, 4, 1, 6, 6); }, 2},
+    {cod::SegundaTrasSalidaDoble, "6/6; Íñigo deja las blancas", [] { Sale(1, 6, 6); Pone(2, 2, 6, 0, 1, 6, 6); }, 2},
+    {cod::SegundaDobleTrasMixta, "5/3; Íñigo se dobla con el 3/3", [] { Sale(1, 5, 3); Pone(2, 2, 3, 3, 1, 3, 5); }, 2},
+    {cod::SegundaDobleTrasMixta, "0/3; Íñigo se dobla con el 0/0", [] { Sale(1, 0, 3); Pone(2, 2, 0, 0, 2, 3, 0); }, 2},
+    {cod::SegundaMixtaTrasMixta, "5/3; Íñigo tapa con el 3/1", [] { Sale(1, 5, 3); Pone(2, 2, 3, 1, 1, 3, 5); }, 2},
+    {cod::SegundaMixtaTrasMixta, "5/4; Íñigo tapa con el 4/0", [] { Sale(1, 5, 4); Pone(2, 2, 4, 0, 1, 4, 5); }, 2},
+    {cod::SegundaMixtaTrasMixta, "0/4; Íñigo tapa con el 4/2", [] { Sale(1, 0, 4); Pone(2, 2, 4, 2, 1, 4, 0); }, 2},
+};
+
+// What the antecedents walk writes for one play: header, counter reset, codes.
+void Explica(int n, std::initializer_list<int> codigos) {
+  IndiceJugada = static_cast<vb::Integer>(n);
+  RedactaAnalisis(cod::CabeceraJugada, 0, 0, 0, 0);
+  ContadorSujeto = 0;
+  for (int c : codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: muestra_redacciones <file>\n");
+    return 2;
+  }
+  QFile fichero(QString::fromLocal8Bit(argv[1]));
+  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  QTextStream out(&fichero);
+  out.setEncoding(QStringConverter::Utf8);
+
+  out << "ANTECEDENTES: LAS DOS PRIMERAS JUGADAS\n";
+  for (const Muestra& m : kMuestras) {
+    out << "\n== " << m.codigo << " " << cod::NombreCodigo(m.codigo) << ": " << QString::fromUtf8(m.mano) << "\n";
+    int desde = 0;
+    for (const redaccion::Redaccion& r : CatalogoPrimerasJugadas()) {
+      if (r.codigo != m.codigo) continue;
+      Mesa();
+      m.juega();
+      DadoMano = static_cast<vb::Integer>(desde);
+      Explica(m.jugada, {});
+      const auto antes = TextoAnalisis.size();
+      RedactaAnalisis(static_cast<vb::Integer>(m.codigo), 0, 0, 0, 0);
+      out << "dado " << desde << ".." << r.hasta - 1 << ": " << TextoAnalisis.mid(antes) << "\n";
+      desde = r.hasta;
+    }
+  }
+
+  out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
+  Mesa();
+  Sale(1, 6, 6);
+  Pone(2, 2, 6, 4, 1, 6, 6);
+  Jugadas(3).Jugador = 3;
+  Jugadas(3).Lado = 9;
+  for (int n = 1; n <= 3; ++n) Explica(n, {cod::SinPensar});
+  out << QString(TextoAnalisis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
+
+  out << "\nPOSEEDOR DE LA FICHA 6/4 (hablando de Lucía)\n";
+  const vb::Integer f = HallaIndiceFicha(6, 4);
+  const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+      {"la tiene Lucía", [f] { Conocimiento(1, f) = 3; }},
+      {"la tiene Ana", [f] { Conocimiento(3, f) = 3; }},
+      {"puede tenerla Íñigo", [f] { Conocimiento(2, f) = 2; }},
+      {"pueden tenerla Ana y Lucía", [f] { Conocimiento(3, f) = Conocimiento(1, f) = 2; }},
+      {"pueden tenerla tres", [f] { Conocimiento(2, f) = Conocimiento(3, f) = Conocimiento(4, f) = 2; }},
+      {"nadie", [] {}},
+  };
+  for (const auto& [que, sabe] : casos) {
+    Mesa();
+    sabe();
+    NombraPoseedorFicha(f, 1);
+    out << QString::fromUtf8(que) << ": \"" << FrasePoseedor << "\"\n";
+  }
+  return out.status() == QTextStream::Ok ? 0 : 1;
+}
