@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
           libgl-dev fonts-liberation2 libgtest-dev libgmock-dev
-          libbenchmark-dev clang lld)
+          libbenchmark-dev clang lld poppler-utils)
 
 say() { printf '==> %s\n' "$*"; }
 

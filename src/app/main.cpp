@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "conexiones_opciones.h"
 #include "fonts.h"
 #include "inicio.h"
 #include "mesa.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   platform::installFontSubstitutions();
   QApplication::setQuitOnLastWindowClosed(false);
 
+  ConectaHooksOpciones();
   if (!Main()) return 0;
   int resultado = 0;
   // The match resumed by start-up may already have been left through the exit button.

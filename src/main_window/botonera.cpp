@@ -192,10 +192,9 @@ void Cola() {
     vb::step([] { ReanudaJuego(); });
     return;
   }
-  if (ConectarRed) {
-    Llama(HooksBotonera.ConectaJuegoRed);
-    if (ComenzarNuevaPartida) vb::step([] { IniciaPartida(); });
-  }
+  if (ConectarRed) Llama(HooksBotonera.ConectaJuegoRed);
+  // The rules dialog asks for a new match without network set-up.
+  if (ComenzarNuevaPartida) vb::step([] { IniciaPartida(); });
 }
 
 // The icon's place beside slot `hueco` of the seat in turn.

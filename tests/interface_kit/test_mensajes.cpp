@@ -292,7 +292,8 @@ TEST_F(Mensajes, LaAyudaSeVaConSuDuenoYAvisaDeUnTemaSinPagina) {
 
 // Every help topic that the game's messages and buttons name has a page.
 TEST_F(Mensajes, CadaTemaTienePagina) {
-  for (const int tema : {1040, 2000, 2144, 2145, 2153, 2170, 2171, 5100, 5110}) {
+  for (const int tema : {1040, 2000, 2141, 2142, 2143, 2144, 2145, 2146, 2147, 2148, 2149, 2150, 2151, 2152, 2153,
+                         2154, 2170, 2171, 2620, 5100, 5110}) {
     AbreAyuda(nullptr, tema);
     EXPECT_FALSE(textoAyuda().contains(QStringLiteral("No se ha encontrado"))) << tema;
     EXPECT_GT(textoAyuda().size(), 200) << tema;

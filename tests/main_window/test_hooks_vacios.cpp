@@ -10,6 +10,7 @@
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "conexiones.h"
+#include "conexiones_opciones.h"
 #include "eleccion_extremo.h"
 #include "hooks.h"
 #include "inicio.h"
@@ -59,14 +60,12 @@ const std::set<std::string> kPorConstruir = {
     "HooksRaton.SueltaIntercambiando",    // the editing of a hand
     "HooksRaton.RetrocedeJugada",         // the move recorder
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
-    "HooksBotonera.MuestraNormas",        // the rules dialog
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
     "HooksBotonera.MuestraHistorico",     // the history window
     "HooksBotonera.MuestraMensared",      // the network chat
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
-    "RedibujaSpinRemanentes",             // the rules dialog
 };
 
 // Empty in the program itself: the empty form is the behaviour wanted.
@@ -126,6 +125,7 @@ TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
   ReiniciaPasosJugador();
   ConectaHooksRegistros();
   ConectaHooksMesa();
+  ConectaHooksOpciones();
 
   const std::set<std::string> vacios = HooksVacios();
   for (const std::string& h : kPorConstruir)
@@ -134,7 +134,8 @@ TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
     EXPECT_TRUE(vacios.count(h)) << h << " must stay empty in the program";
   for (const std::string& h : vacios)
     EXPECT_TRUE(kPorConstruir.count(h) || kVaciosAdrede.count(h))
-        << h << " is empty after the program's wiring: fill it in ConectaHooksMesa or ConectaHooksRegistros, "
+        << h << " is empty after the program's wiring: fill it in ConectaHooksMesa, ConectaHooksRegistros "
+        << "or ConectaHooksOpciones, "
         << "or list it here with the subsystem it waits for";
 }
 

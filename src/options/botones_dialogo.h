@@ -1,0 +1,23 @@
+#pragma once
+// What the option dialogs share: their 48 x 48 icon buttons, cut from the
+// table window's button sheet, and the Cliente's refusal.
+
+#include <QString>
+
+#include "controls.h"
+
+// Cells of the icon buttons in the sheet's second row.
+constexpr int kCeldaImprimir = 98;
+constexpr int kCeldaAyuda = 294;
+constexpr int kCeldaSalir = 343;
+constexpr int kLadoIcono = 48;
+
+// Paints the icon of cell x on the button, places it at (Left, Top) with its
+// tooltip, shows it and gives it the pointing hand.
+void PintaBotonIcono(platform::PictureBox& Boton, int CeldaX, int Left, int Top, const QString& Consejo);
+
+// A network Cliente that touches a setting only the Administrador may change.
+void AvisaSoloAdministrador();
+
+// Whether this computer is a Cliente of a network match.
+bool EsCliente();

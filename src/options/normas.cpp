@@ -1,0 +1,374 @@
+#include "normas.h"
+
+#include <QPointer>
+
+#include "ayuda.h"
+#include "botonera_state.h"
+#include "boton_continuar.h"
+#include "botones_dialogo.h"
+#include "controles.h"
+#include "controls_state.h"
+#include "cursores.h"
+#include "events.h"
+#include "game_state.h"
+#include "hook.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "marcos.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "opciones.h"
+#include "settings.h"
+#include "sonidos.h"
+#include "tanteo.h"
+#include "tiles.h"
+
+namespace {
+
+constexpr int kAncho = 705;
+constexpr int kAlto = 378;
+constexpr platform::Color kFondo = 0xC0C0C0;
+constexpr int kAyudaNormas = 2141;
+
+QPointer<normas>& abierto() {
+  static QPointer<normas> n;
+  return n;
+}
+
+// The setting each control edits.
+vb::Integer& Ajuste(vb::Integer Id) {
+  switch (Id) {
+    case 6: return JugadorConNDobles;
+    case 7: return SistemaDeReparto;
+    case 8: return PrimeraManoDeLaPartida;
+    case 9: return SistemaDeAnotacion;
+    case 10: return PuntosQueSeSuman;
+    case 15: return ModoDeJuego;
+    case 16: return ParejaQueSeAnotaLosTantos;
+    case 17: return GanadorSiHayEmpate;
+    case 18: return EnCasoDeEmpateSale;
+    case 19: return TurnoDeSalida;
+    case 81: return TantosDeLaPartida;
+    case 82: return FichasPorJugador;
+    case 83: return RemanentesEnMonton;
+    default: throw vb::Error(vb::kSubscriptOutOfRange);
+  }
+}
+
+// The thirteen rules in the order of ReglasIniciales.
+constexpr std::array<vb::Integer, 13> kOrdenReglas = {7, 15, 6, 8, 9, 10, 16, 17, 18, 19, 81, 82, 83};
+
+int PosicionRegla(vb::Integer Id) {
+  for (size_t i = 0; i < kOrdenReglas.size(); ++i)
+    if (kOrdenReglas[i] == Id) return static_cast<int>(i);
+  return -1;
+}
+
+struct Marco {
+  int x, y, ancho, alto;
+  const char* titulo;
+  std::array<vb::Integer, 3> selectores;  // 0: none
+};
+const Marco kMarcos[] = {
+    {22, 25, 205, 71, " Modalidad de juego  ", {15, 0, 0}},
+    {22, 118, 205, 126, " Reparto de fichas  ", {7, 6, 0}},
+    {249, 25, 205, 126, " Salidas  ", {8, 19, 0}},
+    {249, 173, 205, 181, " Anotación de puntos  ", {9, 10, 16}},
+    {476, 25, 205, 126, " Cierres  ", {17, 18, 0}},
+};
+constexpr int kBajaSelector[] = {20, 75, 130};
+
+constexpr std::array<vb::Integer, 3> kSpins = {81, 82, 83};
+constexpr int kSpinX = 484;
+constexpr int kSpinY[] = {173, 213, 253};
+
+const QString kTextoRecomienda = QStringLiteral(
+    "Si modifica el valor de este selector estando una partida en juego,  se recomienda comenzar una  nueva  "
+    "partida  para  que este cambio se aplique  de  forma  homogénea  en  todos  los juegos de la misma.");
+const QString kTextoSoloParejas = QStringLiteral(
+    "La opción que  se selecciona en este selector solo tiene trascendencia si el selector 'Modo de juego' tiene "
+    "activada la opción 'Parejas'.");
+
+bool PartidaEnJuego() { return PartidaEnCurso && NumeroMano >= 2; }
+
+void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
+  MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesSalir, ayuda);
+}
+
+}  // namespace
+
+normas::normas() : Pic_BotAyuda(this), Pic_BotSalir(this) {
+  setObjectName(QStringLiteral("normas"));
+  setBorderless(true);
+  surface().setBackColor(kFondo);
+
+  for (const Marco& m : kMarcos)
+    for (const vb::Integer id : m.selectores) {
+      if (id == 0) continue;
+      platform::PictureBox& p = Pic_Selector.crea(id, this);
+      p.move(0, 0, 190, 38);
+      p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Selector_MouseDown(id, b, s, x, y); };
+      p.onMouseMove = [this, id](int b, int s, int x, int y) { Pic_Selector_MouseMove(id, b, s, x, y); };
+    }
+  for (const vb::Integer id : kSpins) {
+    platform::PictureBox& p = Pic_Spin.crea(id, this);
+    p.move(0, 0, 192, 29);
+    p.setVisible(false);
+    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Spin_MouseDown(id, b, s, x, y); };
+    p.onMouseMove = [this, id](int b, int s, int x, int y) { Pic_Spin_MouseMove(id, b, s, x, y); };
+    p.onMouseUp = [this, id](int b, int s, int x, int y) { Pic_Spin_MouseUp(id, b, s, x, y); };
+    platform::TextBox& t = Tex_Spin.crea(id, &p);
+    t.move(0, 5, 40, 19);
+    t.setAlignment(platform::Align::Center);
+    t.setMaxLength(id == 81 ? 3 : 2);
+    t.onKeyPress = [this, id](int& k) { Tex_Spin_KeyPress(id, k); };
+    t.onLostFocus = [this, id] { Tex_Spin_LostFocus(id); };
+  }
+  Pic_BotAyuda.move(0, 0, 48, 48);
+  Pic_BotSalir.move(0, 0, 48, 48);
+  Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
+  Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+
+  onLoad = [this] { Form_Load(); };
+  onActivate = [this] { Form_Activate(); };
+}
+
+normas::~normas() = default;
+
+normas* normas::Abierto() { return abierto().data(); }
+
+void normas::Form_Load() {
+  abierto() = this;
+  setClientSize(kAncho, kAlto);
+  move(vb::intDiv(platform::screenWidth() - kAncho, 2), vb::intDiv(platform::screenHeight() - kAlto, 2));
+  for (size_t i = 0; i < kOrdenReglas.size(); ++i) ReglasIniciales[i] = Ajuste(kOrdenReglas[i]);
+  DibujaNormas();
+  CargaTextosOpciones();
+  if (EsCliente())
+    for (const vb::Integer id : kSpins) Tex_Spin(id).setEnabled(false);
+  Mesa().setPointer(0);
+}
+
+void normas::Form_Activate() { Pic_BotAyuda.setFocus(); }
+
+void normas::DibujaNormas() {
+  DibujaBordePanel(surface());
+  for (const Marco& m : kMarcos) {
+    DibujaMarcoTitulo(surface(), m.x, m.y, m.ancho, m.alto, QString::fromUtf8(m.titulo));
+    for (int k = 0; k < 3; ++k) {
+      const vb::Integer id = m.selectores[k];
+      if (id == 0) continue;
+      Pic_Selector(id).move(m.x + 9, m.y + kBajaSelector[k]);
+      DibujaSelector(Pic_Selector(id), id, Ajuste(id));
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    const vb::Integer id = kSpins[k];
+    Pic_Spin(id).move(kSpinX, kSpinY[k]);
+    Pic_Spin(id).setVisible(true);
+    DibujaSpin(Pic_Spin(id), Tex_Spin(id), id, Ajuste(id));
+  }
+  PintaBotonIcono(Pic_BotAyuda, kCeldaAyuda, 14, kAlto - 60, QStringLiteral("Ayuda sobre Normas de juego"));
+  PintaBotonIcono(Pic_BotSalir, kCeldaSalir, kAncho - 62, kAlto - 60, QStringLiteral("Salir de Normas de juego"));
+}
+
+void normas::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y) {
+  if (X < 4 || X > 33 || Y < 14 || Y > 34) return;
+  if (EsCliente()) {
+    AvisaSoloAdministrador();
+    return;
+  }
+  platform::PictureBox& pic = Pic_Selector(Index);
+  switch (Index) {
+    case 15:
+      if (ModoDeJuego == 2 && NumeroJugadores != 4) {
+        Avisa("Selección improcedente",
+              QStringLiteral("Sólo se puede seleccionar  el  modo  Parejas cuando estan activados los cuatro "
+                             "jugadores. Actualmente sólo hay en juego ") +
+                  vb::format(NumeroJugadores, QStringLiteral("0")) + QStringLiteral(" jugadores."),
+              3, 2142);
+        return;
+      }
+      if (PartidaEnJuego()) Avisa("Selector 'Modo de juego'", kTextoRecomienda, 5, 2142);
+      PulsaSelector(pic, 15, ModoDeJuego);
+      DibujaTanteo();
+      CargaTextosOpciones();
+      // Each list keeps its value where the new mode has the same option, else goes back to 1.
+      GanadorSiHayEmpate = vb::fit16(GanadorSiHayEmpate - 1);
+      PulsaSelector(Pic_Selector(17), 17, GanadorSiHayEmpate);
+      TurnoDeSalida = vb::fit16(TurnoDeSalida - 1);
+      PulsaSelector(Pic_Selector(19), 19, TurnoDeSalida);
+      break;
+    case 9:
+      if (PartidaEnCurso && NumeroMano != 0 && !(NumeroMano == 1 && ManoEnCurso)) {
+        Avisa("Selección improcedente",
+              QStringLiteral("No se puede modificar  el  valor del selector 'Sistema de anotación'  si  ya se han "
+                             "anotado los puntos de algún juego. Cuando finalice la partida actual podrá realizar "
+                             "dicho cambio."),
+              4, 2149);
+        return;
+      }
+      PulsaSelector(pic, 9, SistemaDeAnotacion);
+      DibujaTanteo();
+      break;
+    case 10:
+      if (ModoDeJuego == 2) {
+        Avisa("Selección intrascendente", kTextoSoloParejas, 3, 2150);
+      } else if (PartidaEnJuego()) {
+        Avisa("Selector 'Puntos que se suman'", kTextoRecomienda, 5, 2150);
+      }
+      PulsaSelector(pic, 10, PuntosQueSeSuman);
+      break;
+    case 16:
+      if (ModoDeJuego == 2) {
+        Avisa("Selección intrascendente", kTextoSoloParejas, 3, 2151);
+      } else if (PartidaEnJuego()) {
+        Avisa("Selector 'Pareja que se anota...'",
+              QStringLiteral("Si modifica el valor de este selector  cuando hay  una  partida  en  juego,  se  "
+                             "recomienda comenzar  una  nueva  partida  para  que este cambio se aplique de forma "
+                             "homogénea en todos los juegos de la misma."),
+              5, 2151);
+      }
+      PulsaSelector(pic, 16, ParejaQueSeAnotaLosTantos);
+      break;
+    case 18:
+      if (GanadorSiHayEmpate != 1)
+        Avisa("Selección intrascendente",
+              QStringLiteral("La opción que se selecciona en este selector solo tiene trascendencia si en  el  "
+                             "selector 'Ganador si hay empate'  tiene  activada  la opción 'Nadie se anota los "
+                             "puntos'."),
+              4, 2148);
+      PulsaSelector(pic, 18, EnCasoDeEmpateSale);
+      break;
+    default:  // 6, 7, 8, 17, 19
+      PulsaSelector(pic, Index, Ajuste(Index));
+      break;
+  }
+}
+
+void normas::Pic_Selector_MouseMove(vb::Integer Index, int, int, int X, int Y) {
+  CompruebaRatonSelector(Pic_Selector(Index), vb::fit16(X), vb::fit16(Y));
+}
+
+void normas::Pic_Spin_MouseDown(vb::Integer Index, int, int, int, int Y) {
+  if (EsCliente()) {
+    AvisaSoloAdministrador();
+    return;
+  }
+  if (CursorActual != 21) return;
+  float valor = Ajuste(Index);
+  PulsaSpin(Pic_Spin(Index), Tex_Spin(Index), Index, valor, vb::fit16(Y));
+}
+
+void normas::Pic_Spin_MouseMove(vb::Integer Index, int, int, int X, int Y) {
+  CompruebaRatonSpin(Pic_Spin(Index), vb::fit16(X), vb::fit16(Y));
+}
+
+void normas::Pic_Spin_MouseUp(vb::Integer, int, int, int, int) { RepeticionSpin = vb::False; }
+
+void normas::Tex_Spin_KeyPress(vb::Integer Index, int& KeyAscii) {
+  if (KeyAscii != 13) return;
+  KeyAscii = 0;
+  Tex_Spin(Index == 81 ? 82 : Index == 82 ? 83 : 81).setFocus();
+}
+
+void normas::Tex_Spin_LostFocus(vb::Integer Index) { ValidaTextoSpin(Tex_Spin(Index), Index); }
+
+void normas::Pic_BotAyuda_MouseDown() {
+  ReproduceSonido(0, SonidoBoton);
+  AbreAyuda(&Mesa(), kAyudaNormas);
+}
+
+void normas::Pic_BotSalir_MouseDown() {
+  Mesa().setPointer(11);
+  ReproduceSonido(0, SonidoBoton);
+  if (!JugarEnRed)
+    for (const vb::Integer id : kSpins) Tex_Spin_LostFocus(id);
+
+  auto inicial = [this](vb::Integer id) { return ReglasIniciales[PosicionRegla(id)]; };
+  const bool hayJugadas = PartidaEnCurso && NumeroJugada > 1;
+  if (FichasPorJugador != inicial(82)) {
+    RespuestaMensaje = vb::True;
+    if (hayJugadas)
+      MuestraMensaje(
+          QStringLiteral("Fichas por jugador"),
+          QStringLiteral("Ha modificado las fichas que se  reparten  a cada  jugador,  por  lo  que  finalizará  la "
+                         "partida actual y dará comienzo una nueva con la cantidad actualmente seleccionada.  Pulse "
+                         "el  botón  Aceptar  para  comenzar  la nueva partida. Si  pulsa  el  botón Cancelar no se "
+                         "modificarán las fichas por jugador  y  podrá continuar la partida en juego."),
+          8, kBotonesAceptarCancelar, 2153);
+    if (RespuestaMensaje) {
+      ComenzarNuevaPartida = vb::True;
+    } else {
+      FichasPorJugador = inicial(82);
+      FijaParametroNumerico(82, FichasPorJugador);
+      FijaLimitesParametros();
+    }
+  } else if (RemanentesEnMonton != inicial(83)) {
+    RespuestaMensaje = vb::True;
+    if (hayJugadas)
+      MuestraMensaje(
+          QStringLiteral("Remanentes en montón"),
+          QStringLiteral("Ha modificado las fichas  que  deben  quedar remanentes  en  el  montón,   por   lo   que "
+                         "finalizará la partida actual y dará comienzo una  nueva  con   la   cantidad  actualmente "
+                         "seleccionada.  Pulse el botón  Aceptar  para comenzar la nueva partida. Si pulsa el botón "
+                         "Cancelar  no se modificará este dato y podrá continuar la partida en juego."),
+          8, kBotonesAceptarCancelar, 2154);
+    if (RespuestaMensaje) {
+      ComenzarNuevaPartida = vb::True;
+    } else {
+      RemanentesEnMonton = inicial(83);
+      FijaLimitesParametros();
+    }
+  }
+
+  // A new opening rule moves the first turn of hand 1, while nothing is played,
+  // to the holder of the opening tile (when a hand holds it).
+  if (PrimeraManoDeLaPartida != inicial(8)) {
+    vb::Integer h = 0;
+    vb::step([&] { h = HallaPoseedorFicha(SalidaCaraA, SalidaCaraB); });
+    if (h >= 1 && h <= 4 && h != JugadorEnTurno && NumeroMano == 1 && NumeroJugada == 1 &&
+        (PrimeraManoDeLaPartida == 1 || PrimeraManoDeLaPartida == 3)) {
+      JugadorEnTurno = h;
+      JugadorSalida = h;
+      DibujaBotonContinuar(1);
+      bool tutor = false;
+      vb::step([&] {
+        tutor = ControlDelJuego(JugadorEnTurno) == 1 && MostrarBotonTutorDeJuego && NumeroJugadasPosibles > 1 &&
+                !JugarEnRed;
+      });
+      Mesa().Pic_BotoneraTutor.setVisible(tutor);
+    }
+  }
+
+  if (JugarEnRed && ModoDeJuegoEnRed == 1) {
+    bool cambio = false;
+    for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
+    if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
+    if (ComenzarNuevaPartida) platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508"));
+  }
+
+  if (ModoDeJuego == 2) MostrarVentanaAnalisis = vb::False;
+  Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+  DibujaTanteo();
+
+  unload();
+  Mesa().setPointer(0);
+}
+
+void MuestraNormas() {
+  auto* n = new normas;
+  QPointer<normas> guarda(n);
+  n->showModal(&Mesa());
+  if (guarda) {
+    if (n->isLoaded()) n->unload();
+    delete n;
+  }
+  abierto() = nullptr;
+}
+
+void RedibujaSpinRemanentesNormas() {
+  normas* n = normas::Abierto();
+  if (!n || !n->isLoaded()) return;
+  DibujaSpin(n->Pic_Spin(83), n->Tex_Spin(83), 83, RemanentesEnMonton);
+}

@@ -1,0 +1,513 @@
+// The rules dialog driven with real mouse and key events: each selector with
+// its refusals and advice, the spin boxes typed and stepped, the exit's offers
+// and what it sends, the Cliente lock, and button 3 of the bar opening it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include "botonera.h"
+#include "botonera_state.h"
+#include "codes.h"
+#include "conexiones.h"
+#include "conexiones_opciones.h"
+#include "controls_state.h"
+#include "dialogo_prueba.h"
+#include "drawing_state.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "match_files.h"
+#include "mesa.h"
+#include "mesa_prueba.h"
+#include "normas.h"
+#include "opciones.h"
+#include "reasoning.h"
+#include "records_state.h"
+#include "reglas_partida.h"
+#include "settings.h"
+#include "textos.h"
+
+namespace {
+
+using prueba::Clic;
+
+constexpr QPoint kBotonSelector{15, 20};
+constexpr QPoint kFlechaArriba{178, 8};
+constexpr QPoint kFlechaAbajo{178, 20};
+
+const QString kTextoRecomienda = QStringLiteral(
+    "Si modifica el valor de este selector estando una partida en juego,  se recomienda comenzar una  nueva  "
+    "partida  para  que este cambio se aplique  de  forma  homogénea  en  todos  los juegos de la misma.");
+
+class Normas : public ::testing::Test {
+ protected:
+  // Three seats, every one for itself: 7 to 9 tiles each, a reserve of up to 28 - 3 x tiles.
+  static void TresPuestos() {
+    prueba::PoneReglas({2, 3, 1, 1, 1, 100});
+    NumeroJugadores = 3;
+    CargaTextosOpciones();
+    FijaLimitesParametros();
+  }
+
+  void SetUp() override {
+    if (!Mesa().isLoaded()) Mesa().load();
+    prueba::PreparaMesa();
+    Mesa().show();
+    ReiniciaHooks();
+    InicializaTextos();
+    prueba::ReglasParejas();
+    NumeroJugadores = 4;
+    CargaTextosOpciones();
+    FijaLimitesParametros();
+    Hooks.EnviaDatosGeneralesRed = [this] { ++cabeceras; };
+    Hooks.EnviaATodos = [this](const QString& m) { tramas.push_back(m); };
+    ConectaHooksOpciones();
+  }
+
+  void TearDown() override {
+    if (dialogo && dialogo->isLoaded()) dialogo->unload();
+    dialogo.reset();
+    ReiniciaHooks();
+    ReiniciaHooksBotonera();
+    RedibujaSpinRemanentes = nullptr;
+    ReiniciaEstado();
+  }
+
+  normas& Abre() {
+    dialogo = std::make_unique<normas>();
+    dialogo->show();
+    EXPECT_TRUE(prueba::Hasta([this] { return dialogo->isActiveWindow(); }));
+    return *dialogo;
+  }
+  void PulsaSelector(vb::Integer id) { Clic(dialogo->Pic_Selector(id), kBotonSelector); }
+  // A press on an arrow, held until the release waiting in the queue comes.
+  void PulsaFlecha(vb::Integer id, QPoint flecha) { Clic(dialogo->Pic_Spin(id), flecha, true); }
+  void Sal() { Clic(dialogo->Pic_BotSalir); }
+  // A value typed into box id, which is then left.
+  void Escribe(vb::Integer id, const QString& texto) {
+    platform::TextBox& t = dialogo->Tex_Spin(id);
+    t.setFocus();
+    ASSERT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+    t.setText(QString());
+    prueba::Teclea(*dialogo, texto);
+    dialogo->Pic_BotAyuda.setFocus();
+    ASSERT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+  }
+  std::vector<QString> Titulos() const {
+    std::vector<QString> t;
+    for (const auto& c : contesta.cajas) t.push_back(c.titulo);
+    return t;
+  }
+
+  std::unique_ptr<normas> dialogo;
+  prueba::Contestador contesta;
+  int cabeceras = 0;
+  std::vector<QString> tramas;
+};
+
+TEST_F(Normas, SeDibujaConSusMarcosYSusRangos) {
+  normas& n = Abre();
+  EXPECT_EQ(n.clientWidth(), 705);
+  EXPECT_EQ(n.clientHeight(), 378);
+  struct Caso { vb::Integer id; int x, y; };
+  for (const Caso c : {Caso{15, 31, 45}, {7, 31, 138}, {6, 31, 193}, {8, 258, 45}, {19, 258, 100}, {9, 258, 193},
+                       {10, 258, 248}, {16, 258, 303}, {17, 485, 45}, {18, 485, 100}}) {
+    EXPECT_EQ(n.Pic_Selector(c.id).pos(), QPoint(c.x, c.y)) << c.id;
+    EXPECT_EQ(n.Pic_Selector(c.id).size(), QSize(190, 38)) << c.id;
+  }
+  for (const auto [id, y] : {std::pair{81, 173}, {82, 213}, {83, 253}}) {
+    EXPECT_EQ(n.Pic_Spin(id).geometry(), QRect(484, y, 192, 29)) << id;
+    EXPECT_TRUE(n.Pic_Spin(id).isVisible());
+  }
+  EXPECT_EQ(n.Tex_Spin(81).text().trimmed(), QStringLiteral("100"));
+  EXPECT_EQ(n.Pic_BotAyuda.geometry(), QRect(14, 318, 48, 48));
+  EXPECT_EQ(n.Pic_BotSalir.geometry(), QRect(643, 318, 48, 48));
+  EXPECT_EQ(n.Pic_BotSalir.pointer(), 21);
+  EXPECT_TRUE(n.Pic_BotAyuda.hasFocus());
+}
+
+// With no match in progress each selector just moves on to its next option.
+TEST_F(Normas, CadaSelectorAvanzaSuRegla) {
+  struct Caso { vb::Integer id; vb::Integer* regla; vb::Integer desde, hasta; };
+  const Caso casos[] = {
+      {6, &JugadorConNDobles, 4, 1},      {7, &SistemaDeReparto, 2, 1},   {8, &PrimeraManoDeLaPartida, 1, 2},
+      {9, &SistemaDeAnotacion, 1, 2},     {10, &PuntosQueSeSuman, 1, 2},  {16, &ParejaQueSeAnotaLosTantos, 2, 1},
+      {17, &GanadorSiHayEmpate, 5, 1},    {18, &EnCasoDeEmpateSale, 1, 2}, {19, &TurnoDeSalida, 3, 4},
+      {15, &ModoDeJuego, 1, 2},
+  };
+  for (const Caso& c : casos) {
+    *c.regla = c.desde;
+    Abre();
+    PulsaSelector(c.id);
+    EXPECT_EQ(*c.regla, c.hasta) << c.id;
+    if (c.id != 15) EXPECT_EQ(TextoTrabajo, TextosOpciones(c.id, c.hasta).trimmed()) << c.id;
+    dialogo->unload();
+  }
+  EXPECT_TRUE(contesta.cajas.empty());
+  // a press beside the selector's key does nothing
+  Abre();
+  Clic(dialogo->Pic_Selector(7), {100, 20});
+  EXPECT_EQ(SistemaDeReparto, 1);
+}
+
+TEST_F(Normas, UnClienteNoCambiaNinguna) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  normas& n = Abre();
+  for (const vb::Integer id : {81, 82, 83}) EXPECT_FALSE(n.Tex_Spin(id).isEnabled()) << id;
+  const auto antes = n.ReglasIniciales;
+  for (const vb::Integer id : {6, 7, 8, 9, 10, 15, 16, 17, 18, 19}) PulsaSelector(id);
+  for (const vb::Integer id : {81, 82, 83}) PulsaFlecha(id, kFlechaArriba);
+  ASSERT_EQ(contesta.cajas.size(), 13u);
+  for (const auto& c : contesta.cajas) {
+    EXPECT_EQ(c.titulo, QStringLiteral("Juego en Red"));
+    EXPECT_EQ(c.texto, QStringLiteral("En las partidas en red, este  parámetro solo puede modificarlo  el  "
+                                      "Administrador  de  la partida y Usted  tiene  seleccionado el modo Cliente."));
+    EXPECT_EQ(c.lineas, 4);
+    EXPECT_EQ(c.botones, 1);
+    EXPECT_EQ(c.ayuda, 5100);
+  }
+  Sal();
+  EXPECT_EQ(n.ReglasIniciales, antes);
+  EXPECT_EQ(FichasPorJugador, 7);
+  EXPECT_EQ(TantosDeLaPartida, 100);
+  EXPECT_EQ(contesta.cajas.size(), 13u);  // the exit asks nothing
+  EXPECT_EQ(cabeceras, 0);
+  EXPECT_TRUE(tramas.empty());
+  EXPECT_FALSE(ComenzarNuevaPartida);
+}
+
+TEST_F(Normas, ParejasNecesitaLosCuatroPuestos) {
+  prueba::PoneReglas({2, 3, 1, 1, 1, 100});
+  NumeroJugadores = 3;
+  Abre();
+  PulsaSelector(15);
+  ASSERT_EQ(contesta.cajas.size(), 1u);
+  EXPECT_EQ(contesta.cajas[0].titulo, QStringLiteral("Selección improcedente"));
+  EXPECT_EQ(contesta.cajas[0].texto,
+            QStringLiteral("Sólo se puede seleccionar  el  modo  Parejas cuando estan activados los cuatro jugadores. "
+                           "Actualmente sólo hay en juego 3 jugadores."));
+  EXPECT_EQ(contesta.cajas[0].lineas, 3);
+  EXPECT_EQ(contesta.cajas[0].ayuda, 2142);
+  EXPECT_EQ(ModoDeJuego, 2);
+}
+
+// The change of mode presses selectors 17 and 19 again: a value whose option
+// the new mode lacks goes back to 1, the others stay.
+TEST_F(Normas, ElCambioDeModoRepasaLosSelectores17y19) {
+  struct Caso { vb::Integer modo, empate, turno, empateLuego, turnoLuego; };
+  for (const Caso c : {Caso{1, 4, 5, 1, 1}, {1, 2, 3, 2, 3}, {1, 5, 4, 1, 1}, {2, 3, 2, 3, 2}, {2, 1, 1, 1, 1}}) {
+    ModoDeJuego = c.modo;
+    GanadorSiHayEmpate = c.empate;
+    TurnoDeSalida = c.turno;
+    CargaTextosOpciones();
+    Abre();
+    PulsaSelector(15);
+    EXPECT_EQ(ModoDeJuego, 3 - c.modo);
+    EXPECT_EQ(GanadorSiHayEmpate, c.empateLuego) << c.modo << "/" << c.empate;
+    EXPECT_EQ(TurnoDeSalida, c.turnoLuego) << c.modo << "/" << c.turno;
+    dialogo->unload();
+  }
+  // In a match in play the change is advised first, and still made.
+  ModoDeJuego = 1;
+  CargaTextosOpciones();
+  PartidaEnCurso = vb::True;
+  NumeroMano = 2;
+  Abre();
+  PulsaSelector(15);
+  ASSERT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Selector 'Modo de juego'")});
+  EXPECT_EQ(contesta.cajas[0].texto, kTextoRecomienda);
+  EXPECT_EQ(contesta.cajas[0].lineas, 5);
+  EXPECT_EQ(ModoDeJuego, 2);
+}
+
+// The scoring system is free until the points of a hand are scored.
+TEST_F(Normas, SistemaDeAnotacionSoloAntesDeAnotar) {
+  struct Caso { bool enCurso; vb::Integer mano; bool manoEnCurso; bool cambia; };
+  for (const Caso c : {Caso{false, 5, false, true}, {true, 0, false, true}, {true, 1, true, true},
+                       {true, 1, false, false}, {true, 2, true, false}}) {
+    PartidaEnCurso = vb::toBool(c.enCurso);
+    NumeroMano = c.mano;
+    ManoEnCurso = vb::toBool(c.manoEnCurso);
+    SistemaDeAnotacion = 1;
+    contesta.cajas.clear();
+    Abre();
+    PulsaSelector(9);
+    EXPECT_EQ(SistemaDeAnotacion, c.cambia ? 2 : 1) << c.enCurso << " " << c.mano << " " << c.manoEnCurso;
+    if (c.cambia) {
+      EXPECT_TRUE(contesta.cajas.empty());
+    } else {
+      ASSERT_EQ(contesta.cajas.size(), 1u);
+      EXPECT_EQ(contesta.cajas[0].titulo, QStringLiteral("Selección improcedente"));
+      EXPECT_EQ(contesta.cajas[0].ayuda, 2149);
+      EXPECT_EQ(contesta.cajas[0].lineas, 4);
+    }
+    dialogo->unload();
+  }
+}
+
+// Advice only informs: the selector still moves on once the box is closed.
+TEST_F(Normas, LosAvisosInformanYElSelectorAvanza) {
+  struct Caso { vb::Integer id; vb::Integer modo; bool enJuego; vb::Integer empate; const char* titulo; int ayuda; };
+  const Caso casos[] = {
+      {10, 1, true, 1, "Selector 'Puntos que se suman'", 2150},
+      {10, 2, false, 1, "Selección intrascendente", 2150},
+      {10, 1, false, 1, nullptr, 0},
+      {16, 1, true, 1, "Selector 'Pareja que se anota...'", 2151},
+      {16, 2, true, 1, "Selección intrascendente", 2151},
+      {18, 1, false, 3, "Selección intrascendente", 2148},
+      {18, 1, true, 1, nullptr, 0},
+  };
+  for (const Caso& c : casos) {
+    ModoDeJuego = c.modo;
+    CargaTextosOpciones();
+    GanadorSiHayEmpate = c.empate;
+    PartidaEnCurso = vb::toBool(c.enJuego);
+    NumeroMano = c.enJuego ? 3 : 0;
+    PuntosQueSeSuman = ParejaQueSeAnotaLosTantos = EnCasoDeEmpateSale = 1;
+    contesta.cajas.clear();
+    Abre();
+    PulsaSelector(c.id);
+    const vb::Integer valor = c.id == 10 ? PuntosQueSeSuman : c.id == 16 ? ParejaQueSeAnotaLosTantos : EnCasoDeEmpateSale;
+    EXPECT_EQ(valor, 2) << c.id;
+    if (c.titulo) {
+      ASSERT_EQ(contesta.cajas.size(), 1u) << c.id;
+      EXPECT_EQ(contesta.cajas[0].titulo, QString::fromUtf8(c.titulo));
+      EXPECT_EQ(contesta.cajas[0].ayuda, c.ayuda);
+      EXPECT_EQ(contesta.cajas[0].botones, 1);
+    } else {
+      EXPECT_TRUE(contesta.cajas.empty()) << c.id;
+    }
+    dialogo->unload();
+  }
+}
+
+// Typed values are brought within the limits when the box loses the focus;
+// Enter goes on to the next box, from 83 back to 81.
+TEST_F(Normas, LasCajasTecleadasSeAjustanASusLimites) {
+  struct Caso { vb::Integer id; const char* tecleado; const char* mostrado; vb::Integer valor; };
+  const Caso casos[] = {
+      {81, "33", "33", 33}, {81, "999", "995", 995}, {81, "", "5", 5}, {81, "x", "5", 5},
+      {82, "9", "7", 7},    {82, "", "7", 7},        {83, "0", "0", 0}, {83, "5", "0", 0},
+  };
+  normas& n = Abre();
+  for (const Caso& c : casos) {
+    platform::TextBox& t = n.Tex_Spin(c.id);
+    t.setFocus();
+    ASSERT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+    t.setText(QString());
+    prueba::Teclea(n, QString::fromLatin1(c.tecleado));
+    prueba::Intro(n);
+    const vb::Integer siguiente = c.id == 83 ? 81 : c.id + 1;
+    ASSERT_TRUE(prueba::Hasta([&] { return n.Tex_Spin(siguiente).editorWidget()->hasFocus(); })) << c.id;
+    EXPECT_EQ(t.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+    const vb::Integer v = c.id == 81 ? TantosDeLaPartida : c.id == 82 ? FichasPorJugador : RemanentesEnMonton;
+    EXPECT_EQ(v, c.valor) << c.id << " " << c.tecleado;
+  }
+}
+
+// An arrow steps the value while held, and stops at the limits.
+TEST_F(Normas, LasFlechasDanPasosHastaLosLimites) {
+  TresPuestos();
+  TantosDeLaPartida = 100;
+  FichasPorJugador = 8;
+  FijaLimitesParametros();
+  normas& n = Abre();
+  PulsaFlecha(81, kFlechaArriba);
+  EXPECT_GT(TantosDeLaPartida, 100);
+  EXPECT_EQ(TantosDeLaPartida % 5, 0);
+  EXPECT_EQ(n.Tex_Spin(81).text().toInt(), TantosDeLaPartida);
+  PulsaFlecha(82, kFlechaArriba);
+  EXPECT_EQ(FichasPorJugador, 9);  // 28 \ 3
+  PulsaFlecha(82, kFlechaArriba);
+  EXPECT_EQ(FichasPorJugador, 9);
+  PulsaFlecha(83, kFlechaAbajo);
+  EXPECT_EQ(RemanentesEnMonton, 0);
+  // fewer tiles dealt: the reserve may grow, and its box shows it
+  PulsaFlecha(82, kFlechaAbajo);
+  EXPECT_LT(FichasPorJugador, 9);
+  PulsaFlecha(83, kFlechaArriba);
+  EXPECT_GT(RemanentesEnMonton, 1);
+  EXPECT_LE(RemanentesEnMonton, 28 - 3 * FichasPorJugador);
+  EXPECT_EQ(n.Tex_Spin(83).text().trimmed().toInt(), RemanentesEnMonton);
+  // back up to 9 tiles: the reserve is lowered to the one tile left, and its box redrawn
+  FijaParametroNumerico(82, 9);
+  EXPECT_EQ(RemanentesEnMonton, 1);
+  EXPECT_EQ(n.Tex_Spin(83).text().trimmed(), QStringLiteral("1"));
+  // the pointer off the arrows: a press does nothing
+  const vb::Integer antes = TantosDeLaPartida;
+  Clic(n.Pic_Spin(81), {40, 15});
+  EXPECT_EQ(TantosDeLaPartida, antes);
+}
+
+// The exit asks before a new count ends a match with plays; a declined offer
+// restores the one count it names.
+TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
+  struct Caso {
+    const char* nombre;
+    const char* fichas;  // typed before leaving (nullptr: left as it was)
+    const char* remanentes;
+    bool conJugadas, partida;
+    std::vector<bool> respuestas;
+    std::vector<QString> titulos;
+    bool nueva;
+    vb::Integer fichasLuego, remanentesLuego;
+  };
+  const QString kF = QStringLiteral("Fichas por jugador"), kR = QStringLiteral("Remanentes en montón");
+  const Caso casos[] = {
+      {"sin partida", "8", nullptr, false, false, {}, {}, true, 8, 0},
+      {"primera jugada", "8", nullptr, false, true, {}, {}, true, 8, 0},
+      {"fichas aceptado", "8", nullptr, true, true, {true}, {kF}, true, 8, 0},
+      {"fichas cancelado", "8", nullptr, true, true, {false}, {kF}, false, 7, 0},
+      {"ambos aceptado", "8", "3", true, true, {true}, {kF}, true, 8, 3},
+      {"ambos, fichas cancelado", "9", "1", true, true, {false}, {kF}, false, 7, 1},
+      {"remanentes aceptado", nullptr, "4", true, true, {true}, {kR}, true, 7, 4},
+      {"remanentes cancelado", nullptr, "4", true, true, {false}, {kR}, false, 7, 0},
+      {"nada cambiado", nullptr, nullptr, true, true, {}, {}, false, 7, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TresPuestos();
+    FichasPorJugador = 7;
+    RemanentesEnMonton = 0;
+    FijaLimitesParametros();
+    PartidaEnCurso = vb::toBool(c.partida);
+    NumeroJugada = c.conJugadas ? 5 : 1;
+    ComenzarNuevaPartida = vb::False;
+    contesta.cajas.clear();
+    contesta.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
+    normas& n = Abre();
+    if (c.fichas) Escribe(82, QString::fromLatin1(c.fichas));
+    if (c.remanentes) Escribe(83, QString::fromLatin1(c.remanentes));
+    Sal();
+    EXPECT_EQ(Titulos(), c.titulos);
+    if (!contesta.cajas.empty()) {
+      EXPECT_EQ(contesta.cajas[0].botones, 2);
+      EXPECT_EQ(contesta.cajas[0].lineas, 8);
+      EXPECT_EQ(contesta.cajas[0].ayuda, contesta.cajas[0].titulo == kF ? 2153 : 2154);
+    }
+    EXPECT_EQ(ComenzarNuevaPartida != 0, c.nueva);
+    EXPECT_EQ(FichasPorJugador, c.fichasLuego);
+    EXPECT_EQ(RemanentesEnMonton, c.remanentesLuego);
+    EXPECT_EQ(RangosParametros(83).Maximo, 28 - 3 * FichasPorJugador);
+    EXPECT_FALSE(n.isLoaded());
+  }
+}
+
+// A new opening rule before the first play of hand 1 gives the turn to the
+// seat that holds the opening tile.
+TEST_F(Normas, LaPrimeraManoSaleQuienTieneLaFicha) {
+  struct Caso { vb::Integer desde; vb::Integer jugada; vb::Integer turnoLuego; };
+  for (const Caso c : {Caso{2, 1, 3}, {1, 1, 2}, {2, 4, 2}}) {
+    PartidaEnCurso = ManoEnCurso = vb::True;
+    NumeroMano = 1;
+    NumeroJugada = c.jugada;
+    JugadorEnTurno = JugadorSalida = 2;
+    SalidaCaraA = SalidaCaraB = 6;
+    for (int p = 1; p <= 4; ++p) {
+      HuecosMano(p) = 1;
+      Manos(p, 1, 1) = static_cast<vb::Integer>(p - 1);
+      Manos(p, 1, 2) = 0;
+      Manos(p, 1, 3) = 0;
+    }
+    Manos(3, 1, 1) = Manos(3, 1, 2) = 6;
+    PrimeraManoDeLaPartida = c.desde;
+    Abre();
+    PulsaSelector(8);  // 2 -> 3 "El Seis Doble elige ficha"; 1 -> 2 "Se sortea"
+    Sal();
+    EXPECT_EQ(JugadorEnTurno, c.turnoLuego) << c.desde << "/" << c.jugada;
+    EXPECT_EQ(JugadorSalida, c.turnoLuego);
+  }
+  EXPECT_TRUE(EsperaJugadorLocal);  // the "Continuar" button is up for the new seat
+}
+
+// The Administrador sends the new rules (11) and, when a new match follows, 08.
+TEST_F(Normas, ElAdministradorEnviaLasNormas) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  Abre();
+  Sal();
+  EXPECT_EQ(cabeceras, 0);
+  EXPECT_TRUE(tramas.empty());
+
+  Abre();
+  PulsaSelector(18);
+  Sal();
+  EXPECT_EQ(cabeceras, 1);
+  EXPECT_TRUE(tramas.empty());
+
+  TresPuestos();
+  PartidaEnCurso = vb::True;
+  NumeroJugada = 6;
+  contesta.respuestas = {true};
+  Abre();
+  Escribe(82, QStringLiteral("8"));  // typed values of a network match are taken when the box is left
+  EXPECT_EQ(FichasPorJugador, 8);
+  Sal();
+  EXPECT_EQ(cabeceras, 2);
+  EXPECT_EQ(tramas, std::vector<QString>{QStringLiteral("VRT3508")});
+  EXPECT_TRUE(ComenzarNuevaPartida);
+}
+
+TEST_F(Normas, ElModoIndividualApagaLaVentanaDeAnalisis) {
+  MostrarVentanaAnalisis = vb::True;
+  Abre();
+  PulsaSelector(15);
+  Sal();
+  EXPECT_EQ(ModoDeJuego, 2);
+  EXPECT_FALSE(MostrarVentanaAnalisis);
+  EXPECT_FALSE(Mesa().Pic_Analisis.isVisible());
+}
+
+// Button 3 of the bar opens the dialog with DialogoAbierto set, and a new
+// match follows when the dialog asks for one.
+TEST_F(Normas, ElBoton3AbreElDialogo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  CarpetaDatos = dir.path() + "/";
+  SaltoLinea = QStringLiteral("\r\n");
+  CodigoPartida = CodigoSinPartida;
+  ConectaHooksMesa();
+  ConectaHooksOpciones();
+  // The new match runs until seat 4, played by hand, is to play; it stops there.
+  for (int p = 1; p <= 4; ++p) NivelDelJuego(p) = 50;
+  ControlDelJuego(4) = 1;
+  FichasDelJugador(4) = 2;
+  ReiniciaPasosJugador();
+  Hooks.ProcesaEventos = [] {
+    platform::doEvents();
+    if (EsperaJugadorLocal && PartidaEnCurso && JugadorEnTurno == 4) {
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+    }
+  };
+  int partidas = 0;
+  Hooks.HallaCodigoPartida = [&] {
+    ++partidas;
+    return HallaCodigoPartida();
+  };
+  bool abiertoConBandera = false;
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    normas* n = normas::Abierto();
+    if (!n || !n->isVisible()) return;
+    abiertoConBandera = DialogoAbierto != 0 && n->isShownModal();
+    Clic(n->Pic_BotSalir);
+  });
+  mano.start(5);
+  // A count outside its limits, brought back to 7 by the exit: a new match follows.
+  FichasPorJugador = 6;
+  Clic(Mesa().Pic_Boton(3));
+  mano.stop();
+  EXPECT_TRUE(abiertoConBandera);
+  EXPECT_FALSE(DialogoAbierto);
+  EXPECT_EQ(FichasPorJugador, 7);
+  EXPECT_EQ(partidas, 1);
+  ReiniciaPasosJugador();
+}
+
+}  // namespace
