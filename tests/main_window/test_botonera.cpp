@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -34,6 +35,7 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa_prueba.h"
+#include "partida.h"
 #include "player_hooks.h"
 #include "player_state.h"
 #include "puntero_state.h"
@@ -772,6 +774,95 @@ TEST_F(Botonera, ReanudaLaPartidaQueDejanLosDialogos) {
     ReanudacionPendiente = vb::False;
   }
 }
+
+// A new match, or a match taken up again by a dialog's tail, asked for while
+// the match loop waits for the user, and again from the wait of the match
+// that follows: the interrupted loops play nothing more, one match loop runs
+// at a time, and the last match plays to its end.
+struct CasoSinAnidar {
+  const char* nombre;
+  int boton;  // 1 a new match; 2 the personalisation reloads; 7 the history resumes
+};
+void PrintTo(const CasoSinAnidar& c, std::ostream* os) { *os << c.nombre; }
+
+class SinAnidar : public Botonera, public ::testing::WithParamInterface<CasoSinAnidar> {};
+
+TEST_P(SinAnidar, UnSoloBucleYElInterrumpidoNoJuegaMas) {
+  const CasoSinAnidar& c = GetParam();
+  PartidaHastaElUsuario();
+  prueba::PoneReglas({1, 4, 1, 1, 1, 10});
+  ControlDelJuego(4) = 1;
+  FichasDelJugador(4) = 2;
+  std::vector<std::string> traza;
+  int pedidas = 0, maxBucles = 0;
+  const auto realiza = Hooks.RealizaJugada;
+  Hooks.RealizaJugada = [&, realiza] {
+    traza.push_back("jugada");
+    realiza();
+  };
+  const auto borra = Hooks.BorraDibujoMesa;
+  Hooks.BorraDibujoMesa = [&, borra] {
+    traza.push_back("inicio");
+    borra();
+  };
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    traza.push_back("caja " + t.toStdString());
+    caja(t, m, l, b, a);
+  };
+  auto dialogo = [&] {
+    GrabaPartida(CodigoPartida);
+    if (c.boton == 2) {
+      RecargarPartida = vb::True;
+      CodigoRestauracion = CodigoPartida;
+    } else {
+      ReanudacionPendiente = vb::True;
+    }
+  };
+  HooksBotonera.MuestraPersonal = dialogo;
+  HooksBotonera.MuestraHistorico = dialogo;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    maxBucles = std::max(maxBucles, BuclesDePartida());
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && JugadorEnTurno == 4 && pedidas < 2) {
+      ++pedidas;
+      // The match in progress is left (and its file deleted) for a new one.
+      if (c.boton == 1) respuestas = {QStringLiteral("Aceptar"), QStringLiteral("Borrar")};
+      traza.push_back("pulsa");
+      pulsa(Mesa().Pic_Boton(c.boton));
+      return;
+    }
+    // Every other wait, seat 4's turns included, goes on with the computer's choice.
+    EsperaJugadorLocal = vb::False;
+  };
+  pulsa(Mesa().Pic_Boton(1));
+
+  ASSERT_EQ(pedidas, 2);
+  EXPECT_EQ(maxBucles, 1);
+  for (std::size_t i = 0; i < traza.size(); ++i) {
+    if (traza[i] != "pulsa") continue;
+    // The press's own questions come first; nothing is played before the next match starts.
+    std::size_t k = i + 1;
+    while (k < traza.size() && traza[k].rfind("caja ", 0) == 0) ++k;
+    ASSERT_LT(k, traza.size());
+    EXPECT_EQ(traza[k], "inicio") << "after press at " << i;
+  }
+  const auto fin = std::find(traza.begin(), traza.end(), "caja Final de Partida");
+  ASSERT_NE(fin, traza.end()) << "the last match plays to its end";
+  EXPECT_EQ(std::count(traza.begin(), traza.end(), "caja Final de Partida"), 1) << [&] {
+    std::string t;
+    for (const auto& x : traza) t += x == "jugada" ? "j " : x + " | ";
+    return t;
+  }();
+  EXPECT_EQ(std::find(fin, traza.end(), "jugada"), traza.end()) << "no interrupted loop plays on";
+  EXPECT_FALSE(EsperaJugadorLocal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SinAnidar,
+                         ::testing::Values(CasoSinAnidar{"NuevaPartida", 1}, CasoSinAnidar{"Recarga", 2},
+                                           CasoSinAnidar{"Historico", 7}),
+                         [](const ::testing::TestParamInfo<CasoSinAnidar>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Botonera, HistoricoConGrabadoraAvisa) {
   int historico = 0;
