@@ -335,7 +335,7 @@ bool FinDeMano(bool DesdeGrabadora) {
     vb::step([&] { ResumenesManos(NumeroMano) = ResumenMano{JugadorSalida, GanadorMano, ParejaGanadoraMano, puntos}; });
     Llama(Hooks.DibujaTanteo);
     Llama(Hooks.DibujaBotonContinuar, vb::Integer{1});
-    while (EsperaJugadorLocal) Llama(Hooks.ProcesaEventos);
+    while (EsperaJugadorLocal) ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     if (!PartidaEnCurso) return false;
   }
   if (GrabadoraEncendida) {

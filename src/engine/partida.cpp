@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <utility>
+
+#include "drawing_state.h"
 #include "fin_mano.h"
 #include "game_state.h"
 #include "hooks.h"
@@ -11,6 +14,7 @@
 #include "reparto.h"
 #include "reparto_interno.h"
 #include "reparto_state.h"
+#include "table_state.h"
 #include "tiles.h"
 
 using reparto::Llama;
@@ -18,11 +22,43 @@ using reparto::Pregunta;
 
 namespace {
 
+// Unwinds an abandoned match loop from its wait to EjecutaPartida, which alone catches it.
+struct BucleAbandonado {};
+
+int ejecuciones = 0;    // EjecutaPartida running an entry (0 or 1)
+int bucles = 0;         // JuegaPartida on the stack
+int nivelEventos = 0;   // waits processing events, one inside a handler of another
+int nivelDelBucle = 0;  // the level of the running entry's own waits
+bool abandonado = false;
+std::function<void()> siguiente;
+
+struct Cuenta {
+  explicit Cuenta(int& n) : n_(n) { ++n_; }
+  ~Cuenta() { --n_; }
+  Cuenta(const Cuenta&) = delete;
+  Cuenta& operator=(const Cuenta&) = delete;
+  int& n_;
+};
+
 constexpr vb::Integer kPunteroNormal = 0;
 constexpr vb::Integer kPunteroEspera = 11;
 const QString kCodigoRed = QStringLiteral("888888888888");
 
 void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraControlMesa, c, visible); }
+
+// What an abandoned loop leaves behind: no wait of it is under way any more,
+// and neither "Continuar" nor the hint's frame offers anything.
+void AcabaEsperas() {
+  Llama(Hooks.OcultaBotonContinuar);
+  MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
+  EsperaJugadorLocal = vb::False;
+  EsperaJugadaRemota = vb::False;
+  EsperaEleccionSalida = vb::False;
+  EsperaExtremo = vb::False;
+  RepartiendoManual = vb::False;
+  ArrastrandoReparto = vb::False;
+  PausaTurno = vb::False;
+}
 
 void MuestraAnalisis() {
   MuestraControl(ControlMesa::Pic_Analisis, Pregunta(Hooks.DecideVentanaAnalisis, vb::False));
@@ -87,7 +123,7 @@ void RecibeJugada() {
       EsperaJugadaRemota = vb::False;
     });
     if (!EsperaJugadaRemota) break;
-    Llama(Hooks.ProcesaEventos);
+    ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
   }
 }
@@ -134,7 +170,7 @@ Paso UnTurno() {
   vb::step([] { AvanzaTurno(); });
   FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
   if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoRed, vb::False);
-  Llama(Hooks.ProcesaEventosPendientes);
+  ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;
   if (!ManoFinalizada) Llama(Hooks.ParpadeaMano);
@@ -186,7 +222,7 @@ Paso UnTurno() {
     EsperaJugadorLocal = vb::True;
     while (EsperaJugadorLocal) {
       if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
-      Llama(Hooks.ProcesaEventos);
+      ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     }
   } else {
     Llama(Hooks.Espera, vb::Integer{500});
@@ -235,6 +271,7 @@ vb::Boolean ManoCerrada() {
 }
 
 void JuegaPartida() {
+  const Cuenta enMarcha(bucles);
   Paso paso = Paso::Turno;
   for (;;) {
     switch (paso) {
@@ -307,4 +344,36 @@ void ReanudaJuego() {
     ReanudacionPendiente = vb::True;
   }
   JuegaPartida();
+}
+
+void EjecutaPartida(std::function<void()> Entrada) {
+  if (ejecuciones > 0) {
+    siguiente = std::move(Entrada);
+    abandonado = true;
+    return;
+  }
+  const Cuenta enMarcha(ejecuciones);
+  nivelDelBucle = nivelEventos;
+  while (Entrada) {
+    abandonado = false;
+    siguiente = nullptr;
+    try {
+      vb::step([&] { Entrada(); });
+    } catch (const BucleAbandonado&) {
+      AcabaEsperas();
+    }
+    Entrada = abandonado ? std::move(siguiente) : nullptr;
+  }
+  abandonado = false;
+  siguiente = nullptr;
+}
+
+int BuclesDePartida() { return bucles; }
+
+void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
+  {
+    const Cuenta enEspera(nivelEventos);
+    Llama(Procesa);
+  }
+  if (abandonado && ejecuciones > 0 && nivelEventos == nivelDelBucle) throw BucleAbandonado{};
 }

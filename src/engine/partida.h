@@ -6,6 +6,8 @@
 // something clears PartidaEnCurso while it waits. Everything it shows, saves
 // or sends goes through the engine's hooks.
 
+#include <functional>
+
 #include "vb.h"
 
 void JuegaPartida();
@@ -16,6 +18,22 @@ void IniciaPartida();
 // after a finished hand, showing its end again before the next deal; or,
 // when the last hand has no deal on record (no plays), dealing the next one.
 void ReanudaJuego();
+
+// Runs Entrada (IniciaPartida, ReanudaJuego or JuegaPartida, with whatever
+// must come first) as the program's one match loop. Asked for while a loop
+// runs (by a handler inside one of its waits), it nests nothing: the running
+// loop is abandoned at its next processing of events, unwinding without
+// playing, showing or saving anything more, and Entrada runs in its place
+// once it has gone. Several requests before that: the last one runs.
+void EjecutaPartida(std::function<void()> Entrada);
+// Match loops (JuegaPartida) now on the stack.
+int BuclesDePartida();
+// Procesa (the events of a wait of the match loop, the deal or the end
+// choice: Hooks.ProcesaEventos, Hooks.ProcesaEventosPendientes or the
+// window's own) as a step. When a handler has abandoned the running loop
+// meanwhile, the loop unwinds from here, unless this wait is itself inside
+// a handler of another wait, which unwinds once that handler has returned.
+void ProcesaEventosDeEspera(const std::function<void()>& Procesa);
 
 // Whether play is blocked with the line as it stands after the play just
 // made: no seat that takes part holds a tile for an open end, and either the

@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "hook.h"
 #include "hooks.h"
+#include "partida.h"
 #include "vb.h"
 
 namespace reparto {
@@ -37,7 +38,7 @@ R Pregunta(const std::function<R(P...)>& f, R Vacio, A&&... args) {
   return r;
 }
 
-inline void ProcesaEventos() { Llama(Hooks.ProcesaEventos); }
+inline void ProcesaEventos() { ProcesaEventosDeEspera(Hooks.ProcesaEventos); }
 
 // floor(r * n) + 1, a fresh draw in 1..n.
 inline int Azar(int n) { return static_cast<int>(vb::intFloor(platform::rnd() * n)) + 1; }

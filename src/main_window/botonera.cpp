@@ -102,7 +102,9 @@ bool NuevaPartida() {
       vb::step([] { BorraPartida(CodigoPartida); });
     }
   }
-  vb::step([] { IniciaPartida(); });
+  // From inside a waiting match the loop below is abandoned, and the new one
+  // starts when it has gone: one match loop, however many new matches.
+  EjecutaPartida(IniciaPartida);
   return true;
 }
 
@@ -117,7 +119,7 @@ bool Historico() {
   }
   Llama(HooksBotonera.MuestraHistorico);
   if (ReanudacionPendiente) {
-    vb::step([] { ReanudaJuego(); });
+    EjecutaPartida(ReanudaJuego);
     return false;
   }
   return true;
@@ -186,15 +188,25 @@ void ColoreaFichas() {
 
 // ---- the tail: what the option dialogs left to do ----
 
+// Each flag is taken as it is acted on: a press made inside a match that
+// another press started must not leave its dialog's request behind for the
+// tail of that earlier press, which runs once the match has ended.
 void Cola() {
   if (RecargarPartida) {
+    RecargarPartida = vb::False;
     vb::step([] { AbrePartida(CodigoRestauracion); });
-    vb::step([] { ReanudaJuego(); });
+    EjecutaPartida(ReanudaJuego);
     return;
   }
-  if (ConectarRed) Llama(HooksBotonera.ConectaJuegoRed);
+  if (ConectarRed) {
+    Llama(HooksBotonera.ConectaJuegoRed);
+    ConectarRed = vb::False;
+  }
   // The rules dialog asks for a new match without network set-up.
-  if (ComenzarNuevaPartida) vb::step([] { IniciaPartida(); });
+  if (ComenzarNuevaPartida) {
+    ComenzarNuevaPartida = vb::False;
+    EjecutaPartida(IniciaPartida);
+  }
 }
 
 // The icon's place beside slot `hueco` of the seat in turn.

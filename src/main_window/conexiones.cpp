@@ -126,8 +126,9 @@ void ConectaHooksMesa() {
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
-  HooksArranque.JuegaPartida = JuegaPartida;
-  HooksArranque.ReanudaJuego = ReanudaJuego;
+  // The match taken up at the start is the loop that a new match from the bar abandons.
+  HooksArranque.JuegaPartida = [] { EjecutaPartida(JuegaPartida); };
+  HooksArranque.ReanudaJuego = [] { EjecutaPartida(ReanudaJuego); };
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;

@@ -4,6 +4,7 @@
 
 #include "espera.h"
 #include "events.h"
+#include "partida.h"
 #include "game_state.h"
 #include "layout_state.h"
 #include "mesa.h"
@@ -67,7 +68,13 @@ void EsperaEleccionExtremo() {
     platform::fire(HooksExtremo.SituaVentanaAnalisis);
     mesa.Pic_Analisis.move(AnalisisIzquierda, AnalisisArriba, AnalisisAncho, AnalisisAlto);
   }
-  while (EsperaExtremo) platform::waitForEvents();
+  try {
+    while (EsperaExtremo) ProcesaEventosDeEspera([] { platform::waitForEvents(); });
+  } catch (...) {
+    // The match loop was abandoned: its arrows go with it.
+    MuestraFlechas(mesa, false);
+    throw;
+  }
   mesa.setPointer(kPunteroReloj);
   MuestraFlechas(mesa, false);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "events.h"
+#include "partida.h"
 #include "game_state.h"
 #include "layout_state.h"
 #include "mesa.h"
@@ -76,7 +77,7 @@ void PreguntaJugadorSalida(vb::Integer Regla) {
 
   // The table's own pointer and click handlers show the pointing hand and end the wait.
   EsperaEleccionSalida = vb::True;
-  while (EsperaEleccionSalida) platform::waitForEvents();
+  while (EsperaEleccionSalida) ProcesaEventosDeEspera([] { platform::waitForEvents(); });
 
   BorraZonaMesa(ox, oy, 301, 81);
   if (conAnalisis) mesa.Pic_Analisis.setVisible(true);

@@ -11,6 +11,8 @@
 #include "hojas.h"
 #include "layout_state.h"
 #include "mensajes.h"
+#include "panel_datos.h"
+#include "peticion_entrante.h"
 #include "primitivas.h"
 #include "raton_mesa.h"
 #include "recursos.h"
@@ -102,6 +104,8 @@ VentanaMesa::VentanaMesa()
   PreparaBotonContinuar(*this);
   PreparaBotonera(*this);
   PreparaRatonMesa(*this);
+  PreparaPanelDatos(*this);
+  PreparaPeticionEntrante(*this);
 
   ::FormMesa = this;
   ::Pic_Marmol = &Pic_Marmol;

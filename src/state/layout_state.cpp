@@ -20,6 +20,8 @@ vb::Boolean PanelDatosDesplegado;
 vb::Boolean PersonalAbierto;
 vb::Boolean RetrocesoContinuo;
 vb::Boolean AvanceContinuo;
+vb::Boolean EsperaRespuestaEntrante;
+vb::Boolean RespuestaEntrante;
 
 constinit vb::Array<vb::Boolean> ManoDePie;
 constinit vb::Array<vb::Integer> PasoMano;
@@ -60,6 +62,8 @@ void ReiniciaEstadoDisposicion() {
   PersonalAbierto = vb::False;
   RetrocesoContinuo = vb::False;
   AvanceContinuo = vb::False;
+  EsperaRespuestaEntrante = vb::False;
+  RespuestaEntrante = vb::False;
 
   ManoDePie.redim(0, 4);
   PasoMano.redim(0, 4);

@@ -27,6 +27,8 @@ extern vb::Boolean PanelDatosDesplegado;     // game-data panel open (kept in th
 extern vb::Boolean PersonalAbierto;          // the personalisation dialog is open
 extern vb::Boolean RetrocesoContinuo;        // the recorder runs backwards on its own
 extern vb::Boolean AvanceContinuo;           // the recorder runs forwards on its own
+extern vb::Boolean EsperaRespuestaEntrante;  // the in-table prompt for an incoming player waits for its answer
+extern vb::Boolean RespuestaEntrante;        // its answer: true "Sí", false "No"
 
 // ---- Hand strips, per seat 0..4 ----
 extern vb::Array<vb::Boolean> ManoDePie;     // drawn standing

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -26,6 +27,7 @@
 #include "botonera_state.h"
 #include "codes.h"
 #include "conexiones.h"
+#include "disposicion_manos.h"
 #include "drawing_state.h"
 #include "hooks.h"
 #include "kit_pruebas.h"
@@ -33,6 +35,7 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa_prueba.h"
+#include "partida.h"
 #include "player_hooks.h"
 #include "player_state.h"
 #include "puntero_state.h"
@@ -486,13 +489,27 @@ TEST_F(Botonera, ColorearFichasRechazadoAntesDeLaSegundaJugadaYConmutaDespues) {
 // and by the arrow of its end only when the tile fits both ends.
 struct CasoConsejo {
   const char* nombre;
-  int a, b;              // the tile in slot 1 of seat 4 (slot 2 holds 0-0)
+  int a, b;              // the tile in slot 1 of the seat in turn (slot 2 holds 0-0)
   int extremo1, extremo2;
   int eligeA, eligeB, lado;  // the analysis' choice; lado 9 a pass
   int flecha;                // 0 none, 1 Ima_FlechaDer, 2 Ima_FlechaIzq
+  int jugador = 4;
+  bool dePie = false;        // seat 4's hand standing (four seats) or lying (three)
 };
+void PrintTo(const CasoConsejo& c, std::ostream* os) { *os << c.nombre; }
 
 class Consejo : public Botonera, public ::testing::WithParamInterface<CasoConsejo> {};
+
+// Where the bulb goes beside slot 1 of the seat in turn.
+QRect IconoConsejo(int jugador, bool dePie) {
+  switch (jugador) {
+    case 1: return {7, ManoOesteInicio - 5, 32, 32};
+    case 2: return {ManoNorteInicio - 3, 7, 32, 32};
+    case 3: return {AnchoMesa - 39, ManoEsteInicio - 5, 32, 32};
+    default: return dePie ? QRect(ManoSurInicio + 11, ManoSurBorde + 32, 32, 32)
+                          : QRect(ManoSurInicio - 3, AltoMesa - 39, 32, 32);
+  }
+}
 
 TEST_P(Consejo, BombillaYFlecha) {
   const CasoConsejo& c = GetParam();
@@ -500,14 +517,22 @@ TEST_P(Consejo, BombillaYFlecha) {
   RelojFalso reloj;
   Sonido = vb::True;
   PartidaEnCurso = ManoEnCurso = EsperaJugadorLocal = vb::True;
-  JugadorEnTurno = 4;
-  ManoDePie(4) = vb::False;
-  HuecosMano(4) = 2;
-  FichasEnMano(4) = 2;
-  Manos(4, 1, 1) = static_cast<vb::Integer>(c.a);
-  Manos(4, 1, 2) = static_cast<vb::Integer>(c.b);
-  Manos(4, 2, 1) = 0;
-  Manos(4, 2, 2) = 0;
+  const vb::Integer j = static_cast<vb::Integer>(c.jugador);
+  JugadorEnTurno = j;
+  NumeroJugadores = c.jugador == 4 && !c.dePie ? 3 : 4;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = 1;
+    FichasDelJugador(p) = 2;
+    HuecosMano(p) = 2;
+    FichasEnMano(p) = 2;
+  }
+  CalculaDisposicionManos();
+  ASSERT_EQ(ManoDePie(4) != 0, c.jugador == 4 ? c.dePie : true);
+  Manos(j, 1, 1) = static_cast<vb::Integer>(c.a);
+  Manos(j, 1, 2) = static_cast<vb::Integer>(c.b);
+  Manos(j, 2, 1) = 0;
+  Manos(j, 2, 2) = 0;
+  Manos(j, 1, 3) = Manos(j, 2, 3) = 0;
   NumeroJugada = 5;
   ExtremosCarro(1) = static_cast<vb::Integer>(c.extremo1);
   ExtremosCarro(2) = static_cast<vb::Integer>(c.extremo2);
@@ -523,11 +548,12 @@ TEST_P(Consejo, BombillaYFlecha) {
     FichaEnJuegoB = static_cast<vb::Integer>(c.eligeB);
     LadoEnJuego = static_cast<vb::Integer>(c.lado);
   };
-  const QRect icono(ManoSurInicio - 3, AltoMesa - 39, 32, 32);
+  const QRect icono = IconoConsejo(c.jugador, c.dePie);
+  const QRect mesaEntera(0, 0, AnchoMesa, AltoMesa);
   // What shows while each blink's sound plays.
   struct Destello {
     bool der, izq;
-    int dibujados;
+    int dibujados, enTodaLaMesa;
   };
   std::vector<Destello> destellos;
   class Observa : public SalidaAudio {
@@ -545,7 +571,8 @@ TEST_P(Consejo, BombillaYFlecha) {
     if (wav == pase) ++pases;
     if (wav != jugada) return;
     destellos.push_back({mesa.Ima_FlechaDer.isVisible(), mesa.Ima_FlechaIzq.isVisible(),
-                         prueba::Diferencias(prueba::Tabla(), prueba::Tapiz(), icono)});
+                         prueba::Diferencias(prueba::Tabla(), prueba::Tapiz(), icono),
+                         prueba::Diferencias(prueba::Tabla(), prueba::Tapiz(), mesaEntera)});
   }));
   mesa.Pic_BotoneraTutor.setVisible(true);
   pulsa(mesa.Pic_Boton(4));
@@ -561,22 +588,47 @@ TEST_P(Consejo, BombillaYFlecha) {
   ASSERT_EQ(destellos.size(), 3u);
   for (const Destello& d : destellos) {
     EXPECT_GT(d.dibujados, 0) << "the bulb shows beside the tile";
+    EXPECT_EQ(d.enTodaLaMesa, d.dibujados) << "and nowhere else";
     EXPECT_EQ(d.der, c.flecha == 1);
     EXPECT_EQ(d.izq, c.flecha == 2);
   }
-  EXPECT_TRUE(prueba::ComoTapiz(icono)) << "the table is restored";
+  EXPECT_TRUE(prueba::ComoTapiz(mesaEntera)) << "the table is restored";
   EXPECT_FALSE(mesa.Ima_FlechaDer.isVisible());
   EXPECT_FALSE(mesa.Ima_FlechaIzq.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Consejo,
-    ::testing::Values(CasoConsejo{"CincoTresEnCincoYTresExtremo1", 3, 5, 5, 3, 5, 3, 1, 1},
-                      CasoConsejo{"CincoTresEnCincoYTresExtremo2", 3, 5, 5, 3, 3, 5, 2, 2},
-                      CasoConsejo{"TresDosEnTresYTres", 3, 2, 3, 3, 3, 2, 1, 0},
-                      CasoConsejo{"DobleEnDosExtremosIguales", 5, 5, 5, 5, 5, 5, 2, 0},
-                      CasoConsejo{"SinJugada", 6, 6, 5, 3, 0, 0, 9, 0}),
-    [](const ::testing::TestParamInfo<CasoConsejo>& i) { return std::string(i.param.nombre); });
+// Seat 4 lying in every case; each other seat, and seat 4 standing, with
+// the arrow of an end, without it, and as a pass.
+std::vector<CasoConsejo> CasosConsejo() {
+  std::vector<CasoConsejo> casos = {
+      CasoConsejo{"CincoTresEnCincoYTresExtremo1", 3, 5, 5, 3, 5, 3, 1, 1},
+      CasoConsejo{"CincoTresEnCincoYTresExtremo2", 3, 5, 5, 3, 3, 5, 2, 2},
+      CasoConsejo{"TresDosEnTresYTres", 3, 2, 3, 3, 3, 2, 1, 0},
+      CasoConsejo{"DobleEnDosExtremosIguales", 5, 5, 5, 5, 5, 5, 2, 0},
+      CasoConsejo{"SinJugada", 6, 6, 5, 3, 0, 0, 9, 0}};
+  struct Asiento {
+    const char* nombre;
+    int jugador;
+    bool dePie;
+  };
+  for (const Asiento& a : {Asiento{"Oeste", 1, false}, Asiento{"Norte", 2, false}, Asiento{"Este", 3, false},
+                           Asiento{"SurDePie", 4, true}}) {
+    for (CasoConsejo c : {CasoConsejo{"ConFlecha", 3, 5, 5, 3, 3, 5, 2, 2},
+                          CasoConsejo{"SinFlecha", 3, 2, 3, 3, 3, 2, 1, 0},
+                          CasoConsejo{"Pase", 6, 6, 5, 3, 0, 0, 9, 0}}) {
+      static std::deque<std::string> nombres;  // the names outlive the cases
+      nombres.push_back(std::string(a.nombre) + c.nombre);
+      c.nombre = nombres.back().c_str();
+      c.jugador = a.jugador;
+      c.dePie = a.dePie;
+      casos.push_back(c);
+    }
+  }
+  return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Consejo, ::testing::ValuesIn(CasosConsejo()),
+                         [](const ::testing::TestParamInfo<CasoConsejo>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Botonera, ConsejoSinSonidoDuraQuinientosMasCientoVeintePorDestello) {
   RelojFalso reloj;
@@ -722,6 +774,95 @@ TEST_F(Botonera, ReanudaLaPartidaQueDejanLosDialogos) {
     ReanudacionPendiente = vb::False;
   }
 }
+
+// A new match, or a match taken up again by a dialog's tail, asked for while
+// the match loop waits for the user, and again from the wait of the match
+// that follows: the interrupted loops play nothing more, one match loop runs
+// at a time, and the last match plays to its end.
+struct CasoSinAnidar {
+  const char* nombre;
+  int boton;  // 1 a new match; 2 the personalisation reloads; 7 the history resumes
+};
+void PrintTo(const CasoSinAnidar& c, std::ostream* os) { *os << c.nombre; }
+
+class SinAnidar : public Botonera, public ::testing::WithParamInterface<CasoSinAnidar> {};
+
+TEST_P(SinAnidar, UnSoloBucleYElInterrumpidoNoJuegaMas) {
+  const CasoSinAnidar& c = GetParam();
+  PartidaHastaElUsuario();
+  prueba::PoneReglas({1, 4, 1, 1, 1, 10});
+  ControlDelJuego(4) = 1;
+  FichasDelJugador(4) = 2;
+  std::vector<std::string> traza;
+  int pedidas = 0, maxBucles = 0;
+  const auto realiza = Hooks.RealizaJugada;
+  Hooks.RealizaJugada = [&, realiza] {
+    traza.push_back("jugada");
+    realiza();
+  };
+  const auto borra = Hooks.BorraDibujoMesa;
+  Hooks.BorraDibujoMesa = [&, borra] {
+    traza.push_back("inicio");
+    borra();
+  };
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    traza.push_back("caja " + t.toStdString());
+    caja(t, m, l, b, a);
+  };
+  auto dialogo = [&] {
+    GrabaPartida(CodigoPartida);
+    if (c.boton == 2) {
+      RecargarPartida = vb::True;
+      CodigoRestauracion = CodigoPartida;
+    } else {
+      ReanudacionPendiente = vb::True;
+    }
+  };
+  HooksBotonera.MuestraPersonal = dialogo;
+  HooksBotonera.MuestraHistorico = dialogo;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    maxBucles = std::max(maxBucles, BuclesDePartida());
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && JugadorEnTurno == 4 && pedidas < 2) {
+      ++pedidas;
+      // The match in progress is left (and its file deleted) for a new one.
+      if (c.boton == 1) respuestas = {QStringLiteral("Aceptar"), QStringLiteral("Borrar")};
+      traza.push_back("pulsa");
+      pulsa(Mesa().Pic_Boton(c.boton));
+      return;
+    }
+    // Every other wait, seat 4's turns included, goes on with the computer's choice.
+    EsperaJugadorLocal = vb::False;
+  };
+  pulsa(Mesa().Pic_Boton(1));
+
+  ASSERT_EQ(pedidas, 2);
+  EXPECT_EQ(maxBucles, 1);
+  for (std::size_t i = 0; i < traza.size(); ++i) {
+    if (traza[i] != "pulsa") continue;
+    // The press's own questions come first; nothing is played before the next match starts.
+    std::size_t k = i + 1;
+    while (k < traza.size() && traza[k].rfind("caja ", 0) == 0) ++k;
+    ASSERT_LT(k, traza.size());
+    EXPECT_EQ(traza[k], "inicio") << "after press at " << i;
+  }
+  const auto fin = std::find(traza.begin(), traza.end(), "caja Final de Partida");
+  ASSERT_NE(fin, traza.end()) << "the last match plays to its end";
+  EXPECT_EQ(std::count(traza.begin(), traza.end(), "caja Final de Partida"), 1) << [&] {
+    std::string t;
+    for (const auto& x : traza) t += x == "jugada" ? "j " : x + " | ";
+    return t;
+  }();
+  EXPECT_EQ(std::find(fin, traza.end(), "jugada"), traza.end()) << "no interrupted loop plays on";
+  EXPECT_FALSE(EsperaJugadorLocal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SinAnidar,
+                         ::testing::Values(CasoSinAnidar{"NuevaPartida", 1}, CasoSinAnidar{"Recarga", 2},
+                                           CasoSinAnidar{"Historico", 7}),
+                         [](const ::testing::TestParamInfo<CasoSinAnidar>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Botonera, HistoricoConGrabadoraAvisa) {
   int historico = 0;
