@@ -13,6 +13,7 @@
 #include "espera.h"
 #include "etiquetas.h"
 #include "events.h"
+#include "grabadora.h"
 #include "hand_record.h"
 #include "hooks.h"
 #include "inicio.h"
@@ -27,6 +28,7 @@
 #include "panel_datos.h"
 #include "partida.h"
 #include "player_hooks.h"
+#include "raton_mesa.h"
 #include "realiza_jugada.h"
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
@@ -103,6 +105,9 @@ void ConectaHooksMesa() {
   h.PunteroBotonContinuar = [](vb::Integer id) { Mesa().Pic_BotContinuar.setPointer(id); };
   h.DibujaTurno = DibujaTurno;
   h.RefrescaMesa = RefrescaMesa;
+  h.DibujaGrabadora = DibujaGrabadora;
+  h.ActivaGrabadora = ActivaGrabadora;
+  HooksRaton.RetrocedeJugada = RetrocedeJugada;
   h.DibujaDatosPartida = DibujaDatosPartida;
   h.DibujaMarcaVictoria = DibujaMarcaVictoria;
   h.GrabaPartida = [](const QString& c, vb::Boolean soloCabecera) {
@@ -125,8 +130,8 @@ void ConectaHooksMesa() {
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
-  // The analysis window, the recorder panel and network play are not wired
-  // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
+  // The analysis window and network play are not wired
+  // here yet: DecideVentanaAnalisis,
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
   // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
   // keeps the list of every hook still empty).

@@ -20,6 +20,10 @@ vb::Boolean PanelDatosDesplegado;
 vb::Boolean PersonalAbierto;
 vb::Boolean RetrocesoContinuo;
 vb::Boolean AvanceContinuo;
+vb::Boolean RetrocediendoJugada, AvanzandoJugada, RestaurandoPartida;
+vb::Integer PrimeraJugadaLista;
+vb::Boolean SubiendoLista, BajandoLista;
+vb::Integer CursorGrabadora;
 
 constinit vb::Array<vb::Boolean> ManoDePie;
 constinit vb::Array<vb::Integer> PasoMano;
@@ -60,6 +64,10 @@ void ReiniciaEstadoDisposicion() {
   PersonalAbierto = vb::False;
   RetrocesoContinuo = vb::False;
   AvanceContinuo = vb::False;
+  RetrocediendoJugada = AvanzandoJugada = RestaurandoPartida = vb::False;
+  PrimeraJugadaLista = 0;
+  SubiendoLista = BajandoLista = vb::False;
+  CursorGrabadora = 0;
 
   ManoDePie.redim(0, 4);
   PasoMano.redim(0, 4);

@@ -27,6 +27,13 @@ extern vb::Boolean PanelDatosDesplegado;     // game-data panel open (kept in th
 extern vb::Boolean PersonalAbierto;          // the personalisation dialog is open
 extern vb::Boolean RetrocesoContinuo;        // the recorder runs backwards on its own
 extern vb::Boolean AvanceContinuo;           // the recorder runs forwards on its own
+// The recorder's one-step buttons held while their step runs (drawn pressed).
+extern vb::Boolean RetrocediendoJugada, AvanzandoJugada, RestaurandoPartida;
+// The recorder panel's list: the play on its first line, the arrow held, and
+// the pointer its hover wants (0 the default, 21 over an active control).
+extern vb::Integer PrimeraJugadaLista;
+extern vb::Boolean SubiendoLista, BajandoLista;
+extern vb::Integer CursorGrabadora;
 
 // ---- Hand strips, per seat 0..4 ----
 extern vb::Array<vb::Boolean> ManoDePie;     // drawn standing
