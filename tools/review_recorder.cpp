@@ -94,7 +94,7 @@ std::vector<Vista> estados() {
   ManoEnCurso = vb::False;
   ManoFinalizada = vb::True;
   UltimaJugada = NumeroJugada = static_cast<vb::Integer>(NumeroJugada - 1);
-  v.push_back({QStringLiteral("hand over, light wood"), captura()});
+  v.push_back({QStringLiteral("hand over, a long bottom hand: past the left edge"), captura()});
   ModoGrabadora = 3;
   v.push_back({QStringLiteral("lengthened list"), captura()});
 

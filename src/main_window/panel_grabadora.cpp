@@ -157,9 +157,6 @@ void DibujaGrabadora() {
   // Left of the bottom hand, on the bottom edge of the table.
   int x = static_cast<int>(vb::roundHalfEven((ManoSurInicio - kAncho) / 2.0));
   if (x > ManoOesteBorde) x = ManoOesteBorde;
-  // A long bottom hand starts near the left edge: the panel stays on the
-  // table, so its numbers and the power button are never cut off.
-  if (x < 0) x = 0;
   if (NumeroJugadores < 4) x = 0;
   const int y = AltoMesa - A;
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "boton_continuar.h"
+#include "botonera.h"
 #include "clock.h"
 #include "conexiones.h"
 #include "disposicion_manos.h"
@@ -182,7 +183,7 @@ class Grabadora : public ::testing::Test {
     fotos[NumeroJugada] = Foto();
     presente = NumeroJugada;
     enTurno = JugadorEnTurno;
-    UltimaJugada = NumeroJugada;
+    UltimaJugada = static_cast<vb::Integer>(NumeroJugada - 1);  // the last play made
     PausaEntreJugadas = vb::True;
     RefrescaMesa();
     DibujaBotonContinuar(1);
@@ -338,6 +339,13 @@ TEST_F(Grabadora, TheWaitHoldsWhileTheRecorderIsOn) {
   HallaPosicionFicha(JugadorEnTurno, 1);
   Raton(QEvent::MouseMove, QPoint(PuntoX + 5, PuntoY + 5), Qt::NoButton, Qt::NoButton);
   EXPECT_NE(Mesa().pointer(), CursorManoVerde);
+  // The bar refuses a new match, the personalisation, the rules, the hint and the colouring.
+  for (int i : {1, 2, 3, 4, 5}) EXPECT_TRUE(BotonRechazado(static_cast<vb::Integer>(i))) << i;
+  platform::PictureBox& nueva = Mesa().Pic_Boton(1);
+  Raton(QEvent::MouseMove, nueva.mapTo(&Mesa(), nueva.rect().center()), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(nueva.pointer(), 12);
+  Pulsa(kEncender);
+  EXPECT_FALSE(BotonRechazado(1));
 }
 
 // ---- The panel ----
@@ -565,11 +573,12 @@ TEST_F(Grabadora, ThePanelStandsLeftOfTheBottomHandOrAtTheEdgeWithFewerSeats) {
   NumeroJugadores = 3;
   DibujaGrabadora();
   EXPECT_EQ(Panel().x(), 0);
-  // A bottom hand long enough to start left of the panel's width: still on the table.
+  // A bottom hand that starts left of the panel's width: the panel keeps
+  // clear of its tiles and reaches past the table's left edge.
   NumeroJugadores = 4;
   ManoSurInicio = 120;
   DibujaGrabadora();
-  EXPECT_EQ(Panel().x(), 0);
+  EXPECT_EQ(Panel().x(), -23);
 }
 
 // The first play of a hand shows the panel, except in network play.
