@@ -14,6 +14,7 @@
 #include "espera.h"
 #include "etiquetas.h"
 #include "events.h"
+#include "grabadora.h"
 #include "hand_record.h"
 #include "hooks.h"
 #include "inicio.h"
@@ -28,6 +29,7 @@
 #include "panel_datos.h"
 #include "partida.h"
 #include "player_hooks.h"
+#include "raton_mesa.h"
 #include "realiza_jugada.h"
 #include "redacta_analisis.h"
 #include "refresca_mesa.h"
@@ -111,6 +113,9 @@ void ConectaHooksMesa() {
   h.PunteroBotonContinuar = [](vb::Integer id) { Mesa().Pic_BotContinuar.setPointer(id); };
   h.DibujaTurno = DibujaTurno;
   h.RefrescaMesa = RefrescaMesa;
+  h.DibujaGrabadora = DibujaGrabadora;
+  h.ActivaGrabadora = ActivaGrabadora;
+  HooksRaton.RetrocedeJugada = RetrocedeJugada;
   h.DibujaDatosPartida = DibujaDatosPartida;
   h.DibujaMarcaVictoria = DibujaMarcaVictoria;
   h.GrabaPartida = [](const QString& c, vb::Boolean soloCabecera) {
@@ -139,8 +144,8 @@ void ConectaHooksMesa() {
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
   HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
   HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
-  // The analysis window, the recorder panel and network play are not wired
-  // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
+  // The analysis window and network play are not wired
+  // here yet: DecideVentanaAnalisis,
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
   // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
   // keeps the list of every hook still empty).

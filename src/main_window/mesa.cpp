@@ -8,6 +8,7 @@
 #include "botonera.h"
 #include "controles.h"
 #include "eleccion_extremo.h"
+#include "grabadora.h"
 #include "hojas.h"
 #include "layout_state.h"
 #include "mensajes.h"
@@ -80,6 +81,7 @@ VentanaMesa::VentanaMesa()
   InicializaRecursosKit();
   CargaHojasMesa();
   Pic_BmpBoton = hojaDeRecursos(QStringLiteral(":/sheets/BmpBoton.png"));
+  Pic_BmpGraba = hojaDeRecursos(QStringLiteral(":/sheets/BmpGraba.png"));
 
   for (int i = 0; i <= 11; ++i) {
     platform::ImageBox& textura = Ima_TexturaMesa.crea(i, this);
@@ -106,6 +108,7 @@ VentanaMesa::VentanaMesa()
   PreparaRatonMesa(*this);
   PreparaPanelDatos(*this);
   PreparaPeticionEntrante(*this);
+  PreparaGrabadora(*this);
 
   ::FormMesa = this;
   ::Pic_Marmol = &Pic_Marmol;

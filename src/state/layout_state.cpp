@@ -22,6 +22,10 @@ vb::Boolean RetrocesoContinuo;
 vb::Boolean AvanceContinuo;
 vb::Boolean EsperaRespuestaEntrante;
 vb::Boolean RespuestaEntrante;
+vb::Boolean RetrocediendoJugada, AvanzandoJugada, RestaurandoPartida;
+vb::Integer PrimeraJugadaLista;
+vb::Boolean SubiendoLista, BajandoLista;
+vb::Integer CursorGrabadora;
 
 constinit vb::Array<vb::Boolean> ManoDePie;
 constinit vb::Array<vb::Integer> PasoMano;
@@ -64,6 +68,10 @@ void ReiniciaEstadoDisposicion() {
   AvanceContinuo = vb::False;
   EsperaRespuestaEntrante = vb::False;
   RespuestaEntrante = vb::False;
+  RetrocediendoJugada = AvanzandoJugada = RestaurandoPartida = vb::False;
+  PrimeraJugadaLista = 0;
+  SubiendoLista = BajandoLista = vb::False;
+  CursorGrabadora = 0;
 
   ManoDePie.redim(0, 4);
   PasoMano.redim(0, 4);

@@ -29,6 +29,13 @@ extern vb::Boolean RetrocesoContinuo;        // the recorder runs backwards on i
 extern vb::Boolean AvanceContinuo;           // the recorder runs forwards on its own
 extern vb::Boolean EsperaRespuestaEntrante;  // the in-table prompt for an incoming player waits for its answer
 extern vb::Boolean RespuestaEntrante;        // its answer: true "Sí", false "No"
+// The recorder's one-step buttons held while their step runs (drawn pressed).
+extern vb::Boolean RetrocediendoJugada, AvanzandoJugada, RestaurandoPartida;
+// The recorder panel's list: the play on its first line, the arrow held, and
+// the pointer its hover wants (0 the default, 21 over an active control).
+extern vb::Integer PrimeraJugadaLista;
+extern vb::Boolean SubiendoLista, BajandoLista;
+extern vb::Integer CursorGrabadora;
 
 // ---- Hand strips, per seat 0..4 ----
 extern vb::Array<vb::Boolean> ManoDePie;     // drawn standing

@@ -25,8 +25,6 @@ namespace {
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
     "Hooks.DecideVentanaAnalisis",        // the analysis window
-    "Hooks.DibujaGrabadora",              // the move recorder
-    "Hooks.ActivaGrabadora",              // the move recorder
     "Hooks.EnviaATodos",                  // network play
     "Hooks.EnviaWSCliente",               // network play
     "Hooks.EstadoWSServidor",             // network play
@@ -58,7 +56,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksRaton.GiraFicha",               // the editing of a hand
     "HooksRaton.SueltaOrdenando",         // the editing of a hand
     "HooksRaton.SueltaIntercambiando",    // the editing of a hand
-    "HooksRaton.RetrocedeJugada",         // the move recorder
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
