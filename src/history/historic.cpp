@@ -197,7 +197,9 @@ void historic::Pic_Dat_MouseMove(int, int, double X, double Y) {
       }
     }
   }
-  if (CursorMostrado != CursorDeseado) {
+  // The data area and the page buttons share the cursor last set; each
+  // control's own pointer is put right too when the other one set it.
+  if (CursorMostrado != CursorDeseado || Pic_Dat.pointer() != CursorDeseado) {
     PoneCursor(Pic_Dat, CursorDeseado);
     CursorMostrado = CursorDeseado;
   }
@@ -300,7 +302,7 @@ void historic::Pic_BotAdeAtr_MouseMove(int, int, double X, double Y) {
   static const char* const kConsejos[] = {"", " Ir al principio ", " Retroceder una página ", " Avanzar una página ",
                                           " Ir al final "};
   const QString t = c == CursorManoIndice ? QString::fromUtf8(kConsejos[BotonPagina]) : QString();
-  if (c != CursorMostrado) {
+  if (c != CursorMostrado || Pic_BotAdeAtr.pointer() != c) {
     PoneCursor(Pic_BotAdeAtr, c);
     CursorMostrado = c;
   }

@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -108,13 +110,22 @@ bool HayColor(const platform::Surface& s, int x, int y, int w, int h, platform::
   return false;
 }
 
-// Whether some pixel of the region is text in blue, smoothed edges or not.
-bool HayAzul(const platform::Surface& s, int x, int y, int w, int h) {
+// Whether some pixel of the region is text of colour c drawn on white, its
+// smoothed edges included: c blended with white, mostly c.
+bool HayTinta(const platform::Surface& s, int x, int y, int w, int h, platform::Color c) {
+  const int canal[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
+  const int mayor = std::max({255 - canal[0], 255 - canal[1], 255 - canal[2]});
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
-      const platform::Color c = s.point(x + i, y + j);
-      const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-      if (b - std::max(r, g) > 100) return true;
+      const platform::Color p = s.point(x + i, y + j);
+      const int q[3] = {p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF};
+      int k = 0;
+      while (255 - canal[k] != mayor) ++k;
+      const double alfa = (255.0 - q[k]) / mayor;
+      if (alfa < 0.6) continue;
+      bool igual = true;
+      for (int m = 0; m < 3; ++m) igual = igual && std::abs(q[m] - (255 - alfa * (255 - canal[m]))) <= 40;
+      if (igual) return true;
     }
   return false;
 }
@@ -278,8 +289,8 @@ TEST_F(Historico, DrawsEachKindOfLineAndOffersNothingOnAnUnreadableOne) {
   EXPECT_FALSE(MismaCelda(s, 369, FilaLinea(5) + 1, vario, 257, 0, 29, 29));
   EXPECT_TRUE(MismaCelda(s, 557, FilaLinea(5) + 1, vario, 227, 30, 29, 29));
   // The winners of a "Parejas" match: one name a row.
-  EXPECT_TRUE(HayAzul(s, 341, FilaLinea(5), 84, 14));
-  EXPECT_TRUE(HayAzul(s, 341, FilaLinea(5) + 15, 84, 14));
+  EXPECT_TRUE(HayTinta(s, 341, FilaLinea(5), 84, 14, platform::rgb(0, 0, 255)));
+  EXPECT_TRUE(HayTinta(s, 341, FilaLinea(5) + 15, 84, 14, platform::rgb(0, 0, 255)));
   // The sheet: the rings down the left edge and the last of the 12 rules.
   EXPECT_TRUE(MismaCelda(s, 0, 437, vario, 77, 65, 14, 21));
   EXPECT_EQ(s.point(300, 419), platform::rgb(128, 128, 128));
@@ -376,6 +387,10 @@ TEST_F(Historico, PagesAcrossAFullPageWithTheButtonsCursorsAndTooltips) {
   // Off the buttons: the default pointer.
   Pasa(tira, 26, 12);
   EXPECT_EQ(tira.pointer(), 0);
+  // From a hot zone of the sheet straight onto a usable button: the strip shows the hand too.
+  Pasa(w.Pic_Dat, 530, FilaLinea(3) + 10);
+  Pasa(tira, 70, 12);
+  EXPECT_EQ(tira.pointer(), 21);
   // The strip shows every button released again.
   EXPECT_TRUE(MismaCelda(tira.surface(), 0, 0, Pic_BmpContr, 0, 94, 113, 26));
 }
@@ -634,6 +649,47 @@ TEST_F(Historico, TheTitleBoxSetsTheTitleCutToThirtyCharacters) {
   EXPECT_EQ(TituloPartida, QStringLiteral("Un título que es mucho más lar"));
   w.Txt_Titulo.setText(QStringLiteral("Corto"));
   EXPECT_EQ(TituloPartida, vb::fixedText(QStringLiteral("Corto"), 30));
+}
+
+TEST_F(Historico, HelpOpensTheListsPageWhoseTextTellsTheIconsApart) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAyuda);
+  QWidget* ayuda = nullptr;
+  for (QWidget* v : QApplication::topLevelWidgets())
+    if (v->objectName() == QLatin1String("ayuda") && v->isVisible()) ayuda = v;
+  ASSERT_NE(ayuda, nullptr);
+  auto* texto = ayuda->findChild<QTextBrowser*>();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("El Histórico de partidas")));
+  EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("cruz roja")));
+  ayuda->close();
+}
+
+// The box over the heading of an imported match's hand list: each pair's
+// name, then its two players from the first leader on, one colour a pair.
+TEST_F(Historico, TheInformationBoxOfAnImportedMatchShowsBothPairs) {
+  historic& w = Abre();
+  SalidaPrimeraMano = 1;
+  for (int p = 1; p <= 4; ++p) {
+    DescripcionJugador(p) = vb::fixedText(QStringLiteral("Jugador del club %1").arg(p), 40);
+    NumeroJugador(p) = static_cast<vb::Integer>(10 + p);
+  }
+  NombresParejas(1) = vb::fixedText(QStringLiteral("Los del norte"), 30);
+  NombresParejas(2) = vb::fixedText(QStringLiteral("Los del sur"), 30);
+  w.MuestraInformacion();
+  EXPECT_TRUE(w.Pic_Informa.isVisible());
+  EXPECT_EQ(w.Pic_Informa.geometry(), QRect(17, 12, 273, 73));
+  const platform::Surface& s = w.Pic_Informa.surface();
+  // Seat 1's pair first, in purple over rows 11..33; the other pair in green from row 36.
+  EXPECT_TRUE(HayTinta(s, 0, 11, 273, 22, platform::rgb(128, 0, 128)));
+  EXPECT_FALSE(HayTinta(s, 0, 11, 273, 22, platform::rgb(0, 128, 0)));
+  EXPECT_TRUE(HayTinta(s, 0, 47, 273, 22, platform::rgb(0, 128, 0)));
+  EXPECT_TRUE(HayTinta(s, 0, 0, 273, 11, 0));
+  // With no first description the box shows empty.
+  DescripcionJugador(1) = QString(40, ' ');
+  w.MuestraInformacion();
+  EXPECT_TRUE(w.Pic_Informa.isVisible());
+  EXPECT_TRUE(TodoDeColor(s, 0, 0, 273, 73, 0xFFFFFF));
 }
 
 }  // namespace
