@@ -16,6 +16,7 @@
 #include "events.h"
 #include "grabadora.h"
 #include "hand_record.h"
+#include "historic.h"
 #include "hooks.h"
 #include "inicio.h"
 #include "knowledge.h"
@@ -136,6 +137,8 @@ void ConectaHooksMesa() {
   HooksArranque.ReanudaJuego = [] { EjecutaPartida(ReanudaJuego); };
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
+  // Button 7: the history window.
+  HooksBotonera.MuestraHistorico = MuestraHistorico;
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;

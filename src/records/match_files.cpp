@@ -244,15 +244,17 @@ void CierraPartida() {
   platform::fire(HooksRegistros.MesaSinPartida);
 }
 
-void BorraPartida(const QString& Codigo) {
-  if (!EsCodigoPartidaValido(Codigo)) return;
-  if (const int error = BorraFicheroDatos(NombreFichero(Codigo))) {
+int BorraPartida(const QString& Codigo) {
+  if (!EsCodigoPartidaValido(Codigo)) return 0;
+  const int error = BorraFicheroDatos(NombreFichero(Codigo));
+  if (error != 0) {
     AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
                  QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
                      .arg(error)
                      .arg(Codigo),
                  3, 1);
   }
+  return error;
 }
 
 void GuardaPartidaModificada() {

@@ -29,7 +29,8 @@ void CierraPartida();
 // Deletes the file of match Codigo from the data folder, under every spelling
 // of its name. Anything that is not a match code names no file and deletes
 // nothing; a file already gone is no failure, any other is reported.
-void BorraPartida(const QString& Codigo);
+// Returns 0, or the number of the failure reported.
+int BorraPartida(const QString& Codigo);
 
 // Keeps (header rewritten) or deletes the file of a modified copy of an
 // archived match, asking first when a play was made in it. The decision is

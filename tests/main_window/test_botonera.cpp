@@ -29,6 +29,7 @@
 #include "conexiones.h"
 #include "disposicion_manos.h"
 #include "drawing_state.h"
+#include "historic.h"
 #include "hooks.h"
 #include "kit_pruebas.h"
 #include "layout_state.h"
@@ -934,6 +935,13 @@ TEST_F(Botonera, LasTeclasDeLaMesaPulsanContinuarTrasCadaBoton) {
 
   PartidaHastaElUsuario();
   MostrarBotonColorearFichas = vb::True;
+  // Button 7's history window is left by its exit button.
+  QTimer salida;
+  QObject::connect(&salida, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* h = qobject_cast<historic*>(w); h && h->isVisible()) pulsa(h->Pic_BotSalir);
+  });
+  salida.start(10);
   HooksBotonera.MuestraPersonal = [&] {
     if (pasos[paso] != 12) return;
     // The match as it stands, kept in its file and reloaded by the tail of the press.

@@ -59,7 +59,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
-    "HooksBotonera.MuestraHistorico",     // the history window
     "HooksBotonera.MuestraMensared",      // the network chat
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play

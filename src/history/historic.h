@@ -1,0 +1,152 @@
+#pragma once
+// The history window `historic`: the archive of the matches saved in the
+// data folder. It lists them a page at a time on a ring-binder sheet and lets
+// the user continue an unfinished one, look through the hands of one, delete
+// one, or go back to the table with a hand of one loaded (a copy cut at that
+// hand, under a code of its own). It reads each listed match into the shared
+// match state, so it saves the current match when it opens and reloads it
+// when it closes, unless it closes with a resume request.
+//
+// A match file is named only from the folder's listing: a name of twelve
+// digits and ".ddt", whose header holds that same code. A file that cannot be
+// read, or whose header names another match, shows as an unreadable line
+// that offers nothing to click.
+
+#include <QString>
+
+#include <functional>
+
+#include "controls.h"
+#include "form.h"
+#include "hook.h"
+#include "lists.h"
+#include "vb.h"
+
+class historic;
+
+// The page button under the mouse: 0 none, 1 first, 2 previous, 3 next, 4
+// last; the hover handler writes it and the press handler reads it.
+extern vb::Integer BotonPagina;
+
+// The views of the window that other work builds on this one. Empty: the
+// click does nothing and the list stays.
+struct HooksVentanaHistorico {
+  // The development icon of a line: the hand list of the match whose header
+  // the window has just read (its code is CodigoPartida).
+  std::function<void(historic&)> MuestraManos;
+  // The accumulated-data button: the totals over the finished matches from
+  // the list, the statistics of the opened match from the hand list.
+  std::function<void(historic&)> MuestraAcumulados;
+};
+
+#define VR_HOOKS_HISTORIC(X) X(MuestraManos) X(MuestraAcumulados)
+VR_HOOK_LIST(HooksVentanaHistorico, VR_HOOKS_HISTORIC);
+#undef VR_HOOKS_HISTORIC
+
+extern HooksVentanaHistorico HooksHistorico;
+
+void ReiniciaHooksHistorico();
+
+// Lines of a list page and the geometry of the sheet.
+constexpr int kLineasPagina = 13;
+
+class historic : public platform::Form {
+  Q_OBJECT
+
+ public:
+  historic();
+
+  // ---- View state ----
+  vb::Boolean VistaPartidas = vb::False;
+  vb::Boolean VistaManos = vb::False;
+  vb::Boolean VistaParciales = vb::False;
+  vb::Boolean VistaTotales = vb::False;
+  vb::Integer PrimeraPartida = 0;
+  vb::Integer PrimeraPartidaFinal = 0;
+  vb::Integer PrimeraMano = 0;
+  vb::Integer PrimeraManoFinal = 0;
+  vb::Integer PrimeraLineaTotales = 0;
+  vb::Integer PrimeraLineaTotalesFinal = 0;
+  vb::Integer PaginaParciales = 0;
+  QString CodigoACargar;
+  QString CodigoGuardado;
+  QString CodigoActual;
+  vb::Boolean ModificandoAlEntrar = vb::False;
+  vb::Integer ManoAlEntrar = 0;
+  vb::Integer ManoElegida = 0;
+  QString TituloLeido;
+  vb::Integer CursorDeseado = 0;
+  vb::Integer CursorMostrado = 0;
+  vb::Integer LineaRaton = 99;
+  vb::Integer XContinuar = 0;
+  vb::Integer XDesarrollo = 0;
+  vb::Integer XBorrar = 0;
+  vb::Integer XCargarMano = 0;
+  vb::Array<QString> TextoLinea{0, 15};
+  vb::Array<vb::Integer> LineaContinuable{0, 15};
+  vb::Array<vb::Integer> LineaBorrable{0, 15};
+  // Non-zero on a line whose file was read and holds the match its name
+  // gives; only such a line offers its icons.
+  vb::Array<vb::Integer> LineaLegible{0, 15};
+  vb::Integer ColumnaOrden = 0;
+  vb::Integer ColumnaRaton = 0;
+  vb::Integer OrigenColumnasX = 0;
+  vb::Integer OrigenColumnasY = 0;
+  vb::Integer AltoColumnas = 0;
+  vb::Integer AnchoColumna = 0;
+  // The help topic of the view shown.
+  vb::Integer ContextoAyuda = 0;
+
+  // ---- Controls ----
+  platform::PictureBox Pic_Dat;
+  platform::PictureBox Pic_Informa;
+  platform::TextBox Txt_Titulo;
+  platform::PictureBox Pic_BotAdeAtr;
+  platform::PictureBox Pic_BotHisTt;
+  platform::PictureBox Pic_BotAyuda;
+  platform::PictureBox Pic_BotSalir;
+  platform::ListBox Lis_Partidas;
+  platform::ListBox Lis_Trabajo{true};
+  platform::ListBox Lis_Acumu;
+
+  // ---- Handlers ----
+  void Form_Load();
+  void Pic_Dat_MouseMove(int Button, int Shift, double X, double Y);
+  void Pic_Dat_MouseDown(int Button, int Shift, double X, double Y);
+  void Pic_BotAdeAtr_MouseMove(int Button, int Shift, double X, double Y);
+  void Pic_BotAdeAtr_MouseDown(int Button, int Shift, double X, double Y);
+  void Pic_BotHisTt_MouseDown();
+  void Pic_BotAyuda_MouseDown();
+  void Pic_BotSalir_MouseDown();
+  void Txt_Titulo_Change();
+
+  // ---- The list of saved matches (lista_partidas.cpp) ----
+  // Draws the list page that starts at PrimeraPartida.
+  void ListaPartidas();
+  // The 0-based line of the page under Y, or 99, into LineaRaton.
+  void HallaLineaPartida(double Y);
+
+  // Closes the window with the request to go on with hand Mano of the
+  // opened match (CodigoPartida); the hand list's load icon calls it.
+  void CargaMano(vb::Integer Mano);
+
+  // The information box of an imported match, over the heading of the hand list.
+  void MuestraInformacion();
+
+ private:
+  void CierraConReanudacion();
+  void CierraSinReanudacion();
+  void BorraLinea(int Indice);
+  // Reads the header of entry Indice of Lis_Partidas into the match state.
+  // False, with nothing to act on, when the name is not a match code or the
+  // file cannot be read or names another match.
+  bool LeeCabeceraLinea(int Indice);
+  void RedibujaVista();
+};
+
+// The listed names of the data folder's saved matches, newest first: names
+// of twelve digits and ".ddt" (in any case), the two reserved codes left out.
+QStringList PartidasListadas();
+
+// Opens the history window modally over the table window; returns when it has closed.
+void MuestraHistorico();

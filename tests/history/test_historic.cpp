@@ -1,0 +1,695 @@
+// The history window on a data folder of matches the game itself wrote (the
+// installation's finished samples, unfinished and imported matches cut from
+// them with the game's own writers), with a damaged file, a file whose
+// header names another match, the two reserved codes and a name that is no
+// match code. The window is driven with real mouse events.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <ostream>
+
+#include "botonera.h"
+#include "codes.h"
+#include "conexiones.h"
+#include "controles.h"
+#include "drawing_state.h"
+#include "events.h"
+#include "game_state.h"
+#include "historic.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "match_files.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "mesa_prueba.h"
+#include "records_state.h"
+#include "settings.h"
+#include "textos.h"
+#include "tiles.h"
+
+namespace {
+
+// The samples, newest first, and what this folder adds above them.
+const QString kImportada = QStringLiteral("200903031000");
+const QString kIndividualSinAcabar = QStringLiteral("200902021000");
+const QString kParejasSinAcabar = QStringLiteral("200901011000");
+const QString kDanado = QStringLiteral("201001011200");
+const QString kMalNombrado = QStringLiteral("201001011300");
+const QString kPresentacion = QStringLiteral("200805281013");  // Parejas, finished, the oldest
+const QString kFinal = QStringLiteral("200808131806");         // Parejas, finished, the newest sample
+constexpr int kEntradas = 15;
+
+// Line k of the page: its first text row.
+int FilaLinea(int k) { return 36 + 32 * k; }
+
+QByteArray Bytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Envia(QWidget& control, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+  QWidget* top = control.window();
+  const QPointF q = QPointF(control.mapTo(top, p));
+  QMouseEvent e(tipo, q, q, top->mapToGlobal(q), boton, botones, Qt::NoModifier);
+  QCoreApplication::sendEvent(top->windowHandle(), &e);
+}
+void Pasa(QWidget& c, int x, int y) { Envia(c, QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::NoButton); }
+// A user moves onto the spot before pressing it.
+void Pulsa(QWidget& c, int x, int y) {
+  Pasa(c, x, y);
+  Envia(c, QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
+  Envia(c, QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+}
+void Pulsa(QWidget& c) { Pulsa(c, c.width() / 2, c.height() / 2); }
+
+mensajes* CajaEnPantalla() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
+
+historic* HistoricoEnPantalla() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<historic*>(w); h && h->isVisible()) return h;
+  return nullptr;
+}
+
+// Whether the w x h pixels at (x, y) of a equal those at (sx, sy) of b.
+bool MismaCelda(const platform::Surface& a, int x, int y, const platform::Surface& b, int sx, int sy, int w, int h) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (a.point(x + i, y + j) != b.point(sx + i, sy + j)) return false;
+  return true;
+}
+
+bool TodoDeColor(const platform::Surface& s, int x, int y, int w, int h, platform::Color c) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (s.point(x + i, y + j) != c) return false;
+  return true;
+}
+
+bool HayColor(const platform::Surface& s, int x, int y, int w, int h, platform::Color c) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (s.point(x + i, y + j) == c) return true;
+  return false;
+}
+
+// Whether some pixel of the region is text of colour c drawn on white, its
+// smoothed edges included: c blended with white, mostly c.
+bool HayTinta(const platform::Surface& s, int x, int y, int w, int h, platform::Color c) {
+  const int canal[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
+  const int mayor = std::max({255 - canal[0], 255 - canal[1], 255 - canal[2]});
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const platform::Color p = s.point(x + i, y + j);
+      const int q[3] = {p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF};
+      int k = 0;
+      while (255 - canal[k] != mayor) ++k;
+      const double alfa = (255.0 - q[k]) / mayor;
+      if (alfa < 0.6) continue;
+      bool igual = true;
+      for (int m = 0; m < 3; ++m) igual = igual && std::abs(q[m] - (255 - alfa * (255 - canal[m]))) <= 40;
+      if (igual) return true;
+    }
+  return false;
+}
+
+class Historico : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InicializaTextos(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    if (!Mesa().isLoaded()) Mesa().load();
+    prueba::PreparaMesa();
+    // The seat tables, as the start-up leaves them.
+    AsignaParejas();
+    Mesa().show();
+    ReiniciaHooks();
+    ConectaHooksMesa();
+    SaltoLinea = QStringLiteral("\r\n");
+    CarpetaDatos = dir.path() + "/";
+    EscribeCarpeta();
+    // Every box is noted and answered with the next answer given ("Aceptar" when none is left).
+    QObject::connect(&contestador, &QTimer::timeout, [this] {
+      mensajes* m = CajaEnPantalla();
+      if (!m) return;
+      cajas.push_back(m->Tex_Titulo.caption() + "|" + m->Tex_Mensaje.caption());
+      if (antesDeContestar) antesDeContestar();
+      const bool cancela = !respuestas.empty() && !respuestas.front();
+      if (!respuestas.empty()) respuestas.pop_front();
+      if (cancela) Pulsa(m->Pic_BotCancelar);
+      else if (m->Pic_BotAceptar.isVisible()) Pulsa(m->Pic_BotAceptar);
+      else Pulsa(m->Pic_BotSalir);
+    });
+    contestador.start(10);
+  }
+
+  void TearDown() override {
+    contestador.stop();
+    ReiniciaHooksHistorico();
+    ReiniciaHooksBotonera();
+    ReiniciaHooks();
+    ReiniciaEstado();
+  }
+
+  // A copy of sample Origen under Codigo, cut at hand Mano and in progress
+  // there, saved by the game's own writer after Cambia.
+  void Deriva(const QString& Origen, const QString& Codigo, int Mano, const std::function<void()>& Cambia = {}) {
+    ASSERT_TRUE(QFile::copy(CarpetaDatos + Origen + ".DDT", CarpetaDatos + Codigo + ".ddt"));
+    AbrePartida(Codigo, vb::True);
+    CodigoPartida = Codigo;
+    PartidaEnCurso = vb::True;
+    for (int h = Mano; h <= NumeroMano; ++h) ResumenesManos(h) = ResumenMano{};
+    NumeroMano = static_cast<vb::Integer>(Mano);
+    ParejaGanadoraPartida = 0;
+    FechaFinPartida = QString(12, ' ');
+    if (Cambia) Cambia();
+    GrabaPartida(Codigo, vb::True);
+  }
+
+  void EscribeCarpeta() {
+    const QDir muestras(QStringLiteral(VR_MUESTRAS_DATOS));
+    for (const QString& n : muestras.entryList({"*.DDT"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(muestras.filePath(n), CarpetaDatos + n));
+    Deriva(kPresentacion, kParejasSinAcabar, 3);
+    Deriva(QStringLiteral("200806151707"), kIndividualSinAcabar, 2);
+    Deriva(kFinal, kImportada, 4, [] {
+      PartidaImportada = vb::True;
+      TituloPartida = vb::fixedText(QStringLiteral("Liga"), 30);
+      NumeroPartida = 3;
+      NumeroMesa = 12;
+    });
+    QFile danado(CarpetaDatos + kDanado + ".ddt");
+    ASSERT_TRUE(danado.open(QIODevice::WriteOnly));
+    danado.write(QByteArray(3730, 'x'));
+    danado.close();
+    ASSERT_TRUE(QFile::copy(CarpetaDatos + kPresentacion + ".DDT", CarpetaDatos + kMalNombrado + ".ddt"));
+    for (const char* n : {"888888888888.ddt", "000000000000.ddt", "notas.ddt"})
+      ASSERT_TRUE(QFile::copy(CarpetaDatos + kFinal + ".DDT", CarpetaDatos + n));
+    // The match in play when the window opens.
+    AbrePartida(kParejasSinAcabar);
+    ASSERT_TRUE(PartidaEnCurso);
+    Velocidad = 100;
+    Sonido = vb::False;
+  }
+
+  // The window shown without a modal loop, so that the test sends it events.
+  historic& Abre() {
+    ventana = std::make_unique<historic>();
+    ventana->show();
+    for (int i = 0; i < 3; ++i) platform::doEvents();
+    return *ventana;
+  }
+
+  int IndiceDe(const QString& codigo) const {
+    for (int i = 0; i < ventana->Lis_Partidas.listCount(); ++i)
+      if (ventana->Lis_Partidas.list(i).left(12) == codigo) return i;
+    return -1;
+  }
+
+  // A move and a press on the data area at X of line k of the page.
+  void PulsaLinea(int k, int x) { Pulsa(ventana->Pic_Dat, x, FilaLinea(k) + 10); }
+
+  QTemporaryDir dir;
+  QTimer contestador;
+  std::deque<bool> respuestas;
+  std::vector<QString> cajas;
+  std::function<void()> antesDeContestar;
+  std::unique_ptr<historic> ventana;
+};
+
+TEST_F(Historico, ListsTheMatchCodesNewestFirstWithoutTheReservedOnesAndSavesTheMatchInPlay) {
+  historic& w = Abre();
+  ASSERT_EQ(w.Lis_Partidas.listCount(), kEntradas);
+  EXPECT_EQ(w.Lis_Partidas.list(0), kMalNombrado + ".ddt");
+  EXPECT_EQ(w.Lis_Partidas.list(2), kImportada + ".ddt");
+  // The samples keep the capitals of their names.
+  EXPECT_EQ(w.Lis_Partidas.list(kEntradas - 1), kPresentacion + ".DDT");
+  EXPECT_EQ(IndiceDe(CodigoPartidaRed), -1);
+  EXPECT_EQ(IndiceDe(CodigoSinPartida), -1);
+  EXPECT_TRUE(w.VistaPartidas);
+  EXPECT_EQ(w.PrimeraPartidaFinal, 13);
+  EXPECT_EQ(w.CodigoGuardado, kParejasSinAcabar);
+  EXPECT_EQ(w.CodigoActual, kParejasSinAcabar);
+  EXPECT_EQ(w.Pic_BotAyuda.pos(), QPoint(14, 512));
+  EXPECT_EQ(w.Pic_BotSalir.pos(), QPoint(552, 512));
+  EXPECT_EQ(w.Pic_BotHisTt.pos(), QPoint(283, 514));
+  EXPECT_EQ(w.Pic_BotAdeAtr.pos(), QPoint(254, 470));
+}
+
+TEST_F(Historico, DrawsEachKindOfLineAndOffersNothingOnAnUnreadableOne) {
+  historic& w = Abre();
+  const platform::Surface& s = w.Pic_Dat.surface();
+  const platform::Surface& vario = Mesa().Pic_BmpVario;
+  // 0 misnamed, 1 damaged: no data, no icons.
+  for (int k : {0, 1}) {
+    EXPECT_EQ(w.LineaLegible(k), 0) << k;
+    EXPECT_EQ(w.LineaContinuable(k), 0) << k;
+    EXPECT_EQ(w.LineaBorrable(k), 0) << k;
+    EXPECT_TRUE(TodoDeColor(s, 517, FilaLinea(k) + 1, 29, 29, 0xFFFFFF)) << k;
+    EXPECT_TRUE(TodoDeColor(s, 17, FilaLinea(k), 83, 31, 0xFFFFFF)) << k;
+  }
+  EXPECT_EQ(w.TextoLinea(0), "No se puede leer el fichero " + kMalNombrado + ".ddt");
+  // 2 imported and unfinished: "Partida importada" in red, the continue icon.
+  EXPECT_TRUE(HayColor(s, 255, FilaLinea(2), 85, 30, platform::rgb(255, 0, 0)));
+  EXPECT_TRUE(MismaCelda(s, 369, FilaLinea(2) + 1, vario, 257, 0, 29, 29));
+  EXPECT_EQ(w.TextoLinea(2), "Liga  Partida: 3  Mesa: 12");
+  // 3 unfinished: every icon.
+  EXPECT_NE(w.LineaContinuable(3), 0);
+  EXPECT_TRUE(MismaCelda(s, 369, FilaLinea(3) + 1, vario, 257, 0, 29, 29));
+  EXPECT_TRUE(MismaCelda(s, 517, FilaLinea(3) + 1, vario, 257, 30, 29, 29));
+  EXPECT_TRUE(MismaCelda(s, 557, FilaLinea(3) + 1, vario, 227, 30, 29, 29));
+  // 4 the match in play: a yellow date cell, "en juego" in grey, no continue or delete icon.
+  EXPECT_EQ(s.point(98, FilaLinea(4) + 29), platform::rgb(255, 255, 0));
+  EXPECT_EQ(w.LineaContinuable(4), 0);
+  EXPECT_EQ(w.LineaBorrable(4), 0);
+  EXPECT_TRUE(HayColor(s, 341, FilaLinea(4), 84, 30, platform::rgb(128, 128, 128)));
+  EXPECT_TRUE(TodoDeColor(s, 557, FilaLinea(4) + 1, 29, 29, 0xFFFFFF));
+  EXPECT_TRUE(MismaCelda(s, 517, FilaLinea(4) + 1, vario, 257, 30, 29, 29));
+  // 5 finished: a white date cell, no continue icon, the delete icon.
+  EXPECT_EQ(s.point(98, FilaLinea(5) + 29), 0xFFFFFF);
+  EXPECT_EQ(w.LineaContinuable(5), 0);
+  EXPECT_FALSE(MismaCelda(s, 369, FilaLinea(5) + 1, vario, 257, 0, 29, 29));
+  EXPECT_TRUE(MismaCelda(s, 557, FilaLinea(5) + 1, vario, 227, 30, 29, 29));
+  // The winners of a "Parejas" match: one name a row.
+  EXPECT_TRUE(HayTinta(s, 341, FilaLinea(5), 84, 14, platform::rgb(0, 0, 255)));
+  EXPECT_TRUE(HayTinta(s, 341, FilaLinea(5) + 15, 84, 14, platform::rgb(0, 0, 255)));
+  // The sheet: the rings down the left edge and the last of the 12 rules.
+  EXPECT_TRUE(MismaCelda(s, 0, 437, vario, 77, 65, 14, 21));
+  EXPECT_EQ(s.point(300, 419), platform::rgb(128, 128, 128));
+}
+
+struct CasoLinea {
+  double y;
+  int linea;
+};
+class HistoricoLineas : public Historico, public ::testing::WithParamInterface<CasoLinea> {};
+void PrintTo(const CasoLinea& c, std::ostream* os) { *os << "Y " << c.y; }
+
+TEST_P(HistoricoLineas, FindsTheLineUnderTheMouseWithTheRulesBelongingToNone) {
+  historic& w = Abre();
+  w.HallaLineaPartida(GetParam().y);
+  EXPECT_EQ(w.LineaRaton, GetParam().linea);
+}
+INSTANTIATE_TEST_SUITE_P(Bordes, HistoricoLineas,
+                         ::testing::Values(CasoLinea{33, 99}, CasoLinea{36, 99}, CasoLinea{37, 0}, CasoLinea{64, 0},
+                                           CasoLinea{65, 99}, CasoLinea{69, 1}, CasoLinea{448, 12},
+                                           CasoLinea{449, 99}, CasoLinea{452, 99}));
+
+TEST_F(Historico, BeyondTheLastMatchOfThePageNoLineIsFound) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAdeAtr, 70, 12);  // next: the two oldest matches
+  ASSERT_EQ(w.PrimeraPartida, 13);
+  w.HallaLineaPartida(FilaLinea(1) + 10);
+  EXPECT_EQ(w.LineaRaton, 1);
+  w.HallaLineaPartida(FilaLinea(2) + 10);
+  EXPECT_EQ(w.LineaRaton, 99);
+}
+
+struct CasoZona {
+  const char* nombre;
+  int linea, x;
+  int cursor;
+  const char* consejo;
+};
+class HistoricoZonas : public Historico, public ::testing::WithParamInterface<CasoZona> {};
+void PrintTo(const CasoZona& c, std::ostream* os) { *os << c.nombre; }
+
+TEST_P(HistoricoZonas, HoverGivesTheCursorAndTooltipOfTheZone) {
+  const CasoZona& c = GetParam();
+  historic& w = Abre();
+  Pasa(w.Pic_Dat, 200, 20);
+  Pasa(w.Pic_Dat, c.x, c.linea < 0 ? 36 : FilaLinea(c.linea) + 10);
+  EXPECT_EQ(w.CursorMostrado, c.cursor);
+  EXPECT_EQ(w.Pic_Dat.pointer(), c.cursor);
+  EXPECT_EQ(w.Pic_Dat.toolTip(), QString::fromUtf8(c.consejo));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Lista, HistoricoZonas,
+    ::testing::Values(CasoZona{"continuar", 3, 380, 21, " Continuar jugando esta partida "},
+                      CasoZona{"continuar_borde", 3, 368, 0, "Todos contra todos"},
+                      CasoZona{"desarrollo", 3, 530, 21, " Mostrar desarrollo de la partida "},
+                      CasoZona{"borrar", 3, 570, 21, " Borrar la partida "},
+                      CasoZona{"fuera_de_zonas", 3, 200, 0, "Todos contra todos"},
+                      CasoZona{"en_juego_continuar", 4, 380, 0, "Partida de presentación"},
+                      CasoZona{"en_juego_borrar", 4, 570, 0, "Partida de presentación"},
+                      CasoZona{"en_juego_desarrollo", 4, 530, 21, " Mostrar desarrollo de la partida "},
+                      CasoZona{"acabada_continuar", 5, 380, 0, "Final del torneo de verano"},
+                      CasoZona{"importada", 2, 200, 0, "Liga  Partida: 3  Mesa: 12"},
+                      CasoZona{"ilegible_desarrollo", 0, 530, 0, "No se puede leer el fichero 201001011300.ddt"},
+                      CasoZona{"ilegible_borrar", 1, 570, 0, "No se puede leer el fichero 201001011200.ddt"},
+                      CasoZona{"regla", -1, 380, 0, ""}));
+
+TEST_F(Historico, PagesAcrossAFullPageWithTheButtonsCursorsAndTooltips) {
+  historic& w = Abre();
+  platform::PictureBox& tira = w.Pic_BotAdeAtr;
+  struct Paso {
+    int x;            // over the button
+    int cursor;       // shown before the press
+    const char* consejo;
+    bool pulsa;
+    int primera;      // PrimeraPartida afterwards
+  };
+  const Paso pasos[] = {
+      {10, 12, "", true, 0},                             // first: already there
+      {40, 12, "", false, 0},                            // previous
+      {70, 21, " Avanzar una página ", true, 13},         // next
+      {70, 12, "", true, 13},                            // next: no further
+      {100, 12, "", false, 13},                          // last: there
+      {40, 21, " Retroceder una página ", true, 0},       // previous
+      {100, 21, " Ir al final ", true, 13},               // last
+      {10, 21, " Ir al principio ", true, 0},             // first
+  };
+  for (const Paso& p : pasos) {
+    Pasa(tira, p.x, 12);
+    EXPECT_EQ(tira.pointer(), p.cursor) << p.x;
+    EXPECT_EQ(tira.toolTip(), QString::fromUtf8(p.consejo)) << p.x;
+    if (p.pulsa) Pulsa(tira, p.x, 12);
+    EXPECT_EQ(w.PrimeraPartida, p.primera) << p.x;
+  }
+  // Off the buttons: the default pointer.
+  Pasa(tira, 26, 12);
+  EXPECT_EQ(tira.pointer(), 0);
+  // From a hot zone of the sheet straight onto a usable button: the strip shows the hand too.
+  Pasa(w.Pic_Dat, 530, FilaLinea(3) + 10);
+  Pasa(tira, 70, 12);
+  EXPECT_EQ(tira.pointer(), 21);
+  // The strip shows every button released again.
+  EXPECT_TRUE(MismaCelda(tira.surface(), 0, 0, Pic_BmpContr, 0, 94, 113, 26));
+}
+
+TEST_F(Historico, TheOldestMatchAloneOnTheLastPage) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAdeAtr, 100, 12);
+  ASSERT_EQ(w.PrimeraPartida, 13);
+  EXPECT_NE(w.LineaLegible(1), 0);
+  EXPECT_EQ(w.LineaLegible(2), 0);
+  EXPECT_TRUE(w.TextoLinea(2).isEmpty());
+}
+
+TEST_F(Historico, DeletingAsksAndOnlyAceptarDeletesTheFileOfTheLine) {
+  historic& w = Abre();
+  const QString fichero = CarpetaDatos + kIndividualSinAcabar + ".ddt";
+  respuestas = {false};
+  PulsaLinea(3, 570);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_TRUE(cajas[0].startsWith("Histórico de partidas|Va a borrar todos los datos de la partida con el código\r\n"
+                                  "              2 Feb 2009 10:00\r\n"));
+  EXPECT_TRUE(QFile::exists(fichero));
+  EXPECT_EQ(w.Lis_Partidas.listCount(), kEntradas);
+
+  respuestas = {true};
+  PulsaLinea(3, 570);
+  EXPECT_FALSE(QFile::exists(fichero));
+  ASSERT_EQ(w.Lis_Partidas.listCount(), kEntradas - 1);
+  EXPECT_EQ(IndiceDe(kIndividualSinAcabar), -1);
+  // The lines below moved up: the match in play is now line 3, with nothing to delete.
+  EXPECT_EQ(w.LineaBorrable(3), 0);
+  EXPECT_EQ(w.Pic_Dat.surface().point(98, FilaLinea(3) + 29), platform::rgb(255, 255, 0));
+  // A press where the delete icon was, without moving away, deletes nothing.
+  Envia(w.Pic_Dat, QEvent::MouseButtonPress, {570, FilaLinea(3) + 10}, Qt::LeftButton, Qt::LeftButton);
+  Envia(w.Pic_Dat, QEvent::MouseButtonRelease, {570, FilaLinea(3) + 10}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(cajas.size(), 2u);
+  EXPECT_TRUE(QFile::exists(CarpetaDatos + kParejasSinAcabar + ".ddt"));
+}
+
+TEST_F(Historico, DeletingTheMatchAloneOnTheLastPageGoesBackAPage) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAdeAtr, 100, 12);
+  ASSERT_EQ(w.PrimeraPartida, 13);
+  respuestas = {true};
+  PulsaLinea(1, 570);  // the oldest
+  EXPECT_FALSE(QFile::exists(CarpetaDatos + kPresentacion + ".DDT"));
+  EXPECT_EQ(w.Lis_Partidas.listCount(), 14);
+  EXPECT_EQ(w.PrimeraPartida, 13);
+  respuestas = {true};
+  PulsaLinea(0, 570);
+  EXPECT_EQ(w.Lis_Partidas.listCount(), 13);
+  EXPECT_EQ(w.PrimeraPartida, 0);
+  EXPECT_EQ(w.PrimeraPartidaFinal, 0);
+}
+
+TEST_F(Historico, ADeleteThatFailsKeepsTheLineAndSaysSo) {
+  historic& w = Abre();
+  const QString fichero = CarpetaDatos + kIndividualSinAcabar + ".ddt";
+  // While the question shows, the file becomes a folder with a file in it, which no delete removes.
+  antesDeContestar = [&] {
+    antesDeContestar = nullptr;
+    QFile::remove(fichero);
+    QDir().mkpath(fichero);
+    QFile f(fichero + "/dentro");
+    f.open(QIODevice::WriteOnly);
+  };
+  respuestas = {true};
+  PulsaLinea(3, 570);
+  ASSERT_EQ(cajas.size(), 2u);
+  EXPECT_TRUE(cajas[1].startsWith("Error FC en el borrado de la partida|"));
+  EXPECT_EQ(w.Lis_Partidas.listCount(), kEntradas);
+  EXPECT_EQ(IndiceDe(kIndividualSinAcabar), 3);
+}
+
+TEST_F(Historico, ContinuingAnUnfinishedMatchClosesWithItAsTheCurrentMatchAndNoCopy) {
+  historic& w = Abre();
+  const QStringList antes = QDir(dir.path()).entryList(QDir::Files);
+  PulsaLinea(3, 380);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(ReanudacionPendiente);
+  EXPECT_EQ(CodigoPartida, kIndividualSinAcabar);
+  EXPECT_EQ(NumeroMano, 2);
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_FALSE(ModificandoPartida);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), antes);
+}
+
+TEST_F(Historico, APlainCloseBringsBackTheMatchInPlay) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAdeAtr, 70, 12);  // the page read other matches into the state
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(ReanudacionPendiente);
+  EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+  EXPECT_EQ(NumeroMano, 3);
+  EXPECT_TRUE(PartidaEnCurso);
+}
+
+// The hand list is not built here: its load icon is stood for by a hook
+// that loads hand Mano of the match whose development icon was clicked.
+void CargaAlMostrarManos(int Mano) {
+  HooksHistorico.MuestraManos = [Mano](historic& w) {
+    w.VistaManos = vb::True;
+    w.CargaMano(static_cast<vb::Integer>(Mano));
+  };
+}
+
+TEST_F(Historico, LoadingAHandOfAFinishedMatchCutsACopyUnderANewCodeAndLeavesTheArchiveAlone) {
+  const QByteArray archivado = Bytes(CarpetaDatos + kFinal + ".DDT");
+  AbrePartida(kFinal, vb::True);
+  const int manos = NumeroMano;
+  const ResumenMano primera = ResumenesManos(1), segunda = ResumenesManos(2);
+  AbrePartida(kParejasSinAcabar);
+  ASSERT_GT(manos, 3);
+
+  historic& w = Abre();
+  CargaAlMostrarManos(3);
+  PulsaLinea(5, 530);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(ReanudacionPendiente);
+  const QString nuevo = CodigoPartida;
+  EXPECT_NE(nuevo, kFinal);
+  EXPECT_TRUE(EsCodigoFecha(nuevo));
+  EXPECT_EQ(NumeroMano, 3);
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_TRUE(ModificandoPartida);
+  EXPECT_FALSE(PartidaModificada);
+  EXPECT_EQ(CodigoOriginal, kFinal);
+  EXPECT_EQ(CodigoNuevo, nuevo);
+  EXPECT_EQ(Bytes(CarpetaDatos + kFinal + ".DDT"), archivado);
+
+  // The copy's header: hands 1 and 2 kept, hand 3 without a result, no winner, no end.
+  AbrePartida(nuevo, vb::True);
+  EXPECT_EQ(CodigoPartida, nuevo);
+  EXPECT_EQ(NumeroMano, 3);
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_EQ(ResumenesManos(1).Puntos, primera.Puntos);
+  EXPECT_EQ(ResumenesManos(2).Ganador, segunda.Ganador);
+  EXPECT_EQ(ResumenesManos(3).Salida, 0);
+  EXPECT_EQ(ParejaGanadoraPartida, 0);
+  EXPECT_TRUE(FechaFinPartida.trimmed().isEmpty());
+  // The match in play when the window opened is still in its file.
+  AbrePartida(kParejasSinAcabar, vb::True);
+  EXPECT_EQ(NumeroMano, 3);
+}
+
+struct CasoCopia {
+  const char* nombre;
+  bool modificada;  // a play was made in the copy in play
+  bool seConserva;  // the copy in play is still there afterwards
+};
+class HistoricoCopia : public Historico, public ::testing::WithParamInterface<CasoCopia> {};
+void PrintTo(const CasoCopia& c, std::ostream* os) { *os << c.nombre; }
+
+TEST_P(HistoricoCopia, LoadingAHandOfTheCopyInPlayCutsItBeforeSettlingIt) {
+  const CasoCopia& c = GetParam();
+  // The copy in play: hand 4 of the newest sample, loaded through the window.
+  Abre();
+  CargaAlMostrarManos(4);
+  PulsaLinea(5, 530);
+  const QString copia = CodigoPartida;
+  ASSERT_TRUE(ModificandoPartida);
+  PartidaModificada = vb::toBool(c.modificada);
+  ventana.reset();
+
+  historic& w = Abre();
+  ASSERT_EQ(w.Lis_Partidas.list(0).left(12), copia);
+  const platform::Surface& s = w.Pic_Dat.surface();
+  // The copy in play: yellow date, "Modificando partida"; its archived match: a pink date.
+  EXPECT_EQ(s.point(98, FilaLinea(0) + 29), platform::rgb(255, 255, 0));
+  EXPECT_TRUE(HayColor(s, 255, FilaLinea(0), 85, 30, platform::rgb(208, 0, 208)));
+  const int linea = IndiceDe(kFinal);
+  EXPECT_EQ(s.point(98, FilaLinea(linea) + 29), platform::rgb(255, 176, 255));
+
+  respuestas = {true};
+  CargaAlMostrarManos(2);
+  PulsaLinea(0, 530);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(cajas.size(), c.modificada ? 1u : 0u);
+  const QString nuevo = CodigoPartida;
+  EXPECT_NE(nuevo, copia);
+  EXPECT_EQ(NumeroMano, 2);
+  EXPECT_TRUE(ModificandoPartida);
+  EXPECT_EQ(QFile::exists(CarpetaDatos + copia + ".ddt"), c.seConserva);
+  EXPECT_EQ(CodigoOriginal, c.seConserva ? copia : kFinal);
+  AbrePartida(nuevo);
+  EXPECT_EQ(CodigoPartida, nuevo);
+  EXPECT_EQ(NumeroMano, 2);
+  EXPECT_TRUE(PartidaEnCurso);
+}
+INSTANTIATE_TEST_SUITE_P(Copias, HistoricoCopia,
+                         ::testing::Values(CasoCopia{"sin_cambios", false, false},
+                                           CasoCopia{"cambiada_y_guardada", true, true}));
+
+TEST_F(Historico, ACopyThatFailsLeavesNoFileChangesNothingAndSaysSo) {
+  const QString ocupado = QStringLiteral("203001011200");
+  QDir().mkpath(CarpetaDatos + ocupado + ".ddt");
+  Hooks.HallaCodigoPartida = [ocupado] { return ocupado; };
+  const QByteArray archivado = Bytes(CarpetaDatos + kFinal + ".DDT");
+  const QStringList antes = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+  historic& w = Abre();
+  CargaAlMostrarManos(3);
+  PulsaLinea(5, 530);
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_TRUE(cajas[0].startsWith("Histórico de partidas|No se ha podido hacer una copia de la partida"));
+  EXPECT_FALSE(ReanudacionPendiente);
+  EXPECT_TRUE(w.VistaPartidas);
+  EXPECT_EQ(w.CodigoACargar, kParejasSinAcabar);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), antes);
+  EXPECT_EQ(Bytes(CarpetaDatos + kFinal + ".DDT"), archivado);
+  // The window goes on as before and closes back to the match in play.
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+  EXPECT_FALSE(ModificandoPartida);
+}
+
+TEST_F(Historico, AFileChangedUnderTheListIsNotActedOn) {
+  historic& w = Abre();
+  // After the page was drawn, line 3's file is overwritten by another match.
+  const QString fichero = CarpetaDatos + kIndividualSinAcabar + ".ddt";
+  QFile::remove(fichero);
+  ASSERT_TRUE(QFile::copy(CarpetaDatos + kFinal + ".DDT", fichero));
+  respuestas = {true};
+  PulsaLinea(3, 570);
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_TRUE(QFile::exists(fichero));
+  EXPECT_TRUE(QFile::exists(CarpetaDatos + kFinal + ".DDT"));
+  // The page was drawn again and shows the line as unreadable.
+  EXPECT_EQ(w.LineaLegible(3), 0);
+}
+
+TEST_F(Historico, TheBarsButtonSevenOpensTheWindowModallyAndItsExitClosesIt) {
+  int vistas = 0;
+  QTimer usuario;
+  QObject::connect(&usuario, &QTimer::timeout, [&] {
+    if (historic* h = HistoricoEnPantalla()) {
+      ++vistas;
+      Pulsa(h->Pic_BotSalir);
+    }
+  });
+  usuario.start(10);
+  Pulsa(Mesa().Pic_Boton(7));
+  usuario.stop();
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(HistoricoEnPantalla(), nullptr);
+  EXPECT_FALSE(ReanudacionPendiente);
+  EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+}
+
+TEST_F(Historico, TheTitleBoxSetsTheTitleCutToThirtyCharacters) {
+  historic& w = Abre();
+  w.Txt_Titulo.setText(QStringLiteral("Un título que es mucho más largo de treinta"));
+  EXPECT_EQ(TituloPartida, QStringLiteral("Un título que es mucho más lar"));
+  w.Txt_Titulo.setText(QStringLiteral("Corto"));
+  EXPECT_EQ(TituloPartida, vb::fixedText(QStringLiteral("Corto"), 30));
+}
+
+TEST_F(Historico, HelpOpensTheListsPageWhoseTextTellsTheIconsApart) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAyuda);
+  QWidget* ayuda = nullptr;
+  for (QWidget* v : QApplication::topLevelWidgets())
+    if (v->objectName() == QLatin1String("ayuda") && v->isVisible()) ayuda = v;
+  ASSERT_NE(ayuda, nullptr);
+  auto* texto = ayuda->findChild<QTextBrowser*>();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("El Histórico de partidas")));
+  EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("cruz roja")));
+  ayuda->close();
+}
+
+// The box over the heading of an imported match's hand list: each pair's
+// name, then its two players from the first leader on, one colour a pair.
+TEST_F(Historico, TheInformationBoxOfAnImportedMatchShowsBothPairs) {
+  historic& w = Abre();
+  SalidaPrimeraMano = 1;
+  for (int p = 1; p <= 4; ++p) {
+    DescripcionJugador(p) = vb::fixedText(QStringLiteral("Jugador del club %1").arg(p), 40);
+    NumeroJugador(p) = static_cast<vb::Integer>(10 + p);
+  }
+  NombresParejas(1) = vb::fixedText(QStringLiteral("Los del norte"), 30);
+  NombresParejas(2) = vb::fixedText(QStringLiteral("Los del sur"), 30);
+  w.MuestraInformacion();
+  EXPECT_TRUE(w.Pic_Informa.isVisible());
+  EXPECT_EQ(w.Pic_Informa.geometry(), QRect(17, 12, 273, 73));
+  const platform::Surface& s = w.Pic_Informa.surface();
+  // Seat 1's pair first, in purple over rows 11..33; the other pair in green from row 36.
+  EXPECT_TRUE(HayTinta(s, 0, 11, 273, 22, platform::rgb(128, 0, 128)));
+  EXPECT_FALSE(HayTinta(s, 0, 11, 273, 22, platform::rgb(0, 128, 0)));
+  EXPECT_TRUE(HayTinta(s, 0, 47, 273, 22, platform::rgb(0, 128, 0)));
+  EXPECT_TRUE(HayTinta(s, 0, 0, 273, 11, 0));
+  // With no first description the box shows empty.
+  DescripcionJugador(1) = QString(40, ' ');
+  w.MuestraInformacion();
+  EXPECT_TRUE(w.Pic_Informa.isVisible());
+  EXPECT_TRUE(TodoDeColor(s, 0, 0, 273, 73, 0xFFFFFF));
+}
+
+}  // namespace
