@@ -12,6 +12,7 @@
 #include "animacion_state.h"
 #include "puntero_state.h"
 #include "botonera_state.h"
+#include "red_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -167,6 +168,7 @@ void ReiniciaEstado() {
   ReiniciaEstadoAnimacion();
   ReiniciaEstadoPuntero();
   ReiniciaEstadoBotonera();
+  ReiniciaEstadoRed();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);

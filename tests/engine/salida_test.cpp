@@ -227,11 +227,15 @@ TEST_F(RepartoTest, AdministradorSendsTheLeaderAndAClienteTakesItInItsOwnNumberi
   Hooks.CargaDatosManoRed = [] { PonEnManos(kCuatroManos); };
   alEsperar = [this] {
     if (pasadas == 1) ManoRecibida = QStringLiteral("004");
-    if (pasadas == 4) ColaRed = QStringLiteral("013") + QStringLiteral("06");
+    if (pasadas == 4) {
+      Encola(QStringLiteral("013"));
+      Encola(QStringLiteral("0603532"));
+    }
   };
   ReparteFichas();
   EXPECT_EQ(JugadorSalida, 1);
-  EXPECT_EQ(ColaRed, QStringLiteral("06"));
+  ASSERT_EQ(ColaRed.size(), 1);
+  EXPECT_EQ(ColaRed.Frente()->Codigo, QStringLiteral("06"));
   EXPECT_FALSE(visible[ControlMesa::Pic_Info]);
   EXPECT_TRUE(enviados.isEmpty());
 }
