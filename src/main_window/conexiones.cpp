@@ -20,6 +20,7 @@
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
+#include "mensared.h"
 #include "mesa.h"
 #include "monton.h"
 #include "palos_salida.h"
@@ -28,6 +29,7 @@
 #include "partida.h"
 #include "player_hooks.h"
 #include "realiza_jugada.h"
+#include "red.h"
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
 #include "sonidos.h"
@@ -125,9 +127,20 @@ void ConectaHooksMesa() {
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
-  // The analysis window, the recorder panel and network play are not wired
-  // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
-  // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
-  // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
-  // keeps the list of every hook still empty).
+  // Network play: the sockets, the broadcast, the header and the chat.
+  h.EnviaATodos = EnviaATodos;
+  h.EnviaWSCliente = EnviaWSCliente;
+  h.EstadoWSServidor = [](vb::Integer p) {
+    return p >= 1 && p <= 3 ? static_cast<vb::Integer>(WSServidor(p).state()) : vb::Integer{0};
+  };
+  h.EnviaWSServidor = [](vb::Integer p, const QString& m) {
+    if (p >= 1 && p <= 3) WSServidor(p).sendData(m);
+  };
+  h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
+  h.RechazaMensajeRed = RechazaMensajeRed;
+  HooksBotonera.MuestraMensared = MuestraMensared;
+  // The analysis window and the recorder panel are not wired here yet:
+  // DecideVentanaAnalisis, DibujaGrabadora and ActivaGrabadora stay empty
+  // (tests/main_window/test_hooks_vacios keeps the list of every hook still
+  // empty).
 }

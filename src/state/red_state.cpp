@@ -3,7 +3,6 @@
 QString IdentidadPartida;
 vb::Boolean PartidaRedRecuperable;
 vb::Integer RespuestasRed;
-QStringList MensajesRed;
 QString CodigoRedRecibido;
 QString CodigoRedLocal;
 
@@ -11,7 +10,6 @@ void ReiniciaEstadoRed() {
   IdentidadPartida = QString(18, QLatin1Char('9'));
   PartidaRedRecuperable = vb::False;
   RespuestasRed = 0;
-  MensajesRed = QStringList(51);
   CodigoRedRecibido.clear();
   CodigoRedLocal.clear();
 }

@@ -3,7 +3,6 @@
 // check of the set-up and the chat log.
 
 #include <QString>
-#include <QStringList>
 
 #include "vb.h"
 
@@ -21,10 +20,5 @@ extern vb::Integer RespuestasRed;
 // a match already kept on this computer).
 extern QString CodigoRedRecibido;
 extern QString CodigoRedLocal;
-
-// The chat log, entries 1.. (element 0 unused): each a 214-character line,
-// empty or blank when free. It starts with 50 free entries and lives for the
-// whole run.
-extern QStringList MensajesRed;
 
 void ReiniciaEstadoRed();

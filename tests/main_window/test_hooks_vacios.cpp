@@ -25,11 +25,6 @@ const std::set<std::string> kPorConstruir = {
     "Hooks.DecideVentanaAnalisis",        // the analysis window
     "Hooks.DibujaGrabadora",              // the move recorder
     "Hooks.ActivaGrabadora",              // the move recorder
-    "Hooks.EnviaATodos",                  // network play
-    "Hooks.EnviaWSCliente",               // network play
-    "Hooks.EstadoWSServidor",             // network play
-    "Hooks.EnviaWSServidor",              // network play
-    "Hooks.EnviaDatosGeneralesRed",       // network play
     "HooksJugador.PuedeAconsejar",        // the analysis prose
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "HooksJugador.RedactaAnalisis",       // the analysis prose
@@ -72,7 +67,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
     "HooksBotonera.MuestraHistorico",     // the history window
-    "HooksBotonera.MuestraMensared",      // the network chat
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
     "RedibujaSpinRemanentes",             // the rules dialog
