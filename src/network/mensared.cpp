@@ -98,6 +98,12 @@ void MuestraMensared() {
   mensared& v = Mensared();
   if (v.isVisible()) return;
   v.showModal(VentanaPrincipal());
+  // A fresh window at the next opening: the press that closed this one left
+  // its release behind, and the log is all that has to stay.
+  if (ventana() && !ventana()->isVisible()) {
+    ventana()->deleteLater();
+    ventana() = nullptr;
+  }
 }
 
 mensared::mensared()
