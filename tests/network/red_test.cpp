@@ -11,12 +11,25 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
+#include "decision.h"
+#include "drawing_state.h"
+#include "clock.h"
 #include "events.h"
+#include "kit_state.h"
+#include "knowledge.h"
+#include "orientacion.h"
+#include "palos_salida.h"
+#include "partida.h"
+#include "player_hooks.h"
+#include "reasoning.h"
+#include "settings.h"
+#include "tiles.h"
 #include "mensared.h"
 #include "records_setup.h"
 #include "red.h"
@@ -31,6 +44,74 @@ void Di(const QString& linea) {
   const QByteArray b = (linea + QLatin1Char('\n')).toUtf8();
   std::fwrite(b.data(), 1, static_cast<size_t>(b.size()), stdout);
   std::fflush(stdout);
+}
+
+// ---- A whole match: each computer plays it with the engine and the computer
+// player, every user leaving its seat to the computer ("Continuar" at once).
+
+// The Administrador's seat of this computer's seat Local.
+int SeatAdministrador(int Local) {
+  if (Local < 1 || Local > 4) return Local;
+  int p = Local + GiroPuestos;
+  if (p > 4) p -= 4;
+  return p;
+}
+
+// A finished hand as every computer must see it, seats in the Administrador's numbering.
+QString ResumenDeMano() {
+  QString t = QStringLiteral("MANO|%1|%2|").arg(NumeroMano).arg(SeatAdministrador(JugadorSalida));
+  for (int j = 1; j <= NumeroJugada && j <= Jugadas.ubound(); ++j) {
+    const Jugada& r = Jugadas(j);
+    const bool pone = r.Lado == 1 || r.Lado == 2;
+    // The first tile has no face that meets an end: each computer may turn it its own way.
+    const bool primera = j == 1;
+    const int a = primera ? std::max(r.ValorA, r.ValorB) : r.ValorA;
+    const int b = primera ? std::min(r.ValorA, r.ValorB) : r.ValorB;
+    t += QStringLiteral("%1%2%3%4 ")
+             .arg(SeatAdministrador(r.Jugador))
+             .arg(pone ? QChar(u'0' + a) : QLatin1Char('-'))
+             .arg(pone ? QChar(u'0' + b) : QLatin1Char('-'))
+             .arg(pone ? QLatin1Char('L') : QChar(u'0' + r.Lado));
+  }
+  // The winning pair, in the Administrador's numbering: an odd rotation swaps the pairs.
+  const ResumenMano& m = ResumenesManos(NumeroMano);
+  const int pareja = m.ParejaGanadora == 0 || GiroPuestos % 2 == 0 ? m.ParejaGanadora : 3 - m.ParejaGanadora;
+  return t + QStringLiteral("|%1|%2").arg(pareja).arg(m.Puntos);
+}
+
+void ConectaJuego(const std::function<void(const QString&)>& Anota) {
+  // What the program's start-up sets up.
+  AsignaParejas();
+  ReiniciaPasosJugador();
+  SaltoLinea = QStringLiteral("\r\n");
+  Velocidad = 100;
+  Sonido = vb::False;
+  HooksJugador.EsPaloSalida = EsPaloSalida;
+  Hooks.AnalizaSituacion = AnalizaSituacion;
+  Hooks.AnalizaJugada = [] { AnalizaJugada(); };
+  Hooks.RealizaJugada = [] {
+    if (LadoEnJuego != 9) OrientaJugada();
+    vb::step([] { RegistraJugada(); });
+    vb::step([] { AplicaJugada(1); });
+  };
+  Hooks.CodificaDatosMano = [] { CodificaDatosMano(); };
+  Hooks.CargaDatosManoRed = [] { CargaDatosManoRed(); };
+  if (ModoDeJuegoEnRed == 2) Hooks.HallaPuesto = HallaPuesto;
+  Hooks.EnviaATodos = EnviaATodos;
+  Hooks.EnviaWSCliente = EnviaWSCliente;
+  Hooks.EstadoWSServidor = [](vb::Integer p) { return static_cast<vb::Integer>(WSServidor(p).state()); };
+  Hooks.EnviaWSServidor = [](vb::Integer p, const QString& m) { WSServidor(p).sendData(m); };
+  Hooks.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
+  Hooks.RechazaMensajeRed = RechazaMensajeRed;
+  // The user presses "Continuar" at once: the computer plays seat 4 too.
+  Hooks.ProcesaEventos = [] {
+    platform::waitForEvents(5);
+    EsperaJugadorLocal = vb::False;
+  };
+  Hooks.HallaCodigoPartida = [] { return QStringLiteral("200901011200"); };
+  Hooks.GrabaPartida = [Anota](const QString& c, vb::Boolean solo) {
+    if (!solo && ManoFinalizada && c != QStringLiteral("888888888888")) Anota(ResumenDeMano());
+  };
 }
 
 // ---- The Cliente: one command a line, each answered by one line. ----
@@ -64,6 +145,14 @@ void Atiende(const QString& orden) {
   } else if (verbo == QStringLiteral("cierra")) {
     if (MensaredVisible()) Mensared().Pic_BotSalir_MouseDown();
     Di(QStringLiteral("CERRADA"));
+  } else if (verbo == QStringLiteral("juega")) {
+    const auto caja = Hooks.MuestraMensaje;
+    ConectaJuego([](const QString& m) { Di(m); });
+    Hooks.MuestraMensaje = [caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+      RespuestaMensaje = vb::True;
+      caja(t, m, l, b, a);
+    };
+    Di(QStringLiteral("LISTO"));
   } else if (verbo == QStringLiteral("salir")) {
     std::fflush(stdout);
     std::_Exit(0);
@@ -84,6 +173,8 @@ TEST(ClienteRed, Corre) {
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
   };
+  // The end of a match.
+  Hooks.CierraPartida = [] { Di(QStringLiteral("FIN|") + CodigoPartida); };
   // The new match of message 08 shows here as its one call for the match data.
   Hooks.DibujaDatosPartida = [] {
     Di(QStringLiteral("NUEVA|%1|%2|%3").arg(ColaRed.size()).arg(ManoRecibida.size()).arg(NombresJugadores(4).trimmed()));
@@ -373,6 +464,63 @@ TEST_F(RedTest, ABadFrameOrAFloodClosesOnlyThatPeer) {
                                              "con el Administrador de la partida.")))
       << caja.toStdString();
   EXPECT_EQ(uno.Pregunta(QStringLiteral("estado"), QStringLiteral("ESTADO|")), QStringLiteral("ESTADO|0|0"));
+}
+
+TEST_F(RedTest, AWholeMatchWithThreeClientesEndsWithEveryComputerAgreeingOnEachPlayAndScore) {
+  Cliente& uno = Conecta("Pepe");
+  Cliente& dos = Conecta("Quique");
+  Cliente& tres = Conecta("Rosa");
+  for (Cliente* c : {&uno, &dos, &tres}) EXPECT_FALSE(c->Pregunta(QStringLiteral("juega"), QStringLiteral("LISTO")).isEmpty());
+
+  QStringList manos;
+  ConectaJuego([&](const QString& m) { manos << m; });
+  QStringList cajasAqui;
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
+    RespuestaMensaje = vb::True;
+    cajasAqui << t + QLatin1Char('|') + m;
+  };
+  bool fin = false;
+  Hooks.CierraPartida = [&] { fin = true; };
+  platform::seedRandom(7);
+  // Pairs, seven tiles each, to 100 points counted in units; the Administrador's
+  // own seat played by the computer, the three others by the Clientes.
+  AsignaParejas();
+  SentidoDelJuego = 1;
+  IncrementoTurno = 1;
+  ModoDeJuego = 1;
+  SistemaDeAnotacion = 2;
+  PuntosQueSeSuman = ParejaQueSeAnotaLosTantos = GanadorSiHayEmpate = EnCasoDeEmpateSale = 1;
+  TurnoDeSalida = PrimeraManoDeLaPartida = 1;
+  SistemaDeReparto = 2;
+  JugadorConNDobles = 1;
+  TantosDeLaPartida = 100;
+  FichasPorJugador = 7;
+  RemanentesEnMonton = 0;
+  PausaEntreJugadas = PararTambienSiPasa = vb::False;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = 1;
+    ControlDelJuego(p) = p == 4 ? 2 : 3;
+    NivelDelJuego(p) = 100;
+    CaracterDelJugador(p) = 2;
+    FichasDelJugador(p) = 1;
+  }
+  EnviaATodos(QStringLiteral("VRT3508"));
+  IniciaPartida();
+  ASSERT_TRUE(fin);
+  ASSERT_FALSE(manos.isEmpty());
+  for (Cliente* c : {&uno, &dos, &tres}) {
+    QStringList suyas;
+    for (int i = 0; i < manos.size(); ++i) {
+      const QString m = c->Espera(QStringLiteral("MANO|"));
+      suyas << m;
+    }
+    EXPECT_EQ(suyas, manos);
+    EXPECT_FALSE(c->Espera(QStringLiteral("FIN|200901011200")).isEmpty());
+    EXPECT_EQ(c->lineas_.filter(QStringLiteral("CAJA|Error")), QStringList());
+  }
+  EXPECT_EQ(cajasAqui.filter(QStringLiteral("Error")), QStringList());
+  // Every play of the match was taken from the queue.
+  EXPECT_TRUE(ColaRed.isEmpty());
 }
 
 }  // namespace
