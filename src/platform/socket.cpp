@@ -175,11 +175,14 @@ void Socket::close() {
   if (socket_) {
     QTcpSocket* s = socket_.data();
     socket_ = nullptr;
-    // Whatever was sent goes out before the connection closes.
+    // Whatever was sent goes out before the connection closes; an attempt
+    // still under way is abandoned.
     s->disconnect();
     if (s->state() == QAbstractSocket::ConnectedState) {
       s->flush();
       s->disconnectFromHost();
+    } else {
+      s->abort();
     }
     if (s->state() == QAbstractSocket::UnconnectedState) {
       s->deleteLater();

@@ -426,6 +426,17 @@ TEST_F(RedTest, EveryMessageIsSentQueuedAndAppliedWholeHoweverTheBytesAreCut) {
     EXPECT_EQ(nueva, QStringLiteral("NUEVA|0|0|Corte%1").arg(corte)) << corte;
   }
   EXPECT_TRUE(cajas.isEmpty()) << cajas.join(QLatin1Char('\n')).toStdString();
+
+  // A deal the records would refuse closes the connection it came by.
+  QString malo = RegistroMano;
+  malo[69] = QLatin1Char('7');
+  WSServidor(2).sendData(QStringLiteral("VRT3512") + malo);
+  EXPECT_EQ(dos.Espera(QStringLiteral("CAJA|")),
+            QStringLiteral("CAJA|Error en Cliente de una partida en red|Se ha cerrado la conexión con el "
+                           "Administrador de la partida.\\nEl reparto recibido no es válido."));
+  EXPECT_EQ(dos.Pregunta(QStringLiteral("mano"), QStringLiteral("MANO|")).section(QLatin1Char('|'), 1, 1),
+            RegistroMano.left(3));
+  EXPECT_TRUE(EsperaQue([] { return WSServidor(2).state() == platform::Socket::Closed; }));
 }
 
 TEST_F(RedTest, ABadFrameOrAFloodClosesOnlyThatPeer) {
