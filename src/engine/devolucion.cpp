@@ -62,11 +62,28 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
                     kSaltoLinea;
     Llama(Hooks.MuestraAviso, kTitulo, aviso, vb::Integer{5});
     vb::step([&] {
-      if (ColaRed.startsWith(QStringLiteral("05"))) {
-        rechaza = vb::toBool(Valor(ColaRed.mid(2, 1)) != 0);
-        EsperaJugadaRemota = vb::False;
-        ColaRed.remove(0, 3);
+      const MensajeCola* m = ColaRed.Frente();
+      if (!m) return;
+      const bool administrador = ModoDeJuegoEnRed == 1;
+      // The Administrador takes a decision only from the socket of the seat
+      // that decides, and nothing else can come before it; a Cliente hears
+      // only its Administrador.
+      if (m->Codigo != QStringLiteral("05")) {
+        if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
+        return;
       }
+      const int d = Digito(m->Datos, '0', '1');
+      if (administrador && m->Origen != p) {
+        RechazaFrente(QStringLiteral("Ha enviado la decisión de otro jugador."));
+        return;
+      }
+      if (d < 0) {
+        RechazaFrente(QStringLiteral("La decisión recibida no es válida."));
+        return;
+      }
+      rechaza = vb::toBool(d != 0);
+      EsperaJugadaRemota = vb::False;
+      ColaRed.QuitaFrente();
     });
     ProcesaEventos();
   } while (EsperaJugadaRemota != vb::False);

@@ -90,6 +90,10 @@ struct EngineHooks {
   // (1..3), 0 when closed; empty: closed.
   std::function<vb::Integer(vb::Integer Puesto)> EstadoWSServidor;
   std::function<void(vb::Integer Puesto, const QString& Mensaje)> EnviaWSServidor;
+  // A message at the front of ColaRed that its connection had no right to
+  // send (another seat's play or decision, a play not in the hand): it is
+  // dropped, and the connection Origen is closed with Motivo told to the user.
+  std::function<void(vb::Integer Origen, const QString& Motivo)> RechazaMensajeRed;
 
   // ---- The match loop, the end of a hand and of the match, starting and resuming ----
   // The computer player's analysis of the turn of JugadorEnTurno.
@@ -140,7 +144,7 @@ struct EngineHooks {
   X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
-  X(EnviaDatosGeneralesRed)
+  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE
 

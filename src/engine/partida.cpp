@@ -19,6 +19,7 @@
 
 using reparto::Llama;
 using reparto::Pregunta;
+using reparto::RechazaFrente;
 
 namespace {
 
@@ -103,23 +104,65 @@ bool EsperaJugadaDeOtro() {
   return j != 4;
 }
 
+// Whether Jugador holds the tile of faces A and B in hand.
+bool TieneFicha(vb::Integer Jugador, int A, int B) {
+  for (int h = 1; h <= HuecosMano(Jugador) && h <= 21; ++h) {
+    if (Manos(Jugador, h, 3) != 0) continue;
+    const int x = Manos(Jugador, h, 1), y = Manos(Jugador, h, 2);
+    if ((x == A && y == B) || (x == B && y == A)) return true;
+  }
+  return false;
+}
+
+// The digit of Datos at i when it lies in [Menor, Mayor], else -1.
+int DigitoEn(const QString& Datos, int i, char Menor, char Mayor) {
+  const char16_t c = Datos.at(i).unicode();
+  return c >= static_cast<char16_t>(Menor) && c <= static_cast<char16_t>(Mayor) ? c - u'0' : -1;
+}
+
 // A play from another computer. A message for another play number is taken
 // off the queue and the wait goes on: this computer never plays for a seat
-// that another computer plays.
+// that another computer plays. The play is taken only as a legal play of the
+// seat in turn; anything else at the front is dropped and its sender closed.
 void RecibeJugada() {
   EsperaJugadaRemota = vb::True;
   while (EsperaJugadaRemota) {
     vb::step([] {
-      if (!ColaRed.startsWith(QStringLiteral("06")) || ColaRed.size() < 7) return;
-      const QString datos = ColaRed.mid(2, 5);
-      ColaRed.remove(0, 7);
-      const vb::Integer p = vb::fit16(datos.left(2).toInt());
-      if (p != NumeroJugada) return;
-      FichaEnJuegoA = vb::fit16(datos.mid(2, 1).toInt());
-      FichaEnJuegoB = vb::fit16(datos.mid(3, 1).toInt());
-      LadoEnJuego = vb::fit16(datos.mid(4, 1).toInt());
-      if (NumeroJugada != 1 && (LadoEnJuego == 1 || LadoEnJuego == 2) && FichaEnJuegoA != ExtremosCarro(LadoEnJuego))
-        LadoEnJuego = vb::fit16(3 - LadoEnJuego);
+      const MensajeCola* m = ColaRed.Frente();
+      if (!m) return;
+      const bool administrador = ModoDeJuegoEnRed == 1;
+      const vb::Integer j = JugadorEnTurno;
+      if (m->Codigo != QStringLiteral("06")) {
+        if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
+        return;
+      }
+      if (administrador && m->Origen != j) {
+        RechazaFrente(QStringLiteral("Ha enviado la jugada de otro jugador."));
+        return;
+      }
+      const QString& datos = m->Datos;
+      const int d1 = datos.size() == 5 ? DigitoEn(datos, 0, '0', '9') : -1;
+      const int d2 = datos.size() == 5 ? DigitoEn(datos, 1, '0', '9') : -1;
+      const int a = datos.size() == 5 ? DigitoEn(datos, 2, '0', '6') : -1;
+      const int b = datos.size() == 5 ? DigitoEn(datos, 3, '0', '6') : -1;
+      int lado = datos.size() == 5 ? DigitoEn(datos, 4, '1', '2') : -1;
+      if (d1 < 0 || d2 < 0 || a < 0 || b < 0 || lado < 0) {
+        RechazaFrente(QStringLiteral("La jugada recibida no es válida."));
+        return;
+      }
+      if (d1 * 10 + d2 != NumeroJugada) {
+        ColaRed.QuitaFrente();
+        return;
+      }
+      if (NumeroJugada != 1 && a != ExtremosCarro(lado)) lado = 3 - lado;
+      if (!TieneFicha(j, a, b) || (NumeroJugada != 1 && a != ExtremosCarro(lado))) {
+        RechazaFrente(QStringLiteral("La jugada recibida no es una jugada legal del jugador en turno."));
+        return;
+      }
+      ColaRed.QuitaFrente();
+      FichaEnJuegoA = static_cast<vb::Integer>(a);
+      FichaEnJuegoB = static_cast<vb::Integer>(b);
+      LadoEnJuego = static_cast<vb::Integer>(lado);
       EsperaJugadaRemota = vb::False;
     });
     if (!EsperaJugadaRemota) break;

@@ -12,6 +12,7 @@
 #include "hook.h"
 #include "hooks.h"
 #include "partida.h"
+#include "reparto_state.h"
 #include "vb.h"
 
 namespace reparto {
@@ -39,6 +40,24 @@ R Pregunta(const std::function<R(P...)>& f, R Vacio, A&&... args) {
 }
 
 inline void ProcesaEventos() { ProcesaEventosDeEspera(Hooks.ProcesaEventos); }
+
+// Drops the front message of ColaRed, which its connection had no right to
+// send, and has that connection closed: the queue goes on, and the sender
+// can forge nothing else.
+inline void RechazaFrente(const QString& Motivo) {
+  const MensajeCola* m = ColaRed.Frente();
+  if (!m) return;
+  const vb::Integer origen = m->Origen;
+  ColaRed.QuitaFrente();
+  Llama(Hooks.RechazaMensajeRed, origen, Motivo);
+}
+
+// The one character of a queued payload when it lies in [Menor, Mayor], else -1.
+inline int Digito(const QString& Datos, char Menor, char Mayor) {
+  if (Datos.size() != 1) return -1;
+  const char16_t c = Datos.at(0).unicode();
+  return c >= static_cast<char16_t>(Menor) && c <= static_cast<char16_t>(Mayor) ? c - u'0' : -1;
+}
 
 // floor(r * n) + 1, a fresh draw in 1..n.
 inline int Azar(int n) { return static_cast<int>(vb::intFloor(platform::rnd() * n)) + 1; }

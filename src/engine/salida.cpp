@@ -94,11 +94,17 @@ void RecibeSalida() {
   JugadorSalida = 0;
   do {
     vb::step([] {
-      if (ColaRed.startsWith(QStringLiteral("01"))) {
-        const vb::Integer delAdministrador = static_cast<vb::Integer>(Valor(ColaRed.mid(2, 1)));
-        JugadorSalida = Pregunta(Hooks.HallaPuesto, delAdministrador, delAdministrador);
-        ColaRed.remove(0, 3);
+      if (!ColaRed.EmpiezaPor(QStringLiteral("01"))) return;
+      const int d = Digito(ColaRed.Frente()->Datos, '1', '4');
+      const vb::Integer delAdministrador = static_cast<vb::Integer>(d);
+      const vb::Integer local = d < 0 ? vb::Integer{0} : Pregunta(Hooks.HallaPuesto, delAdministrador, delAdministrador);
+      // Only an active seat leads.
+      if (local < 1 || local > 4 || EstadoDelJugador(local) != 1) {
+        RechazaFrente(QStringLiteral("El jugador que sale no es un puesto activo de la mesa."));
+        return;
       }
+      JugadorSalida = local;
+      ColaRed.QuitaFrente();
     });
     ProcesaEventos();
   } while (JugadorSalida == 0);

@@ -186,6 +186,8 @@ void mensajes::Pic_BotAyuda_MouseDown() {
 
 void RegistraVentanaPrincipal(platform::Form* mesa) { ventanaPrincipal() = mesa; }
 
+platform::Form* VentanaPrincipal() { return ventanaPrincipal().data(); }
+
 void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                     vb::Integer Ayuda) {
   LineasMensaje = Lineas;

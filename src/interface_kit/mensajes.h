@@ -26,6 +26,8 @@ void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer L
 // The main window, once it exists: the box puts its pointer back to the
 // default and hands it the help it opens.
 void RegistraVentanaPrincipal(platform::Form* mesa);
+// That window, or nullptr before it registers: the owner of the other modal windows.
+platform::Form* VentanaPrincipal();
 
 // The box itself, made anew for every message. Its layout runs when it loads
 // and reads LineasMensaje, BotonesMensaje and AyudaMensaje.

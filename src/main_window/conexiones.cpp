@@ -23,6 +23,7 @@
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
+#include "mensared.h"
 #include "mesa.h"
 #include "monton.h"
 #include "palos_salida.h"
@@ -33,6 +34,7 @@
 #include "raton_mesa.h"
 #include "realiza_jugada.h"
 #include "redacta_analisis.h"
+#include "red.h"
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
 #include "sonidos.h"
@@ -147,9 +149,19 @@ void ConectaHooksMesa() {
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
   HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
   HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
-  // The analysis window and network play are not wired
-  // here yet: DecideVentanaAnalisis,
-  // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
-  // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
-  // keeps the list of every hook still empty).
+  // Network play: the sockets, the broadcast, the header and the chat.
+  h.EnviaATodos = EnviaATodos;
+  h.EnviaWSCliente = EnviaWSCliente;
+  h.EstadoWSServidor = [](vb::Integer p) {
+    return p >= 1 && p <= 3 ? static_cast<vb::Integer>(WSServidor(p).state()) : vb::Integer{0};
+  };
+  h.EnviaWSServidor = [](vb::Integer p, const QString& m) {
+    if (p >= 1 && p <= 3) WSServidor(p).sendData(m);
+  };
+  h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
+  h.RechazaMensajeRed = RechazaMensajeRed;
+  HooksBotonera.MuestraMensared = MuestraMensared;
+  // The analysis window is not wired here yet: DecideVentanaAnalisis stays
+  // empty (tests/main_window/test_hooks_vacios keeps the list of every hook
+  // still empty).
 }

@@ -5,7 +5,10 @@
 #include "game_state.h"
 #include "record_fields.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "settings_table.h"
+
+#include <QFile>
 
 #include <array>
 #include <optional>
@@ -27,17 +30,28 @@ std::optional<std::array<vb::Integer, 5>> Puestos() {
 
 QString GiroNoValido() { return QStringLiteral("La numeración de los puestos (%1) no es válida.").arg(GiroPuestos); }
 
+// The code under which this computer keeps the Administrador's match
+// Codigo: the same code, unless a match of that code is kept here already
+// (which the network match would write over at its end); then a fresh code
+// of this computer's own, the same one for every header of that match.
+QString CodigoLocalDe(const QString& Codigo) {
+  if (Codigo == CodigoRedRecibido && !CodigoRedLocal.isEmpty()) return CodigoRedLocal;
+  if (QFile::exists(RutaFicheroPartida(Codigo))) return HallaCodigoPartida();
+  return Codigo;
+}
+
 std::optional<QString> DecodificaCabecera() {
   Lector l(RegistroGeneral);
   if (l.Danado()) return l.Detalle();
   const auto q = Puestos();
   if (!q) return GiroNoValido();
 
+  // Only a date names the match: never a reserved code, never a path.
   const QString codigo = l.X(1, 12);
-  if (!EsCodigoPartidaValido(codigo))
+  if (!EsCodigoFecha(codigo))
     l.Falla(QStringLiteral("Columnas 1 a 12: el código de la partida no tiene el formato AAAAMMDDHHMM."));
   else
-    CodigoPartida = codigo;
+    CodigoPartida = CodigoLocalDe(codigo);
 
   for (int p = 1; p <= 4; ++p) {
     const int c = ColumnaJugador(p);
@@ -123,6 +137,8 @@ bool CargaDatosGeneralesRed() {
                            *fallo);
     return false;
   }
+  CodigoRedRecibido = RegistroGeneral.left(12);
+  CodigoRedLocal = CodigoPartida;
   return true;
 }
 
@@ -139,4 +155,18 @@ bool CargaDatosManoRed() {
     return false;
   }
   return true;
+}
+
+bool RepartoRedAceptable(const QString& Registro) {
+  Respaldo r;
+  r.Guarda(Manos);
+  r.Guarda(Monton);
+  r.Guarda(FichasEnMano);
+  r.Guarda(HuecosMano);
+  const QString anterior = RegistroMano;
+  RegistroMano = Registro;
+  const bool bueno = !DecodificaReparto().has_value();
+  RegistroMano = anterior;
+  r.Restaura();
+  return bueno;
 }

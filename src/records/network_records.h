@@ -13,8 +13,15 @@ vb::Integer HallaPuesto(vb::Integer Jugador);
 // Decodes RegistroGeneral. A header that does not hold together (a field
 // that is not a number, a value out of range, a code that is not a date) is
 // refused through the message box: it returns false and nothing changes.
+// A code that names a match kept here already is replaced by a fresh code of
+// this computer's own (the same for every later header of that match), so
+// the network match never writes over another one.
 bool CargaDatosGeneralesRed();
 
 // Decodes the hands and the boneyard of RegistroMano; every seat then holds
 // FichasPorJugador tiles in as many slots. Refused like the header.
 bool CargaDatosManoRed();
+
+// Whether CargaDatosManoRed would take Registro as a deal now; nothing changes
+// and nothing is shown.
+bool RepartoRedAceptable(const QString& Registro);

@@ -13,6 +13,7 @@
 #include "puntero_state.h"
 #include "botonera_state.h"
 #include "analisis_state.h"
+#include "red_state.h"
 
 vb::Array<vb::Integer> Companero;
 vb::Array<vb::Integer> ParejaJugador;
@@ -169,6 +170,7 @@ void ReiniciaEstado() {
   ReiniciaEstadoPuntero();
   ReiniciaEstadoBotonera();
   ReiniciaEstadoAnalisis();
+  ReiniciaEstadoRed();
   Companero.redim(0, 4);
   ParejaJugador.redim(0, 4);
   NombresJugadores.redim(0, 4);

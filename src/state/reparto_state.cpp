@@ -3,7 +3,7 @@
 vb::Array2<vb::Boolean> FichasPorRepartir;
 vb::Array<vb::Boolean> FichaMarcadaReparto;
 vb::Array<vb::Boolean> PuedeSalir;
-QString ColaRed;
+ColaMensajesRed ColaRed;
 QString ManoRecibida;
 float SegundosEspera;
 
@@ -14,4 +14,15 @@ void ReiniciaEstadoReparto() {
   ColaRed.clear();
   ManoRecibida.clear();
   SegundosEspera = 0;
+}
+
+void ColaMensajesRed::QuitaDe(vb::Integer Origen) {
+  cola_.removeIf([&](const MensajeCola& m) { return m.Origen == Origen; });
+}
+
+int ColaMensajesRed::Cuenta(vb::Integer Origen) const {
+  int n = 0;
+  for (const MensajeCola& m : cola_)
+    if (m.Origen == Origen) ++n;
+  return n;
 }

@@ -98,7 +98,7 @@ TEST_F(Devolucion, ClienteWhoseUserRefusesTellsTheAdministradorAndWaitsForTheNew
   Hooks.CargaDatosManoRed = [&] { PonEnManos(repartos.at(cargados++)); };
   alEsperar = [this] {
     if (ManoRecibida.isEmpty() && pasadas % 2 == 0) ManoRecibida = QStringLiteral("007");
-    if (ColaRed.isEmpty() && cajas.size() == 1 && Repartos() == 2) ColaRed = QStringLiteral("012");
+    if (ColaRed.isEmpty() && cajas.size() == 1 && Repartos() == 2) Encola(QStringLiteral("012"));
   };
   ReparteFichas();
 
@@ -123,7 +123,7 @@ TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
   alEsperar = [&] {
     reparte();
     if (EsperaJugadaRemota && !decidido) {
-      ColaRed = QStringLiteral("051");
+      Encola(QStringLiteral("051"), 2);  // by seat 2's own socket
       decidido = true;
     }
   };
@@ -139,6 +139,30 @@ TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
   EXPECT_EQ(EsperaJugadaRemota, vb::False);
   // Not back to seat 2's own Cliente, nor through a closed connection.
   EXPECT_EQ(enviados.filter(QStringLiteral("VRT3505")), QStringList{"servidor1:VRT35051"});
+}
+
+TEST_F(Devolucion, AdministradorTakesTheDecisionOnlyFromTheDecidingSeatsSocket) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  ControlDelJuego(2) = 3;
+  RepartosAMano({kCuatroDobles, kPocosDobles});
+  auto reparte = alEsperar;
+  bool enviados2 = false;
+  alEsperar = [&] {
+    reparte();
+    if (EsperaJugadaRemota && !enviados2) {
+      Encola(QStringLiteral("051"), 1);  // seat 1's socket speaks for seat 2
+      Encola(QStringLiteral("05x"), 2);  // not a decision
+      Encola(QStringLiteral("050"), 2);
+      enviados2 = true;
+    }
+  };
+  std::vector<int> cerrados;
+  Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+  ReparteFichas();
+  EXPECT_EQ(Repartos(), 1) << "seat 2 kept its hand";
+  EXPECT_EQ(cerrados, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(ColaRed.isEmpty());
 }
 
 TEST_F(Devolucion, AdministradorDecidesForItsOwnSeatsAndTellsEveryCliente) {
@@ -185,10 +209,10 @@ TEST_F(Devolucion, ClienteWaitingForAnotherSeatTellsOnlyARefusal) {
       if (ManoRecibida.isEmpty()) ManoRecibida = QStringLiteral("007");
       if (!ColaRed.isEmpty()) return;
       if (EsperaJugadaRemota && !decidido) {
-        ColaRed = QStringLiteral("05") + QString::fromLatin1(decision);
+        Encola(QStringLiteral("05") + QString::fromLatin1(decision));
         decidido = true;
       } else if (!EsperaJugadaRemota && decidido && (cargados == 2 || !rechaza)) {
-        ColaRed = QStringLiteral("011");  // the leader
+        Encola(QStringLiteral("011"));  // the leader
       }
     };
     ReparteFichas();

@@ -87,6 +87,9 @@ class JugadaRemota : public EngineTest {
     NumeroJugada = 2;
     JugadorEnTurno = 4;  // the loop moves on to seat 1
     for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = p == 4 ? 1 : 3;
+    // Seat 1 holds 5-3, the tile the messages below play.
+    Manos(1, 1, 1) = 5;
+    Manos(1, 1, 2) = 3;
     Hooks.AnalizaJugada = [] {
       // The local computer's own choice for the seat, never to be played.
       NumeroJugadasPosibles = 1;
@@ -96,7 +99,7 @@ class JugadaRemota : public EngineTest {
     };
     Hooks.ProcesaEventos = [this] {
       ++vueltas;
-      if (vueltas == 3) ColaRed += llega;
+      if (vueltas == 3) Encola(llega, origenLlega);
     };
     Hooks.RealizaJugada = [this] {
       hecha = {NumeroJugada, FichaEnJuegoA, FichaEnJuegoB, LadoEnJuego};
@@ -105,13 +108,14 @@ class JugadaRemota : public EngineTest {
   }
   int vueltas = 0;
   QString llega;
+  vb::Integer origenLlega = 0;
   std::vector<int> hecha;
 };
 
 TEST_F(JugadaRemota, AnotherPlayNumberIsDroppedAndTheWaitGoesOn) {
   ExtremosCarro(1) = 3;
   ExtremosCarro(2) = 5;
-  ColaRed = QStringLiteral("0602112");  // play 2: not the one awaited
+  Encola(QStringLiteral("0602112"));  // play 2: not the one awaited
   llega = QStringLiteral("0603532");
   JuegaPartida();
   EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2}));
@@ -119,10 +123,51 @@ TEST_F(JugadaRemota, AnotherPlayNumberIsDroppedAndTheWaitGoesOn) {
   EXPECT_GE(vueltas, 3);
 }
 
+TEST_F(JugadaRemota, TheAdministradorDropsEveryForgedOrIllegalPlayAndClosesItsSender) {
+  ModoDeJuegoEnRed = 1;  // seat 1 is played by the Cliente on socket 1
+  ExtremosCarro(1) = 3;
+  ExtremosCarro(2) = 5;
+  const struct {
+    const char* mensaje;
+    vb::Integer origen;
+  } forjados[] = {
+      {"0603532", 2},  // seat 1's play by seat 2's socket
+      {"0603612", 1},  // 3-6 is not in seat 1's hand
+      {"0603732", 1},  // face 7
+      {"0603530", 1},  // end 0
+      {"0603102", 1},  // 1-0 meets neither end
+      {"05", 1},       // a decision nobody waits for
+  };
+  for (const auto& f : forjados) Encola(QString::fromLatin1(f.mensaje), f.origen);
+  std::vector<int> cerrados;
+  Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString& motivo) {
+    EXPECT_FALSE(motivo.isEmpty());
+    cerrados.push_back(o);
+  };
+  llega = QStringLiteral("0603532");
+  origenLlega = 1;
+  JuegaPartida();
+  EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2}));
+  EXPECT_EQ(cerrados, (std::vector<int>{2, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(ColaRed.isEmpty());
+}
+
+TEST_F(JugadaRemota, AClientesIllegalPlayFromItsAdministradorIsDroppedAndTheConnectionClosed) {
+  ExtremosCarro(1) = 3;
+  ExtremosCarro(2) = 5;
+  Encola(QStringLiteral("0603612"));  // not in seat 1's hand
+  std::vector<int> cerrados;
+  Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+  llega = QStringLiteral("0603532");
+  JuegaPartida();
+  EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2}));
+  EXPECT_EQ(cerrados, (std::vector<int>{0}));
+}
+
 TEST_F(JugadaRemota, APlayWhoseFaceDoesNotMeetItsEndGoesToTheOtherEnd) {
   ExtremosCarro(1) = 5;
   ExtremosCarro(2) = 3;
-  ColaRed = QStringLiteral("0603532");
+  Encola(QStringLiteral("0603532"));
   JuegaPartida();
   EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 1}));
 }

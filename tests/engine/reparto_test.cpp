@@ -217,7 +217,7 @@ TEST_F(RepartoTest, ClienteTakesTheDealOfItsOwnHandNumberAndDealsNothing) {
   };
   alEsperar = [&] {
     if (pasadas == 3) ManoRecibida = QStringLiteral("002 this hand");
-    if (pasadas == 5) ColaRed = QStringLiteral("013");
+    if (pasadas == 5) Encola(QStringLiteral("013"));
   };
   ReparteFichas();
 

@@ -227,13 +227,41 @@ TEST_F(RepartoTest, AdministradorSendsTheLeaderAndAClienteTakesItInItsOwnNumberi
   Hooks.CargaDatosManoRed = [] { PonEnManos(kCuatroManos); };
   alEsperar = [this] {
     if (pasadas == 1) ManoRecibida = QStringLiteral("004");
-    if (pasadas == 4) ColaRed = QStringLiteral("013") + QStringLiteral("06");
+    if (pasadas == 4) {
+      Encola(QStringLiteral("013"));
+      Encola(QStringLiteral("0603532"));
+    }
   };
   ReparteFichas();
   EXPECT_EQ(JugadorSalida, 1);
-  EXPECT_EQ(ColaRed, QStringLiteral("06"));
+  ASSERT_EQ(ColaRed.size(), 1);
+  EXPECT_EQ(ColaRed.Frente()->Codigo, QStringLiteral("06"));
   EXPECT_FALSE(visible[ControlMesa::Pic_Info]);
   EXPECT_TRUE(enviados.isEmpty());
+}
+
+TEST_F(RepartoTest, AClienteTakesTheLeaderOnlyForAnActiveSeatAndClosesASenderThatNamesAnother) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  GiroPuestos = 2;
+  Hooks.HallaPuesto = HallaPuesto;
+  NumeroMano = 3;
+  EstadoDelJugador(1) = 2;  // the Administrador's seat 3 sits out
+  Hooks.CargaDatosManoRed = [] { PonEnManos(kCuatroManos); };
+  std::vector<int> cerrados;
+  Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+  alEsperar = [this] {
+    if (pasadas == 1) ManoRecibida = QStringLiteral("004");
+    if (pasadas == 4) {
+      Encola(QStringLiteral("013"));  // seat 1 here, not playing
+      Encola(QStringLiteral("01x"));
+      Encola(QStringLiteral("014"));
+    }
+  };
+  ReparteFichas();
+  EXPECT_EQ(JugadorSalida, 2);
+  EXPECT_EQ(cerrados, (std::vector<int>{0, 0}));
+  EXPECT_TRUE(ColaRed.isEmpty());
 }
 
 }  // namespace

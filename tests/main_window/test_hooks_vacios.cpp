@@ -25,11 +25,6 @@ namespace {
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
     "Hooks.DecideVentanaAnalisis",        // the analysis window
-    "Hooks.EnviaATodos",                  // network play
-    "Hooks.EnviaWSCliente",               // network play
-    "Hooks.EstadoWSServidor",             // network play
-    "Hooks.EnviaWSServidor",              // network play
-    "Hooks.EnviaDatosGeneralesRed",       // network play
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
     "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
@@ -59,7 +54,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
-    "HooksBotonera.MuestraMensared",      // the network chat
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
 };

@@ -1,5 +1,9 @@
 #include "records_setup.h"
 
+#include <QFile>
+
+#include "codes.h"
+
 namespace {
 
 // The Administrador's records of the pairs match in progress; the boneyard
@@ -96,6 +100,43 @@ TEST_F(NetworkTest, HeaderArrivesInTheClientsSeats) {
   EXPECT_EQ(NivelDelJuego(2), 0);
 }
 
+TEST_F(NetworkTest, AReceivedCodeNeverNamesAMatchKeptHere) {
+  // This computer keeps a match of its own under the Administrador's code.
+  QFile propia(CarpetaDatos + "200808141530.ddt");
+  ASSERT_TRUE(propia.open(QIODevice::WriteOnly));
+  propia.write("mine");
+  propia.close();
+  RegistroGeneral = admin.header;
+  ASSERT_TRUE(CargaDatosGeneralesRed());
+  const QString local = CodigoPartida;
+  EXPECT_TRUE(EsCodigoFecha(local)) << local.toStdString();
+  EXPECT_NE(local, "200808141530");
+  EXPECT_FALSE(QFile::exists(CarpetaDatos + local + ".ddt"));
+  // Every later header of that match keeps the same local code.
+  CodigoPartida = CodigoSinPartida;
+  ASSERT_TRUE(CargaDatosGeneralesRed());
+  EXPECT_EQ(CodigoPartida, local);
+  // A match not kept here keeps the Administrador's code.
+  Patch(RegistroGeneral, 1, "200901020304");
+  ASSERT_TRUE(CargaDatosGeneralesRed());
+  EXPECT_EQ(CodigoPartida, "200901020304");
+  ASSERT_TRUE(propia.open(QIODevice::ReadOnly));
+  EXPECT_EQ(propia.readAll(), "mine");
+}
+
+TEST_F(NetworkTest, ADealIsCheckedWithoutBeingTaken) {
+  const Picture before = WholePicture();
+  const QString registro = RegistroMano;
+  EXPECT_TRUE(RepartoRedAceptable(admin.hand));
+  QString malo = admin.hand;
+  Patch(malo, 70, "7");
+  EXPECT_FALSE(RepartoRedAceptable(malo));
+  EXPECT_FALSE(RepartoRedAceptable(admin.hand.left(100)));
+  EXPECT_EQ(WholePicture(), before);
+  EXPECT_EQ(RegistroMano, registro);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(NetworkTest, DealArrivesInTheClientsSeats) {
   RegistroMano = admin.hand;
   ASSERT_TRUE(CargaDatosManoRed());
@@ -120,6 +161,8 @@ TEST_F(NetworkTest, DamagedHeadersAreRefusedAndChangeNothing) {
   const Case cases[] = {
       {"code with a path", 1, "../../etc/pw"},
       {"code that is no date", 1, "200802301200"},
+      {"the work file's code", 1, "888888888888"},
+      {"the code of no match", 1, "000000000000"},
       {"level above 100", 22, "101"},
       {"letters in a level", 22, "9x9"},
       {"seat neither on nor off", 25, "3"},

@@ -23,6 +23,7 @@
 #include "reparto_state.h"
 #include "settings.h"
 #include "table_state.h"
+#include "table_setup.h"
 #include "tiles.h"
 
 struct Caja {

@@ -6,12 +6,19 @@
 #include "game_state.h"
 #include "hooks.h"
 #include "plays.h"
+#include "reparto_state.h"
 #include "tiles.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
+
+// Queues a message given as its code and payload ("0603532"), as arrived by
+// connection Origen.
+inline void Encola(const QString& Mensaje, vb::Integer Origen = 0) {
+  ColaRed.Anade(Mensaje.left(2), Mensaje.mid(2), Origen);
+}
 
 inline void Reparte(std::initializer_list<int> activos, int fichas) {
   ReiniciaEstado();

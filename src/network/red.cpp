@@ -1,0 +1,284 @@
+#include "red.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
+#include <array>
+
+#include "controls_state.h"
+#include "events.h"
+#include "game_state.h"
+#include "header_record.h"
+#include "hook.h"
+#include "hooks.h"
+#include "mensared.h"
+#include "network_records.h"
+#include "partida.h"
+#include "records_state.h"
+#include "red_state.h"
+#include "reparto_state.h"
+#include "tramas.h"
+
+int PuertoAdministrador = 49924;
+int PuertoBaseCliente = 49920;
+
+namespace {
+
+constexpr vb::Integer kAyudaRed = 5100;
+// Messages one connection may have waiting in the queue: an honest peer has
+// one or two there at a time.
+constexpr int kMaximoEnCola = 64;
+const QString kSalto = QStringLiteral("\r\n");
+
+// What arrived by one connection: index 0 a Cliente's connection to its
+// Administrador, 1..3 the Administrador's connections to its Clientes.
+struct Conexion {
+  explicit Conexion(red::Lado L) : lector(L) {}
+  red::LectorTramas lector;
+  // A posted call to take the next frame is on its way.
+  bool programada = false;
+  // A new match (08) waits for the frames that came with it.
+  bool nuevaPartida = false;
+  // The identity (04) came already.
+  bool identidad = false;
+  // Counts the connections on this index: a call posted for an earlier one does nothing.
+  unsigned generacion = 0;
+};
+
+std::array<Conexion, 4>& Conexiones() {
+  static std::array<Conexion, 4> c{Conexion(red::Lado::Cliente), Conexion(red::Lado::Administrador),
+                                   Conexion(red::Lado::Administrador), Conexion(red::Lado::Administrador)};
+  return c;
+}
+
+std::array<platform::Socket*, 4>& Servidores() {
+  static std::array<platform::Socket*, 4> s{};
+  return s;
+}
+
+platform::Socket*& Cliente() {
+  static platform::Socket* s = nullptr;
+  return s;
+}
+
+QObject* Contexto() {
+  static QObject* o = new QObject;
+  return o;
+}
+
+platform::Socket& SocketDe(vb::Integer Origen) { return Origen == 0 ? WSCliente() : WSServidor(Origen); }
+
+void Olvida(vb::Integer Origen) {
+  Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
+  c.lector.Vacia();
+  c.programada = false;
+  c.nuevaPartida = false;
+  c.identidad = false;
+  ++c.generacion;
+}
+
+void Despacha(vb::Integer Origen, unsigned Generacion);
+
+void Programa(vb::Integer Origen) {
+  Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
+  if (c.programada) return;
+  c.programada = true;
+  const unsigned g = c.generacion;
+  QMetaObject::invokeMethod(Contexto(), [Origen, g] { Despacha(Origen, g); }, Qt::QueuedConnection);
+}
+
+void Encola(vb::Integer Origen, const red::Trama& t) {
+  if (ColaRed.Cuenta(Origen) >= kMaximoEnCola) {
+    RechazaMensajeRed(Origen, QStringLiteral("Ha enviado más mensajes de los que se pueden atender."));
+    return;
+  }
+  ColaRed.Anade(QStringLiteral("%1").arg(t.Codigo, 2, 10, QLatin1Char('0')), t.Datos, Origen);
+}
+
+void MuestraChat() {
+  if (!MensaredVisible()) MuestraMensared();
+}
+
+// A Cliente: everything comes from its Administrador.
+void ManejaEnCliente(const red::Trama& t) {
+  Conexion& c = Conexiones()[0];
+  switch (t.Codigo) {
+    case 8:
+      ColaRed.clear();
+      ManoRecibida.clear();
+      c.nuevaPartida = true;
+      break;
+    case 11: {
+      RegistroGeneral = t.Datos;
+      const bool bueno = CargaDatosGeneralesRed();
+      RegistroGeneral = QString(red::kLargoRegistro, QLatin1Char(' '));
+      // The records have told the user why; nothing more can be trusted from there.
+      if (!bueno) {
+        WSCliente().close();
+        Olvida(0);
+        ColaRed.QuitaDe(0);
+      }
+      break;
+    }
+    case 12:
+      if (!RepartoRedAceptable(t.Datos)) {
+        RechazaMensajeRed(0, QStringLiteral("El reparto recibido no es válido."));
+        return;
+      }
+      ManoRecibida = t.Datos;
+      break;
+    case 20:
+      AnadeMensajeRed(t.Datos);
+      MuestraChat();
+      break;
+    default:
+      Encola(0, t);
+      break;
+  }
+}
+
+// The Administrador: Index is the seat of the Cliente that sent it.
+void ManejaEnAdministrador(vb::Integer Index, const red::Trama& t) {
+  Conexion& c = Conexiones()[static_cast<std::size_t>(Index)];
+  switch (t.Codigo) {
+    case 4:
+      // One identity per connection, or a Cliente could answer for the others.
+      if (c.identidad) {
+        RechazaMensajeRed(Index, QStringLiteral("Ha enviado su identidad más de una vez."));
+        return;
+      }
+      c.identidad = true;
+      if (t.Datos.left(17).compare(IdentidadPartida.left(17), Qt::CaseInsensitive) != 0)
+        PartidaRedRecuperable = vb::False;
+      if (t.Datos.at(17) != QChar(u'0' + Index)) PartidaRedRecuperable = vb::False;
+      ++RespuestasRed;
+      break;
+    case 20: {
+      // The sender is the seat whose socket it came by, whatever the line says.
+      QString linea = t.Datos;
+      linea.replace(0, kLargoNombreMensaje,
+                    NombresJugadores(Index).left(kLargoNombreMensaje).leftJustified(kLargoNombreMensaje, u' '));
+      TextoTrabajo = linea;
+      EnviaATodos(QStringLiteral("VRT3520") + linea);
+      AnadeMensajeRed(linea);
+      MuestraChat();
+      break;
+    }
+    default:
+      Encola(Index, t);
+      break;
+  }
+}
+
+void Despacha(vb::Integer Origen, unsigned Generacion) {
+  Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
+  if (Generacion != c.generacion) return;
+  c.programada = false;
+  red::Trama t;
+  QString fallo;
+  switch (c.lector.Siguiente(t, fallo)) {
+    case red::LectorTramas::Resultado::Error:
+      RechazaMensajeRed(Origen, fallo);
+      return;
+    case red::LectorTramas::Resultado::Falta:
+      // A new match starts once the frames that came with it are handled.
+      if (Origen == 0 && c.nuevaPartida && c.lector.Vacio()) {
+        c.nuevaPartida = false;
+        IniciaPartida();
+      }
+      return;
+    case red::LectorTramas::Resultado::Trama:
+      break;
+  }
+  // The next frame is taken in a call of its own, so that one whose handling
+  // waits (the chat window, a new match) does not hold the others back.
+  Programa(Origen);
+  if (Origen == 0) {
+    ManejaEnCliente(t);
+  } else {
+    ManejaEnAdministrador(Origen, t);
+  }
+}
+
+platform::Socket* NuevoSocket() { return new platform::Socket; }
+
+}  // namespace
+
+platform::Socket& WSServidor(vb::Integer Index) {
+  if (Index < 0 || Index > 3) throw vb::Error(340);
+  platform::Socket*& s = Servidores()[static_cast<std::size_t>(Index)];
+  if (!s) {
+    s = NuevoSocket();
+    if (Index > 0) s->onDataArrival = [Index](int n) { WSServidor_DataArrival(Index, n); };
+  }
+  return *s;
+}
+
+platform::Socket& WSCliente() {
+  platform::Socket*& s = Cliente();
+  if (!s) {
+    s = NuevoSocket();
+    s->onDataArrival = [](int n) { WSCliente_DataArrival(n); };
+  }
+  return *s;
+}
+
+void EnviaATodos(const QString& Mensaje) {
+  for (vb::Integer k = 1; k <= 3; ++k) {
+    platform::Socket* s = Servidores()[static_cast<std::size_t>(k)];
+    if (s && s->state() != platform::Socket::Closed) vb::step([&] { s->sendData(Mensaje); });
+  }
+  platform::doEvents();
+}
+
+void EnviaWSCliente(const QString& Mensaje) {
+  platform::Socket& s = WSCliente();
+  if (s.state() != platform::Socket::Closed) s.sendData(Mensaje);
+}
+
+void EnviaDatosGeneralesRed() {
+  CodificaDatosGenerales();
+  EnviaATodos(QStringLiteral("VRT3511") + RegistroGeneral);
+}
+
+void WSServidor_DataArrival(vb::Integer Index, int) {
+  if (Index < 1 || Index > 3) return;
+  Conexiones()[static_cast<std::size_t>(Index)].lector.Anade(WSServidor(Index).getData());
+  Programa(Index);
+}
+
+void WSCliente_DataArrival(int) {
+  Conexiones()[0].lector.Anade(WSCliente().getData());
+  Programa(0);
+}
+
+void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
+  if (Origen < 0 || Origen > 3) return;
+  vb::step([&] { SocketDe(Origen).close(); });
+  Olvida(Origen);
+  ColaRed.QuitaDe(Origen);
+  if (Origen == 0) {
+    platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Cliente de una partida en red"),
+                   QStringLiteral("Se ha cerrado la conexión con el Administrador de la partida.") + kSalto + Motivo,
+                   vb::Integer{4}, vb::Integer{1}, kAyudaRed);
+  } else {
+    platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Administrador de una partida en red"),
+                   QStringLiteral("Se ha cerrado la conexión con el jugador ") + NombresJugadores(Origen).trimmed() +
+                       QStringLiteral(".") + kSalto + Motivo,
+                   vb::Integer{4}, vb::Integer{1}, kAyudaRed);
+  }
+}
+
+void NuevaConexionRed(vb::Integer Origen) {
+  if (Origen < 0 || Origen > 3) return;
+  Olvida(Origen);
+}
+
+void CierraSocketsRed() {
+  for (vb::Integer k = 0; k <= 3; ++k) {
+    if (Servidores()[static_cast<std::size_t>(k)]) WSServidor(k).close();
+    Olvida(k);
+  }
+  if (Cliente()) WSCliente().close();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The wire of a network match: the sockets of the table window (the
+// Administrador's WSServidor 0..3, element k the Cliente at seat k, element 0
+// listening; a Cliente's WSCliente), the broadcast to every Cliente, and the
+// receivers. Bytes that arrive are kept per connection and handled one whole
+// frame at a time from posted calls, in order of arrival, so that a frame
+// whose handling waits (the chat window, a new match) still lets the later
+// ones in. A connection that sends what its side may not take is closed and
+// the user told why.
+
+#include <QString>
+
+#include "socket.h"
+#include "vb.h"
+
+// The ports of the game; tests move them so that runs side by side never meet.
+extern int PuertoAdministrador;  // 49924
+extern int PuertoBaseCliente;    // 49920: a Cliente's local port is this + MiPuerto
+
+platform::Socket& WSServidor(vb::Integer Index);
+platform::Socket& WSCliente();
+
+// Administrador: Mensaje (a whole frame) to every Cliente whose connection is
+// not closed; a failure on one does not stop the others. Then the pending
+// window events, once.
+void EnviaATodos(const QString& Mensaje);
+// Cliente: Mensaje to the Administrador when the connection is not closed.
+void EnviaWSCliente(const QString& Mensaje);
+// Administrador: the header of the match (message 11) to every Cliente.
+void EnviaDatosGeneralesRed();
+
+// The DataArrival events of the sockets.
+void WSServidor_DataArrival(vb::Integer Index, int BytesTotal);
+void WSCliente_DataArrival(int BytesTotal);
+
+// Closes connection Origen (a seat 1..3 on the Administrador, 0 the
+// Administrador on a Cliente) for a protocol fault, forgets what it sent and
+// tells the user Motivo.
+void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo);
+
+// A new connection on Origen: nothing kept from the one before.
+void NuevaConexionRed(vb::Integer Origen);
+
+// Closes every socket and forgets what they sent (tests, leaving the program).
+void CierraSocketsRed();

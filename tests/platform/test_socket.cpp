@@ -1,0 +1,151 @@
+// The socket wrapper on real loopback connections, with ports the system picks.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+#include "events.h"
+#include "socket.h"
+
+namespace {
+
+using platform::Socket;
+
+// Processes events until Cond holds; false after five seconds.
+bool Espera(const std::function<bool()>& Cond) {
+  QElapsedTimer t;
+  t.start();
+  while (!Cond()) {
+    if (t.elapsed() > 5000) return false;
+    platform::waitForEvents(20);
+  }
+  return true;
+}
+
+// A listening socket and one accepted connection to it.
+struct Par {
+  Socket servidor, aceptado, cliente;
+  int peticiones = 0;
+
+  Par() {
+    servidor.LocalPort = 0;
+    servidor.listen();
+    servidor.onConnectionRequest = [this](int id) {
+      ++peticiones;
+      aceptado.accept(id);
+    };
+    cliente.RemoteHost = QStringLiteral("127.0.0.1");
+    cliente.RemotePort = servidor.localPort();
+    cliente.connectToHost();
+  }
+  bool Conecta() {
+    return Espera([&] { return cliente.state() == Socket::Connected && aceptado.state() == Socket::Connected; });
+  }
+};
+
+TEST(Socket, ListensConnectsAndCarriesFramesBothWays) {
+  Par p;
+  ASSERT_EQ(p.servidor.state(), Socket::Listening);
+  ASSERT_NE(p.servidor.localPort(), 0);
+  ASSERT_TRUE(p.Conecta());
+  EXPECT_EQ(p.peticiones, 1);
+  EXPECT_EQ(p.aceptado.remoteHostIP(), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(p.aceptado.remotePort(), p.cliente.localPort());
+
+  QByteArray llegado;
+  p.aceptado.onDataArrival = [&](int n) {
+    EXPECT_GT(n, 0);
+    llegado += p.aceptado.getData();
+  };
+  // One byte per character of Windows-1252.
+  p.cliente.sendData(QStringLiteral("VRT3520Ñandú"));
+  ASSERT_TRUE(Espera([&] { return llegado.size() == 12; }));
+  EXPECT_EQ(llegado, QByteArray("VRT3520\xD1" "and\xFA"));
+
+  QByteArray vuelta;
+  p.cliente.onDataArrival = [&](int) { vuelta += p.cliente.getData(); };
+  p.aceptado.sendData(QStringLiteral("VRT3508"));
+  ASSERT_TRUE(Espera([&] { return vuelta == "VRT3508"; }));
+}
+
+TEST(Socket, PeerCloseFiresCloseOnceAndOwnCloseFiresNothing) {
+  Par p;
+  ASSERT_TRUE(p.Conecta());
+  int cierresAceptado = 0, cierresCliente = 0;
+  p.aceptado.onClose = [&] { ++cierresAceptado; };
+  p.cliente.onClose = [&] { ++cierresCliente; };
+  p.cliente.close();
+  EXPECT_EQ(p.cliente.state(), Socket::Closed);
+  ASSERT_TRUE(Espera([&] { return cierresAceptado == 1; }));
+  EXPECT_EQ(p.aceptado.state(), Socket::Closed);
+  for (int i = 0; i < 5; ++i) platform::waitForEvents(10);
+  EXPECT_EQ(cierresAceptado, 1);
+  EXPECT_EQ(cierresCliente, 0);
+}
+
+TEST(Socket, RefusedConnectionIsError10061AndARequestNotAcceptedIsRefused) {
+  // A port that was just free: nobody listens there now.
+  int libre = 0;
+  {
+    Socket s;
+    s.listen();
+    libre = s.localPort();
+  }
+  Socket c;
+  int numero = 0;
+  c.onError = [&](int n, const QString&) { numero = n; };
+  c.RemoteHost = QStringLiteral("127.0.0.1");
+  c.RemotePort = libre;
+  c.connectToHost();
+  ASSERT_TRUE(Espera([&] { return numero != 0; }));
+  EXPECT_EQ(numero, Socket::ConnectionRefused);
+  EXPECT_EQ(c.state(), Socket::Error);
+
+  // The listener does not take the request: the caller sees its connection close.
+  Socket servidor;
+  servidor.listen();
+  bool anunciada = false;
+  servidor.onConnectionRequest = [&](int) { anunciada = true; };
+  Socket otro;
+  bool cerrada = false;
+  otro.onClose = [&] { cerrada = true; };
+  otro.RemoteHost = QStringLiteral("127.0.0.1");
+  otro.RemotePort = servidor.localPort();
+  otro.connectToHost();
+  ASSERT_TRUE(Espera([&] { return anunciada && cerrada; }));
+}
+
+TEST(Socket, ListeningOnAPortInUseIsError10048) {
+  Socket a;
+  a.listen();
+  ASSERT_EQ(a.state(), Socket::Listening);
+  Socket b;
+  int numero = 0;
+  b.onError = [&](int n, const QString&) { numero = n; };
+  b.LocalPort = a.localPort();
+  b.listen();
+  EXPECT_EQ(numero, Socket::AddressInUse);
+  EXPECT_EQ(b.state(), Socket::Error);
+}
+
+TEST(Socket, ConnectsFromTheChosenLocalPort) {
+  int puerto = 0;
+  {
+    Socket s;
+    s.listen();
+    puerto = s.localPort();
+  }
+  Par p;
+  p.cliente.close();
+  p.cliente.LocalPort = puerto;
+  p.cliente.connectToHost();
+  ASSERT_TRUE(Espera([&] { return p.cliente.state() == Socket::Connected; }));
+  EXPECT_EQ(p.cliente.localPort(), puerto);
+  EXPECT_FALSE(Socket::localIP().isEmpty());
+}
+
+}  // namespace
