@@ -10,6 +10,7 @@
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
 #include "eleccion_salida.h"
+#include "estadis.h"
 #include "espera.h"
 #include "etiquetas.h"
 #include "events.h"
@@ -18,6 +19,7 @@
 #include "inicio.h"
 #include "knowledge.h"
 #include "layout_state.h"
+#include "marcador.h"
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
@@ -125,6 +127,9 @@ void ConectaHooksMesa() {
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
+  // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
+  HooksBotonera.MuestraEstadis = MuestraEstadis;
+  HooksBotonera.MuestraMarcador = MuestraMarcador;
   // The analysis window, the recorder panel and network play are not wired
   // here yet: DecideVentanaAnalisis, DibujaGrabadora, ActivaGrabadora,
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and

@@ -69,8 +69,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksRaton.RetrocedeJugada",         // the move recorder
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.MuestraNormas",        // the rules dialog
-    "HooksBotonera.MuestraEstadis",       // the statistics window
-    "HooksBotonera.MuestraMarcador",      // the scoreboard window
     "HooksBotonera.MuestraHistorico",     // the history window
     "HooksBotonera.MuestraMensared",      // the network chat
     "HooksBotonera.ConectaJuegoRed",      // network play
