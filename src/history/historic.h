@@ -20,13 +20,10 @@
 #include "form.h"
 #include "hook.h"
 #include "lists.h"
+#include "marcador.h"  // BotonPagina, shared by the page buttons of both windows
 #include "vb.h"
 
 class historic;
-
-// The page button under the mouse: 0 none, 1 first, 2 previous, 3 next, 4
-// last; the hover handler writes it and the press handler reads it.
-extern vb::Integer BotonPagina;
 
 // The views of the window that other work builds on this one. Empty: the
 // click does nothing and the list stays.

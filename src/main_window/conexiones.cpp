@@ -11,6 +11,7 @@
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
 #include "eleccion_salida.h"
+#include "estadis.h"
 #include "espera.h"
 #include "etiquetas.h"
 #include "events.h"
@@ -21,6 +22,7 @@
 #include "inicio.h"
 #include "knowledge.h"
 #include "layout_state.h"
+#include "marcador.h"
 #include "match_files.h"
 #include "mensajes.h"
 #include "mensared.h"
@@ -161,6 +163,9 @@ void ConectaHooksMesa() {
   h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   HooksBotonera.MuestraMensared = MuestraMensared;
+  // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
+  HooksBotonera.MuestraEstadis = MuestraEstadis;
+  HooksBotonera.MuestraMarcador = MuestraMarcador;
   // The analysis window is not wired here yet: DecideVentanaAnalisis stays
   // empty (tests/main_window/test_hooks_vacios keeps the list of every hook
   // still empty).

@@ -968,6 +968,14 @@ TEST_F(Botonera, LasTeclasDeLaMesaPulsanContinuarTrasCadaBoton) {
       // Button 1 asks to leave the match and 9 asks to leave the program: both are declined.
       if (boton == 1 || boton == 9) respuestas.push_back("Cancelar");
       platform::PictureBox& b = Mesa().Pic_Boton(boton);
+      // The statistics and the scoreboard are modal windows: each is closed once it is up.
+      if (boton == 5 || boton == 6)
+        QTimer::singleShot(0, [] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<platform::Form*>(w);
+                f && f->isVisible() && (w->objectName() == QLatin1String("estadis") || w->objectName() == QLatin1String("marcador")))
+              f->unload();
+        });
       if (b.isVisible()) {
         pasa(b);
         pulsa(b);

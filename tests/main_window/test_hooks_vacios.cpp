@@ -52,8 +52,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksRaton.SueltaOrdenando",         // the editing of a hand
     "HooksRaton.SueltaIntercambiando",    // the editing of a hand
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
-    "HooksBotonera.MuestraEstadis",       // the statistics window
-    "HooksBotonera.MuestraMarcador",      // the scoreboard window
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
 };
