@@ -31,12 +31,6 @@ const std::set<std::string> kPorConstruir = {
     "Hooks.EnviaWSServidor",              // network play
     "Hooks.EnviaDatosGeneralesRed",       // network play
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
-    "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
-    "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
-    "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate
-    "PasosJugador.HacePasarLider",        // the computer player's criteria for each candidate
-    "PasosJugador.FallosRivales",         // the computer player's criteria for each candidate
-    "PasosJugador.AhorcaDobleCubierto",   // the computer player's criteria for each candidate
     "PasosJugador.UltimasPaloLibre",      // the computer player's criteria for each candidate
     "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
     "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
