@@ -10,6 +10,7 @@
 #include "decision.h"
 #include "game_state.h"
 #include "palos_salida.h"
+#include "poseedor.h"
 #include "player_hooks.h"
 #include "player_state.h"
 #include "tiles.h"
@@ -41,6 +42,7 @@ void Mesa() {
   ReiniciaEstado();
   ReiniciaHooksJugador();
   HooksJugador.EsPaloSalida = EsPaloSalida;
+  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
   AsignaParejas();
   IncrementoTurno = 1;
   ModoDeJuego = 1;

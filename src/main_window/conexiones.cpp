@@ -29,6 +29,7 @@
 #include "mesa.h"
 #include "monton.h"
 #include "palos_salida.h"
+#include "poseedor.h"
 #include "network_records.h"
 #include "panel_datos.h"
 #include "partida.h"
@@ -146,6 +147,7 @@ void ConectaHooksMesa() {
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
+  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
   // The tutor's prose: its gate, its dispatcher and the text it writes.
   HooksJugador.PuedeAconsejar = PuedeAconsejar;
   HooksJugador.RedactaAnalisis = RedactaAnalisis;

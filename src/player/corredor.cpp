@@ -10,6 +10,7 @@
 #include "knowledge.h"
 #include "orientacion.h"
 #include "palos_salida.h"
+#include "poseedor.h"
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
 #include "partida.h"
@@ -74,6 +75,7 @@ struct Corrida {
     ReiniciaHooks();
     ReiniciaHooksJugador();
     HooksJugador.EsPaloSalida = EsPaloSalida;
+    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
     // The prose's gate shuts for every computer seat, so nothing is written.
     HooksJugador.PuedeAconsejar = PuedeAconsejar;
     HooksJugador.RedactaAnalisis = RedactaAnalisis;

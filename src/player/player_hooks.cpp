@@ -1,5 +1,7 @@
 #include "player_hooks.h"
 
+#include "analisis_state.h"
+
 PlayerHooks HooksJugador;
 
 void ReiniciaHooksJugador() { HooksJugador = PlayerHooks{}; }
@@ -18,6 +20,12 @@ void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Int
 
 bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor) {
   return platform::ask(HooksJugador.EsPaloSalida, false, Jugador, Valor);
+}
+
+void NombraPoseedorFicha(vb::Integer Ficha, vb::Integer Jugador) {
+  PoseedorFicha = 0;
+  NumeroPosiblesPoseedores = 0;
+  platform::fire(HooksJugador.NombraPoseedorFicha, Ficha, Jugador);
 }
 
 void AnadeTextoAna(const QString& Texto) { platform::fire(HooksJugador.AnadeTextoAna, Texto); }

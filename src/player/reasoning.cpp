@@ -2,6 +2,7 @@
 
 #include "comunes.h"
 #include "contexto.h"
+#include "pasos_rivales.h"
 #include "respuestas_salida.h"
 #include "quinta_jugada.h"
 #include "salida.h"
@@ -22,6 +23,12 @@ void ReiniciaPasosJugador() {
   PasosJugador.CaraLibre = ::CaraLibre;
   PasosJugador.EntradaLlaveDoble = ::EntradaLlaveDoble;
   PasosJugador.DejaUltimaFicha = ::DejaUltimaFicha;
+  PasosJugador.CortaUltimaFicha = ::CortaUltimaFicha;
+  PasosJugador.EntradaCompanero = ::EntradaCompanero;
+  PasosJugador.FirmePaloLibre = ::FirmePaloLibre;
+  PasosJugador.HacePasarLider = ::HacePasarLider;
+  PasosJugador.FallosRivales = ::FallosRivales;
+  PasosJugador.AhorcaDobleCubierto = ::AhorcaDobleCubierto;
 }
 
 namespace {

@@ -74,6 +74,17 @@ TEST(NombraPoseedorFicha, ANameEntersThePhraseCutToNineCharacters) {
   EXPECT_EQ(FrasePoseedor, "Maximilia o Ana");
 }
 
+// A name is plain text: braces in it are kept, never filled in.
+TEST(NombraPoseedorFicha, ANameIsNeverReadAsAPlaceholder) {
+  for (int v : {2, 3}) {
+    prueba::PreparaTutor();
+    NombresJugadores(2) = "{Ficha}";
+    Conocimiento(2, k64) = static_cast<vb::Integer>(v);
+    NombraPoseedorFicha(k64, 1);
+    EXPECT_EQ(FrasePoseedor, "{Ficha}") << v;
+  }
+}
+
 TEST(NombraPoseedorFicha, ATileOrSeatOutOfRangeNamesNobody) {
   for (auto [ficha, jugador] : {std::pair{0, 1}, {29, 1}, {5, 0}, {5, 5}}) {
     prueba::PreparaTutor();

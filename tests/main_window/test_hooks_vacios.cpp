@@ -26,12 +26,6 @@ namespace {
 const std::set<std::string> kPorConstruir = {
     "Hooks.DecideVentanaAnalisis",        // the analysis window
     "HooksJugador.EscribeAntecedentes",   // the analysis prose
-    "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
-    "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
-    "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate
-    "PasosJugador.HacePasarLider",        // the computer player's criteria for each candidate
-    "PasosJugador.FallosRivales",         // the computer player's criteria for each candidate
-    "PasosJugador.AhorcaDobleCubierto",   // the computer player's criteria for each candidate
     "PasosJugador.UltimasPaloLibre",      // the computer player's criteria for each candidate
     "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
     "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate

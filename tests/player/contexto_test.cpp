@@ -9,13 +9,23 @@ using ContextoTest = ManoGuionada;
 
 // Each candidate opens its options prose, then names its suits, while it is
 // the candidate explained; the steps from play 5 follow (401 for a tile that
-// is not a double).
+// is not a double; 5-0, the last mixed five, hangs 5-5: 446; after the
+// second the next rival could open its suit again: 442).
 TEST_F(ContextoTest, EachCandidateOpensItsProseThenNamesItsSuits) {
   ASSERT_NO_FATAL_FAILURE(Prepara(guion::kCincoYTres));
   Analiza();
   EXPECT_EQ(NumeroJugadasPosibles, 3);
-  EXPECT_EQ(prosa, (std::vector<std::array<int, 2>>{
-                       {300, 1}, {301, 1}, {401, 1}, {300, 2}, {301, 2}, {401, 2}, {300, 3}, {301, 3}, {401, 3}}));
+  EXPECT_EQ(prosa, (std::vector<std::array<int, 2>>{{300, 1},
+                                                    {301, 1},
+                                                    {401, 1},
+                                                    {446, 1},
+                                                    {300, 2},
+                                                    {301, 2},
+                                                    {401, 2},
+                                                    {442, 2},
+                                                    {300, 3},
+                                                    {301, 3},
+                                                    {401, 3}}));
   EXPECT_EQ(OpcionExplicada, 3);
 }
 

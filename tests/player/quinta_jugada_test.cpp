@@ -1,9 +1,14 @@
+#include "analisis_state.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
+#include "guiones.h"
+#include "pasos_rivales.h"
+#include "poseedor.h"
 #include "quinta_jugada.h"
 #include "referencia.h"
 #include "turno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -554,6 +559,580 @@ TEST_F(Posicion, NoLastTileStepBelowLevel91OrForADoubleOrADoubleKey) {
     EXPECT_EQ(K(crit::EntradaUltimaFicha), 0) << caso;
     EXPECT_TRUE(Codigos().empty()) << caso;
   }
+}
+
+// ---- Cutting the way of a seat's last tile: 4-1 laid on a 4 ----
+
+struct CasoCorta {
+  std::string nombre;
+  std::function<void()> prepara;
+  int valor, jugador;
+};
+
+TEST_F(Posicion, CuttingOrOpeningTheWayOfAKnownLastTile) {
+  const auto dos = [] { JugadasPorPalo(4) = 2; };
+  const auto siguiente = [dos] {
+    dos();
+    UltimaFichaConocida(1) = F(4, 6);
+  };
+  const auto companero = [dos] {
+    dos();
+    UltimaFichaConocida(2) = F(4, 0);
+    PalosSinFichas(1, 4) = vb::True;
+  };
+  const auto tercero = [dos] {
+    dos();
+    UltimaFichaConocida(3) = F(4, 2);
+    PalosSinFichas(1, 4) = vb::True;
+    PalosSinFichas(2, 4) = vb::True;
+  };
+  const auto doble = [] { Candidata(4, 4, 5); };
+  const auto individual = [] { ModoDeJuego = 2; };
+  const std::vector<CasoCorta> casos = {
+      {"level 90", [siguiente] { siguiente(); NivelDelJuego(4) = 90; }, 0, 0},
+      {"level 91, the next seat's 4-6", [siguiente] { siguiente(); NivelDelJuego(4) = 91; }, 600, 1},
+      {"the double 4-4 leaves the 4 open", [siguiente, doble] { siguiente(); doble(); }, -600, 1},
+      {"the partner's, the next seat may still hold a 4", [dos] { dos(); UltimaFichaConocida(2) = F(4, 0); }, 0, 0},
+      {"the partner's, the next seat void in 4", companero, -600, 2},
+      {"the partner's with a double", [companero, doble] { companero(); doble(); }, 600, 2},
+      {"the opposite seat's, every seat for itself", [companero, individual] { companero(); individual(); }, 500, 2},
+      {"the same with a double", [companero, individual, doble] { companero(); individual(); doble(); }, -500, 2},
+      {"seat 3's, both before it void in 4", tercero, 400, 3},
+      {"seat 3's, the partner may hold a 4", [tercero] { tercero(); PalosSinFichas(2, 4) = vb::False; }, 0, 0},
+      {"a double kept for the partner: seat 3 still looked at", [companero, doble] {
+         companero(); doble();
+         CriteriosJugada(c, crit::DobleParaUltimaCompanero) = 400;
+         UltimaFichaConocida(3) = F(4, 2);
+         PalosSinFichas(2, 4) = vb::True;
+       }, -400, 3},
+      {"five of suit 4 played", [siguiente] { siguiente(); JugadasPorPalo(4) = 5; }, 0, 0},
+      {"four played, 4-4 not among them", [siguiente] { siguiente(); JugadasPorPalo(4) = 4; }, 0, 0},
+      {"four played with 4-4", [siguiente] { siguiente(); JugadasPorPalo(4) = 4; DobleCaraUnidaJugado = vb::True; }, 600, 1},
+      {"the last mixed tile of 4 with 4-4 out", [siguiente] { siguiente(); CondicionAnalisis1 = vb::True; }, 0, 0},
+  };
+  for (const CasoCorta& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    SetUp();
+    Candidata(4, 1, 5);
+    k.prepara();
+    CortaUltimaFicha(c);
+    EXPECT_EQ(K(crit::CortaUltimaFicha), k.valor);
+    EXPECT_EQ(K(crit::JugadorCortado), k.jugador);
+    EXPECT_EQ(Codigos(), k.valor ? std::vector<int>{cod::OpcionCortaUltimaFicha} : std::vector<int>{});
+    TearDown();
+  }
+}
+
+// ---- Entry for the partner's last tile 6-2, B = 4 ----
+
+TEST_F(Posicion, TheNextSeatMayTurnTheOpenFaceToThePartnersLastTile) {
+  for (int modo : {1, 2}) {
+    SetUp();
+    ModoDeJuego = static_cast<Integer>(modo);
+    Candidata(3, 4, 5);
+    UltimaFichaConocida(2) = F(6, 2);
+    Sabe(1, F(4, 6), 3);
+    Sabe(1, F(4, 2), 2);
+    EntradaCompanero(c);
+    const int signo = modo == 1 ? 1 : -1;
+    EXPECT_EQ(K(crit::EntradaCompaneroSegura), 200 * signo);
+    EXPECT_EQ(K(crit::EntradaCompaneroPosible), 50 * signo);
+    EXPECT_EQ(K(crit::CaraLibreEntrada), 4);
+    EXPECT_EQ(K(crit::CaraUltimaCompanero), 2);
+    EXPECT_EQ(Codigos(), (std::vector<int>{cod::OpcionEntradaCompaneroSegura, cod::OpcionEntradaCompaneroPosible}));
+  }
+}
+
+TEST_F(Posicion, PartnerEntryGatesAndAdditions) {
+  const auto prepara = [this](int nivel) {
+    SetUp();
+    NivelDelJuego(4) = static_cast<Integer>(nivel);
+    Candidata(3, 4, 5);
+    UltimaFichaConocida(2) = F(6, 6);
+    Sabe(1, F(4, 6), 2);
+  };
+  // A double last tile: one face only, added once to what is there.
+  prepara(96);
+  CriteriosJugada(c, crit::EntradaCompaneroPosible) = 50;
+  EntradaCompanero(c);
+  EXPECT_EQ(K(crit::EntradaCompaneroPosible), 100);
+  EXPECT_EQ(K(crit::CaraUltimaCompanero), 6);
+  EXPECT_EQ(Codigos(), std::vector<int>{cod::OpcionEntradaCompaneroPosible});
+  // Level 95, an entry already found, or a next seat down to one tile: nothing.
+  for (int caso = 0; caso < 3; ++caso) {
+    prepara(caso == 0 ? 95 : 100);
+    if (caso == 1) CriteriosJugada(c, crit::TipoEntrada) = 1;
+    if (caso == 2) Mano(1, 1);
+    EntradaCompanero(c);
+    EXPECT_EQ(K(crit::EntradaCompaneroPosible), 0) << caso;
+    EXPECT_EQ(K(crit::CaraLibreEntrada), 0) << caso;
+    EXPECT_TRUE(Codigos().empty()) << caso;
+  }
+}
+
+// ---- Who keeps the firm tile 2-3 of the open suit ----
+
+struct CasoFirme {
+  std::string nombre;
+  std::function<void()> prepara;
+  int valor, poseedor;
+  bool codigo;
+};
+
+TEST_F(Posicion, TheHolderOfTheFirmTileValuesTheCandidate) {
+  const Integer firme = F(2, 3);
+  const auto tiene = [firme](int p) { return [p, firme] { Conocimiento(p, firme) = 3; }; };
+  const auto pueden = [firme](std::vector<int> ps) {
+    return [ps, firme] { for (int p : ps) Conocimiento(p, firme) = 2; };
+  };
+  const auto solo = [](std::function<void()> f) {
+    return [f] {
+      ModoDeJuego = 2;
+      OrdenRivales(1) = 1;
+      OrdenRivales(2) = 2;
+      OrdenRivales(3) = 3;
+      f();
+    };
+  };
+  const std::vector<CasoFirme> casos = {
+      {"the seat itself, not the pair's leader", tiene(4), 25, 4, false},
+      {"the seat itself, the pair's leader", [tiene] { tiene(4)(); LiderPareja = 4; }, 80, 4, false},
+      {"the partner", tiene(2), 45, 2, true},
+      {"the partner leading the pair", [tiene] { tiene(2)(); LiderPareja = 2; }, 80, 2, true},
+      {"the rivals' leader", tiene(1), -60, 1, true},
+      {"the rivals' leader's partner", tiene(3), -20, 3, true},
+      {"nobody known, three may hold it", pueden({1, 2, 3}), 0, 0, true},
+      {"nobody known, two may hold it", pueden({1, 3}), 0, 0, true},
+      {"nobody known, one may hold it", pueden({1}), 0, 0, false},
+      {"alone: the seat itself", solo(tiene(4)), 80, 4, false},
+      {"alone: the first rival", solo(tiene(1)), -80, 1, false},
+      {"alone: the second rival", solo(tiene(2)), -60, 2, false},
+      {"alone: the third rival", solo(tiene(3)), -40, 3, false},
+      {"alone: nobody known", solo(pueden({1, 2, 3})), 0, 0, false},
+      {"alone, three seats: nobody known", solo([pueden] { OrdenRivales(3) = 0; pueden({1, 2})(); }), 0, 0, false},
+  };
+  for (const CasoFirme& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    SetUp();
+    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
+    LiderContrarios = 1;
+    CondicionAnalisis5 = vb::True;
+    FichaCaraLibre = firme;
+    k.prepara();
+    FirmePaloLibre(c);
+    EXPECT_EQ(K(crit::QuedaFirme), k.valor);
+    EXPECT_EQ(K(crit::PoseedorFirme), k.poseedor);
+    EXPECT_EQ(Codigos(), k.codigo ? std::vector<int>{cod::OpcionQuedaFirme} : std::vector<int>{});
+    TearDown();
+  }
+}
+
+TEST_F(Posicion, TheFirmTileIsNotLookedForBelowLevel76OrAfterAnEntry) {
+  for (int caso = 0; caso < 5; ++caso) {
+    SetUp();
+    int llamadas = 0;
+    HooksJugador.NombraPoseedorFicha = [&llamadas](Integer f, Integer j) {
+      ++llamadas;
+      NombraPoseedorFicha(f, j);
+    };
+    LiderContrarios = 1;
+    CondicionAnalisis4 = vb::True;
+    FichaCaraLibre = F(2, 3);
+    Sabe(1, F(2, 3), 3);
+    NivelDelJuego(4) = caso == 0 ? 75 : 76;
+    if (caso == 1) CriteriosJugada(c, crit::EntradaUltimaFicha) = 600;
+    if (caso == 2) DejaFichaCierre = vb::True;
+    if (caso == 3) CondicionAnalisis4 = vb::False;
+    FirmePaloLibre(c);
+    const bool corre = caso == 4;
+    EXPECT_EQ(llamadas, corre ? 1 : 0) << caso;
+    EXPECT_EQ(K(crit::QuedaFirme), corre ? -60 : 0) << caso;
+    EXPECT_EQ(K(crit::PoseedorFirme), corre ? 1 : 0) << caso;
+  }
+}
+
+// ---- Making a leader pass: B = 2 open, V = 5 at the other end ----
+
+struct CasoLider {
+  std::string nombre;
+  std::function<void()> prepara;
+  int pasa, sinSalida, lider;
+  std::vector<int> codigos;
+};
+
+TEST_F(Posicion, LeadersLeftWithoutTheOpenSuit) {
+  const auto propio = [] {
+    LiderPareja = 2;
+    PalosSinFichas(2, 2) = vb::True;
+    JugadorMenosFichas = 2;
+  };
+  const auto rival = [](int p) {
+    return [p] {
+      LiderContrarios = static_cast<Integer>(p);
+      JugadorMenosFichas = static_cast<Integer>(p);
+      PalosSinFichas(p, 2) = vb::True;
+    };
+  };
+  const auto sinV = [](int p) { return [p] { PalosSinFichas(p, 5) = vb::True; }; };
+  const auto y = [](std::function<void()> a, std::function<void()> b) { return [a, b] { a(); b(); }; };
+  const std::vector<CasoLider> casos = {
+      {"the partner leads, lacks 2 and holds the fewest", propio, -40, 0, 2, {cod::OpcionCompaneroLiderPasa}},
+      {"the partner leads, someone else holds the fewest", [propio] { propio(); JugadorMenosFichas = 4; },
+       -20, 0, 2, {cod::OpcionCompaneroLiderPasa}},
+      {"the partner, an open face already weighed", [propio] {
+         propio(); CriteriosJugada(c, crit::CompaneroManoSinPaloLibre) = -50; }, -40, 0, 2, {}},
+      {"the partner, a double key weighed", [propio] { propio(); CriteriosJugada(c, crit::LlaveDoble) = -60; },
+       -40, 0, 2, {}},
+      {"the partner, the next seat may lay its last tile", [propio] {
+         propio(); CriteriosJugada(c, crit::JugadorEntrada) = 1; }, -40, 0, 2, {}},
+      {"the partner surely holds a 5", [propio] { propio(); FichasConocidasPorPalo(2, 5) = 1; }, 0, 0, 0, {}},
+      {"the seat holds every 2 still out", [propio] { propio(); CondicionAnalisis8 = vb::True; }, 0, 0, 0, {}},
+      {"level 75", [propio] { propio(); NivelDelJuego(4) = 75; }, 0, 0, 0, {}},
+      {"level 76", [propio] { propio(); NivelDelJuego(4) = 76; }, -40, 0, 2, {cod::OpcionCompaneroLiderPasa}},
+      {"the next seat leads the rivals, lacks 2 and 5", y(rival(1), sinV(1)), 0, 120, 1, {cod::OpcionRivalLiderPasa}},
+      {"seat 3 leads the rivals, lacks 2 and 5", y(rival(3), sinV(3)), 0, 35, 3, {cod::OpcionRivalLiderPasa}},
+      {"the next seat, who may hold a 5", rival(1), 70, 0, 1, {cod::OpcionRivalLiderPasa}},
+      {"seat 3, who may hold a 5", rival(3), 25, 0, 3, {cod::OpcionRivalLiderPasa}},
+      {"the rival leader surely holds a 5", [rival] { rival(1)(); FichasConocidasPorPalo(1, 5) = 1; },
+       0, 0, 1, {cod::OpcionRivalLiderPasa}},
+      {"the rival leader does not hold the fewest", [rival] { rival(1)(); JugadorMenosFichas = 2; }, 0, 0, 0, {}},
+      {"both: the rival's value replaces the partner's", [propio] {
+         propio(); LiderContrarios = 1; PalosSinFichas(1, 2) = vb::True; JugadorMenosFichas = 1; },
+       70, 0, 1, {cod::OpcionCompaneroLiderPasa, cod::OpcionRivalLiderPasa}},
+      {"alone: only the first rival, here the opposite seat", [propio] {
+         propio(); ModoDeJuego = 2; OrdenRivales(1) = 2; }, 25, 0, 2, {cod::OpcionRivalLiderPasa}},
+  };
+  for (const CasoLider& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    SetUp();
+    Candidata(6, 2, 5);
+    k.prepara();
+    HacePasarLider(c);
+    EXPECT_EQ(K(crit::LiderPasa), k.pasa);
+    EXPECT_EQ(K(crit::LiderRivalSinSalida), k.sinSalida);
+    EXPECT_EQ(K(crit::LiderQuePasa), k.lider);
+    EXPECT_EQ(Codigos(), k.codigos);
+    TearDown();
+  }
+}
+
+// ---- Void suits and reference suits: 6-2 covers 6, leaves 2 open, 5 at the other end ----
+
+class Referencias : public Posicion {
+ protected:
+  void SetUp() override {
+    Posicion::SetUp();
+    ExtremoJugada = 1;
+    ExtremosCarro(1) = 6;
+    ExtremosCarro(2) = 5;
+    Propias(99, 99);
+    DeRival(99, 99);
+  }
+  // The suits the seat's side (1) or the rivals' side (2) has shown it wants.
+  static void Pon(int lado, int seat, int r, int palo) {
+    if (palo == 99) {
+      OrdenPalosPareja(lado, r) = 0;
+      return;
+    }
+    OrdenPalosPareja(lado, r) = static_cast<Integer>(palo);
+    PuntosPalo(seat, palo) = 10;
+    PalosAbiertosPareja(lado, palo) = 2;
+    PalosAbiertos(seat, palo) = 2;
+  }
+  static void Propias(int a, int b) {
+    Pon(1, 4, 1, a);
+    Pon(1, 4, 2, b);
+  }
+  static void DeRival(int a, int b) {
+    Pon(2, 1, 1, a);
+    Pon(2, 1, 2, b);
+  }
+};
+
+TEST_F(Referencias, TheCoveredSuitTheLeadersLack) {
+  struct Caso {
+    int liderRival;
+    bool propio, seis, doble;
+    int valor;
+  };
+  for (const Caso k : {Caso{0, true, false, false, 60}, Caso{1, false, false, false, -90},
+                       Caso{3, false, false, false, -30}, Caso{1, true, false, false, -30},
+                       Caso{3, true, false, false, 30}, Caso{1, true, true, false, 60},
+                       Caso{1, true, false, true, 0}}) {
+    SetUp();
+    if (k.doble) Candidata(6, 6, 5);
+    if (k.propio) {
+      LiderPareja = 2;
+      PalosSinFichas(2, 6) = vb::True;
+    }
+    if (k.liderRival) {
+      LiderContrarios = JugadorMenosFichas = static_cast<Integer>(k.liderRival);
+      PalosSinFichas(k.liderRival, 6) = vb::True;
+    }
+    CondicionAnalisis6 = vb::toBool(k.seis);
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::LiderSinPaloCubierto), k.valor) << k.liderRival << k.propio << k.seis << k.doble;
+  }
+  // Level 75: neither part.
+  SetUp();
+  NivelDelJuego(4) = 75;
+  LiderPareja = 2;
+  PalosSinFichas(2, 6) = vb::True;
+  FallosRivales(c);
+  EXPECT_EQ(K(crit::LiderSinPaloCubierto), 0);
+}
+
+TEST_F(Referencias, TheSeatsOwnSuitsLeftOpenOrCovered) {
+  struct Caso {
+    int a, b, puntos;
+    bool seis;
+    int valor;
+  };
+  for (const Caso k : {Caso{2, 99, 0, false, 12}, Caso{6, 2, 1, false, 0}, Caso{6, 2, 8, false, -3},
+                       Caso{2, 6, 6, false, -2}, Caso{6, 99, 6, true, 0}, Caso{6, 2, 8, true, 12}}) {
+    SetUp();
+    Propias(k.a, k.b);
+    PuntosOrdenPalo(6) = static_cast<Integer>(k.puntos);
+    CondicionAnalisis6 = vb::toBool(k.seis);
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::ReferenciaPropia), k.valor) << k.a << k.b << k.puntos << k.seis;
+    EXPECT_EQ(K(crit::ReferenciaPropia1), k.a);
+    EXPECT_EQ(K(crit::ReferenciaPropia2), k.b);
+  }
+}
+
+TEST_F(Referencias, TheNextRivalsFirstSuit) {
+  struct Caso {
+    int primero, menos;
+    bool domina;
+    int valor;
+    bool codigo;
+  };
+  for (const Caso k : {Caso{2, 1, false, -36, false}, Caso{2, 4, false, -18, false}, Caso{2, 1, true, 0, false},
+                       Caso{6, 3, false, 36, true}, Caso{6, 2, false, 18, true}, Caso{6, 1, true, 0, false}}) {
+    SetUp();
+    DeRival(k.primero, 99);
+    JugadorMenosFichas = static_cast<Integer>(k.menos);
+    DominaPaloLibre = DominaPaloUnido = vb::toBool(k.domina);
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::ReferenciaRival), k.valor) << k.primero << k.menos << k.domina;
+    EXPECT_EQ(K(crit::ReferenciaRival1), k.primero);
+    EXPECT_EQ(K(crit::ReferenciaRival2), 99);
+    const auto &v = Codigos();
+    EXPECT_EQ(std::count(v.begin(), v.end(), cod::OpcionCubrePaloRival), k.codigo ? 1 : 0);
+  }
+  // The second suit is only stored; alone, the weight follows who holds the fewest.
+  SetUp();
+  ModoDeJuego = 2;
+  OrdenRivales(1) = 1;
+  JugadorMenosFichas = 4;
+  OrdenPalosJugador(1, 1) = 3;
+  OrdenPalosJugador(1, 2) = 6;
+  for (int s : {3, 6}) {
+    PuntosPalo(1, s) = 10;
+    PalosAbiertos(1, s) = 2;
+  }
+  FallosRivales(c);
+  EXPECT_EQ(K(crit::ReferenciaRival1), 3);
+  EXPECT_EQ(K(crit::ReferenciaRival2), 6);
+  EXPECT_EQ(K(crit::ReferenciaRival), 0);
+}
+
+// A double weighs none of the suits but still records them.
+TEST_F(Referencias, ADoubleRecordsTheSuitsOnly) {
+  Candidata(2, 2, 5);
+  Propias(2, 5);
+  DeRival(2, 3);
+  LiderPareja = 2;
+  PalosSinFichas(2, 2) = vb::True;
+  FallosRivales(c);
+  EXPECT_EQ(K(crit::LiderSinPaloCubierto), 0);
+  EXPECT_EQ(K(crit::ReferenciaPropia), 0);
+  EXPECT_EQ(K(crit::ReferenciaRival), 0);
+  EXPECT_EQ(K(crit::ReferenciaPropia1), 2);
+  EXPECT_EQ(K(crit::ReferenciaPropia2), 5);
+  EXPECT_EQ(K(crit::ReferenciaRival1), 2);
+  EXPECT_EQ(K(crit::ReferenciaRival2), 3);
+}
+
+// The partner (seat 2) may answer a suit s on the open 2 with the tile 2-s.
+TEST_F(Referencias, ThePartnersAnswerRoundsAfterEachSuit) {
+  struct Caso {
+    int p3, p4;  // PuntosOrdenPalo of suits 3 and 4; 99: the partner cannot answer it
+    int valor, r1, r2;
+  };
+  for (const Caso k : {Caso{2, 99, 0, 0, 0}, Caso{6, 99, 2, 3, 99}, Caso{10, 99, 2, 3, 99}, Caso{6, 10, 4, 3, 4},
+                       Caso{2, 6, 2, 3, 4}, Caso{99, 6, 2, 4, 99}}) {
+    SetUp();
+    Propias(3, 4);
+    PuntosOrdenPalo(3) = static_cast<Integer>(k.p3 == 99 ? 8 : k.p3);
+    PuntosOrdenPalo(4) = static_cast<Integer>(k.p4 == 99 ? 8 : k.p4);
+    if (k.p3 != 99) Sabe(2, F(2, 3), 2);
+    if (k.p4 != 99) Sabe(2, F(2, 4), 2);
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::CompaneroRespondeReferencia), k.valor) << k.p3 << " " << k.p4;
+    EXPECT_EQ(K(crit::ReferenciaRespondida1), k.r1) << k.p3 << " " << k.p4;
+    EXPECT_EQ(K(crit::ReferenciaRespondida2), k.r2) << k.p3 << " " << k.p4;
+    const auto &v = Codigos();
+    EXPECT_EQ(std::count(v.begin(), v.end(), cod::OpcionCompaneroRespondeReferencia), k.valor ? 1 : 0);
+  }
+  // A partner down to one tile, every seat for itself, or a double key left: none of it.
+  for (int caso = 0; caso < 3; ++caso) {
+    SetUp();
+    Propias(3, 99);
+    PuntosOrdenPalo(3) = 8;
+    Sabe(2, F(2, 3), 2);
+    if (caso == 0) Mano(2, 1);
+    if (caso == 1) ModoDeJuego = 2;
+    if (caso == 2) DejaFichaCierre = vb::True;
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::CompaneroRespondeReferencia), 0) << caso;
+    EXPECT_EQ(K(crit::ReferenciaRespondida1), 0) << caso;
+  }
+}
+
+// One answered suit s = 3: five of it played, one in the seat's hand.
+TEST_F(Referencias, OneAnsweredSuitNearlySpent) {
+  struct Caso {
+    int jugadas, delJugador;
+    bool dobleSuyo, doblePuesto;
+    bool marca, codigo;
+  };
+  for (const Caso k : {Caso{5, 1, false, true, true, true}, Caso{5, 1, true, false, false, false},
+                       Caso{5, 2, false, false, false, false}, Caso{4, 1, false, false, false, true},
+                       Caso{6, 1, false, true, false, false}}) {
+    SetUp();
+    Propias(3, 99);
+    PuntosOrdenPalo(3) = 8;
+    Sabe(2, F(2, 3), 2);
+    JugadasPorPalo(3) = static_cast<Integer>(k.jugadas);
+    FichasPorPalo(4, 3) = static_cast<Integer>(k.delJugador);
+    if (k.dobleSuyo) Sabe(4, F(3, 3), 3);
+    FichaJugada(F(3, 3)) = vb::toBool(k.doblePuesto);
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::ReferenciaUnicaCasiAgotada), k.marca ? -1 : 0) << k.jugadas << k.delJugador << k.dobleSuyo;
+    const auto &v = Codigos();
+    EXPECT_EQ(std::count(v.begin(), v.end(), cod::OpcionCompaneroRespondeReferencia), k.codigo ? 1 : 0)
+        << k.jugadas << k.delJugador << k.dobleSuyo;
+  }
+}
+
+// The next rival (seat 1) may answer its suit 3 on the open 2 with 2-3.
+TEST_F(Referencias, TheNextRivalMayOpenItsSuitAgain) {
+  struct Caso {
+    int jugadas, otro, delJugador;
+    bool responde, vale;
+  };
+  for (const Caso k : {Caso{2, 5, 0, true, true}, Caso{2, 5, 0, false, false}, Caso{5, 3, 0, true, false},
+                       Caso{4, 3, 0, true, true}, Caso{5, 5, 0, true, true}, Caso{3, 5, 3, true, false}}) {
+    SetUp();
+    Candidata(6, 2, k.otro);
+    DeRival(3, 99);
+    if (k.responde) Sabe(1, F(2, 3), 2);
+    JugadasPorPalo(3) = static_cast<Integer>(k.jugadas);
+    FichasPorPalo(4, 3) = static_cast<Integer>(k.delJugador);
+    FallosRivales(c);
+    EXPECT_EQ(K(crit::RivalReabrePalo), k.vale ? -18 : 0) << k.jugadas << k.otro << k.delJugador << k.responde;
+    const auto &v = Codigos();
+    EXPECT_EQ(std::count(v.begin(), v.end(), cod::OpcionRivalReabrePalo), k.vale ? 1 : 0);
+    // The last run leaves the next rival's suits.
+    EXPECT_EQ(PalosReferencia(1), 3);
+    EXPECT_EQ(PalosReferencia(2), 99);
+  }
+}
+
+// ---- Hanging the double 6-6: 6-2 is the last mixed 6 ----
+
+struct CasoAhorca {
+  std::string nombre;
+  std::function<void()> prepara;
+  int propio, rival, ultima, poseedor;
+  std::vector<Codigo> codigos;
+};
+
+TEST_F(Posicion, HangingTheDoubleOfTheCoveredSuit) {
+  const Integer dd = F(6, 6);
+  const auto tiene = [dd](int p) { return [p, dd] { Conocimiento(p, dd) = 3; }; };
+  const auto y = [](std::function<void()> a, std::function<void()> b) { return [a, b] { a(); b(); }; };
+  const auto ultima = [](int p, int nivel) {
+    return [p, nivel] { Mano(p, 1); NivelDelJuego(4) = static_cast<Integer>(nivel); };
+  };
+  const auto pueden = [dd](std::vector<int> ps) { return [ps, dd] { for (int p : ps) Conocimiento(p, dd) = 2; }; };
+  const auto solo = [](std::function<void()> f) {
+    return [f] {
+      ModoDeJuego = 2;
+      OrdenRivales(1) = 3;
+      OrdenRivales(2) = 1;
+      OrdenRivales(3) = 2;
+      f();
+    };
+  };
+  const Codigo ajeno0{cod::OpcionAhorcaDobleAjeno, 0, 0, 0, 0};
+  const std::vector<CasoAhorca> casos = {
+      {"the seat's own", tiene(4), -400, 0, 0, 4, {{cod::OpcionAhorcaDoblePropio, 0, 0, 0, 0}}},
+      {"the partner's", tiene(2), -200, 0, 0, 2, {{cod::OpcionAhorcaDobleAjeno, 2, 0, 0, 0}}},
+      {"the partner's last tile, level 80", y(tiene(2), ultima(2, 80)), -200, 0, 0, 2,
+       {{cod::OpcionAhorcaDobleAjeno, 2, 0, 0, 0}}},
+      {"the partner's last tile, level 81", y(tiene(2), ultima(2, 81)), -200, 0, -600, 2,
+       {{cod::OpcionAhorcaDobleAjeno, 2, 0, 0, 0}}},
+      {"the rivals' leader's", tiene(1), 0, 200, 0, 1, {{cod::OpcionAhorcaDobleAjeno, 1, 0, 0, 0}}},
+      {"the rivals' leader's last tile, level 81", y(tiene(1), ultima(1, 81)), 0, 200, 600, 1,
+       {{cod::OpcionAhorcaDobleAjeno, 1, 0, 0, 0}}},
+      {"the other rival's last tile, level 90", y(tiene(3), ultima(3, 90)), 0, 100, 0, 3,
+       {{cod::OpcionAhorcaDobleAjeno, 3, 0, 0, 0}}},
+      {"the other rival's last tile, level 91", y(tiene(3), ultima(3, 91)), 0, 100, 600, 3,
+       {{cod::OpcionAhorcaDobleAjeno, 3, 0, 0, 0}}},
+      {"only the two rivals may hold it", pueden({1, 3}), 0, 150, 0, 0, {ajeno0}},
+      {"one rival only may hold it", pueden({1}), 0, 0, 0, 0, {ajeno0}},
+      {"the partner may hold it too", pueden({1, 2, 3}), 0, 0, 0, 0, {ajeno0}},
+      {"alone: the seat's own", solo(tiene(4)), -400, 0, 0, 4, {}},
+      {"alone: the first rival's", solo(tiene(3)), 0, 200, 0, 3, {}},
+      {"alone: the second rival's", solo(tiene(1)), 0, 150, 0, 1, {}},
+      {"alone: the third rival's", solo(tiene(2)), 0, 100, 0, 2, {}},
+      {"alone: no known holder", solo(pueden({1, 3})), 0, 0, 0, 0, {}},
+      {"alone, two players: no known holder", [pueden] {
+         ModoDeJuego = 2; NumeroJugadores = 2; OrdenRivales(1) = 1; pueden({1})(); }, 0, 0, 0, 0, {}},
+  };
+  for (const CasoAhorca& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    SetUp();
+    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
+    LiderContrarios = 1;
+    CondicionAnalisis1 = vb::True;
+    k.prepara();
+    AhorcaDobleCubierto(c);
+    EXPECT_EQ(K(crit::AhorcaDoblePropio), k.propio);
+    EXPECT_EQ(K(crit::AhorcaDobleRival), k.rival);
+    EXPECT_EQ(K(crit::AhorcaUltimaFicha), k.ultima);
+    EXPECT_EQ(K(crit::PoseedorDobleAhorcado), k.poseedor);
+    EXPECT_EQ(codigos, k.codigos);
+    TearDown();
+  }
+  // Not the last mixed tile of its suit with the double out: nothing, not even the holder.
+  SetUp();
+  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
+  tiene(4)();
+  AhorcaDobleCubierto(c);
+  EXPECT_EQ(K(crit::PoseedorDobleAhorcado), 0);
+  EXPECT_EQ(K(crit::AhorcaDoblePropio), 0);
+  EXPECT_TRUE(codigos.empty());
+}
+
+// ---- A real hand records the reference suits of each play from the fifth ----
+
+class RegistroPalos : public ManoGuionada {};
+
+TEST_F(RegistroPalos, EachPlayFromTheFifthRecordsRealSuitsOr99) {
+  Prepara(guion::kCincoYTres);
+  int ninguno = 0;
+  for (int j = 5; j < NumeroJugada; ++j) {
+    const Jugada& r = Jugadas(j);
+    for (Integer palo : {r.PalosContrarios1, r.PalosContrarios2, r.PalosContrarios3, r.PalosContrarios4}) {
+      EXPECT_TRUE((palo >= 0 && palo <= 6) || palo == 99) << "play " << j << ": " << palo;
+      if (palo == 99) ++ninguno;
+    }
+  }
+  EXPECT_GT(ninguno, 0);
 }
 
 }  // namespace

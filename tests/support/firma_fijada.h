@@ -18,6 +18,6 @@ inline OpcionesCorredor OpcionesFirmaFijada() {
   return o;
 }
 
-inline constexpr std::uint64_t kFirmaFijada = 0x8efc99361fc63703ull;
+inline constexpr std::uint64_t kFirmaFijada = 0x02621753b49718faull;
 
 }  // namespace prueba

@@ -14,6 +14,7 @@
 #include "contexto.h"
 #include "orientacion.h"
 #include "palos_salida.h"
+#include "poseedor.h"
 #include "plays.h"
 #include "turno.h"
 
@@ -51,6 +52,7 @@ class ManoGuionada : public TurnoTest {
     prosa.clear();
     ReiniciaPasosJugador();
     HooksJugador.EsPaloSalida = EsPaloSalida;
+    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
     HooksJugador.RedactaAnalisis = [this](vb::Integer c, vb::Integer, vb::Integer, vb::Integer, vb::Integer) {
       prosa.push_back({c, OpcionExplicada});
     };
