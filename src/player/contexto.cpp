@@ -1,5 +1,6 @@
 #include "contexto.h"
 
+#include "caras.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
@@ -10,14 +11,9 @@
 namespace {
 
 using vb::Integer;
+using caras::cierto;
+using caras::ficha;
 
-bool cierto(Integer b) { return b != 0; }
-
-// The tile of two faces; a face outside 0..6 (an emptied slot) fails the statement.
-Integer ficha(Integer a, Integer b) {
-  if (a < 0 || a > 6 || b < 0 || b > 6) throw vb::Error(vb::kSubscriptOutOfRange);
-  return HallaIndiceFicha(a, b);
-}
 bool jugada(Integer a, Integer b) { return cierto(FichaJugada(ficha(a, b))); }
 
 Integer jugadas(Integer palo) { return JugadasPorPalo(palo); }

@@ -1,5 +1,6 @@
 #include "quinta_jugada.h"
 
+#include "caras.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
@@ -13,20 +14,11 @@
 namespace {
 
 using vb::Integer;
-
-bool cierto(Integer b) { return b != 0; }
-
-Integer ficha(Integer a, Integer b) {
-  if (a < 0 || a > 6 || b < 0 || b > 6) throw vb::Error(vb::kSubscriptOutOfRange);
-  return HallaIndiceFicha(a, b);
-}
-
-bool lleva(Integer t, Integer cara) { return t != 0 && (HallaCaraMayor(t) == cara || HallaCaraMenor(t) == cara); }
-
-// The seat's known last tile carries the face.
-bool ultimaLleva(Integer p, Integer cara) { return lleva(UltimaFichaConocida(p), cara); }
-
-bool parejas() { return ModoDeJuego == 1; }
+using caras::cierto;
+using caras::ficha;
+using caras::lleva;
+using caras::ultimaLleva;
+using caras::parejas;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "referencia.h"
 
+#include "caras.h"
 #include "game_state.h"
 #include "player_state.h"
 #include "tiles.h"
@@ -10,15 +11,10 @@
 namespace {
 
 using vb::Integer;
+using caras::cierto;
+using caras::ficha;
 
 constexpr Integer kNinguno = 99;
-
-bool cierto(Integer b) { return b != 0; }
-
-Integer ficha(Integer a, Integer b) {
-  if (a < 0 || a > 6 || b < 0 || b > 6) throw vb::Error(vb::kSubscriptOutOfRange);
-  return HallaIndiceFicha(a, b);
-}
 
 bool caraDeLaSalida(Integer palo) { return Jugadas(1).ValorA == palo || Jugadas(1).ValorB == palo; }
 

@@ -1,5 +1,6 @@
 #include "respuesta.h"
 
+#include "caras.h"
 #include "game_state.h"
 #include "player_state.h"
 #include "tiles.h"
@@ -7,11 +8,7 @@
 namespace {
 
 using vb::Integer;
-
-Integer ficha(Integer a, Integer b) {
-  if (a < 0 || a > 6 || b < 0 || b > 6) throw vb::Error(vb::kSubscriptOutOfRange);
-  return HallaIndiceFicha(a, b);
-}
+using caras::ficha;
 
 // Tiles of the suit the seat holds or may hold.
 int alcance(Integer q, Integer palo) { return FichasConocidasPorPalo(q, palo) + FichasPosiblesPorPalo(q, palo); }

@@ -1,5 +1,6 @@
 #include "respuestas_salida.h"
 
+#include "caras.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
@@ -13,22 +14,15 @@
 namespace {
 
 using vb::Integer;
+using caras::cierto;
+using caras::ficha;
+using caras::parejas;
 
 constexpr Integer kNinguno = 99;  // no suit in PalosReferencia
-
-bool cierto(Integer b) { return b != 0; }
-
-// The tile of two faces; a face outside 0..6 (a pass, an emptied slot) fails the statement.
-Integer ficha(Integer a, Integer b) {
-  if (a < 0 || a > 6 || b < 0 || b > 6) throw vb::Error(vb::kSubscriptOutOfRange);
-  return HallaIndiceFicha(a, b);
-}
 
 Integer mias(Integer palo) { return FichasPorPalo(JugadorEnTurno, palo); }
 bool dobleMio(Integer palo) { return HallaPoseedorFicha(palo) == JugadorEnTurno; }
 bool esDoble() { return cierto(FichaDoble); }
-bool parejas() { return ModoDeJuego == 1; }
-
 void criterio(Integer c, int k, Integer valor) { CriteriosJugada(c, k) = valor; }
 
 void redacta(int codigo, Integer p1 = 0, Integer p2 = 0) {
