@@ -11,6 +11,7 @@
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
 #include "eleccion_salida.h"
+#include "escribe_antecedentes.h"
 #include "espera.h"
 #include "etiquetas.h"
 #include "events.h"
@@ -145,6 +146,7 @@ void ConectaHooksMesa() {
   // The tutor's prose: its gate, its dispatcher and the text it writes.
   HooksJugador.PuedeAconsejar = PuedeAconsejar;
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
+  HooksJugador.EscribeAntecedentes = EscribeAntecedentes;
   HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
   HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
   // The analysis window and network play are not wired

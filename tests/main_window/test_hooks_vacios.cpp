@@ -30,7 +30,6 @@ const std::set<std::string> kPorConstruir = {
     "Hooks.EstadoWSServidor",             // network play
     "Hooks.EnviaWSServidor",              // network play
     "Hooks.EnviaDatosGeneralesRed",       // network play
-    "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "PasosJugador.CortaUltimaFicha",      // the computer player's criteria for each candidate
     "PasosJugador.EntradaCompanero",      // the computer player's criteria for each candidate
     "PasosJugador.FirmePaloLibre",        // the computer player's criteria for each candidate
