@@ -1,7 +1,8 @@
 // Writes every wording of the tutor's prose with sample values into one text
 // file, for reading them through: each catalogue code on a sample hand at
-// every die band (and with the blank where agreement changes), the play
-// headers and the holder phrases.
+// every die band (and with the blank where agreement changes), the codes of
+// control, passes and forced plays on every value that chooses them, the play
+// headers, a whole walk with its closing tables and the holder phrases.
 //
 //   muestra_redacciones <file>
 
@@ -17,6 +18,7 @@
 #include "analysis_hooks.h"
 #include "catalogo_primeras.h"
 #include "codigos_analisis.h"
+#include "escribe_antecedentes.h"
 #include "game_state.h"
 #include "player_state.h"
 #include "poseedor.h"
@@ -32,11 +34,13 @@ void Mesa() {
   AsignaParejas();
   HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
   ModoDeJuego = 1;
+  IncrementoTurno = 1;
   JugadorEnTurno = 1;
   const char* nombres[] = {"", "Lucía", "Íñigo", "Ana", "José"};
   for (int p = 1; p <= 4; ++p) {
     ControlDelJuego(p) = p == 1 ? 1 : 2;
     FichasEnMano(p) = 7;
+    EstadoDelJugador(p) = 1;
     NombresJugadores(p) = QString::fromUtf8(nombres[p]);
   }
   CreaListasJugadas(kMargenJugadas);
@@ -86,6 +90,101 @@ void Explica(int n, std::initializer_list<int> codigos) {
   for (int c : codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
 }
 
+void Pasa(int n, int jugador, int e1, int e2) {
+  Jugada& j = Jugadas(n);
+  j = Jugada{};
+  j.Jugador = static_cast<vb::Integer>(jugador);
+  j.ValorA = j.ValorB = j.Lado = 9;
+  j.Extremos(1) = static_cast<vb::Integer>(e1);
+  j.Extremos(2) = static_cast<vb::Integer>(e2);
+}
+
+// The body the codes write for play n once Prepara has laid plays 1..n.
+QString Cuerpo(int n, const std::function<void()>& Prepara, std::initializer_list<int> codigos) {
+  Mesa();
+  Prepara();
+  Explica(n, {});
+  const auto antes = TextoAnalisis.size();
+  for (int c : codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
+  return TextoAnalisis.mid(antes);
+}
+
+void MuestraControlYPases(QTextStream& out) {
+  out << "\nANTECEDENTES: CONTROL DE LA MANO, PASES Y JUGADAS FORZADAS\n";
+  const auto control = [](int e1) {
+    return [e1] {
+      Sale(1, 6, 6);
+      Pasa(2, 2, 6, 6);
+      Pone(3, 3, 6, 1, 1, 6, 6);
+      Pasa(4, 4, 1, 6);
+      Pone(5, 3, e1, 2, 1, e1, 6);
+      Jugadas(5).NuevoMenosFichasDato = 4;
+    };
+  };
+  out << "\n== 296 y 297 (Ana; José era el mano), por el extremo 1\n";
+  for (int e = 0; e <= 6; ++e) {
+    out << "extremo " << e << ", 296: " << Cuerpo(5, control(e), {cod::NuevoLiderPareja}) << "\n";
+    out << "extremo " << e << ", 297: " << Cuerpo(5, control(e), {cod::NuevoMenosFichas}) << "\n";
+    out << "extremo " << e << ", 296 y 297: "
+        << Cuerpo(5, control(e), {cod::NuevoLiderPareja, cod::NuevoMenosFichas}) << "\n";
+  }
+  out << "\n== 298 (José pasa), por el extremo 1\n";
+  for (int e = 0; e <= 6; ++e) {
+    const int otro = (e + 3) % 7;
+    const auto pase = [e, otro](int antes, int a, int b) {
+      return [=] {
+        Sale(1, 6, 6);
+        Pasa(2, antes, a, b);
+        Pone(3, 3, 6, 1, 1, 6, 6);
+        Pasa(4, 4, e, otro);
+      };
+    };
+    out << "extremos " << e << "/" << otro << ": " << Cuerpo(4, pase(2, 6, 6), {cod::Pasa}) << "\n";
+    out << "extremos " << e << "/" << e << ": "
+        << Cuerpo(4, [=] { Sale(1, 6, 6); Pasa(2, 2, 6, 6); Pone(3, 3, 6, 1, 1, 6, 6); Pasa(4, 4, e, e); },
+                  {cod::Pasa})
+        << "\n";
+    out << "de nuevo a " << otro << "/" << e << ": " << Cuerpo(4, pase(4, otro, e), {cod::Pasa}) << "\n";
+  }
+  out << "\n== 299 (Ana juega sin pensar sobre cincos), por la cara que deja\n";
+  for (int b = 0; b <= 6; ++b) {
+    if (b == 5) continue;
+    out << "cara " << b << ", cincos y treses: "
+        << Cuerpo(2, [b] { Sale(1, 3, 5); Pone(2, 3, 5, b, 1, 5, 3); Jugadas(2).Pensada = 0; }, {cod::SinPensar})
+        << "\n";
+  }
+  const auto forzada = [](std::vector<std::pair<int, int>> antes, int e2) {
+    return [=] {
+      int n = 1;
+      for (auto [a, b] : antes) Pone(n++, 1, a, b, 1, a, a);
+      Pone(n, 3, 5, 4, 1, 5, e2);
+      Jugadas(n).Pensada = 0;
+    };
+  };
+  out << "queda un cinco: "
+      << Cuerpo(6, forzada({{5, 5}, {5, 0}, {5, 1}, {5, 2}, {5, 6}}, 5), {cod::SinPensar}) << "\n";
+  out << "solo queda el 5/5, treses al otro lado: "
+      << Cuerpo(6, forzada({{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 6}}, 3), {cod::SinPensar}) << "\n";
+  out << "solo queda el 5/5, cincos a los dos lados (sin frase): \""
+      << Cuerpo(6, forzada({{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 6}}, 5), {cod::SinPensar}) << "\"\n";
+
+  out << "\nUNA MANO ENTERA CON SUS TABLAS (Lucía en turno)\n";
+  Mesa();
+  Sale(1, 5, 3);
+  Pasa(2, 2, 3, 5);
+  Pone(3, 3, 3, 1, 1, 3, 5);
+  Pone(4, 4, 5, 2, 2, 1, 5);
+  Jugadas(4).Pensada = 0;
+  NumeroJugada = 5;
+  SiguienteEnTurno = 2;
+  Conocimiento(3, HallaIndiceFicha(6, 5)) = 3;
+  Conocimiento(3, HallaIndiceFicha(4, 4)) = 3;
+  PalosSinFichas(2, 3) = PalosSinFichas(2, 5) = PalosFallados(2, 3) = PalosFallados(2, 5) = vb::True;
+  PalosSinFichas(2, 6) = vb::True;
+  EscribeAntecedentes();
+  out << QString(TextoAnalisis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +216,8 @@ int main(int argc, char** argv) {
       desde = r.hasta;
     }
   }
+
+  MuestraControlYPases(out);
 
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();

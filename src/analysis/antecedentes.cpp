@@ -1,6 +1,7 @@
 #include "antecedentes.h"
 
 #include "analisis_state.h"
+#include "catalogo_control.h"
 #include "catalogo_primeras.h"
 #include "codigos_analisis.h"
 #include "drawing_state.h"
@@ -9,9 +10,13 @@
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 namespace f = frase_antecedente;
+namespace fc = frase_control;
 using redaccion::Anota;
 using redaccion::Valores;
 
@@ -21,6 +26,7 @@ bool PoneFicha(const Jugada& j) { return j.Lado == 1 || j.Lado == 2; }
 // The play header: sets the faces the later codes of the play read, writes the
 // section title before play 1, then the line "Jugada nn - name - [a/b]".
 void CabeceraJugada() {
+  FinFraseLiderPareja = -1;
   const Jugada& j = Jugadas(IndiceJugada);
   const bool ficha = PoneFicha(j);
   if (ficha) {
@@ -47,13 +53,104 @@ void CabeceraJugada() {
   });
 }
 
-// The codes whose body is one wording of a catalogue chosen by the die.
+// What picks a code's wording: the hand's die for most codes; the value of
+// end 1 before the play or the face left open for the codes that say so.
+int DadoDeLaMano() { return DadoMano; }
+int Extremo1() { return Jugadas(IndiceJugada).Extremos(1); }
+int CaraB() { return FichaAnalizadaB; }
+
+// The seat passed before at the same two ends, in either order.
+bool PaseRepetido() {
+  const Jugada& j = Jugadas(IndiceJugada);
+  for (int k = 1; k < IndiceJugada; ++k) {
+    const Jugada& p = Jugadas(k);
+    if (p.Lado != 9 || p.Jugador != j.Jugador) continue;
+    const bool iguales = p.Extremos(1) == j.Extremos(1) && p.Extremos(2) == j.Extremos(2);
+    const bool cruzados = p.Extremos(1) == j.Extremos(2) && p.Extremos(2) == j.Extremos(1);
+    if (iguales || cruzados) return true;
+  }
+  return false;
+}
+
+// The sentence of 296 for this play ends the text, full stop and blank.
+bool SigueFraseLider() {
+  return FinFraseLiderPareja >= 0 && LongitudTextoAnalisis() == FinFraseLiderPareja + 1 &&
+         TextoAnalisis.endsWith(QStringLiteral(". "));
+}
+
+// The codes whose body is one wording of a catalogue: the first table that
+// holds the code and whose condition holds writes it. A table that goes on
+// from the sentence before drops its blank and full stop first.
 struct Cuerpos {
   std::span<const redaccion::Redaccion> (*catalogo)();
+  int (*eleccion)();
+  bool (*vale)() = nullptr;
+  bool sigue = false;
 };
 const Cuerpos kCuerpos[] = {
-    {CatalogoPrimerasJugadas},
+    {CatalogoPrimerasJugadas, DadoDeLaMano},
+    {CatalogoSigueLiderPareja, Extremo1, SigueFraseLider, true},
+    {CatalogoPasaDeNuevo, Extremo1, PaseRepetido},
+    {CatalogoControlYPases, Extremo1},
 };
+
+// Code 299 reads the open face instead of end 1.
+int EleccionDe(const Cuerpos& c, int Codigo) { return Codigo == cod::SinPensar ? CaraB() : c.eleccion(); }
+
+// How many tiles laid from play 1 up to the play explained hold the suit, and
+// whether its double is among them.
+struct Cuenta {
+  int fichas = 0;
+  bool doble = false;
+};
+Cuenta CuentaPalo(int Palo) {
+  Cuenta c;
+  for (int k = 1; k <= IndiceJugada; ++k) {
+    const Jugada& p = Jugadas(k);
+    if (!PoneFicha(p) || (p.ValorA != Palo && p.ValorB != Palo)) continue;
+    ++c.fichas;
+    if (p.ValorA == Palo && p.ValorB == Palo) c.doble = true;
+  }
+  return c;
+}
+
+// The suits a seat without a choice lacks, long and short form: the suit it
+// played on and, when the ends differed, the other end's. A suit with no
+// tile left but its double is dropped; with one tile left, that tile is
+// named. Nothing when no suit is left to name.
+std::optional<std::pair<QString, QString>> FaltasSinPensar() {
+  const Jugada& j = Jugadas(IndiceJugada);
+  int primero = redaccion::Cara(FichaAnalizadaA);
+  std::optional<int> segundo;
+  if (j.Extremos(1) != j.Extremos(2)) segundo = redaccion::Cara(ValorOtroExtremo);
+  bool mas = true;
+  const Cuenta c = CuentaPalo(primero);
+  if (c.fichas == 7 || (c.fichas == 6 && !c.doble)) {
+    if (!segundo) return std::nullopt;
+    primero = *segundo;
+    segundo.reset();
+    mas = false;
+  }
+  QString corto = redaccion::NombrePalo(primero);
+  QString largo = (mas ? QString::fromUtf8(fc::Mas) : QString()) + corto;
+  if (!segundo) {
+    if (CuentaPalo(primero).fichas == 6)
+      largo = corto = redaccion::Concuerda(primero, QString::fromUtf8(fc::La), QString::fromUtf8(fc::El)) +
+                      redaccion::NombreNumero(primero) + QString::fromUtf8(fc::QueQueda);
+  } else {
+    largo += QString::fromUtf8(fc::NiTampoco) + redaccion::NombrePalo(*segundo);
+    corto += QString::fromUtf8(fc::Ni) + redaccion::NombrePalo(*segundo);
+  }
+  return std::pair{largo, corto};
+}
+
+// The suits of the two ends before the play, one name when they are equal.
+QString PalosExtremos(const char* Union) {
+  const Jugada& j = Jugadas(IndiceJugada);
+  QString t = redaccion::NombrePalo(j.Extremos(1));
+  if (j.Extremos(2) != j.Extremos(1)) t += QString::fromUtf8(Union) + redaccion::NombrePalo(j.Extremos(2));
+  return t;
+}
 
 }  // namespace
 
@@ -82,6 +179,15 @@ Valores ValoresAntecedente() {
     const int a = redaccion::Cara(Jugadas(1).ValorA), b = redaccion::Cara(Jugadas(1).ValorB);
     return QStringLiteral("(%1/%1) y (%2/%2)").arg(a).arg(b);
   });
+  Anota(v, "PalosNi", [] { return PalosExtremos(fc::Ni); });
+  Anota(v, "PalosYA", [] { return PalosExtremos(fc::YA); });
+  Anota(v, "ManoAnterior", [&] { return redaccion::NombreJugador(j->NuevoMenosFichasDato); });
+  if (PoneFicha(*j)) {
+    if (const auto faltas = FaltasSinPensar()) {
+      v[QStringLiteral("FaltaLargo")] = faltas->first;
+      v[QStringLiteral("FaltaCorto")] = faltas->second;
+    }
+  }
   return v;
 }
 
@@ -99,9 +205,16 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer, vb::Integer) {
 
   vb::step([&] {
     for (const Cuerpos& c : kCuerpos) {
-      const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, DadoMano);
-      if (!r) continue;
-      if (const auto frase = redaccion::Rellena(r->texto, valores)) AnadeTextoAna(*frase);
+      const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, EleccionDe(c, Codigo));
+      if (!r || (c.vale && !c.vale())) continue;
+      const auto frase = redaccion::Rellena(r->texto, valores);
+      if (!frase) return;
+      if (c.sigue) {
+        BorraUltimoCaracterAnalisis();
+        BorraUltimoCaracterAnalisis();
+      }
+      AnadeTextoAna(*frase);
+      if (Codigo == cod::NuevoLiderPareja) FinFraseLiderPareja = LongitudTextoAnalisis();
       return;
     }
   });

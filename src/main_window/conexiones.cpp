@@ -11,6 +11,7 @@
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
 #include "eleccion_salida.h"
+#include "escribe_antecedentes.h"
 #include "estadis.h"
 #include "espera.h"
 #include "etiquetas.h"
@@ -151,6 +152,7 @@ void ConectaHooksMesa() {
   // The tutor's prose: its gate, its dispatcher and the text it writes.
   HooksJugador.PuedeAconsejar = PuedeAconsejar;
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
+  HooksJugador.EscribeAntecedentes = EscribeAntecedentes;
   HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
   HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
   // Network play: the sockets, the broadcast, the header and the chat.

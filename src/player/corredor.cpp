@@ -4,6 +4,7 @@
 #include "criterios.h"
 #include "decision.h"
 #include "drawing_state.h"
+#include "escribe_antecedentes.h"
 #include "game_state.h"
 #include "hooks.h"
 #include "kit_state.h"
@@ -79,6 +80,7 @@ struct Corrida {
     // The prose's gate shuts for every computer seat, so nothing is written.
     HooksJugador.PuedeAconsejar = PuedeAconsejar;
     HooksJugador.RedactaAnalisis = RedactaAnalisis;
+    HooksJugador.EscribeAntecedentes = EscribeAntecedentes;
     HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;

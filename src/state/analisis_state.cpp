@@ -3,6 +3,8 @@
 constinit QString TextoAnalisis;
 vb::Boolean ContinuaFrase = vb::False;
 vb::Integer ContadorSujeto = 0;
+vb::Boolean NotaYaEscrita = vb::False;
+vb::Long FinFraseLiderPareja = -1;
 vb::Integer PoseedorFicha = 0;
 vb::Integer NumeroPosiblesPoseedores = 0;
 constinit QString FrasePoseedor;
@@ -11,6 +13,8 @@ void ReiniciaEstadoAnalisis() {
   TextoAnalisis.clear();
   ContinuaFrase = vb::False;
   ContadorSujeto = 0;
+  NotaYaEscrita = vb::False;
+  FinFraseLiderPareja = -1;
   PoseedorFicha = 0;
   NumeroPosiblesPoseedores = 0;
   FrasePoseedor.clear();

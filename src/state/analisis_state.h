@@ -15,6 +15,13 @@ extern QString TextoAnalisis;
 extern vb::Boolean ContinuaFrase;
 // Sentences of the play being explained; odd names the mover, even says "este jugador".
 extern vb::Integer ContadorSujeto;
+// Cleared before the notes of a play; the first note of some codes sets it so
+// that the next one of the same play reads as a repeat.
+extern vb::Boolean NotaYaEscrita;
+// Where the sentence on the seat taking the lead of its pair ended, in the
+// play explained now; -1 when that play has none. The sentence on the seat
+// taking the lead of the hand goes on from it only then.
+extern vb::Long FinFraseLiderPareja;
 
 // ---- The last NombraPoseedorFicha ----
 extern vb::Integer PoseedorFicha;             // the seat known to hold (or to have played) the tile; 0 none

@@ -25,7 +25,6 @@ namespace {
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
     "Hooks.DecideVentanaAnalisis",        // the analysis window
-    "HooksJugador.EscribeAntecedentes",   // the analysis prose
     "PasosJugador.UltimasPaloLibre",      // the computer player's criteria for each candidate
     "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
     "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
