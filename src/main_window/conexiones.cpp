@@ -40,6 +40,7 @@
 #include "texto_ana.h"
 #include "texto_analisis.h"
 #include "turno.h"
+#include "ventana_analisis.h"
 
 namespace {
 
@@ -147,8 +148,11 @@ void ConectaHooksMesa() {
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
   HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
   HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
-  // The analysis window and network play are not wired
-  // here yet: DecideVentanaAnalisis,
+  // The analysis window: whether it shows, its layout at start-up, its place beside the end choice.
+  h.DecideVentanaAnalisis = DecideVentanaAnalisis;
+  HooksArranque.ColocaVentanaAnalisis = ColocaVentanaAnalisis;
+  HooksExtremo.SituaVentanaAnalisis = SituaVentanaAnalisis;
+  // Network play is not wired here yet:
   // EnviaATodos, EnviaWSCliente, EstadoWSServidor, EnviaWSServidor and
   // EnviaDatosGeneralesRed stay empty (tests/main_window/test_hooks_vacios
   // keeps the list of every hook still empty).

@@ -3,6 +3,8 @@
 constinit QString TextoAnalisis;
 vb::Boolean ContinuaFrase = vb::False;
 vb::Integer ContadorSujeto = 0;
+vb::Long InicioOpciones = 0;
+vb::Long InicioConclusiones = 0;
 vb::Integer PoseedorFicha = 0;
 vb::Integer NumeroPosiblesPoseedores = 0;
 constinit QString FrasePoseedor;
@@ -11,6 +13,8 @@ void ReiniciaEstadoAnalisis() {
   TextoAnalisis.clear();
   ContinuaFrase = vb::False;
   ContadorSujeto = 0;
+  InicioOpciones = 0;
+  InicioConclusiones = 0;
   PoseedorFicha = 0;
   NumeroPosiblesPoseedores = 0;
   FrasePoseedor.clear();

@@ -15,6 +15,10 @@ extern QString TextoAnalisis;
 extern vb::Boolean ContinuaFrase;
 // Sentences of the play being explained; odd names the mover, even says "este jugador".
 extern vb::Integer ContadorSujeto;
+// Where the options and the conclusions sections begin in the text; the
+// analysis window's jump buttons go there.
+extern vb::Long InicioOpciones;
+extern vb::Long InicioConclusiones;
 
 // ---- The last NombraPoseedorFicha ----
 extern vb::Integer PoseedorFicha;             // the seat known to hold (or to have played) the tile; 0 none

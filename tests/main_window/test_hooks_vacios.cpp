@@ -24,7 +24,6 @@ namespace {
 
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
-    "Hooks.DecideVentanaAnalisis",        // the analysis window
     "Hooks.EnviaATodos",                  // network play
     "Hooks.EnviaWSCliente",               // network play
     "Hooks.EstadoWSServidor",             // network play
@@ -43,8 +42,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
     "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
     "PasosJugador.EscribeConclusiones",   // the analysis prose
-    "HooksArranque.ColocaVentanaAnalisis",  // the analysis window
-    "HooksExtremo.SituaVentanaAnalisis",  // the analysis window
     "HooksRaton.MuestraOpciones",         // the options pop-up of the table
     "HooksRaton.HallaFilyCol",            // the manual deal
     "HooksRaton.ArrastraReparto",         // the manual deal
