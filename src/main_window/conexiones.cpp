@@ -46,6 +46,7 @@
 #include "texto_ana.h"
 #include "texto_analisis.h"
 #include "turno.h"
+#include "ventana_analisis.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ void ConectaHooksMesa() {
   // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
   HooksBotonera.MuestraEstadis = MuestraEstadis;
   HooksBotonera.MuestraMarcador = MuestraMarcador;
-  // The analysis window is not wired here yet: DecideVentanaAnalisis stays
-  // empty (tests/main_window/test_hooks_vacios keeps the list of every hook
-  // still empty).
+  // The analysis window: whether it shows, its layout at start-up, its place beside the end choice.
+  h.DecideVentanaAnalisis = DecideVentanaAnalisis;
+  HooksArranque.ColocaVentanaAnalisis = ColocaVentanaAnalisis;
+  HooksExtremo.SituaVentanaAnalisis = SituaVentanaAnalisis;
 }

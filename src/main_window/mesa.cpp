@@ -17,6 +17,7 @@
 #include "primitivas.h"
 #include "raton_mesa.h"
 #include "recursos.h"
+#include "ventana_analisis.h"
 #include "ventana_mesa.h"
 
 // The textures are compiled into this static library; naming them here keeps
@@ -109,6 +110,7 @@ VentanaMesa::VentanaMesa()
   PreparaPanelDatos(*this);
   PreparaPeticionEntrante(*this);
   PreparaGrabadora(*this);
+  PreparaVentanaAnalisis(*this);
 
   ::FormMesa = this;
   ::Pic_Marmol = &Pic_Marmol;

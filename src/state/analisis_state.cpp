@@ -5,6 +5,8 @@ vb::Boolean ContinuaFrase = vb::False;
 vb::Integer ContadorSujeto = 0;
 vb::Boolean NotaYaEscrita = vb::False;
 vb::Long FinFraseLiderPareja = -1;
+vb::Long InicioOpciones = 0;
+vb::Long InicioConclusiones = 0;
 vb::Integer PoseedorFicha = 0;
 vb::Integer NumeroPosiblesPoseedores = 0;
 constinit QString FrasePoseedor;
@@ -15,6 +17,8 @@ void ReiniciaEstadoAnalisis() {
   ContadorSujeto = 0;
   NotaYaEscrita = vb::False;
   FinFraseLiderPareja = -1;
+  InicioOpciones = 0;
+  InicioConclusiones = 0;
   PoseedorFicha = 0;
   NumeroPosiblesPoseedores = 0;
   FrasePoseedor.clear();

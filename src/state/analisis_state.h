@@ -22,6 +22,10 @@ extern vb::Boolean NotaYaEscrita;
 // play explained now; -1 when that play has none. The sentence on the seat
 // taking the lead of the hand goes on from it only then.
 extern vb::Long FinFraseLiderPareja;
+// Where the options and the conclusions sections begin in the text; the
+// analysis window's jump buttons go there.
+extern vb::Long InicioOpciones;
+extern vb::Long InicioConclusiones;
 
 // ---- The last NombraPoseedorFicha ----
 extern vb::Integer PoseedorFicha;             // the seat known to hold (or to have played) the tile; 0 none

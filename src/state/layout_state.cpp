@@ -14,6 +14,10 @@ vb::Integer AnalisisMinAlto;
 vb::Integer AnalisisMinIzquierda;
 vb::Integer AnalisisMinArriba;
 vb::Boolean AnalisisMaximizada;
+vb::Boolean ArrastrandoVentana;
+vb::Integer PuntoAgarreX, PuntoAgarreY;
+vb::Boolean RedimensionandoVentana;
+vb::Integer AgarreBordeX, AgarreBordeY;
 
 vb::Boolean ColorearFichas;
 vb::Boolean PanelDatosDesplegado;
@@ -60,6 +64,8 @@ void ReiniciaEstadoDisposicion() {
 
   AnalisisMinAncho = AnalisisMinAlto = AnalisisMinIzquierda = AnalisisMinArriba = 0;
   AnalisisMaximizada = vb::False;
+  ArrastrandoVentana = RedimensionandoVentana = vb::False;
+  PuntoAgarreX = PuntoAgarreY = AgarreBordeX = AgarreBordeY = 0;
 
   ColorearFichas = vb::False;
   PanelDatosDesplegado = vb::False;

@@ -20,6 +20,12 @@ extern vb::Integer AnalisisMinAlto;
 extern vb::Integer AnalisisMinIzquierda;
 extern vb::Integer AnalisisMinArriba;
 extern vb::Boolean AnalisisMaximizada;       // shown in full rather than reduced
+// A drag by the title bar, and where in the window the pointer took it.
+extern vb::Boolean ArrastrandoVentana;
+extern vb::Integer PuntoAgarreX, PuntoAgarreY;
+// A size handle held, and the pointer's offset inside it at the press.
+extern vb::Boolean RedimensionandoVentana;
+extern vb::Integer AgarreBordeX, AgarreBordeY;
 
 // ---- Window flags ----
 extern vb::Boolean ColorearFichas;           // tile colouring on (kept in the settings file)

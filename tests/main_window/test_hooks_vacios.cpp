@@ -24,15 +24,12 @@ namespace {
 
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
-    "Hooks.DecideVentanaAnalisis",        // the analysis window
     "PasosJugador.UltimasPaloLibre",      // the computer player's criteria for each candidate
     "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
     "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
     "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
     "PasosJugador.EscribeConclusiones",   // the analysis prose
-    "HooksArranque.ColocaVentanaAnalisis",  // the analysis window
-    "HooksExtremo.SituaVentanaAnalisis",  // the analysis window
     "HooksRaton.MuestraOpciones",         // the options pop-up of the table
     "HooksRaton.HallaFilyCol",            // the manual deal
     "HooksRaton.ArrastraReparto",         // the manual deal
