@@ -45,17 +45,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.EscribeConclusiones",   // the analysis prose
     "HooksArranque.ColocaVentanaAnalisis",  // the analysis window
     "HooksExtremo.SituaVentanaAnalisis",  // the analysis window
-    "HooksRaton.MuestraOpciones",         // the options pop-up of the table
-    "HooksRaton.HallaFilyCol",            // the manual deal
-    "HooksRaton.ArrastraReparto",         // the manual deal
-    "HooksRaton.PulsaRepartoManual",      // the manual deal
-    "HooksRaton.SueltaReparto",           // the manual deal
-    "HooksRaton.ArrastraOrdenando",       // the editing of a hand
-    "HooksRaton.ArrastraIntercambiando",  // the editing of a hand
-    "HooksRaton.CogeFicha",               // the editing of a hand
-    "HooksRaton.GiraFicha",               // the editing of a hand
-    "HooksRaton.SueltaOrdenando",         // the editing of a hand
-    "HooksRaton.SueltaIntercambiando",    // the editing of a hand
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
