@@ -10,6 +10,7 @@
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
+#include "edicion_manos.h"
 #include "eleccion_salida.h"
 #include "escribe_antecedentes.h"
 #include "estadis.h"
@@ -29,6 +30,7 @@
 #include "mensared.h"
 #include "mesa.h"
 #include "monton.h"
+#include "opciones_mano.h"
 #include "palos_salida.h"
 #include "poseedor.h"
 #include "network_records.h"
@@ -124,6 +126,9 @@ void ConectaHooksMesa() {
   h.DibujaGrabadora = DibujaGrabadora;
   h.ActivaGrabadora = ActivaGrabadora;
   HooksRaton.RetrocedeJugada = RetrocedeJugada;
+  // The manual deal, the editing of hands and the options pop-up on the table.
+  ConectaEdicionManos();
+  HooksRaton.MuestraOpciones = MuestraOpciones;
   h.DibujaDatosPartida = DibujaDatosPartida;
   h.DibujaMarcaVictoria = DibujaMarcaVictoria;
   h.GrabaPartida = [](const QString& c, vb::Boolean soloCabecera) {

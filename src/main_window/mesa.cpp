@@ -7,11 +7,13 @@
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "controles.h"
+#include "edicion_manos.h"
 #include "eleccion_extremo.h"
 #include "grabadora.h"
 #include "hojas.h"
 #include "layout_state.h"
 #include "mensajes.h"
+#include "opciones_mano.h"
 #include "panel_datos.h"
 #include "peticion_entrante.h"
 #include "primitivas.h"
@@ -111,6 +113,8 @@ VentanaMesa::VentanaMesa()
   PreparaPeticionEntrante(*this);
   PreparaGrabadora(*this);
   PreparaVentanaAnalisis(*this);
+  PreparaEdicionManos(*this);
+  PreparaOpcionesMano(*this);
 
   ::FormMesa = this;
   ::Pic_Marmol = &Pic_Marmol;

@@ -112,21 +112,17 @@ void SituacionOrdenando(vb::Integer X, vb::Integer Y, bool girando) {
     CursorDeseado = girando ? CursorGirar : CursorManoAbierta;
 }
 
-// Seats that already have a play in this hand take no part in the exchange.
 void SituacionIntercambiando(vb::Integer X, vb::Integer Y) {
-  HallaJugadorYFicha(X, Y, vb::True);
-  for (vb::Integer k = 1; k <= NumeroJugada - 1; ++k) {
-    if (Jugadas(k).Jugador == JugadorBajoRaton) JugadorBajoRaton = 0;
-  }
+  const bool libre = HallaHuecoIntercambio(X, Y);
   const vb::Integer j = JugadorBajoRaton;
   const bool enHueco = j != 0 && FichaBajoRaton != 0 && FichasDelJugador(j) == 2;
   if (FichaCogidaIntercambiando) {
     if (enHueco && j != JugadorOrigen) {
-      CursorDeseado = Manos(j, FichaBajoRaton, 3) == 0 ? CursorManVerCa : CursorManRojCa;
+      CursorDeseado = libre ? CursorManVerCa : CursorManRojCa;
     } else {
       CursorDeseado = CursorManCerCa;
     }
-  } else if (enHueco && Manos(j, FichaBajoRaton, 3) == 0) {
+  } else if (libre) {
     CursorDeseado = CursorManoAbierta;
   }
 }
@@ -210,6 +206,17 @@ void HallaJugadorYFicha(vb::Integer X, vb::Integer Y, vb::Boolean Exacta) {
     if (EstadoDelJugador(j) == 2) JugadorBajoRaton = 0;
   }
   AlFinalDeLaMano = d > LargoMano(JugadorBajoRaton) - 20;
+}
+
+// Seats that already have a play in this hand take no part in the exchange.
+vb::Boolean HallaHuecoIntercambio(vb::Integer X, vb::Integer Y) {
+  HallaJugadorYFicha(X, Y, vb::True);
+  for (vb::Integer k = 1; k <= NumeroJugada - 1; ++k) {
+    if (Jugadas(k).Jugador == JugadorBajoRaton) JugadorBajoRaton = 0;
+  }
+  const vb::Integer j = JugadorBajoRaton;
+  return j != 0 && FichaBajoRaton != 0 && FichasDelJugador(j) == 2 && Manos(j, FichaBajoRaton, 3) == 0 ? vb::True
+                                                                                                         : vb::False;
 }
 
 void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {

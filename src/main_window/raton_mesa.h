@@ -36,12 +36,14 @@ struct HooksRatonMesa {
   std::function<void(int X, int Y)> SueltaIntercambiando;
   // One play back in the recorder.
   std::function<void()> RetrocedeJugada;
+  // The print dialog, shown modally (the options pop-up's "Imprimir pantalla + datos").
+  std::function<void()> MuestraImpresor;
 };
 
 #define VR_HOOKS_MOUSE(X)                                                                                  \
   X(MuestraOpciones) X(HallaFilyCol) X(ArrastraReparto) X(ArrastraOrdenando) X(ArrastraIntercambiando)      \
   X(PulsaRepartoManual) X(CogeFicha) X(GiraFicha) X(SueltaReparto) X(SueltaOrdenando) X(SueltaIntercambiando) \
-  X(RetrocedeJugada)
+  X(RetrocedeJugada) X(MuestraImpresor)
 VR_HOOK_LIST(HooksRatonMesa, VR_HOOKS_MOUSE);
 #undef VR_HOOKS_MOUSE
 
@@ -52,6 +54,12 @@ void ReiniciaHooksRaton();
 // Hit test of the four hands at table point (X, Y): JugadorBajoRaton,
 // FichaBajoRaton and AlFinalDeLaMano. Exacta gives slot 0 between tiles.
 void HallaJugadorYFicha(vb::Integer X, vb::Integer Y, vb::Boolean Exacta);
+
+// The hit test of the exchange mode, shared by the hover and the release:
+// as HallaJugadorYFicha, exact, with JugadorBajoRaton 0 over a seat that has
+// a play in this hand. True when the slot under the point holds a tile in a
+// face-up hand.
+vb::Boolean HallaHuecoIntercambio(vb::Integer X, vb::Integer Y);
 
 // The window's handlers, also entered directly by the procedures that simulate them.
 void Form_MouseMove(int Button, int Shift, float X, float Y);

@@ -18,7 +18,9 @@
 #include "settings_file.h"
 #include "settings_table.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <vector>
 
@@ -279,4 +281,64 @@ void GuardaPartidaModificada() {
   ModificandoPartida = vb::False;
   CodigoOriginal = Blancos(12);
   CodigoNuevo = Blancos(12);
+}
+
+int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
+  const QString viejo = Viejo, nuevo = Nuevo;
+  int error = 0;
+  if (!EsCodigoPartidaValido(viejo) || !EsCodigoFecha(nuevo) || nuevo == viejo) error = kErrorNombreFichero;
+  // The match in play first, whole, to its own file.
+  QList<QPair<int, QString>> registros;
+  QString cabeceraNueva;
+  if (error == 0) {
+    const QString codigo = CodigoPartida;
+    try {
+      if (!CodificaDatosGenerales()) throw vb::Error(kErrorDesbordamiento);
+      registros.append({1, RegistroGeneral});
+      if (CodigoPartida != CodigoSinPartida && NumeroMano >= 1) {
+        CodificaDatosMano();
+        registros.append({NumeroMano + 1, RegistroMano});
+      }
+      CodigoPartida = nuevo;
+      const bool bien = CodificaDatosGenerales();
+      CodigoPartida = codigo;
+      if (!bien) throw vb::Error(kErrorDesbordamiento);
+      cabeceraNueva = RegistroGeneral;
+      CodificaDatosGenerales();
+    } catch (const vb::Error& e) {
+      CodigoPartida = codigo;
+      error = e.number();
+    }
+  }
+  if (error == 0) error = EscribeRegistrosPartida(viejo, registros);
+  QByteArray datos;
+  if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
+  const QString destino = RutaDatos(NombreFichero(nuevo));
+  if (error == 0 && QFileInfo::exists(destino)) error = kErrorFicheroExiste;
+  if (error == 0) {
+    QByteArray bytes = platform::toCp1252(cabeceraNueva.left(kLongitudRegistro));
+    bytes.append(QByteArray(kLongitudRegistro - bytes.size(), ' '));
+    if (datos.size() < kLongitudRegistro) datos.append(QByteArray(kLongitudRegistro - datos.size(), ' '));
+    datos.replace(0, kLongitudRegistro, bytes);
+    QTemporaryFile temporal(destino + QStringLiteral(".XXXXXX"));
+    if (!temporal.open() || temporal.write(datos) != datos.size() || !temporal.flush()) {
+      error = kErrorEntradaSalida;
+    } else {
+      temporal.close();
+      // rename never replaces a file that appeared meanwhile
+      if (QFile::rename(temporal.fileName(), destino)) {
+        temporal.setAutoRemove(false);
+      } else {
+        error = QFileInfo::exists(destino) ? kErrorFicheroExiste : kErrorEntradaSalida;
+      }
+    }
+  }
+  if (error != 0 && !DatosSinEscritura) {
+    AvisaUsuario(QStringLiteral("Error FC en la grabación de la partida"),
+                 QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                     .arg(error)
+                     .arg(nuevo.trimmed()),
+                 3, 1);
+  }
+  return error;
 }

@@ -37,6 +37,13 @@ int BorraPartida(const QString& Codigo);
 // left in RespuestaMensaje.
 void GuardaPartidaModificada();
 
+// A dated copy of the match in play: saves it under Viejo, then writes a new
+// file Nuevo holding the same records with a header that carries Nuevo. The
+// copy is composed in a temporary file and renamed into place, never over an
+// existing file; on any failure no copy is left and the failure is reported.
+// The match in play keeps its code. Returns 0 or the failure number.
+int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
+
 // Writes the records (number, text) into the match file of Codigo, keeping
 // the records of the file that are not given. Returns 0 or a failure number.
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros);

@@ -30,17 +30,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
     "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
     "PasosJugador.EscribeConclusiones",   // the analysis prose
-    "HooksRaton.MuestraOpciones",         // the options pop-up of the table
-    "HooksRaton.HallaFilyCol",            // the manual deal
-    "HooksRaton.ArrastraReparto",         // the manual deal
-    "HooksRaton.PulsaRepartoManual",      // the manual deal
-    "HooksRaton.SueltaReparto",           // the manual deal
-    "HooksRaton.ArrastraOrdenando",       // the editing of a hand
-    "HooksRaton.ArrastraIntercambiando",  // the editing of a hand
-    "HooksRaton.CogeFicha",               // the editing of a hand
-    "HooksRaton.GiraFicha",               // the editing of a hand
-    "HooksRaton.SueltaOrdenando",         // the editing of a hand
-    "HooksRaton.SueltaIntercambiando",    // the editing of a hand
     "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
