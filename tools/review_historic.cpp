@@ -2,9 +2,13 @@
 // the first page of the list of saved matches over a copy of the
 // installation's sample matches, with one of them cut at its third hand and
 // in play (so that the sheet shows a match in play, an unfinished one with
-// its continue icon, and finished ones of both modes).
+// its continue icon, and finished ones of both modes); then the hand list of
+// the newest finished sample, its accumulated data (both pages) and the
+// totals over the finished matches.
 //
-//   review_historic <folder>     writes <folder>/historico_lista.png
+//   review_historic <folder>     writes <folder>/historico_lista.png,
+//                                historico_manos.png, historico_parciales.png,
+//                                historico_parciales2.png, historico_totales.png
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -78,13 +82,35 @@ int main(int argc, char** argv) {
 
   historic ventana;
   ventana.show();
-  for (int i = 0; i < 5; ++i) platform::doEvents();
-  const QString fichero = QDir(salida).filePath(QStringLiteral("historico_lista.png"));
-  if (!ventana.grab().toImage().save(fichero)) {
-    std::fprintf(stderr, "review_historic: cannot write %s\n", qPrintable(fichero));
-    return 1;
-  }
-  std::printf("%s\n", qPrintable(fichero));
+  const auto foto = [&](const char* nombre) {
+    for (int i = 0; i < 5; ++i) platform::doEvents();
+    const QString fichero = QDir(salida).filePath(QString::fromLatin1(nombre));
+    if (!ventana.grab().toImage().save(fichero)) {
+      std::fprintf(stderr, "review_historic: cannot write %s\n", qPrintable(fichero));
+      return false;
+    }
+    std::printf("%s\n", qPrintable(fichero));
+    return true;
+  };
+  if (!foto("historico_lista.png")) return 1;
+  // The development icon of the newest finished sample, as the mouse would press it.
+  int linea = 0;
+  while (linea < ventana.Lis_Partidas.listCount() &&
+         !ventana.Lis_Partidas.list(linea).startsWith(QStringLiteral("200808131806")))
+    ++linea;
+  const double y = 36 + 32 * linea + 10;
+  ventana.Pic_Dat_MouseMove(1, 0, 530, y);
+  ventana.Pic_Dat_MouseDown(1, 0, 530, y);
+  if (!foto("historico_manos.png")) return 1;
+  ventana.Pic_BotHisTt_MouseDown();
+  if (!foto("historico_parciales.png")) return 1;
+  ventana.PaginaParciales = 2;
+  ventana.ListaParciales();
+  if (!foto("historico_parciales2.png")) return 1;
+  ventana.Pic_BotSalir_MouseDown();
+  ventana.Pic_BotSalir_MouseDown();
+  ventana.Pic_BotHisTt_MouseDown();
+  if (!foto("historico_totales.png")) return 1;
   ventana.unload();
   LiberaMesa();
   return 0;

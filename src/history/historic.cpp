@@ -41,6 +41,8 @@ constexpr int kAyudaTotales = 2174;
 constexpr int kAyudaParciales = 2175;
 constexpr int kTeclaF1 = 112;
 const QString kTituloVentana = QStringLiteral("Histórico de partidas");
+constexpr int kManosPagina = 8;
+constexpr int kLineasTotales = 15;
 
 // The cells of the page-button strip in the controls' sheet.
 constexpr int kTiraX = 0, kTiraY = 94, kTiraAncho = 113, kTiraAlto = 26;
@@ -196,6 +198,36 @@ void historic::Pic_Dat_MouseMove(int, int, double X, double Y) {
         t = TextoLinea(l).trimmed();
       }
     }
+  } else if (VistaManos) {
+    HallaLineaMano(Y);
+    if (LineaRaton != 99) {
+      Pic_Informa.setVisible(false);
+      ManoElegida = static_cast<vb::Integer>(PrimeraMano + LineaRaton - 1);
+      // The hand the current match stood at is where play already is; an
+      // unreadable hand has nothing to load.
+      const bool actual = CodigoACargar == CodigoPartida && ManoElegida == ManoAlEntrar;
+      if (!actual && ManoLegible(LineaRaton) != 0 && X > XCargarMano && X < XCargarMano + 30) {
+        CursorDeseado = CursorManoIndice;
+        t = QStringLiteral(" Cargar esta mano ");
+      }
+    } else if (X >= 17 && X <= 291 && Y >= 11 && Y <= 85 && PartidaImportada) {
+      if (!Pic_Informa.isVisible()) MuestraInformacion();
+    } else {
+      Pic_Informa.setVisible(false);
+    }
+  } else if (VistaParciales || VistaTotales) {
+    ColumnaRaton = 0;
+    const int n = VistaTotales ? 3 : 7;
+    if (AnchoColumna > 0 && X > OrigenColumnasX && X < OrigenColumnasX + n * AnchoColumna && Y > OrigenColumnasY &&
+        Y < OrigenColumnasY + AltoColumnas) {
+      ColumnaRaton = static_cast<vb::Integer>(
+          static_cast<long long>(vb::roundHalfEven(X - OrigenColumnasX)) / AnchoColumna + 1);
+      if (VistaParciales && PaginaParciales == 2) ColumnaRaton = static_cast<vb::Integer>(ColumnaRaton + 7);
+      if (ColumnaRaton != ColumnaOrden) {
+        CursorDeseado = CursorManoIndice;
+        t = QStringLiteral(" Clasificar por esta columna ");
+      }
+    }
   }
   // The data area and the page buttons share the cursor last set; each
   // control's own pointer is put right too when the other one set it.
@@ -220,6 +252,26 @@ bool historic::LeeCabeceraLinea(int Indice) {
 
 void historic::Pic_Dat_MouseDown(int, int, double X, double Y) {
   if (CursorDeseado != CursorManoIndice) return;
+  if (VistaParciales || VistaTotales) {
+    if (ColumnaRaton == 0 || ColumnaRaton == ColumnaOrden) return;
+    ColumnaOrden = ColumnaRaton;
+    if (VistaParciales) {
+      vb::step([&] { CargaParciales(); });
+      vb::step([&] { ListaParciales(); });
+    } else {
+      vb::step([&] { CargaTotales(); });
+      vb::step([&] { ListaTotales(); });
+    }
+    return;
+  }
+  if (VistaManos) {
+    HallaLineaMano(Y);
+    if (LineaRaton == 99 || ManoLegible(LineaRaton) == 0) return;
+    const vb::Integer mano = static_cast<vb::Integer>(PrimeraMano + LineaRaton - 1);
+    if (CodigoACargar == CodigoPartida && mano == ManoAlEntrar) return;
+    if (X > XCargarMano && X < XCargarMano + 32) CargaMano(mano);
+    return;
+  }
   if (!VistaPartidas) return;
   HallaLineaPartida(Y);
   if (LineaRaton == 99) return;
@@ -244,6 +296,7 @@ void historic::Pic_Dat_MouseDown(int, int, double X, double Y) {
   } else if (X > 516 && X < 548) {
     if (!HooksHistorico.MuestraManos) return;
     TituloLeido = TituloPartida;
+    FicheroAbierto = Lis_Partidas.list(i);
     PrimeraMano = 1;
     VistaPartidas = vb::False;
     vb::step([&] { platform::fire(HooksHistorico.MuestraManos, *this); });
@@ -286,7 +339,6 @@ void historic::Pic_BotAdeAtr_MouseMove(int, int, double X, double Y) {
   vb::Integer c = 0;
   if (BotonPagina != 0) {
     bool posible = false;
-    // Only the list moves its pages here; the other views bring their own rules.
     if (VistaPartidas) {
       const int entradas = Lis_Partidas.listCount();
       switch (BotonPagina) {
@@ -294,6 +346,25 @@ void historic::Pic_BotAdeAtr_MouseMove(int, int, double X, double Y) {
         case 2: posible = PrimeraPartida - kLineasPagina >= 0; break;
         case 3: posible = PrimeraPartida + kLineasPagina <= entradas - 1; break;
         case 4: posible = PrimeraPartida + kLineasPagina <= PrimeraPartidaFinal; break;
+        default: break;
+      }
+    } else if (VistaManos) {
+      switch (BotonPagina) {
+        case 1: posible = PrimeraMano > 1; break;
+        case 2: posible = PrimeraMano - kManosPagina >= 0; break;
+        case 3: posible = PrimeraMano + kManosPagina <= NumeroMano; break;
+        case 4: posible = PrimeraMano + kManosPagina <= PrimeraManoFinal; break;
+        default: break;
+      }
+    } else if (VistaParciales) {
+      posible = BotonPagina <= 2 ? PaginaParciales == 2 : PaginaParciales == 1;
+    } else if (VistaTotales) {
+      const int lineas = Lis_Acumu.listCount();
+      switch (BotonPagina) {
+        case 1: posible = PrimeraLineaTotales != 0; break;
+        case 2: posible = PrimeraLineaTotales - kLineasTotales >= 0; break;
+        case 3: posible = PrimeraLineaTotales + kLineasTotales <= lineas - 1; break;
+        case 4: posible = PrimeraLineaTotales + kLineasTotales <= PrimeraLineaTotalesFinal; break;
         default: break;
       }
     }
@@ -328,6 +399,25 @@ void historic::Pic_BotAdeAtr_MouseDown(int, int, double, double) {
       default: break;
     }
   }
+  if (VistaManos) {
+    switch (b) {
+      case 1: PrimeraMano = 1; break;
+      case 2: PrimeraMano = static_cast<vb::Integer>(PrimeraMano - kManosPagina); break;
+      case 3: PrimeraMano = static_cast<vb::Integer>(PrimeraMano + kManosPagina); break;
+      case 4: PrimeraMano = PrimeraManoFinal; break;
+      default: break;
+    }
+  }
+  if (VistaParciales) PaginaParciales = b <= 2 ? 1 : 2;
+  if (VistaTotales) {
+    switch (b) {
+      case 1: PrimeraLineaTotales = 0; break;
+      case 2: PrimeraLineaTotales = static_cast<vb::Integer>(PrimeraLineaTotales - kLineasTotales); break;
+      case 3: PrimeraLineaTotales = static_cast<vb::Integer>(PrimeraLineaTotales + kLineasTotales); break;
+      case 4: PrimeraLineaTotales = PrimeraLineaTotalesFinal; break;
+      default: break;
+    }
+  }
   RedibujaVista();
   vb::step([] { ReproduceSonido(0, SonidoPulsar); });
   vb::step([&] { CeldaBoton(Pic_BotAdeAtr, b, kBotonSuelto); });
@@ -335,6 +425,9 @@ void historic::Pic_BotAdeAtr_MouseDown(int, int, double, double) {
 
 void historic::RedibujaVista() {
   if (VistaPartidas) vb::step([&] { ListaPartidas(); });
+  if (VistaManos) vb::step([&] { ListaManos(); });
+  if (VistaParciales) vb::step([&] { ListaParciales(); });
+  if (VistaTotales) vb::step([&] { ListaTotales(); });
 }
 
 // ---- The icon buttons ----
@@ -343,6 +436,25 @@ void historic::Pic_BotHisTt_MouseDown() {
   vb::step([] { ReproduceSonido(0, SonidoBoton); });
   ColumnaOrden = 1;
   vb::step([&] { platform::fire(HooksHistorico.MuestraAcumulados, *this); });
+}
+
+void historic::MuestraAcumulados() {
+  if (VistaManos) {
+    VistaManos = vb::False;
+    ContextoAyuda = kAyudaParciales;
+    vb::step([&] { CargaParciales(); });
+    PaginaParciales = 1;
+    vb::step([&] { ListaParciales(); });
+    return;
+  }
+  vb::step([&] { CargaTotales(); });
+  PrimeraLineaTotales = 0;
+  vb::step([&] { ListaTotales(); });
+  // Without a finished match only the message shows, and the list stays.
+  if (VistaTotales) {
+    VistaPartidas = vb::False;
+    ContextoAyuda = kAyudaTotales;
+  }
 }
 
 void historic::Pic_BotAyuda_MouseDown() {
@@ -364,8 +476,7 @@ void historic::Pic_BotSalir_MouseDown() {
   }
   if (VistaParciales) {
     VistaParciales = vb::False;
-    VistaManos = vb::True;
-    vb::step([&] { platform::fire(HooksHistorico.MuestraManos, *this); });
+    vb::step([&] { ListaManos(); });
     return;
   }
   if (VistaManos && !ReanudacionPendiente) {

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "acumulados.h"
 #include "controls.h"
 #include "form.h"
 #include "hook.h"
@@ -93,6 +94,22 @@ class historic : public platform::Form {
   vb::Integer AnchoColumna = 0;
   // The help topic of the view shown.
   vb::Integer ContextoAyuda = 0;
+  // The listed file name of the match whose hands are open.
+  QString FicheroAbierto;
+  // Non-zero on a hand line whose record was read; only such a line offers its load icon.
+  vb::Array<vb::Integer> ManoLegible{0, 8};
+
+  // ---- Statistics of the opened match (lista_parciales.cpp) ----
+  vb::Array<EstadisticaPartida> EstadisticasPartida{0, 6};
+  vb::Long TotalManos = 0;
+  vb::Long TotalJugadas = 0;
+  vb::Long MayorTantos = 0;
+  vb::Long ManoMayorTantos = 0;
+  vb::Long MenorTantos = 999;
+  vb::Long ManoMenorTantos = 0;
+
+  // ---- Totals over the finished matches (lista_totales.cpp) ----
+  TablaTotales TotalesJugadores;
 
   // ---- Controls ----
   platform::PictureBox Pic_Dat;
@@ -122,6 +139,24 @@ class historic : public platform::Form {
   void ListaPartidas();
   // The 0-based line of the page under Y, or 99, into LineaRaton.
   void HallaLineaPartida(double Y);
+
+  // ---- The hand list of the opened match (lista_manos.cpp) ----
+  // Draws the page of hands that starts at PrimeraMano.
+  void ListaManos();
+  // The 1-based hand line of the page under Y, or 99, into LineaRaton.
+  void HallaLineaMano(double Y);
+  // Reads hand Mano of the opened match into the hand state; false, with the
+  // hand state as it was, when its record cannot be read.
+  bool LeeManoAbierta(vb::Integer Mano);
+
+  // ---- Accumulated data ----
+  void CargaParciales();
+  void ListaParciales();
+  void CargaTotales();
+  void ListaTotales();
+  // The accumulated-data button's view: the statistics of the opened match
+  // from the hand list, the totals over the finished matches from the list.
+  void MuestraAcumulados();
 
   // Closes the window with the request to go on with hand Mano of the
   // opened match (CodigoPartida); the hand list's load icon calls it.

@@ -151,6 +151,9 @@ void ConectaHooksMesa() {
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   // Button 7: the history window.
   HooksBotonera.MuestraHistorico = MuestraHistorico;
+  // The history window's hand list and its accumulated data.
+  HooksHistorico.MuestraManos = [](historic& w) { w.ListaManos(); };
+  HooksHistorico.MuestraAcumulados = [](historic& w) { w.MuestraAcumulados(); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;

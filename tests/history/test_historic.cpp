@@ -692,4 +692,445 @@ TEST_F(Historico, TheInformationBoxOfAnImportedMatchShowsBothPairs) {
   EXPECT_TRUE(TodoDeColor(s, 0, 0, 273, 73, 0xFFFFFF));
 }
 
+// ---- The hand list, the statistics of one match and the totals ----
+
+// A small "Parejas" match of seven tiles a seat whose counts are worked out by
+// hand, newest in the folder (line 0 of the first page). Hand 1: seat 1 leads
+// the 6-6, seat 2 passes, seat 3 lays 6-1, seat 4 draws the 1-1 and lays it,
+// seat 1 passes, seat 2 lays 1-2 and seat 3 ends on the 2-2, a close charged
+// to seat 2; pair 2 wins 40. Hand 2: seat 2 lays 5-4, seat 3 passes, a tie.
+// Hand 3 is being played: seat 3 laid the 5-5, one tile in the boneyard.
+const QString kPequena = QStringLiteral("201101011200");
+
+struct JugadaFija {
+  int jugador, a, b, lado;
+};
+
+class HistoricoVistas : public Historico {
+ protected:
+  void SetUp() override {
+    Historico::SetUp();
+    const QString enJuego = CodigoPartida;
+    EscribePequena();
+    AbrePartida(enJuego);
+  }
+
+  static void Mano(int h, int salida, std::initializer_list<JugadaFija> jugadas, int final, bool enCurso,
+                   const std::function<void()>& Manos_) {
+    NumeroMano = static_cast<vb::Integer>(h);
+    JugadorSalida = static_cast<vb::Integer>(salida);
+    ManoEnCurso = vb::toBool(enCurso);
+    NumeroJugada = static_cast<vb::Integer>(jugadas.size() + (enCurso ? 1 : 0));
+    CreaListasJugadas(NumeroJugada + kMargenJugadas);
+    int i = 0;
+    for (const JugadaFija& j : jugadas) {
+      Jugada& r = Jugadas(++i);
+      r.Jugador = static_cast<vb::Integer>(j.jugador);
+      r.ValorA = static_cast<vb::Integer>(j.a);
+      r.ValorB = static_cast<vb::Integer>(j.b);
+      r.Lado = static_cast<vb::Integer>(j.lado);
+    }
+    FinalMano = static_cast<vb::Integer>(final);
+    FichasEnMonton = 0;
+    for (int p = 1; p <= 4; ++p) {
+      HuecosMano(p) = 7;
+      for (int k = 1; k <= 21; ++k) {
+        // Every slot not named below holds the 0-1, kept in the hand.
+        Manos(p, k, 1) = k <= 7 ? 0 : 9;
+        Manos(p, k, 2) = k <= 7 ? 1 : 9;
+        Manos(p, k, 3) = k <= 7 ? 0 : 9;
+      }
+    }
+    Manos_();
+    GrabaPartida(kPequena);
+  }
+
+  static void Ficha(int p, int k, int a, int b, int estado) {
+    Manos(p, k, 1) = static_cast<vb::Integer>(a);
+    Manos(p, k, 2) = static_cast<vb::Integer>(b);
+    Manos(p, k, 3) = static_cast<vb::Integer>(estado);
+  }
+
+  void EscribePequena() {
+    AbrePartida(kPresentacion);
+    CodigoPartida = kPequena;
+    PartidaEnCurso = vb::True;
+    ParejaGanadoraPartida = 0;
+    FechaFinPartida = QString(12, ' ');
+    TituloPartida = vb::fixedText(QStringLiteral("Pequeña"), 30);
+    SistemaDeAnotacion = 1;
+    ParejaQueSeAnotaLosTantos = 1;
+    SentidoDelJuego = 1;
+    IncrementoTurno = 1;
+    SalidaPrimeraMano = 1;
+    for (int h = 1; h <= kMaximoManos; ++h) ResumenesManos(h) = ResumenMano{};
+    ResumenesManos(1) = ResumenMano{1, 3, 2, 40};
+    ResumenesManos(2) = ResumenMano{2, 0, 0, 0};
+    Mano(1, 1, {{1, 6, 6, 1}, {2, 9, 9, 9}, {3, 6, 1, 1}, {4, 1, 1, 8}, {4, 1, 1, 1}, {1, 9, 9, 9}, {2, 1, 2, 1},
+                {3, 2, 2, 1}},
+         1, false, [] {
+           Ficha(1, 1, 6, 6, 1);
+           Ficha(2, 1, 1, 2, 1);
+           Ficha(3, 1, 6, 1, 1);
+           Ficha(3, 2, 2, 2, 1);
+           Ficha(4, 1, 3, 3, 0);
+           Ficha(4, 8, 1, 1, 1);
+           HuecosMano(4) = 8;
+         });
+    Mano(2, 2, {{2, 5, 4, 1}, {3, 9, 9, 9}}, 2, false, [] { Ficha(2, 1, 5, 4, 1); });
+    Mano(3, 3, {{3, 5, 5, 1}}, 0, true, [] {
+      Ficha(3, 1, 5, 5, 1);
+      FichasEnMonton = 1;
+      Monton(1, 1) = 3;
+      Monton(1, 2) = 4;
+    });
+  }
+
+  // The hand list of a match of the first page, by its development icon.
+  historic& AbreManos(const QString& codigo) {
+    historic& w = Abre();
+    PulsaLinea(IndiceDe(codigo), 530);
+    return w;
+  }
+};
+
+// The first text row of hand line l (1-based) of the page.
+int Bloque(int l) { return 95 + 45 * (l - 1); }
+
+bool HayParecido(const platform::Surface& s, int x, int y, int w, int h, platform::Color c, int tolerancia = 40) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const platform::Color p = s.point(x + i, y + j);
+      bool cerca = true;
+      for (int k = 0; k < 24; k += 8) cerca = cerca && std::abs(int((p >> k) & 0xFF) - int((c >> k) & 0xFF)) <= tolerancia;
+      if (cerca) return true;
+    }
+  return false;
+}
+
+TEST_F(HistoricoVistas, TheDevelopmentIconOpensTheHandListWithItsHeader) {
+  historic& w = AbreManos(kPequena);
+  ASSERT_TRUE(w.VistaManos);
+  EXPECT_FALSE(w.VistaPartidas);
+  EXPECT_EQ(w.PrimeraMano, 1);
+  EXPECT_EQ(w.PrimeraManoFinal, 1);
+  EXPECT_EQ(w.ContextoAyuda, 2172);
+  EXPECT_TRUE(w.Txt_Titulo.isVisible());
+  EXPECT_EQ(w.Txt_Titulo.text(), QStringLiteral("Pequeña"));
+  EXPECT_EQ(w.Txt_Titulo.geometry(), QRect(366, 24, 212, 16));
+  EXPECT_EQ(w.Pic_BotSalir.toolTip(), "Salir de la Lista de manos");
+  EXPECT_EQ(w.Pic_BotHisTt.toolTip(), "Acumulados de la partida actual");
+  const platform::Surface& s = w.Pic_Dat.surface();
+  // The players box and its four lines, seats 1 and 3 green, 2 and 4 purple.
+  EXPECT_EQ(s.point(16, 50), platform::rgb(128, 128, 128));
+  EXPECT_EQ(s.point(290, 50), platform::rgb(128, 128, 128));
+  EXPECT_TRUE(HayTinta(s, 19, 27, 60, 13, platform::rgb(0, 128, 0)));
+  EXPECT_TRUE(HayTinta(s, 19, 41, 60, 13, platform::rgb(208, 0, 208)));
+  // Unfinished: "(sin finalizar)" in grey, the limit; the totals of the finished hand only.
+  EXPECT_TRUE(HayTinta(s, 303, 7, 290, 13, platform::rgb(128, 128, 128)));
+  EXPECT_TRUE(HayTinta(s, 363, 75, 60, 13, platform::rgb(0, 0, 255)));
+  EXPECT_EQ(Tanteo(1), 0);
+  EXPECT_EQ(Tanteo(2), 4);  // 40 points, counted in tens
+}
+
+struct CasoBloque {
+  const char* nombre;
+  int linea;
+  int finAsiento4;    // x of the grey line after seat 4's slots
+  int huecoMonton;    // x of the gap between the boneyard label and "Tan"; 0 none
+  bool valores;       // the points show
+};
+void PrintTo(const CasoBloque& c, std::ostream* os) { *os << c.nombre; }
+class HistoricoBloques : public HistoricoVistas, public ::testing::WithParamInterface<CasoBloque> {};
+
+TEST_P(HistoricoBloques, DrawsEachSeatsTilesTheBoneyardAndThePoints) {
+  const CasoBloque& c = GetParam();
+  historic& w = AbreManos(kPequena);
+  const platform::Surface& s = w.Pic_Dat.surface();
+  const int y = Bloque(c.linea);
+  const platform::Color gris = platform::rgb(128, 128, 128);
+  EXPECT_EQ(s.point(c.finAsiento4, y + 20), gris);
+  EXPECT_NE(s.point(c.finAsiento4 - 16, y + 20), gris);
+  // The frame and its rule.
+  EXPECT_EQ(s.point(16, y + 20), gris);
+  EXPECT_EQ(s.point(300, y + 14), gris);
+  const int xPuntos = c.huecoMonton ? c.huecoMonton + 4 : c.finAsiento4 + 5;
+  if (c.huecoMonton) {
+    // "Montón" cut to fit one tile's 15 pixels: nothing printed in the gap before "Tan".
+    EXPECT_FALSE(HayParecido(s, c.huecoMonton, y, 4, 12, 0, 100));
+    EXPECT_TRUE(HayParecido(s, c.huecoMonton - 15, y, 14, 12, 0, 100));
+  }
+  EXPECT_EQ(HayTinta(s, xPuntos, y + 17, 22, 14, platform::rgb(0, 0, 255)), c.valores);
+  // The load icon.
+  EXPECT_TRUE(MismaCelda(s, 558, y + 6, Mesa().Pic_BmpVario, 257, 0, 29, 29));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Manos, HistoricoBloques,
+    ::testing::Values(CasoBloque{"robo_del_asiento_4", 1, 50 + 29 * 16 - 5, 0, true},
+                      CasoBloque{"sin_monton", 2, 50 + 28 * 16 - 5, 0, true},
+                      // Seat 3 led: seat 2 is the last, then the boneyard of one tile.
+                      CasoBloque{"en_curso_con_monton", 3, 50 + 21 * 16 - 5, 50 + 29 * 16 - 4, false}));
+
+TEST_F(HistoricoVistas, APlayedTileIsOliveOnGreyAndAKeptOneBlueOnWhite) {
+  historic& w = AbreManos(kPequena);
+  const platform::Surface& s = w.Pic_Dat.surface();
+  const int y = Bloque(1);
+  // Seat 1 led: its slot 1 (6-6) played, slot 2 kept.
+  EXPECT_EQ(s.point(47, y + 16), platform::rgb(234, 234, 234));
+  EXPECT_TRUE(HayParecido(s, 50, y + 13, 8, 26, platform::rgb(128, 128, 0), 30));
+  EXPECT_EQ(s.point(63, y + 16), 0xFFFFFF);
+  EXPECT_TRUE(HayTinta(s, 66, y + 13, 8, 26, platform::rgb(0, 0, 255)));
+  // The silver separator after each slot.
+  EXPECT_EQ(s.point(61, y + 30), platform::rgb(192, 192, 192));
+}
+
+struct CasoLineaMano {
+  const char* nombre;
+  bool muestras;  // the newest finished sample instead of the small match
+  double y;
+  int linea;
+};
+void PrintTo(const CasoLineaMano& c, std::ostream* os) { *os << c.nombre; }
+class HistoricoLineasMano : public HistoricoVistas, public ::testing::WithParamInterface<CasoLineaMano> {};
+
+TEST_P(HistoricoLineasMano, FindsTheHandLineInTheBandOfEachBlock) {
+  const CasoLineaMano& c = GetParam();
+  historic& w = AbreManos(c.muestras ? kFinal : kPequena);
+  ASSERT_TRUE(w.VistaManos);
+  if (c.muestras) ASSERT_GE(NumeroMano, 8);
+  w.HallaLineaMano(c.y);
+  EXPECT_EQ(w.LineaRaton, c.linea);
+  EXPECT_EQ(w.AltoColumnas, 95);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Bandas, HistoricoLineasMano,
+    ::testing::Values(CasoLineaMano{"encima", true, 94, 99}, CasoLineaMano{"seis_bajo_el_borde", true, 101, 99},
+                      CasoLineaMano{"siete", true, 102, 1}, CasoLineaMano{"treinta_y_cinco", true, 130, 1},
+                      CasoLineaMano{"treinta_y_seis", true, 131, 99}, CasoLineaMano{"octava", true, 430, 8},
+                      CasoLineaMano{"octava_sin_mano", false, 430, 99}, CasoLineaMano{"tercera", false, 192, 3},
+                      CasoLineaMano{"bajo_el_fondo", true, 461, 99}));
+
+TEST_F(HistoricoVistas, TheLoadIconOfAHandClosesWithThatHand) {
+  historic& w = AbreManos(kPequena);
+  Pasa(w.Pic_Dat, 570, Bloque(2) + 20);
+  EXPECT_EQ(w.Pic_Dat.pointer(), 21);
+  EXPECT_EQ(w.Pic_Dat.toolTip(), " Cargar esta mano ");
+  Pulsa(w.Pic_Dat, 570, Bloque(2) + 20);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(ReanudacionPendiente);
+  EXPECT_TRUE(ModificandoPartida);
+  EXPECT_EQ(CodigoOriginal, kPequena);
+  EXPECT_EQ(NumeroMano, 2);
+}
+
+TEST_F(HistoricoVistas, TheHandThePlayStoodAtHasNoLoadIcon) {
+  historic& w = AbreManos(kParejasSinAcabar);
+  ASSERT_EQ(NumeroMano, 3);
+  EXPECT_FALSE(MismaCelda(w.Pic_Dat.surface(), 558, Bloque(3) + 6, Mesa().Pic_BmpVario, 257, 0, 29, 29));
+  EXPECT_TRUE(MismaCelda(w.Pic_Dat.surface(), 558, Bloque(2) + 6, Mesa().Pic_BmpVario, 257, 0, 29, 29));
+  Pasa(w.Pic_Dat, 570, Bloque(3) + 20);
+  EXPECT_EQ(w.Pic_Dat.pointer(), 0);
+}
+
+TEST_F(HistoricoVistas, PagesOfEightHandsAndBackToTheListSavingAnEditedTitle) {
+  historic& w = AbreManos(kFinal);
+  const int manos = NumeroMano;
+  ASSERT_GT(manos, 8);
+  Pasa(w.Pic_BotAdeAtr, 10, 12);
+  EXPECT_EQ(w.Pic_BotAdeAtr.pointer(), 12);
+  Pulsa(w.Pic_BotAdeAtr, 70, 12);
+  EXPECT_EQ(w.PrimeraMano, 9);
+  EXPECT_TRUE(w.VistaManos);
+  Pulsa(w.Pic_BotAdeAtr, 100, 12);
+  EXPECT_EQ(w.PrimeraMano, w.PrimeraManoFinal);
+  EXPECT_EQ(w.PrimeraManoFinal, ((manos - 1) / 8) * 8 + 1);
+  w.Txt_Titulo.setText(QStringLiteral("Nuevo título"));
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_TRUE(w.VistaPartidas);
+  AbrePartida(kFinal, vb::True);
+  EXPECT_EQ(TituloPartida.trimmed(), QStringLiteral("Nuevo título"));
+}
+
+struct CasoEstadistica {
+  const char* campo;
+  vb::Long EstadisticaPartida::*miembro;
+  vb::Long valores[7];  // records 0..6
+};
+void PrintTo(const CasoEstadistica& c, std::ostream* os) { *os << c.campo; }
+class HistoricoEstadisticas : public HistoricoVistas, public ::testing::WithParamInterface<CasoEstadistica> {};
+
+TEST_P(HistoricoEstadisticas, CountsEachStatisticOfTheSmallMatch) {
+  const CasoEstadistica& c = GetParam();
+  historic& w = AbreManos(kPequena);
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaParciales);
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(w.EstadisticasPartida(r).*c.miembro, c.valores[r]) << "record " << r;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Pequena, HistoricoEstadisticas,
+    ::testing::Values(
+        CasoEstadistica{"ManosGanadas", &EstadisticaPartida::ManosGanadas, {0, 1, 0, 1, 0, 0, 1}},
+        CasoEstadistica{"TantosGanados", &EstadisticaPartida::TantosGanados, {0, 40, 0, 40, 0, 0, 40}},
+        CasoEstadistica{"FichasReparto", &EstadisticaPartida::FichasReparto, {0, 14, 14, 14, 15, 0, 0}},
+        CasoEstadistica{"PuntosReparto", &EstadisticaPartida::PuntosReparto, {0, 25, 24, 23, 21, 45, 48}},
+        CasoEstadistica{"DoblesReparto", &EstadisticaPartida::DoblesReparto, {0, 1, 0, 1, 2, 2, 2}},
+        CasoEstadistica{"FichasSinJugar", &EstadisticaPartida::FichasSinJugar, {0, 13, 12, 12, 14, 26, 25}},
+        CasoEstadistica{"PuntosSinJugar", &EstadisticaPartida::PuntosSinJugar, {0, 13, 12, 12, 19, 31, 25}},
+        CasoEstadistica{"DoblesSinJugar", &EstadisticaPartida::DoblesSinJugar, {0, 0, 0, 0, 1, 1, 0}},
+        // Seat 1 set the 6-6 before seat 2's pass; seat 3 set the 6-1 before
+        // seat 4's draw, and its end stayed under the 1-1 for seat 1's pass.
+        CasoEstadistica{"PasesPropina", &EstadisticaPartida::PasesPropina, {0, 1, 1, 2, 0, 1, 3}},
+        CasoEstadistica{"PasesRecibe", &EstadisticaPartida::PasesRecibe, {0, 1, 1, 1, 1, 2, 2}},
+        // Hand 1 ended on seat 3's 2-2: the close is seat 2's 1-2.
+        CasoEstadistica{"CierresTotales", &EstadisticaPartida::CierresTotales, {0, 0, 2, 0, 0, 2, 0}},
+        CasoEstadistica{"CierresGana", &EstadisticaPartida::CierresGana, {0, 0, 1, 0, 0, 1, 0}},
+        CasoEstadistica{"CierresEmpata", &EstadisticaPartida::CierresEmpata, {0, 0, 1, 0, 0, 1, 0}},
+        CasoEstadistica{"CierresPierde", &EstadisticaPartida::CierresPierde, {0, 0, 0, 0, 0, 0, 0}}));
+
+TEST_F(HistoricoVistas, TheSummaryTheRatingsAndTheRowsOrderedOnTies) {
+  historic& w = AbreManos(kPequena);
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaParciales);
+  EXPECT_EQ(w.ContextoAyuda, 2175);
+  EXPECT_FALSE(w.Pic_BotHisTt.isVisible());
+  EXPECT_FALSE(w.Txt_Titulo.isVisible());
+  EXPECT_EQ(w.TotalManos, 2);
+  EXPECT_EQ(w.TotalJugadas, 10);
+  EXPECT_EQ(w.MayorTantos, 40);
+  EXPECT_EQ(w.ManoMayorTantos, 1);
+  EXPECT_EQ(w.MenorTantos, 40);  // the tie scored 0, never the lowest
+  EXPECT_EQ(w.ManoMenorTantos, 1);
+  // Worked out term by term, the total rounded after each.
+  EXPECT_FLOAT_EQ(w.EstadisticasPartida(1).Valoracion, 154.0f / 6);
+  EXPECT_FLOAT_EQ(w.EstadisticasPartida(2).Valoracion, 173.0f / 7);
+  EXPECT_FLOAT_EQ(w.EstadisticasPartida(3).Valoracion, 185.0f / 6);
+  EXPECT_FLOAT_EQ(w.EstadisticasPartida(4).Valoracion, 90.0f / 6);
+  EXPECT_FLOAT_EQ(w.EstadisticasPartida(5).Valoracion, (173.0f / 7 + 90.0f / 6) / 2);
+  EXPECT_FLOAT_EQ(w.EstadisticasPartida(6).Valoracion, (185.0f / 6 + 154.0f / 6) / 2);
+  const platform::Surface& s = w.Pic_Dat.surface();
+  // Column 1 chosen: its heading cell pressed.
+  EXPECT_EQ(s.point(200, 252), platform::rgb(240, 240, 240));
+  // Order by dealt doubles (column 4), a real click on its heading: seat 4
+  // (2), then seats 3 and 1 tied on 1 (the higher record first), then seat 2;
+  // the pairs tie on 2 and pair 2 comes first.
+  Pasa(w.Pic_Dat, 179 + 56 * 3 + 20, 230);
+  EXPECT_EQ(w.Pic_Dat.toolTip(), " Clasificar por esta columna ");
+  Pulsa(w.Pic_Dat, 179 + 56 * 3 + 20, 230);
+  EXPECT_EQ(w.ColumnaOrden, 4);
+  std::vector<int> orden;
+  for (int i = w.Lis_Trabajo.listCount() - 1; i >= 0; --i) orden.push_back(w.Lis_Trabajo.list(i).mid(6, 1).toInt());
+  EXPECT_EQ(orden, (std::vector<int>{4, 3, 1, 2, 6, 5}));
+  EXPECT_EQ(s.point(200, 252), 0xFFFFFF);
+  EXPECT_EQ(s.point(179 + 56 * 3 + 20, 252), platform::rgb(240, 240, 240));
+  // Page 2: the chosen column is not on it; the rating shown rounded.
+  Pulsa(w.Pic_BotAdeAtr, 70, 12);
+  EXPECT_EQ(w.PaginaParciales, 2);
+  EXPECT_EQ(s.point(179 + 56 * 3 + 20, 252), 0xFFFFFF);
+  EXPECT_EQ(w.Lis_Trabajo.list(4).right(5), "00031");  // seat 3: 30.83
+  // Back to the hand list, on its page.
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_TRUE(w.VistaManos);
+  EXPECT_FALSE(w.VistaParciales);
+  EXPECT_TRUE(w.Txt_Titulo.isVisible());
+}
+
+TEST_F(HistoricoVistas, AHandThatCannotBeReadIsShownSoAndLeftOutOfTheStatistics) {
+  // Hand 2's record is overwritten with rubbish.
+  QFile f(CarpetaDatos + kPequena + ".ddt");
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(2 * 3730);
+  f.write(QByteArray(3730, 'x'));
+  f.close();
+  historic& w = AbreManos(kPequena);
+  EXPECT_NE(w.ManoLegible(1), 0);
+  EXPECT_EQ(w.ManoLegible(2), 0);
+  EXPECT_FALSE(MismaCelda(w.Pic_Dat.surface(), 558, Bloque(2) + 6, Mesa().Pic_BmpVario, 257, 0, 29, 29));
+  EXPECT_TRUE(HayTinta(w.Pic_Dat.surface(), 60, Bloque(2) - 1, 200, 13, platform::rgb(128, 128, 128)));
+  Pasa(w.Pic_Dat, 570, Bloque(2) + 20);
+  EXPECT_EQ(w.Pic_Dat.pointer(), 0);
+  EXPECT_TRUE(cajas.empty());
+  Pulsa(w.Pic_BotHisTt);
+  EXPECT_EQ(w.TotalManos, 1);
+  EXPECT_EQ(w.TotalJugadas, 8);
+  EXPECT_EQ(w.EstadisticasPartida(2).CierresTotales, 1);
+  EXPECT_EQ(w.EstadisticasPartida(2).FichasReparto, 7);
+}
+
+TEST_F(HistoricoVistas, TheTotalsCountTheReadableFinishedMatchesOnly) {
+  historic& w = Abre();
+  // What the readable finished files of the list add up to, newest first.
+  TablaTotales esperada;
+  int finalizadas = 0;
+  for (int i = 0; i < w.Lis_Partidas.listCount(); ++i) {
+    const QString codigo = w.Lis_Partidas.list(i).left(12);
+    if (codigo == kDanado || codigo == kMalNombrado) continue;
+    AbrePartida(codigo, vb::True);
+    if (PartidaEnCurso) continue;
+    ++finalizadas;
+    esperada.SumaPartida();
+  }
+  ASSERT_GT(finalizadas, 0);
+
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaTotales);
+  EXPECT_FALSE(w.VistaPartidas);
+  EXPECT_EQ(w.ContextoAyuda, 2174);
+  EXPECT_TRUE(cajas.empty());
+  ASSERT_EQ(w.TotalesJugadores.Cuantas(), esperada.Cuantas());
+  for (int i = 1; i <= esperada.Cuantas(); ++i) {
+    EXPECT_EQ(LineaTotal(w.TotalesJugadores(i), 1), LineaTotal(esperada(i), 1)) << i;
+  }
+  EXPECT_EQ(w.Lis_Acumu.listCount(), static_cast<int>(PaginaTotales(esperada, 1).size()));
+  const platform::Surface& s = w.Pic_Dat.surface();
+  EXPECT_EQ(s.point(224, 47), platform::rgb(240, 240, 240));
+  EXPECT_TRUE(HayTinta(s, 87, 71, 200, 14, platform::rgb(0, 0, 255)));
+  // By points: a click on the third heading.
+  Pulsa(w.Pic_Dat, 450, 55);
+  EXPECT_EQ(w.ColumnaOrden, 3);
+  EXPECT_EQ(s.point(424, 47), platform::rgb(240, 240, 240));
+  EXPECT_EQ(s.point(224, 47), 0xFFFFFF);
+  // Back to the list.
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_TRUE(w.VistaPartidas);
+  EXPECT_FALSE(w.VistaTotales);
+}
+
+TEST_F(HistoricoVistas, WithoutAFinishedMatchTheTotalsOnlySaySoAndTheListStays) {
+  for (const QString& n : QDir(dir.path()).entryList({"*.DDT"}, QDir::Files)) QFile::remove(CarpetaDatos + n);
+  historic& w = Abre();
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0], "Histórico de partidas|No se ha encontrado en el Histórico ninguna partida finalizada,  por lo "
+                      "que no se puede mostrar ningún dato de acumulados.");
+  EXPECT_TRUE(w.VistaPartidas);
+  EXPECT_FALSE(w.VistaTotales);
+  EXPECT_EQ(w.ContextoAyuda, 2171);
+}
+
+// Each view's help button opens its own page.
+TEST_F(HistoricoVistas, HelpOpensThePageOfTheViewShown) {
+  const auto pagina = [] {
+    QString texto;
+    for (QWidget* v : QApplication::topLevelWidgets())
+      if (v->objectName() == QLatin1String("ayuda") && v->isVisible())
+        if (auto* t = v->findChild<QTextBrowser*>()) {
+          texto = t->toPlainText();
+          v->close();
+        }
+    return texto;
+  };
+  historic& w = AbreManos(kPequena);
+  Pulsa(w.Pic_BotAyuda);
+  EXPECT_TRUE(pagina().contains(QStringLiteral("La lista de manos de una partida")));
+  Pulsa(w.Pic_BotHisTt);
+  Pulsa(w.Pic_BotAyuda);
+  EXPECT_TRUE(pagina().contains(QStringLiteral("Acumulados de la partida actual")));
+  Pulsa(w.Pic_BotSalir);
+  Pulsa(w.Pic_BotSalir);
+  ASSERT_TRUE(w.VistaPartidas);
+  Pulsa(w.Pic_BotHisTt);
+  Pulsa(w.Pic_BotAyuda);
+  EXPECT_TRUE(pagina().contains(QStringLiteral("Acumulados de las partidas finalizadas")));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "conexiones.h"
 #include "conexiones_opciones.h"
 #include "eleccion_extremo.h"
+#include "historic.h"
 #include "hooks.h"
 #include "inicio.h"
 #include "opciones.h"
@@ -60,6 +61,7 @@ std::set<std::string> HooksVacios() {
   Anota(vacios, "HooksExtremo", HooksExtremo);
   Anota(vacios, "HooksBotonera", HooksBotonera);
   Anota(vacios, "HooksAnalisis", HooksAnalisis);
+  Anota(vacios, "HooksHistorico", HooksHistorico);
   // The one hook outside a structure.
   if (!RedibujaSpinRemanentes) vacios.insert("RedibujaSpinRemanentes");
   return vacios;
@@ -75,6 +77,7 @@ void VaciaTodo() {
   ReiniciaHooksExtremo();
   ReiniciaHooksBotonera();
   ReiniciaHooksAnalisis();
+  ReiniciaHooksHistorico();
   RedibujaSpinRemanentes = nullptr;
 }
 

@@ -1,0 +1,189 @@
+// The sums behind the history window's accumulated data: the rating and its
+// roundings, the ordering lines, the totals' name matching and their pages.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "acumulados.h"
+#include "game_state.h"
+
+namespace {
+
+struct CasoValoracion {
+  const char* nombre;
+  EstadisticaPartida e;
+  vb::Long manos, propina, recibe;
+  float valoracion;
+};
+void PrintTo(const CasoValoracion& c, std::ostream* os) { *os << c.nombre; }
+
+EstadisticaPartida Fichas(vb::Long reparto, vb::Long sinJugar) {
+  EstadisticaPartida e;
+  e.FichasReparto = reparto;
+  e.FichasSinJugar = sinJugar;
+  return e;
+}
+
+class Valoracion : public ::testing::TestWithParam<CasoValoracion> {};
+
+TEST_P(Valoracion, RoundsTheRunningTotalAfterEachTermHalfToEven) {
+  const CasoValoracion& c = GetParam();
+  EXPECT_FLOAT_EQ(ValoracionAsiento(c.e, c.manos, c.propina, c.recibe), c.valoracion);
+}
+
+EstadisticaPartida ConPropina(EstadisticaPartida e, vb::Long p) {
+  e.PasesPropina = p;
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminos, Valoracion,
+    ::testing::Values(
+        // 12.5 alone goes down to 12: four terms, three of them empty.
+        CasoValoracion{"media_a_par_abajo", Fichas(8, 7), 0, 0, 0, 12.0f / 4},
+        // 87.5 goes up to 88.
+        CasoValoracion{"media_a_par_arriba", Fichas(8, 1), 0, 0, 0, 88.0f / 4},
+        // 12.5 then 12.5: 12, then 24.5 to 24 (one rounding at the end would give 25).
+        CasoValoracion{"tras_cada_termino", ConPropina(Fichas(8, 7), 1), 0, 8, 0, 24.0f / 5},
+        // Nothing held and nothing counted: four empty terms.
+        CasoValoracion{"vacia", EstadisticaPartida{}, 0, 0, 0, 0.0f}));
+
+TEST(LineaParcial, TheRatingsKeyGoesToEvenWhileItsShownValueGoesAwayFromZero) {
+  EstadisticaPartida e;
+  e.Valoracion = 6.5f;
+  e.ManosGanadas = 3;
+  const QString linea = LineaParcial(e, 4, 14);
+  ASSERT_EQ(linea.size(), 77);
+  EXPECT_EQ(linea.left(7), "2000064");
+  EXPECT_EQ(linea.mid(7, 5), "00003");
+  EXPECT_EQ(linea.right(5), "00007");
+  EXPECT_EQ(LineaParcial(e, 6, 1).left(7), "1000036");
+}
+
+TEST(LineaParcial, AValueTooWideForItsColumnShowsTheColumnsLargest) {
+  EstadisticaPartida e;
+  e.PuntosReparto = 123456;
+  const QString linea = LineaParcial(e, 1, 3);
+  EXPECT_EQ(linea.mid(1, 5), "99999");
+  EXPECT_EQ(linea.mid(17, 5), "99999");
+  EXPECT_EQ(linea.size(), 77);
+}
+
+class Totales : public ::testing::Test {
+ protected:
+  void TearDown() override { ReiniciaEstado(); }
+
+  // A finished match of four seats whose every hand pair 1 won, for Puntos each.
+  static void Partida(int modo, const char* n1, const char* n2, const char* n3, const char* n4, int ganadora,
+                      int manos, int puntos) {
+    ModoDeJuego = static_cast<vb::Integer>(modo);
+    const char* nombres[] = {"", n1, n2, n3, n4};
+    for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromUtf8(nombres[p]);
+    NumeroMano = static_cast<vb::Integer>(manos);
+    for (int h = 1; h <= manos; ++h) {
+      ResumenesManos(h) = ResumenMano{};
+      ResumenesManos(h).Puntos = static_cast<vb::Integer>(puntos);
+      if (modo == 1) ResumenesManos(h).ParejaGanadora = static_cast<vb::Integer>(ganadora);
+      else ResumenesManos(h).Ganador = static_cast<vb::Integer>(ganadora);
+    }
+    ParejaGanadoraPartida = static_cast<vb::Integer>(ganadora);
+  }
+};
+
+TEST_F(Totales, APairIsOneEntryWhicheverOrderItsNamesComeIn) {
+  TablaTotales t;
+  Partida(1, "Ana", "Luis", "Eva", "Pepe", 1, 2, 10);  // pair 1: Luis and Pepe
+  t.SumaPartida();
+  Partida(1, "Eva", "Pepe", "Ana", "Luis", 1, 1, 7);  // Pepe and Luis now
+  t.SumaPartida();
+  int pares = 0;
+  for (int i = 1; i <= t.Cuantas(); ++i) {
+    const TotalJugador& e = t(i);
+    if (e.Nombre2.trimmed().isEmpty()) continue;
+    ++pares;
+    if (e.Nombre1.trimmed() == "Luis") {
+      // Named in the order first met.
+      EXPECT_EQ(e.Nombre2.trimmed(), "Pepe");
+      EXPECT_EQ(e.PartidasPareja, 2);
+      EXPECT_EQ(e.ManosPareja, 3);
+      EXPECT_EQ(e.TantosPareja, 27);
+    } else {
+      EXPECT_EQ(e.Nombre1.trimmed(), "Eva");
+      EXPECT_EQ(e.PartidasPareja, 0);
+      EXPECT_EQ(e.ManosPareja, 0);
+    }
+  }
+  EXPECT_EQ(pares, 2);
+  // Pepe won both matches, as seat 4 and then as seat 2.
+  ASSERT_EQ(t(2).Nombre1.trimmed(), "Pepe");
+  EXPECT_EQ(t(2).PartidasGanadas, 2);
+  EXPECT_EQ(t(2).ManosGanadas, 3);
+  EXPECT_EQ(t(2).TantosGanados, 27);
+}
+
+TEST_F(Totales, OnlyTheWinnerOfAnIndividualMatchGetsTheMatchAndAHandNobodyWonCreditsNobody) {
+  TablaTotales t;
+  Partida(2, "Ana", "Luis", "Eva", "", 3, 2, 9);
+  ResumenesManos(2).Ganador = 0;
+  t.SumaPartida();
+  ASSERT_EQ(t.Cuantas(), 1);
+  EXPECT_EQ(t(1).Nombre1, vb::fixedText("Eva", 9));
+  EXPECT_EQ(t(1).PartidasGanadas, 1);
+  EXPECT_EQ(t(1).ManosGanadas, 1);
+  EXPECT_EQ(t(1).TantosGanados, 9);
+  EXPECT_EQ(t(1).PartidasPareja, 0);
+}
+
+struct CasoPaginas {
+  int jugadores;
+  int blancas;        // blank lines before the pairs
+  int primeraPareja;  // index of the first pair line
+};
+void PrintTo(const CasoPaginas& c, std::ostream* os) { *os << c.jugadores << " players"; }
+class PaginasTotales : public Totales, public ::testing::WithParamInterface<CasoPaginas> {};
+
+TEST_P(PaginasTotales, PadsThePlayersLastPageSoThatThePairsStartOnTheirOwn) {
+  const CasoPaginas& c = GetParam();
+  TablaTotales t;
+  // Pairs matches of distinct players, two winners each, one pair entry per
+  // match for each side; the players who lost win no hand and get no entry.
+  int jugadores = 0, pares = 0;
+  for (int m = 0; jugadores < c.jugadores; ++m) {
+    const QString a = QStringLiteral("J%1a").arg(m, 2, 10, QLatin1Char('0'));
+    const QString b = QStringLiteral("J%1b").arg(m, 2, 10, QLatin1Char('0'));
+    const bool uno = c.jugadores - jugadores == 1;
+    // An odd count ends with a match whose two winners are one name.
+    Partida(1, "X", a.toUtf8().constData(), "Y", uno ? a.toUtf8().constData() : b.toUtf8().constData(), 1, 1, 5);
+    t.SumaPartida();
+    jugadores += uno ? 1 : 2;
+    pares += 2;
+  }
+  const QStringList lineas = PaginaTotales(t, 2);
+  int blancas = 0, primeraPareja = -1;
+  for (int i = 0; i < lineas.size(); ++i) {
+    if (lineas[i] == " ") ++blancas;
+    else if (lineas[i].startsWith('1') && primeraPareja < 0) primeraPareja = i;
+  }
+  EXPECT_EQ(blancas, c.blancas);
+  EXPECT_EQ(primeraPareja, c.primeraPareja);
+  EXPECT_EQ(primeraPareja % 15, 0);
+}
+INSTANTIATE_TEST_SUITE_P(AlrededorDeUnaPagina, PaginasTotales,
+                         ::testing::Values(CasoPaginas{14, 1, 15}, CasoPaginas{15, 0, 15},
+                                           CasoPaginas{16, 14, 30}));
+
+TEST_F(Totales, EqualKeysListTheLaterNameFirstWithoutRegardToCase) {
+  TablaTotales t;
+  for (const char* n : {"beto", "Ana", "Carla"}) {
+    Partida(2, n, "Otro", "", "", 1, 1, 5);
+    t.SumaPartida();
+  }
+  const QStringList lineas = PaginaTotales(t, 1);
+  ASSERT_EQ(lineas.size(), 3);
+  EXPECT_EQ(lineas[0].mid(7, 9).trimmed(), "Carla");
+  EXPECT_EQ(lineas[1].mid(7, 9).trimmed(), "beto");
+  EXPECT_EQ(lineas[2].mid(7, 9).trimmed(), "Ana");
+}
+
+}  // namespace
