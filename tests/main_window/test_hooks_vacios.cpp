@@ -56,7 +56,6 @@ const std::set<std::string> kPorConstruir = {
     "HooksRaton.GiraFicha",               // the editing of a hand
     "HooksRaton.SueltaOrdenando",         // the editing of a hand
     "HooksRaton.SueltaIntercambiando",    // the editing of a hand
-    "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.MuestraEstadis",       // the statistics window
     "HooksBotonera.MuestraMarcador",      // the scoreboard window
     "HooksBotonera.MuestraMensared",      // the network chat
