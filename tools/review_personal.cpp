@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "codes.h"
-#include "conexiones.h"
+#include "drawing_state.h"
 #include "events.h"
 #include "files_state.h"
 #include "fonts.h"
@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
   InicializaTextos();
   QTemporaryDir datos;
   CarpetaDatos = datos.path() + "/";
+  SaltoLinea = QStringLiteral("\r\n");
+  Mesa().move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
   Mesa().show();
-  ConectaHooksMesa();
   const QString carpeta = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(carpeta);
   bool ok = Guarda(carpeta, "personal_sin_red", [] {});
