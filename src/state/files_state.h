@@ -12,7 +12,7 @@
 // caught; each of them sets it to 0 when it starts.
 extern vb::Integer ErrorFichero;
 
-extern vb::Integer TexturaTapiz;   // 1..12: the table texture
+extern vb::Integer TexturaTapiz;   // 0..11: the table texture
 extern vb::Long ColorTapiz;        // &HBBGGRR: colour of the cloth
 extern QString IPAdministrador;    // address a Cliente connects to, up to 15 characters
 

@@ -96,10 +96,10 @@ std::vector<Ajuste> Construye() {
                      Sustituye(1, 3, 1)));
   t.push_back(Entero("TipoDeDiseno", 29, TipoDeDiseno, EnFichero(56, 1), no, G::Instalacion, 1, kOpciones,
                      Sustituye(1, 3, 1)));
-  // Repaired to 1..12 as the settings line has always been read, although
-  // the designer's materials are numbered 0..11.
+  // The cloth material is one index 0..11 everywhere: the table window's
+  // pictures, the designer's thumbnails and this column.
   t.push_back(Entero("TexturaTapiz", 0, TexturaTapiz, EnFichero(57, 2), no, G::Instalacion, 1, {},
-                     Sustituye(1, 12, 1)));
+                     Sustituye(0, 11, 1)));
   {
     Ajuste a = Fila("ColorTapiz", TipoAjuste::Largo);
     a.largo = &ColorTapiz;

@@ -31,7 +31,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
     "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
     "PasosJugador.EscribeConclusiones",   // the analysis prose
-    "HooksBotonera.MuestraPersonal",      // the personalisation dialog
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
 };

@@ -73,7 +73,7 @@ TEST_F(SettingsFileTest, WrittenAndReadBackColumnForColumn) {
   ModoDeJuegoEnRed = 1;
   MiPuerto = 3;
   TipoDeDiseno = 2;
-  TexturaTapiz = 12;
+  TexturaTapiz = 0;  // the first material, kept as "00"
   ColorTapiz = 12345678;
   SaturacionDeColor = 100;
   Velocidad = 0;
@@ -84,7 +84,7 @@ TEST_F(SettingsFileTest, WrittenAndReadBackColumnForColumn) {
   GuardaDatosIniciales();
   const QString written = RegistroIni;
   EXPECT_EQ(Read("VrTes35.ini"), QByteArray("\"") + "200808141530" + "0 " + "    " + "-1" + "0 " + "-1" + "0 " + "-1" +
-                                     "0 " + "-1" + "-1" + "123" + QByteArray(13, ' ') + "2111321212345678" + "   " +
+                                     "0 " + "-1" + "-1" + "123" + QByteArray(13, ' ') + "2111320012345678" + "   " +
                                      "100000" + "-1" + "0 " + "021" + "10.0.0.1       " + QByteArray(23, ' ') + "\"\r\n");
 
   Restart();
@@ -97,6 +97,7 @@ TEST_F(SettingsFileTest, WrittenAndReadBackColumnForColumn) {
   EXPECT_EQ(ManoEnCurso, vb::True);
   EXPECT_EQ(RegistroIni, written);
   EXPECT_EQ(IPAdministrador, "10.0.0.1       ");
+  EXPECT_EQ(TexturaTapiz, 0);
   EXPECT_EQ(sections, (std::array<int, 3>{0, 2, 1}));
   // Written again, the same line.
   GuardaDatosIniciales();
@@ -125,9 +126,10 @@ TEST_F(SettingsFileTest, EveryColumnRepair) {
       {55, "4", [] { return MiPuerto; }, 1, nullptr},
       {55, "0", [] { return MiPuerto; }, 1, nullptr},
       {56, "4", [] { return TipoDeDiseno; }, 1, nullptr},
-      {57, "00", [] { return TexturaTapiz; }, 1, nullptr},
+      {57, "00", [] { return TexturaTapiz; }, 0, nullptr},
+      {57, "11", [] { return TexturaTapiz; }, 11, nullptr},
+      {57, "12", [] { return TexturaTapiz; }, 1, nullptr},
       {57, "13", [] { return TexturaTapiz; }, 1, nullptr},
-      {57, "12", [] { return TexturaTapiz; }, 12, nullptr},
       {70, "101", [] { return SaturacionDeColor; }, 50, nullptr},
       {73, "101", [] { return Velocidad; }, 50, nullptr},
       {73, "x1 ", [] { return Velocidad; }, 50, "Velocidad"},

@@ -1,0 +1,840 @@
+#include "personal.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QPointer>
+
+#include "ayuda.h"
+#include "botonera.h"
+#include "botonera_state.h"
+#include "botones_dialogo.h"
+#include "controles.h"
+#include "controls_state.h"
+#include "cursores.h"
+#include "dibujo_manos.h"
+#include "eleccion_extremo.h"
+#include "etiquetas.h"
+#include "events.h"
+#include "files_state.h"
+#include "game_state.h"
+#include "grabadora.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "marcos.h"
+#include "match_files.h"
+#include "mensajes.h"
+#include "mesa.h"
+#include "opciones.h"
+#include "personal_reglas.h"
+#include "settings.h"
+#include "sonidos.h"
+
+// The direction pictures are compiled into this static library; naming them
+// here keeps the linker from dropping them. Must stay outside any namespace.
+static void registraSentido() { Q_INIT_RESOURCE(personal); }
+
+HooksRedPersonal HooksRed;
+vb::Boolean DesconexionVoluntaria = vb::False;
+vb::Integer PuestosRemotos = 0;
+std::function<void()> AbreDisenadorTapiz;
+std::function<void()> DibujaTapizMuestra;
+vb::Long ColorTapizInicial = 0;
+vb::Integer TexturaTapizInicial = 0;
+
+namespace {
+
+constexpr int kAncho = 799;
+constexpr int kAlto = 589;
+constexpr platform::Color kFondo = 0xC0C0C0;
+constexpr platform::Color kGris = 0x808080;
+constexpr platform::Color kBlanco = 0xFFFFFF;
+constexpr platform::Color kBanda = 0x759575;  // 117,149,117
+constexpr platform::Color kRojo = 0x0000FF;   // BGR, as the kit's colours
+constexpr platform::Color kVerde = 0x008000;
+constexpr int kAyudaPersonal = 2111;
+constexpr int kPuertoAdministrador = 49924;
+
+constexpr vb::Integer kManual = 1, kAutomatico = 2, kRemoto = 3;
+constexpr vb::Integer kOcultas = 1;
+constexpr vb::Integer kActivado = 1, kDesactivado = 2;
+
+QPointer<personal>& abierto() {
+  static QPointer<personal> p;
+  return p;
+}
+
+bool EsAdministrador() { return JugarEnRed && ModoDeJuegoEnRed == 1; }
+bool Aceptada() { return platform::ask(HooksRed.ConexionAceptada, vb::False) != 0; }
+
+struct Tamano { vb::Integer id; int ancho, alto; };
+const Tamano kSelectores[] = {
+    {1, 147, 38},  {2, 178, 38},  {3, 178, 38},  {5, 178, 38},  {11, 148, 38}, {12, 148, 38}, {13, 148, 38},
+    {14, 148, 38}, {20, 178, 38}, {21, 148, 38}, {22, 148, 38}, {23, 148, 38}, {24, 148, 38}, {25, 148, 38},
+    {26, 148, 38}, {27, 148, 38}, {28, 148, 38}, {31, 148, 38}, {32, 148, 38}, {33, 148, 38}, {34, 148, 38},
+    {35, 73, 38}};
+const Tamano kBuleanos[] = {{51, 169, 23}, {52, 160, 23}, {53, 147, 23}, {54, 160, 23}, {55, 169, 23},
+                            {56, 160, 23}, {57, 169, 23}, {58, 169, 23}, {59, 169, 23}};
+constexpr vb::Integer kPotenciometros[] = {91, 92, 93, 94, 96};
+
+vb::Boolean& Booleano(vb::Integer Id) {
+  switch (Id) {
+    case 51: return Sonido;
+    case 52: return PausaEntreJugadas;
+    case 53: return JugarEnRed;
+    case 54: return MostrarVentanaAnalisis;
+    case 55: return MostrarBotonColorearFichas;
+    case 56: return PararTambienSiPasa;
+    case 57: return IndicadorDePensada;
+    case 58: return MostrarBotonTutorDeJuego;
+    case 59: return ZoomSobreFichasPequenas;
+    default: throw vb::Error(vb::kSubscriptOutOfRange);
+  }
+}
+
+vb::Integer& Opcion(vb::Integer Id) {
+  if (Id >= 11 && Id <= 14) return EstadoDelJugador(Id - 10);
+  if (Id >= 21 && Id <= 24) return FichasDelJugador(Id - 20);
+  if (Id >= 25 && Id <= 28) return ControlDelJuego(Id - 24);
+  if (Id >= 31 && Id <= 34) return CaracterDelJugador(Id - 30);
+  if (Id >= 91 && Id <= 94) return NivelDelJuego(Id - 90);
+  switch (Id) {
+    case 1: return ModoDeJuegoEnRed;
+    case 2: return FichasVisiblesYaJugadas;
+    case 3: return SentidoDelJuego;
+    case 5: return ListaDeJugadas;
+    case 20: return PosicionDeLaVentana;
+    case 29: return TipoDeDiseno;
+    case 35: return MiPuerto;
+    case 95: return SaturacionDeColor;
+    case 96: return Velocidad;
+    default: throw vb::Error(vb::kSubscriptOutOfRange);
+  }
+}
+
+void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
+  MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesSalir, ayuda);
+}
+// An offer: true when accepted, or when its condition keeps it from showing.
+bool Ofrece(bool mostrar, const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
+  RespuestaMensaje = vb::True;
+  if (mostrar) MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesAceptarCancelar, ayuda);
+  return RespuestaMensaje != vb::False;
+}
+
+const QString kIntrascendenteAnalisis = QStringLiteral(
+    "La opción elegida en este selector no afecta al desarrollo de esta partida. Los jugadores de una partida en "
+    "red  no pueden utilizar la ventana de Análisis de jugadas.");
+
+// An etched frame: white outline, a grey one a pixel right and down.
+void Grabado(platform::Surface& s, int x1, int y1, int x2, int y2) {
+  s.fillSolid = false;
+  s.box(x1, y1, x2, y2, kBlanco, false);
+  s.box(x1 + 1, y1 + 1, x2 + 1, y2 + 1, kGris, false);
+}
+void Relleno(platform::Surface& s, int x1, int y1, int x2, int y2, platform::Color c) {
+  s.box(x1, y1, x2, y2, c, true);
+}
+void Imprime(platform::Surface& s, int x, int y, const QString& texto, platform::Color c) {
+  s.currentX = x;
+  s.currentY = y;
+  s.foreColor = c;
+  s.print(texto);
+}
+
+// This computer's first IPv4 address other than loopback; "" when there is none.
+QString DireccionPropia() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+  return QString();
+}
+
+}  // namespace
+
+personal::personal() : Txt_IPAdmin(this), Pic_BotAyuda(this), Pic_BotSalir(this) {
+  setObjectName(QStringLiteral("personal"));
+  setBorderless(true);
+  surface().setBackColor(kFondo);
+
+  for (const Tamano& t : kSelectores) {
+    platform::PictureBox& p = Pic_Selector.crea(t.id, this);
+    p.move(0, 0, t.ancho, t.alto);
+    const vb::Integer id = t.id;
+    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Selector_MouseDown(id, b, s, x, y); };
+    p.onMouseMove = [this, id](int b, int s, int x, int y) { Pic_Selector_MouseMove(id, b, s, x, y); };
+  }
+  for (const Tamano& t : kBuleanos) {
+    platform::PictureBox& p = Pic_Buleano.crea(t.id, this);
+    p.move(0, 0, t.ancho, t.alto);
+    const vb::Integer id = t.id;
+    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Buleano_MouseDown(id, b, s, x, y); };
+  }
+  for (const vb::Integer id : kPotenciometros) {
+    platform::PictureBox& p = Pic_Potenciometro.crea(id, this);
+    p.move(0, 0, 131, 43);
+    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseDown(id, b, s, x, y); };
+    p.onMouseMove = [this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseMove(id, b, s, x, y); };
+    p.onMouseUp = [this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseUp(id, b, s, x, y); };
+  }
+  platform::PictureBox& boton = Pic_Pulsador.crea(75, this);
+  boton.onMouseDown = [this](int b, int s, int x, int y) { Pic_Pulsador_MouseDown(75, b, s, x, y); };
+
+  const platform::FontSpec letra{QStringLiteral("MS Sans Serif"), 8.25, true};
+  for (vb::Integer puesto = 1; puesto <= 4; ++puesto) {
+    platform::TextBox& t = Txt_Nombre.crea(puesto, this);
+    t.move(0, 0, 83, 19);
+    t.setMaxLength(kLargoNombre);
+    t.setFont(letra);
+    t.setVisible(false);
+    t.onChange = [this, puesto] { Txt_Nombre_Change(puesto); };
+  }
+  Txt_IPAdmin.move(0, 0, 101, 19);
+  Txt_IPAdmin.setMaxLength(15);
+  Txt_IPAdmin.setFont(letra);
+  Txt_IPAdmin.setVisible(false);
+  Txt_IPAdmin.onChange = [this] { Txt_IPAdmin_Change(); };
+
+  Pic_BotAyuda.move(0, 0, 48, 48);
+  Pic_BotSalir.move(0, 0, 48, 48);
+  Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
+  Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+
+  registraSentido();
+  const QImage sentido(QStringLiteral(":/sheets/BmpSentido.png"));
+  Pic_BmpSentido.resize(sentido.width(), sentido.height());
+  Pic_BmpSentido.setPicture(sentido);
+
+  onLoad = [this] { Form_Load(); };
+  onUnload = [this](int&) { Form_Unload(); };
+}
+
+personal::~personal() = default;
+
+personal* personal::Abierto() { return abierto().data(); }
+
+void personal::Form_Load() {
+  abierto() = this;
+  setClientSize(kAncho, kAlto);
+  move(vb::intDiv(platform::screenWidth() - kAncho, 2), vb::intDiv(platform::screenHeight() - kAlto, 2));
+  for (int p = 1; p <= 4; ++p) {
+    NombresJugadoresInicial[p] = NombresJugadores(p);
+    EstadoDelJugadorInicial[p] = EstadoDelJugador(p);
+    ControlDelJuegoInicial[p] = ControlDelJuego(p);
+    CaracterDelJugadorInicial[p] = CaracterDelJugador(p);
+    NivelDelJuegoInicial[p] = NivelDelJuego(p);
+  }
+  IPAdministradorInicial = IPAdministrador;
+  MiPuertoInicial = MiPuerto;
+  JugarEnRedInicial = JugarEnRed;
+  ModoDeJuegoEnRedInicial = ModoDeJuegoEnRed;
+  SentidoDelJuegoInicial = SentidoDelJuego;
+  TipoDeDisenoInicial = TipoDeDiseno;
+  PausaEntreJugadasInicial = PausaEntreJugadas;
+  PararTambienSiPasaInicial = PararTambienSiPasa;
+  MostrarVentanaAnalisisInicial = MostrarVentanaAnalisis;
+  if (!JugarEnRed) {
+    GrabaPartida(CodigoPartida);
+    CodigoRestauracion = CodigoPartida;
+  }
+  DibujaControles();
+  Mesa().setPointer(0);
+}
+
+void personal::DibujaControles() {
+  NormalizaPuestosRed(Aceptada());
+  if (ManoEnCurso && !EsperaConexiones)
+    for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
+
+  platform::Surface& s = surface();
+  DibujaBordePanel(s);
+  PanelJugadorX = {0, 19, 245, 468, 245};
+  PanelJugadorY = {0, 189, 30, 189, 348};
+  Relleno(s, 16, 186, 782, 346, kBanda);
+  Relleno(s, 242, 27, 559, 505, kBanda);
+
+  for (vb::Integer p = 1; p <= 4; ++p) {
+    const int X = PanelJugadorX[p], Y = PanelJugadorY[p];
+    Relleno(s, X, Y, X + 312, Y + 154, kFondo);
+    s.box(X, Y, X + 312, Y + 154, kGris, false);
+    s.box(X + 1, Y + 1, X + 311, Y + 153, kGris, false);
+    s.line(X, Y, X + 312, Y, kBlanco);
+    s.line(X + 1, Y + 1, X + 311, Y + 1, kBlanco);
+    s.line(X, Y, X, Y + 154, kBlanco);
+    s.line(X + 1, Y + 1, X + 1, Y + 153, kBlanco);
+
+    escribiendoNombre_ = true;
+    EnmarcaControl(*this, Txt_Nombre(p), vb::fit16(X + 7), vb::fit16(Y + 14), QStringLiteral(" Nombre del jugador  "),
+                   146);
+    Txt_Nombre(p).setText(NombresJugadores(p));
+    escribiendoNombre_ = false;
+
+    Pic_Selector(10 + p).move(X + 158, Y + 8);
+    DibujaSelector(Pic_Selector(10 + p), vb::fit16(10 + p), EstadoDelJugador(p));
+    Pic_Selector(10 + p).setVisible(true);
+
+    platform::PictureBox& control = Pic_Selector(24 + p);
+    platform::PictureBox& fichas = Pic_Selector(20 + p);
+    platform::PictureBox& nivel = Pic_Potenciometro(90 + p);
+    platform::PictureBox& caracter = Pic_Selector(30 + p);
+    if (EstadoDelJugador(p) != kActivado) {
+      for (platform::PictureBox* c : {&control, &fichas, &nivel, &caracter}) c->setVisible(false);
+      continue;
+    }
+    control.move(X + 7, Y + 56);
+    DibujaSelector(control, vb::fit16(24 + p), ControlDelJuego(p));
+    control.setVisible(true);
+    if (ControlDelJuego(p) == kRemoto || (JugarEnRed && p == 4)) {
+      for (platform::PictureBox* c : {&fichas, &nivel, &caracter}) c->setVisible(false);
+      if (p <= 3 && ModoDeJuegoEnRed == 1) {
+        EscribeTextoRelieve(s, vb::fit16(X + 82), vb::fit16(Y + 106), QStringLiteral("Dirección IP.:"), vb::False);
+        EscribeTextoRelieve(s, vb::fit16(X + 96), vb::fit16(Y + 126), QStringLiteral("Puerto IP.:"), vb::False);
+        if (platform::ask(HooksRed.JugadorConectado, vb::False, p)) {
+          Imprime(s, X + 149, Y + 107, platform::ask(HooksRed.DireccionPuesto, QString(), p), 0);
+          Imprime(s, X + 147, Y + 127, QString::number(platform::ask(HooksRed.PuertoPuesto, 0, p)), 0);
+        }
+      }
+    } else {
+      fichas.move(X + 158, Y + 56);
+      DibujaSelector(fichas, vb::fit16(20 + p), FichasDelJugador(p));
+      nivel.move(X + 15, Y + 102);
+      DibujaPotenciometro(nivel, vb::fit16(90 + p), NivelDelJuego(p));
+      caracter.move(X + 158, Y + 104);
+      DibujaSelector(caracter, vb::fit16(30 + p), CaracterDelJugador(p));
+      for (platform::PictureBox* c : {&fichas, &nivel, &caracter}) c->setVisible(true);
+    }
+  }
+
+  DibujaSentido();
+
+  platform::PictureBox& boton = Pic_Pulsador(75);
+  boton.move(338, 310, 123, 23);
+  DibujaPulsador(boton, 75, vb::False, 0, 0);
+  boton.setVisible(true);
+
+  const int filas[][2] = {{3, 27}, {5, 80}, {2, 133}};
+  for (const auto& f : filas) {
+    Pic_Selector(f[0]).move(40, f[1]);
+    DibujaSelector(Pic_Selector(f[0]), vb::fit16(f[0]), Opcion(f[0]));
+    Pic_Selector(f[0]).setVisible(true);
+  }
+
+  // The network group.
+  Relleno(s, 573, 30, 769, 176, kFondo);
+  Txt_IPAdmin.setVisible(false);
+  Pic_Selector(1).setVisible(false);
+  Pic_Selector(35).setVisible(false);
+  Pic_Buleano(53).move(598, 41);
+  DibujaBuleano(Pic_Buleano(53), 53, JugarEnRed);
+  Pic_Buleano(53).setVisible(true);
+  PoneCursor(Pic_Buleano(53), 21);
+  if (JugarEnRed) {
+    Grabado(s, 573, 30, 768, 175);
+    Pic_Selector(1).move(598, 68);
+    DibujaSelector(Pic_Selector(1), 1, ModoDeJuegoEnRed);
+    Pic_Selector(1).setVisible(true);
+    DireccionLocal(ModoDeJuegoEnRed == 2 ? 112 : 121);
+    if (ModoDeJuegoEnRed == 2) {
+      EnmarcaControl(*this, Txt_IPAdmin, 579, 139, QStringLiteral(" IP del Administrador  "), 107);
+      Txt_IPAdmin.setForeColor(Aceptada() ? kVerde : kRojo);
+      Txt_IPAdmin.setText(IPAdministrador.trimmed());
+      Pic_Selector(35).move(691, 133);
+      DibujaSelector(Pic_Selector(35), 35, MiPuerto);
+      Pic_Selector(35).setVisible(true);
+    } else {
+      EscribeTextoRelieve(s, 597, 146, QStringLiteral("Mi puerto..:"), vb::False);
+      Imprime(s, 653, 147, QString::number(kPuertoAdministrador), 0);
+    }
+  }
+
+  const int columna[][2] = {{58, 358}, {55, 389}, {57, 420}, {59, 451}, {51, 482}};
+  for (const auto& c : columna) {
+    platform::PictureBox& b = Pic_Buleano(c[0]);
+    b.move(44, c[1]);
+    DibujaBuleano(b, vb::fit16(c[0]), Booleano(c[0]));
+    b.setVisible(true);
+    PoneCursor(b, 21);
+  }
+
+  // The pause group.
+  Relleno(s, 577, 356, 766, 420, kFondo);
+  Pic_Buleano(52).move(592, 363);
+  DibujaBuleano(Pic_Buleano(52), 52, PausaEntreJugadas);
+  Pic_Buleano(52).setVisible(true);
+  PoneCursor(Pic_Buleano(52), 21);
+  Pic_Buleano(56).setVisible(false);
+  if (PausaEntreJugadas) {
+    Grabado(s, 577, 356, 765, 419);
+    Pic_Buleano(56).move(592, 391);
+    DibujaBuleano(Pic_Buleano(56), 56, PararTambienSiPasa);
+    PoneCursor(Pic_Buleano(56), 21);
+    Pic_Buleano(56).setVisible(true);
+  }
+
+  // The analysis group.
+  Relleno(s, 577, 426, 766, 506, kFondo);
+  Pic_Buleano(54).move(592, 433);
+  DibujaBuleano(Pic_Buleano(54), 54, MostrarVentanaAnalisis);
+  Pic_Buleano(54).setVisible(true);
+  PoneCursor(Pic_Buleano(54), 21);
+  Pic_Selector(20).setVisible(false);
+  if (MostrarVentanaAnalisis) {
+    Grabado(s, 577, 426, 765, 505);
+    Pic_Selector(20).move(583, 462);
+    DibujaSelector(Pic_Selector(20), 20, PosicionDeLaVentana);
+    Pic_Selector(20).setVisible(true);
+  }
+
+  Pic_Potenciometro(96).move(336, 520);
+  DibujaPotenciometro(Pic_Potenciometro(96), 96, Velocidad);
+  Pic_Potenciometro(96).setVisible(true);
+
+  PintaBotonIcono(Pic_BotAyuda, kCeldaAyuda, 17, kAlto - 62, QStringLiteral("Ayuda sobre Personalizar"));
+  PintaBotonIcono(Pic_BotSalir, kCeldaSalir, kAncho - 66, kAlto - 62, QStringLiteral("Salir de Personalizar"));
+}
+
+void personal::DireccionLocal(int Y) {
+  platform::Surface& s = surface();
+  EscribeTextoRelieve(s, 597, vb::fit16(Y), QStringLiteral("Mi IP..:"), vb::False);
+  const QString ip = HooksRed.DireccionLocal ? HooksRed.DireccionLocal() : DireccionPropia();
+  s.fontTransparent = true;
+  if (ip.isEmpty()) {
+    Imprime(s, 633, Y + 1, QStringLiteral("sin red"), 0);
+    return;
+  }
+  Imprime(s, 633, Y + 1, ip, 0);
+  s.currentY = Y;
+  const bool privada = EsIPPrivada(ip);
+  s.foreColor = privada ? kRojo : 0;
+  s.print(privada ? QStringLiteral("  (Privada)") : QStringLiteral("  (Pública)"));
+  s.foreColor = 0;
+}
+
+void personal::DibujaSentido() {
+  platform::bitBlt(surface(), 335, 203, 130, 98, Pic_BmpSentido, SentidoDelJuego == 1 ? 0 : 130, 0,
+                   platform::RasterOp::SrcCopy);
+  refresh();
+}
+
+void personal::Form_Unload() {
+  if (ManoEnCurso) DibujaRotulosJugadores();
+  if (EsperaConexiones) Mesa().surface().clear();
+  DibujaGrabadora();
+}
+
+void personal::Pic_BotAyuda_MouseDown() {
+  ReproduceSonido(0, SonidoBoton);
+  AbreAyuda(&Mesa(), kAyudaPersonal);
+}
+
+void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
+  ReproduceSonido(0, SonidoPulsar);
+  if ((Index == 52 || Index == 56) && EsCliente()) {
+    AvisaSoloAdministrador();
+    return;
+  }
+  vb::Boolean& valor = Booleano(Index);
+  valor = valor ? vb::False : vb::True;
+  DibujaBuleano(Pic_Buleano(Index), Index, valor);
+  switch (Index) {
+    case 52:
+    case 53:
+      DibujaControles();
+      break;
+    case 54:
+      DibujaControles();
+      platform::fire(HooksExtremo.SituaVentanaAnalisis);
+      Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+      if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2129);
+      if (MostrarVentanaAnalisis && ModoDeJuego == 2)
+        Avisa("Ventana de Análisis",
+              QStringLiteral("La ventana de Análisis sólo  se  muestra en pantalla cuando es una partida a Parejas, "
+                             "y Usted tiene seleccionado  el  Modo de juego Individual en  la  ventana Normas de "
+                             "juego."),
+              4, 2129);
+      break;
+    case 55:
+      Mesa().Pic_BotoneraColorear.setVisible(MostrarBotonColorearFichas != 0);
+      break;
+    case 58: {
+      bool tutor = false;
+      vb::step([&] {
+        tutor = !JugarEnRed && ControlDelJuego(JugadorEnTurno) == kManual && MostrarBotonTutorDeJuego &&
+                NumeroJugadasPosibles >= 2;
+      });
+      Mesa().Pic_BotoneraTutor.setVisible(tutor);
+      if (JugarEnRed)
+        Avisa("Selección intrascendente",
+              QStringLiteral("La opción elegida en este selector no afecta al desarrollo de esta partida. Los "
+                             "jugadores de una partida en red  no pueden utilizar el Tutor de juego."),
+              4, 2122);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y) {
+  if (X < 4 || X > 33 || Y < 14 || Y > 34) return;
+  auto pulsa = [this](vb::Integer id) { PulsaSelector(Pic_Selector(id), id, Opcion(id)); };
+  // The same press as the user's, on another selector or this one again.
+  auto simula = [this](vb::Integer id) { Pic_Selector_MouseDown(id, 0, 0, 5, 18); };
+
+  if (Index == 1) {
+    pulsa(1);
+    DibujaControles();
+  } else if (Index == 2) {
+    pulsa(2);
+    if (PartidaEnCurso)
+      for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
+  } else if (Index == 3) {
+    if (EsCliente()) {
+      AvisaSoloAdministrador();
+    } else if (NumeroJugada < 2) {
+      pulsa(3);
+      IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;
+      DibujaSentido();
+    } else {
+      Avisa("Selección improcedente",
+            QStringLiteral("No puede cambiar el Sentido del juego durante el desarrollo  de  una mano.  Cuando "
+                           "finalice la mano actual podrá realizar dicho cambio."),
+            3, 2119);
+    }
+  } else if (Index == 5) {
+    pulsa(5);
+    if (JugarEnRed)
+      Avisa("Selección intrascendente",
+            QStringLiteral("La opción elegida en este selector no afecta al desarrollo de esta partida. Los "
+                           "jugadores de una partida en red  no pueden utilizar la Grabadora de jugadas."),
+            4, 2120);
+  } else if (Index >= 11 && Index <= 14) {
+    if (EsCliente()) {
+      AvisaSoloAdministrador();
+      return;
+    }
+    const vb::Integer puesto = Index - 10;
+    pulsa(Index);
+    if (EstadoDelJugador(puesto) == kDesactivado && EsAdministrador() && puesto == 4) {
+      Avisa("Juego en Red",
+            QStringLiteral("Si va a jugar en red como Administrador, este jugador no puede estar desactivado, ya "
+                           "que es el que está asignado al  Administrador  de la partida."),
+            4, 2113);
+      EstadoDelJugador(puesto) = kActivado;
+    }
+    DibujaControles();
+  } else if (Index == 20) {
+    pulsa(20);
+    if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2130);
+    Mesa().Pic_AnaBotSitu.setVisible(PosicionDeLaVentana == 1 && AnalisisMaximizada);
+  } else if (Index >= 21 && Index <= 24) {
+    if (JugarEnRedInicial) {
+      Avisa("Juego en Red",
+            QStringLiteral("Si está jugando en red, este selector  no se puede modificar ya que sólo estarán "
+                           "Visibles las fichas del jugador  Sur  y  permanecerán Ocultas las de los restantes "
+                           "jugadores."),
+            4, 2115);
+      return;
+    }
+    const vb::Integer puesto = Index - 20;
+    pulsa(Index);
+    if (EstadoDelJugadorInicial[puesto] == kActivado && PartidaEnCurso) DibujaMano(puesto);
+    if (FichasDelJugador(puesto) == kOcultas && ControlDelJuego(puesto) == kManual) {
+      if (Ofrece(true, "Selecciones incompatibles",
+                 QStringLiteral("Si elige 'Ocultas' en 'Fichas del jugador' no podrá continuar el  'Tipo de juego'  "
+                                "de  este jugador seleccionado a 'Manual'.  Si pulsa el botón  Aceptar  se  "
+                                "actualizará  el  'Tipo de juego'  a  'Automático'.  Si  pulsa  el botón Cancelar "
+                                "no se modificará ningún valor."),
+                 6, 2115))
+        simula(Index + 4);
+      else
+        simula(Index);
+    }
+  } else if (Index >= 25 && Index <= 28) {
+    if (EsCliente()) {
+      AvisaSoloAdministrador();
+      return;
+    }
+    const vb::Integer puesto = Index - 24;
+    if (!JugarEnRed && ControlDelJuego(puesto) == kAutomatico) ControlDelJuego(puesto) = kRemoto;
+    pulsa(Index);
+    if (EsAdministrador()) {
+      if (puesto <= 3 && ControlDelJuego(puesto) == kManual) ControlDelJuego(puesto) = kAutomatico;
+      if (puesto == 4 && ControlDelJuego(puesto) == kAutomatico) ControlDelJuego(puesto) = kManual;
+    }
+    if (ControlDelJuego(puesto) == kManual && FichasDelJugador(puesto) == kOcultas) {
+      if (Ofrece(true, "Selecciones incompatibles",
+                 QStringLiteral("Para que pueda pasar a 'Manual' el  'Tipo de juego'  de  este  jugador,  las  "
+                                "'Fichas del jugador' deben estar 'Visibles'. Si pulsa el botón Aceptar se "
+                                "seleccionará dicho valor de forma automática. Si pulsa el botón Cancelar no se "
+                                "modificará ningún valor."),
+                 6, 2114))
+        simula(Index - 4);
+      else
+        simula(Index);
+    }
+    DibujaControles();
+  } else if (Index == 29) {
+    pulsa(29);  // the designer's own selector
+  } else if (Index >= 31 && Index <= 34) {
+    if (EsCliente()) {
+      AvisaSoloAdministrador();
+      return;
+    }
+    pulsa(Index);
+  } else if (Index == 35) {
+    pulsa(35);
+    Pic_Selector(35).setFocus();
+  }
+}
+
+void personal::Pic_Selector_MouseMove(vb::Integer Index, int, int, int X, int Y) {
+  CompruebaRatonSelector(Pic_Selector(Index), vb::fit16(X), vb::fit16(Y));
+}
+
+void personal::Pic_Potenciometro_MouseDown(vb::Integer Index, int, int, int X, int) {
+  if (Index >= 91 && Index <= 94 && EsCliente()) {
+    AvisaSoloAdministrador();
+    return;
+  }
+  if (CursorActual == 0) return;
+  ArrastreInicioX = vb::fit16(X);
+  PoneCursor(Pic_Potenciometro(Index), 26);
+}
+
+void personal::Pic_Potenciometro_MouseMove(vb::Integer Index, int, int, int X, int Y) {
+  MuevePotenciometro(Pic_Potenciometro(Index), Opcion(Index), vb::fit16(X), vb::fit16(Y));
+}
+
+void personal::Pic_Potenciometro_MouseUp(vb::Integer Index, int, int, int, int) {
+  PoneCursor(Pic_Potenciometro(Index), 0);
+  platform::fire(DibujaTapizMuestra);
+}
+
+void personal::Pic_Pulsador_MouseDown(vb::Integer Index, int, int, int, int) {
+  DibujaPulsador(Pic_Pulsador(Index), Index, vb::True, 1, 0);
+  if (Index == 75) {
+    ColorTapizInicial = ColorTapiz;
+    TexturaTapizInicial = TexturaTapiz;
+    platform::fire(AbreDisenadorTapiz);
+  }
+  DibujaPulsador(Pic_Pulsador(Index), Index, vb::False, 1, 0);
+}
+
+void personal::Txt_IPAdmin_Change() { IPAdministrador = Txt_IPAdmin.text().trimmed(); }
+
+void personal::Txt_Nombre_Change(vb::Integer Index) {
+  if (escribiendoNombre_) return;
+  platform::TextBox& caja = Txt_Nombre(Index);
+  const NombreEscrito n = CapitalizaNombre(caja.text(), caja.selStart());
+  NombresJugadores(Index) = n.texto;
+  if (caja.text() != n.texto) {
+    escribiendoNombre_ = true;
+    caja.setText(n.texto);
+    escribiendoNombre_ = false;
+  }
+  caja.setSelStart(n.cursor);
+}
+
+void personal::Pic_BotSalir_MouseDown() {
+  Mesa().setPointer(11);
+  ReproduceSonido(0, SonidoBoton);
+  auto cierra = [] {
+    Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+    Mesa().setPointer(0);
+  };
+  const bool hayJugadas = PartidaEnCurso && NumeroJugada > 1;
+  vb::Integer n = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == kActivado) ++n;
+  auto restauraControles = [this](int hasta) {
+    for (int p = 1; p <= hasta; ++p) ControlDelJuego(p) = ControlDelJuegoInicial[p];
+  };
+
+  // 1. Two players at least.
+  if (n < 2) {
+    Avisa("Número de Jugadores",
+          QStringLiteral("Ha  modificado  los  jugadores  activados,  pero  debe haber como mínimo dos jugadores "
+                         "activados para poder jugar una partida."),
+          3, 2113);
+    cierra();
+    return;
+  }
+  // 2. An Administrador needs a remote seat.
+  if (EsAdministrador()) {
+    PuestosRemotos = 0;
+    for (int p = 1; p <= 3; ++p)
+      if (EstadoDelJugador(p) == kActivado && ControlDelJuego(p) == kRemoto) ++PuestosRemotos;
+    if (PuestosRemotos == 0) {
+      Avisa("Número de Jugadores en Red",
+            QStringLiteral("Tiene activado el selector Jugar en Red y ha seleccionado Administrador en el de  Modo "
+                           "de juego en red,  pero  no  ha  seleccionado el valor  Remoto  en el  Control  del  "
+                           "Juego de ninguno de los jugadores.  Debe  haber  como  mínimo un jugador activado  en  "
+                           "Remoto  para poder jugar una partida en Red."),
+            7, 5100);
+      cierra();
+      return;
+    }
+  }
+  // 3. Network play switched on or off.
+  if (JugarEnRed != JugarEnRedInicial) {
+    if (Ofrece(true, "Jugar en red",
+               QStringLiteral("Ha modificado el selector Jugar en red,  por lo  que  se  dará  por finalizada la "
+                              "partida actual y comenzará una  nueva partida con el valor seleccionado.  Pulse el "
+                              "botón  Aceptar para comenzar la nueva partida.  Si pulsa el botón  Cancelar  no se "
+                              "modificará el valor y continuará la partida en juego."),
+               7, 2134)) {
+      if (!JugarEnRed) {
+        vb::step([] { platform::fire(HooksBotonera.CierraConexiones); });
+        Ofrece(true, "Restaurar situación anterior",
+               QStringLiteral("Ha terminado de jugar en red. ¿Desea volver a la  situación  que  había  antes de "
+                              "entrar en red?. Pulse el botón Aceptar para volver a la situación anterior. Pulse  "
+                              "Cancelar  si desea iniciar  una  nueva  partida  con los valores actuales."),
+               6, 5100);
+        RecargarPartida = RespuestaMensaje ? vb::True : vb::False;
+        ComenzarNuevaPartida = RespuestaMensaje ? vb::False : vb::True;
+      } else {
+        ConectarRed = vb::True;
+      }
+    } else {
+      JugarEnRed = JugarEnRedInicial;
+      ModoDeJuegoEnRed = ModoDeJuegoEnRedInicial;
+      restauraControles(3);
+      MostrarVentanaAnalisis = MostrarVentanaAnalisisInicial;
+    }
+  }
+  // 4. Network role changed.
+  if (JugarEnRed && ModoDeJuegoEnRed != ModoDeJuegoEnRedInicial) {
+    if (Ofrece(!ConectarRed, "Modo de juego en red",
+               QStringLiteral("Ha modificado el Modo de juego en red, por lo que se dará por finalizada la  partida "
+                              "actual y  comenzará  una  nueva  partida con el modo actualmente  seleccionado.   "
+                              "Pulse  el  botón Aceptar  para comenzar la nueva  partida.  Si pulsa  el  botón  "
+                              "Cancelar  no  se modificará el  Modo  de  juego  en red  y  continuará la partida en "
+                              "juego."),
+               8, 2135)) {
+      ConectarRed = vb::True;
+      ComenzarNuevaPartida = vb::True;
+    } else {
+      ModoDeJuegoEnRed = ModoDeJuegoEnRedInicial;
+      restauraControles(3);
+    }
+  }
+  // 5. Remote seats changed by a running Administrador.
+  if (EsAdministrador() && !ConectarRed) {
+    bool nuevoRemoto = false;
+    for (int p = 1; p <= 3; ++p) {
+      if (EstadoDelJugadorInicial[p] != kActivado || ControlDelJuego(p) == ControlDelJuegoInicial[p]) continue;
+      if (ControlDelJuego(p) == kRemoto) nuevoRemoto = true;
+      else DesconexionVoluntaria = vb::True;
+    }
+    if (nuevoRemoto) {
+      DesconexionVoluntaria = vb::False;
+      if (Ofrece(hayJugadas && !ComenzarNuevaPartida, "Control del juego",
+                 QStringLiteral("Ha modificado el  Control del juego  de algún jugador, por lo que se dará por "
+                                "finalizada la partida actual  y comenzará una nueva partida con el valor "
+                                "actualmente seleccionado.  Pulse el  botón  Aceptar   para  comenzar  la nueva "
+                                "partida. Si  pulsa  el  botón  Cancelar no se modificará el  Control de juego  y "
+                                "continuará la partida actual."),
+                 8, 2114)) {
+        ConectarRed = vb::True;
+        ComenzarNuevaPartida = vb::True;
+      } else {
+        restauraControles(4);
+      }
+    } else if (DesconexionVoluntaria) {
+      if (Ofrece(true, "Control del juego",
+                 QStringLiteral("Ha cambiado el  Control  del  juego  de algun jugador pasándolo de Remoto a "
+                                "Automático, por lo que se va a proceder a desconectarlo de la partida.   Pulse   el  "
+                                " botón   Aceptar  para desconectar  al  jugador.  Si pulsa el  botón Cancelar no se "
+                                "modificará el Control de juego y continuará la partida."),
+                 7, 2114)) {
+        for (vb::Integer p = 1; p <= 3; ++p)
+          if (ControlDelJuego(p) != ControlDelJuegoInicial[p] && ControlDelJuego(p) != kRemoto)
+            vb::step([p] { platform::fire(HooksRed.CierraConexionPuesto, p); });
+      } else {
+        restauraControles(4);
+      }
+      DesconexionVoluntaria = vb::False;
+    }
+  }
+  // 6. Active seats changed.
+  bool estados = false;
+  for (int p = 1; p <= 4; ++p) estados = estados || EstadoDelJugador(p) != EstadoDelJugadorInicial[p];
+  if (estados) {
+    if (Ofrece(hayJugadas && !ComenzarNuevaPartida && !ConectarRed, "Jugadores Activados",
+               QStringLiteral("Ha modificado los jugadores activados, por lo que se dará por finalizada  la partida "
+                              "actual y comenzará  una   nueva   partida   con  los jugadores actualmente "
+                              "seleccionados. Pulse el botón Aceptar para comenzar la nueva partida. Si pulsa el  "
+                              "botón Cancelar no se modificarán los  jugadores  activados   y   continuará la "
+                              "partida en juego."),
+               8, 2113)) {
+      for (int p = 1; p <= 4; ++p)
+        if (EstadoDelJugador(p) != kActivado) FichasEnMano(p) = 0;
+      NumeroJugadores = n;
+      FichasPorJugador = 7;
+      RemanentesEnMonton = vb::fit16(28 - 7 * n);
+      FijaLimitesParametros();
+      if (JugarEnRed) ConectarRed = vb::True;
+      ComenzarNuevaPartida = vb::True;
+    } else {
+      for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = EstadoDelJugadorInicial[p];
+      DibujaControles();
+    }
+  }
+  // 7. The Administrador's address, on a Cliente.
+  if (EsCliente()) {
+    IPAdministrador = QuitaBlancos(IPAdministrador);
+    if (!DireccionIPValida(IPAdministrador)) {
+      Avisa("Dirección IP",
+            QStringLiteral("La Dirección IP  del Administrador no tiene el formato previsto.\r\n\r\nEl número IP se "
+                           "forma con cuatro cifras  de  3  dígitos como máximo cada una y separadas por puntos.  "
+                           "Ninguna  de  las cuatro cifras puede superar el número 255."),
+            8, 2136);
+      cierra();
+      return;
+    }
+  }
+  // 8. Port or address changed.
+  if (JugarEnRed && (IPAdministrador.trimmed().compare(IPAdministradorInicial.trimmed(), Qt::CaseInsensitive) != 0 ||
+                     MiPuerto != MiPuertoInicial)) {
+    if (Ofrece(!ConectarRed, "Modo de juego en red",
+               QStringLiteral("Ha modificado su Puerto de conexión  o la IP del Administrador,  por  lo  que se dará "
+                              "por finalizada la partida actual y comenzará una partida con los nuevos datos. Pulse "
+                              "el botón Aceptar  para comenzar la nueva partida.  Si pulsa el botón  Cancelar  no  "
+                              "se  modificará ningún dato y continuará la partida en juego."),
+               7, 2136)) {
+      ConectarRed = vb::True;
+      ComenzarNuevaPartida = vb::True;
+    } else {
+      IPAdministrador = IPAdministradorInicial;
+      MiPuerto = MiPuertoInicial;
+    }
+  }
+  // 9, 10, 11.
+  if (NumeroJugadores != 4) ModoDeJuego = 2;
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = NombresJugadores(p).trimmed();
+  if (EsperaConexiones) Mesa().surface().clear();
+  // 12. The Clientes learn what changed.
+  if (EsAdministrador() && !ComenzarNuevaPartida) {
+    bool cambio = SentidoDelJuego != SentidoDelJuegoInicial || PausaEntreJugadas != PausaEntreJugadasInicial ||
+                  PararTambienSiPasa != PararTambienSiPasaInicial;
+    for (int p = 1; p <= 4; ++p)
+      cambio = cambio ||
+               NombresJugadores(p).compare(NombresJugadoresInicial[p], Qt::CaseInsensitive) != 0 ||
+               ControlDelJuego(p) != ControlDelJuegoInicial[p] || NivelDelJuego(p) != NivelDelJuegoInicial[p] ||
+               CaracterDelJugador(p) != CaracterDelJugadorInicial[p];
+    if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
+  }
+  unload();
+  cierra();
+}
+
+void MuestraPersonal() {
+  auto* d = new personal;
+  QPointer<personal> guarda(d);
+  d->showModal(&Mesa());
+  if (guarda) {
+    if (d->isLoaded()) d->unload();
+    delete d;
+  }
+  abierto() = nullptr;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The personalisation dialog `personal`: the four seats (name, state,
+// control, tiles shown, level, character), the direction of play, the
+// network settings with this computer's address, the display, pause and
+// analysis switches and the speed. Every control writes its setting at once;
+// the exit checks the whole set, asks before a change that ends the match in
+// progress, restores only what a declined offer names and leaves the result
+// flags that the button bar acts on.
+
+#include <array>
+#include <functional>
+
+#include "control_array.h"
+#include "controls.h"
+#include "form.h"
+#include "hook.h"
+#include "vb.h"
+
+// What the dialog reads from, and asks of, the network code; empty until
+// network set-up fills it: no connection accepted, no seat connected, no
+// connection to close. DireccionLocal empty finds the address itself.
+struct HooksRedPersonal {
+  std::function<vb::Boolean()> ConexionAceptada;                 // a Cliente's connection was accepted
+  std::function<vb::Boolean(vb::Integer)> JugadorConectado;      // seat 1..3 has its Cliente connected
+  std::function<QString(vb::Integer)> DireccionPuesto;           // that Cliente's address
+  std::function<vb::Long(vb::Integer)> PuertoPuesto;             // and its port
+  std::function<QString()> DireccionLocal;                       // this computer's IPv4 address, "" none
+  std::function<void(vb::Integer)> CierraConexionPuesto;         // drops the Cliente of a seat
+};
+#define VR_HOOKS_PERSONAL(X)                                                                             \
+  X(ConexionAceptada) X(JugadorConectado) X(DireccionPuesto) X(PuertoPuesto) X(DireccionLocal) \
+  X(CierraConexionPuesto)
+VR_HOOK_LIST(HooksRedPersonal, VR_HOOKS_PERSONAL);
+#undef VR_HOOKS_PERSONAL
+extern HooksRedPersonal HooksRed;
+
+// Set only while the exit drops the Clientes of seats taken back from
+// "Remoto": the server's close handler then asks nothing.
+extern vb::Boolean DesconexionVoluntaria;
+// Active remote seats 1..3, counted by the exit.
+extern vb::Integer PuestosRemotos;
+
+class personal : public platform::Form {
+  Q_OBJECT
+
+ public:
+  personal();
+  ~personal() override;
+
+  ControlArray<platform::PictureBox> Pic_Selector;
+  ControlArray<platform::PictureBox> Pic_Buleano;
+  ControlArray<platform::PictureBox> Pic_Potenciometro;
+  ControlArray<platform::PictureBox> Pic_Pulsador;
+  ControlArray<platform::TextBox> Txt_Nombre;  // 1..4, by seat
+  platform::TextBox Txt_IPAdmin;
+  platform::PictureBox Pic_BotAyuda;
+  platform::PictureBox Pic_BotSalir;
+  platform::Surface Pic_BmpSentido;  // never shown: the two direction pictures side by side
+
+  std::array<vb::Integer, 5> PanelJugadorX{}, PanelJugadorY{};
+
+  // The settings as the dialog found them, before the first normalisation.
+  std::array<QString, 5> NombresJugadoresInicial;
+  std::array<vb::Integer, 5> EstadoDelJugadorInicial{}, ControlDelJuegoInicial{}, CaracterDelJugadorInicial{},
+      NivelDelJuegoInicial{};
+  QString IPAdministradorInicial;
+  vb::Integer MiPuertoInicial = 0;
+  vb::Boolean JugarEnRedInicial = vb::False;
+  vb::Integer ModoDeJuegoEnRedInicial = 0, SentidoDelJuegoInicial = 0, TipoDeDisenoInicial = 0;
+  vb::Boolean PausaEntreJugadasInicial = vb::False, PararTambienSiPasaInicial = vb::False,
+              MostrarVentanaAnalisisInicial = vb::False;
+
+  void Form_Load();
+  void Form_Unload();
+  void DibujaControles();
+  void DibujaSentido();
+
+  void Pic_Buleano_MouseDown(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_Selector_MouseDown(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_Selector_MouseMove(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_Potenciometro_MouseDown(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_Potenciometro_MouseMove(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_Potenciometro_MouseUp(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_Pulsador_MouseDown(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Txt_IPAdmin_Change();
+  void Txt_Nombre_Change(vb::Integer Index);
+  void Pic_BotAyuda_MouseDown();
+  void Pic_BotSalir_MouseDown();
+
+  static personal* Abierto();
+
+ private:
+  void DireccionLocal(int Y);
+  bool escribiendoNombre_ = false;
+};
+
+// Button 2 of the bar: shows the dialog modally over the table window.
+void MuestraPersonal();
+
+// Opens the table-cloth designer from push button 75; empty until the
+// designer is there.
+extern std::function<void()> AbreDisenadorTapiz;
+// Redraws the designer's cloth sample after a slider; empty until then.
+extern std::function<void()> DibujaTapizMuestra;
+// The cloth as push button 75 found it, for the designer to restore.
+extern vb::Long ColorTapizInicial;
+extern vb::Integer TexturaTapizInicial;

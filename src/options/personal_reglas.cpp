@@ -1,0 +1,80 @@
+#include "personal_reglas.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "game_state.h"
+#include "settings.h"
+
+namespace {
+
+constexpr vb::Integer kManual = 1, kAutomatico = 2, kRemoto = 3;
+constexpr vb::Integer kOcultas = 1, kVisibles = 2;
+
+}  // namespace
+
+void NormalizaPuestosRed(bool ConexionAceptada) {
+  const bool red = JugarEnRed != vb::False;
+  if (red && (ModoDeJuegoEnRed == 1 || ConexionAceptada)) {
+    for (int puesto = 1; puesto <= 3; ++puesto) {
+      if (ControlDelJuego(puesto) == kManual) ControlDelJuego(puesto) = kAutomatico;
+      if (FichasDelJugador(puesto) == kVisibles) FichasDelJugador(puesto) = kOcultas;
+    }
+    if (ControlDelJuego(4) == kAutomatico) ControlDelJuego(4) = kManual;
+    if (FichasDelJugador(4) == kOcultas) FichasDelJugador(4) = kVisibles;
+    return;
+  }
+  for (int puesto = 1; puesto <= 3; ++puesto)
+    if (ControlDelJuego(puesto) == kRemoto) ControlDelJuego(puesto) = kAutomatico;
+}
+
+NombreEscrito CapitalizaNombre(const QString& Texto, int Cursor) {
+  QString limpio;
+  for (const QChar c : Texto)
+    if (c.category() != QChar::Other_Control) limpio += c;
+  int inicio = 0;
+  while (inicio < limpio.size() && limpio[inicio] == u' ') ++inicio;
+  limpio = limpio.mid(inicio).left(kLargoNombre);
+
+  QString escrito;
+  QChar anterior = u' ';
+  for (const QChar c : limpio) {
+    escrito += anterior == u' ' ? c.toUpper() : c.toLower();
+    anterior = c;
+  }
+  return {escrito, std::clamp(Cursor, 0, static_cast<int>(escrito.size()))};
+}
+
+int ValorGrupoIP(const QString& Grupo) {
+  if (Grupo.isEmpty()) return -1;
+  int valor = 0;
+  for (const QChar c : Grupo) {
+    if (c < u'0' || c > u'9') return -1;
+    valor = valor * 10 + (c.unicode() - u'0');
+    if (valor > 255) return 256;  // already too big; the rest cannot bring it back
+  }
+  return valor;
+}
+
+QString QuitaBlancos(const QString& Texto) {
+  QString r = Texto;
+  r.remove(u' ');
+  return r;
+}
+
+bool DireccionIPValida(const QString& Direccion) {
+  int validos = 0;
+  for (const QString& grupo : QuitaBlancos(Direccion).split(u'.')) {
+    const int v = ValorGrupoIP(grupo);
+    if (v >= 0 && v <= 255) ++validos;
+  }
+  return validos == 4;
+}
+
+bool EsIPPrivada(const QString& Direccion) {
+  const QStringList g = Direccion.split(u'.');
+  if (g.size() < 2) return false;
+  const int a = ValorGrupoIP(g[0]), b = ValorGrupoIP(g[1]);
+  return a == 10 || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168);
+}

@@ -1,0 +1,516 @@
+// The personalisation dialog driven with real mouse and key events: what it
+// shows in each network state and for each seat, the Cliente's refusals, the
+// two re-entrant offers, the names as typed, the address check, the local
+// address label, the exit's offers with what they restore and the flags they
+// leave, and button 2 of the bar opening it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "botonera.h"
+#include "botonera_state.h"
+#include "codes.h"
+#include "conexiones.h"
+#include "conexiones_opciones.h"
+#include "dialogo_prueba.h"
+#include "drawing_state.h"
+#include "files_state.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "layout_state.h"
+#include "mesa.h"
+#include "mesa_prueba.h"
+#include "opciones.h"
+#include "personal.h"
+#include "records_state.h"
+#include "reglas_partida.h"
+#include "settings.h"
+#include "textos.h"
+
+namespace {
+
+using prueba::Clic;
+
+constexpr QPoint kBotonSelector{15, 20};
+constexpr platform::Color kRojo = 0x0000FF;
+constexpr platform::Color kAzul = 0xFF0000;
+
+using Puestos = std::array<int, 4>;
+
+class Personal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    if (!Mesa().isLoaded()) Mesa().load();
+    prueba::PreparaMesa();
+    Mesa().show();
+    ReiniciaHooks();
+    InicializaTextos();
+    prueba::ReglasParejas();
+    CarpetaDatos = dir.path() + "/";
+    SaltoLinea = QStringLiteral("\r\n");
+    CodigoPartida = CodigoSinPartida;
+    NumeroJugadores = 4;
+    CargaTextosOpciones();
+    FijaLimitesParametros();
+    for (int p = 1; p <= 4; ++p) {
+      EstadoDelJugador(p) = 1;
+      ControlDelJuego(p) = p == 4 ? 1 : 2;
+      FichasDelJugador(p) = p == 4 ? 2 : 1;
+      CaracterDelJugador(p) = 2;
+      NivelDelJuego(p) = 50;
+      NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
+    }
+    JugarEnRed = vb::False;
+    ModoDeJuegoEnRed = 1;
+    MiPuerto = 1;
+    IPAdministrador = QStringLiteral("192.168.1.20");
+    SentidoDelJuego = 1;
+    Hooks.EnviaDatosGeneralesRed = [this] { ++cabeceras; };
+    HooksBotonera.CierraConexiones = [this] { ++cierres; };
+    HooksRed = {};
+    HooksRed.DireccionLocal = [this] { return local; };
+    HooksRed.ConexionAceptada = [this] { return aceptada ? vb::True : vb::False; };
+    ReiniciaEstadoBotonera();
+  }
+
+  void TearDown() override {
+    if (dialogo && dialogo->isLoaded()) dialogo->unload();
+    dialogo.reset();
+    ReiniciaHooks();
+    ReiniciaHooksBotonera();
+    HooksRed = {};
+    ReiniciaEstado();
+  }
+
+  personal& Abre() {
+    dialogo = std::make_unique<personal>();
+    dialogo->show();
+    EXPECT_TRUE(prueba::Hasta([this] { return dialogo->isActiveWindow(); }));
+    return *dialogo;
+  }
+  void Pulsa(vb::Integer id) { Clic(dialogo->Pic_Selector(id), kBotonSelector); }
+  void Conmuta(vb::Integer id) { Clic(dialogo->Pic_Buleano(id), QPoint(8, 8)); }
+  void Sal() { Clic(dialogo->Pic_BotSalir); }
+  static Puestos Control() { return {ControlDelJuego(1), ControlDelJuego(2), ControlDelJuego(3), ControlDelJuego(4)}; }
+  static Puestos Fichas() {
+    return {FichasDelJugador(1), FichasDelJugador(2), FichasDelJugador(3), FichasDelJugador(4)};
+  }
+  std::vector<QString> Titulos() const {
+    std::vector<QString> t;
+    for (const auto& c : contesta.cajas) t.push_back(c.titulo);
+    return t;
+  }
+  // Pixels inside r of the dialog close to colour c (text is smoothed at its edges).
+  int Cuenta(const QRect& r, platform::Color c) const {
+    auto canal = [](platform::Color v, int k) { return (v >> (8 * k)) & 0xFF; };
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const platform::Color v = dialogo->surface().point(x, y);
+        bool cerca = v >= 0;
+        for (int k = 0; k < 3 && cerca; ++k) cerca = std::abs(canal(v, k) - canal(c, k)) < 90;
+        n += cerca;
+      }
+    return n;
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<personal> dialogo;
+  prueba::Contestador contesta;
+  int cabeceras = 0, cierres = 0;
+  QString local = QStringLiteral("192.168.1.5");
+  bool aceptada = false;
+};
+
+TEST_F(Personal, SeDibujaConSusPanelesYSuBanda) {
+  personal& d = Abre();
+  EXPECT_EQ(d.clientWidth(), 799);
+  EXPECT_EQ(d.clientHeight(), 589);
+  const QPoint esquinas[] = {{19, 189}, {245, 30}, {468, 189}, {245, 348}};
+  for (int p = 1; p <= 4; ++p) {
+    const QPoint e = esquinas[p - 1];
+    EXPECT_EQ(d.Pic_Selector(10 + p).pos(), e + QPoint(158, 8)) << p;
+    EXPECT_EQ(d.Pic_Selector(24 + p).pos(), e + QPoint(7, 56)) << p;
+    EXPECT_EQ(d.Pic_Selector(20 + p).pos(), e + QPoint(158, 56)) << p;
+    EXPECT_EQ(d.Pic_Potenciometro(90 + p).pos(), e + QPoint(15, 102)) << p;
+    EXPECT_EQ(d.Pic_Selector(30 + p).pos(), e + QPoint(158, 104)) << p;
+    EXPECT_TRUE(d.Txt_Nombre(p).isVisible());
+    EXPECT_EQ(d.Txt_Nombre(p).text(), QStringLiteral("Jugador%1").arg(p));
+    // Raised: white along the top, grey along the bottom.
+    EXPECT_EQ(d.surface().point(e.x() + 100, e.y()), 0xFFFFFF) << p;
+    EXPECT_EQ(d.surface().point(e.x() + 100, e.y() + 154), 0x808080) << p;
+  }
+  EXPECT_EQ(d.surface().point(17, 187), 0x759575);   // the band, left arm
+  EXPECT_EQ(d.surface().point(243, 500), 0x759575);  // and bottom arm
+  EXPECT_EQ(d.Pic_Pulsador(75).geometry(), QRect(338, 310, 123, 23));
+  EXPECT_EQ(d.Pic_Potenciometro(96).pos(), QPoint(336, 520));
+  EXPECT_EQ(d.Pic_BotAyuda.pos(), QPoint(17, 527));
+  EXPECT_EQ(d.Pic_BotSalir.pos(), QPoint(733, 527));
+  EXPECT_EQ(d.Pic_BotSalir.toolTip(), QStringLiteral("Salir de Personalizar"));
+  // Off the network: no role, no address, no port; pause and analysis frames follow their switches.
+  EXPECT_FALSE(d.Pic_Selector(1).isVisible());
+  EXPECT_FALSE(d.Txt_IPAdmin.isVisible());
+  EXPECT_FALSE(d.Pic_Selector(35).isVisible());
+  EXPECT_EQ(d.Pic_Buleano(56).isVisible(), PausaEntreJugadas != 0);
+  EXPECT_EQ(d.Pic_Selector(20).isVisible(), MostrarVentanaAnalisis != 0);
+}
+
+TEST_F(Personal, ElSentidoCambiaElDibujoSoloAntesDeJugar) {
+  personal& d = Abre();
+  const QRect dibujo(335, 203, 130, 98);
+  EXPECT_GT(Cuenta(dibujo, kAzul), 100);
+  EXPECT_EQ(Cuenta(dibujo, kRojo), 0);
+  NumeroJugada = 1;
+  Pulsa(3);
+  EXPECT_EQ(SentidoDelJuego, 2);
+  EXPECT_EQ(IncrementoTurno, -1);
+  EXPECT_GT(Cuenta(dibujo, kRojo), 100);
+  EXPECT_EQ(Cuenta(dibujo, kAzul), 0);
+  NumeroJugada = 2;
+  Pulsa(3);
+  EXPECT_EQ(SentidoDelJuego, 2);
+  ASSERT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Selección improcedente")});
+  // Outside the selector's key nothing happens.
+  NumeroJugada = 1;
+  Clic(d.Pic_Selector(3), QPoint(60, 20));
+  EXPECT_EQ(SentidoDelJuego, 2);
+}
+
+// Opening the dialog normalises the seats for the network state it finds.
+TEST_F(Personal, NormalizaSegunLaRed) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    bool aceptada;
+    Puestos control, fichas;
+  };
+  const Puestos control{1, 3, 2, 2}, fichas{2, 1, 2, 1};
+  const Caso casos[] = {
+      {"sin red", vb::False, 1, false, {1, 2, 2, 2}, fichas},
+      {"Administrador", vb::True, 1, false, {2, 3, 2, 1}, {1, 1, 1, 2}},
+      {"Cliente por aceptar", vb::True, 2, false, {1, 2, 2, 2}, fichas},
+      {"Cliente aceptado", vb::True, 2, true, {2, 3, 2, 1}, {1, 1, 1, 2}},
+  };
+  for (const Caso& c : casos) {
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = static_cast<vb::Integer>(control[p - 1]);
+      FichasDelJugador(p) = static_cast<vb::Integer>(fichas[p - 1]);
+    }
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    aceptada = c.aceptada;
+    personal& d = Abre();
+    EXPECT_EQ(Control(), c.control) << c.nombre;
+    EXPECT_EQ(Fichas(), c.fichas) << c.nombre;
+    // The copy was taken before.
+    EXPECT_EQ(d.ControlDelJuegoInicial[2], 3) << c.nombre;
+    EXPECT_EQ(d.Pic_Selector(1).isVisible(), c.red != 0) << c.nombre;
+    EXPECT_EQ(d.Txt_IPAdmin.isVisible(), c.red && c.modo == 2) << c.nombre;
+    EXPECT_EQ(d.Pic_Selector(35).isVisible(), c.red && c.modo == 2) << c.nombre;
+    if (c.red && c.modo == 2) {
+      EXPECT_EQ(d.Txt_IPAdmin.foreColor(), c.aceptada ? 0x008000 : kRojo) << c.nombre;
+    }
+    d.unload();
+    dialogo.reset();
+  }
+}
+
+TEST_F(Personal, CadaPanelMuestraLoQueSuPuestoPermite) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  ControlDelJuego(2) = 3;
+  EstadoDelJugador(3) = 2;
+  HooksRed.JugadorConectado = [](vb::Integer p) { return p == 2 ? vb::True : vb::False; };
+  HooksRed.DireccionPuesto = [](vb::Integer) { return QStringLiteral("10.0.0.9"); };
+  HooksRed.PuertoPuesto = [](vb::Integer) { return vb::Long{49921}; };
+  personal& d = Abre();
+  auto visibles = [&](int p) {
+    return std::array<bool, 4>{d.Pic_Selector(24 + p).isVisible(), d.Pic_Selector(20 + p).isVisible(),
+                               d.Pic_Potenciometro(90 + p).isVisible(), d.Pic_Selector(30 + p).isVisible()};
+  };
+  EXPECT_EQ(visibles(1), (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(visibles(2), (std::array<bool, 4>{true, false, false, false}));  // remote
+  EXPECT_EQ(visibles(3), (std::array<bool, 4>{false, false, false, false}));  // off: name and state only
+  EXPECT_EQ(visibles(4), (std::array<bool, 4>{true, false, false, false}));  // this computer's seat in network
+  EXPECT_TRUE(d.Txt_Nombre(3).isVisible());
+  EXPECT_TRUE(d.Pic_Selector(13).isVisible());
+  // The remote seat's connected Cliente: its address printed in black where the level was.
+  EXPECT_GT(Cuenta(QRect(245 + 156, 30 + 107, 34, 14), 0), 5);
+}
+
+TEST_F(Personal, ElClienteNoCambiaLoDelAdministrador) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  PausaEntreJugadas = vb::True;
+  personal& d = Abre();
+  const Puestos control = Control();
+  for (const vb::Integer id : {11, 25, 31, 3}) Pulsa(id);
+  Conmuta(52);
+  Conmuta(56);
+  prueba::Pasa(d.Pic_Potenciometro(91), QPoint(60, 20));
+  Clic(d.Pic_Potenciometro(91), QPoint(60, 20));
+  EXPECT_EQ(Titulos(), std::vector<QString>(7, QStringLiteral("Juego en Red")));
+  EXPECT_EQ(Control(), control);
+  EXPECT_EQ(EstadoDelJugador(1), 1);
+  EXPECT_EQ(CaracterDelJugador(1), 2);
+  EXPECT_EQ(SentidoDelJuego, 1);
+  EXPECT_TRUE(PausaEntreJugadas);
+  EXPECT_EQ(NivelDelJuego(1), 50);
+  // What stays the Cliente's own: its port.
+  Pulsa(35);
+  EXPECT_EQ(MiPuerto, 2);
+}
+
+TEST_F(Personal, ElControlAlternaSegunLaRed) {
+  Abre();
+  Pulsa(25);  // off the network: Automático, Manual, Automático, never Remoto
+  EXPECT_EQ(ControlDelJuego(1), 1);
+  ASSERT_EQ(Titulos().size(), 1u);  // hand play with hidden tiles: the offer
+  EXPECT_EQ(FichasDelJugador(1), 2);
+  Pulsa(25);
+  EXPECT_EQ(ControlDelJuego(1), 2);
+  dialogo->unload();
+  dialogo.reset();
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  Abre();
+  std::vector<int> vistos;
+  for (int i = 0; i < 3; ++i) {
+    Pulsa(25);
+    vistos.push_back(ControlDelJuego(1));
+  }
+  EXPECT_EQ(vistos, (std::vector<int>{3, 2, 3}));
+  Pulsa(28);
+  EXPECT_EQ(ControlDelJuego(4), 1);
+  // The state of seat 4 cannot be turned off on the Administrador.
+  contesta.cajas.clear();
+  Pulsa(14);
+  EXPECT_EQ(EstadoDelJugador(4), 1);
+  EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Juego en Red")});
+}
+
+// The two offers press the other selector, or this one again, through the same handler.
+TEST_F(Personal, SeleccionesIncompatibles) {
+  struct Caso { bool acepta; vb::Integer control, fichas; };
+  for (const Caso c : {Caso{true, 2, 1}, Caso{false, 1, 2}}) {
+    ControlDelJuego(4) = 1;
+    FichasDelJugador(4) = 2;
+    contesta.cajas.clear();
+    contesta.respuestas = {c.acepta};
+    Abre();
+    Pulsa(24);  // seat 4 to "Ocultas" while it plays by hand
+    EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Selecciones incompatibles")});
+    EXPECT_EQ(ControlDelJuego(4), c.control) << c.acepta;
+    EXPECT_EQ(FichasDelJugador(4), c.fichas) << c.acepta;
+    dialogo->unload();
+    dialogo.reset();
+  }
+  // With network play on at the opening the tiles cannot change.
+  JugarEnRed = vb::True;
+  contesta.cajas.clear();
+  Abre();
+  Pulsa(21);
+  EXPECT_EQ(FichasDelJugador(1), 1);
+  EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Juego en Red")});
+}
+
+TEST_F(Personal, LosNombresSeEscribenConMayusculasYElCursorSeQueda) {
+  personal& d = Abre();
+  platform::TextBox& t = d.Txt_Nombre(2);
+  t.setFocus();
+  ASSERT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+  t.setText(QString());
+  prueba::Tecla(d, Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_EQ(t.text(), QString());  // a leading blank goes at once
+  prueba::Teclea(d, QStringLiteral("ANA"));
+  prueba::Tecla(d, Qt::Key_Space, QStringLiteral(" "));
+  prueba::Teclea(d, QStringLiteral("luz"));
+  EXPECT_EQ(t.text(), QStringLiteral("Ana Luz"));
+  EXPECT_EQ(NombresJugadores(2), QStringLiteral("Ana Luz"));
+  // Typed in the middle, the caret stays where the key left it.
+  t.setSelStart(1);
+  prueba::Teclea(d, QStringLiteral("X"));
+  EXPECT_EQ(t.text(), QStringLiteral("Axna Luz"));
+  EXPECT_EQ(t.selStart(), 2);
+  prueba::Teclea(d, QStringLiteral("abcdef"));
+  EXPECT_EQ(t.text().size(), 9);
+}
+
+TEST_F(Personal, LaDireccionLocalSeEtiqueta) {
+  JugarEnRed = vb::True;
+  struct Caso { const char* ip; vb::Integer modo; bool privada; int y; };
+  for (const Caso c : {Caso{"192.168.1.5", 1, true, 121}, Caso{"10.0.0.7", 2, true, 112},
+                       Caso{"172.32.0.2", 1, false, 121}, Caso{"127.0.0.1", 2, false, 112}}) {
+    local = QString::fromUtf8(c.ip);
+    ModoDeJuegoEnRed = c.modo;
+    Abre();
+    const QRect linea(633, c.y, 136, 15);
+    EXPECT_EQ(Cuenta(linea, kRojo) > 5, c.privada) << c.ip;
+    EXPECT_GT(Cuenta(linea, 0), 5) << c.ip;
+    EXPECT_EQ(Cuenta(QRect(633, c.y == 112 ? 121 : 112, 40, 4), kRojo), 0) << c.ip;
+    dialogo->unload();
+    dialogo.reset();
+  }
+}
+
+TEST_F(Personal, LaDireccionDelAdministradorSeCompruebaAlSalir) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  personal& d = Abre();
+  d.Txt_IPAdmin.setText(QStringLiteral("192.168.1.256"));
+  Sal();
+  EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Dirección IP")});
+  EXPECT_TRUE(d.isLoaded());
+  EXPECT_FALSE(ConectarRed);
+  d.Txt_IPAdmin.setText(QStringLiteral(" 192.168. 1.021 "));
+  contesta.respuestas = {true};
+  Sal();
+  EXPECT_FALSE(d.isLoaded());
+  EXPECT_EQ(IPAdministrador, QStringLiteral("192.168.1.021"));
+  EXPECT_EQ(Titulos().back(), QStringLiteral("Modo de juego en red"));
+  EXPECT_TRUE(ConectarRed);
+  EXPECT_TRUE(ComenzarNuevaPartida);
+}
+
+// Each offer of the exit accepted and declined: the flags it leaves and what it restores.
+TEST_F(Personal, LasOfertasDeLaSalida) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(personal&)> cambia;
+    std::deque<bool> respuestas;
+    std::vector<const char*> titulos;
+    vb::Boolean recargar, conectar, nueva;
+    std::function<bool()> comprueba;
+  };
+  auto jugando = [] {
+    PartidaEnCurso = vb::True;
+    NumeroJugada = 5;
+  };
+  const Caso casos[] = {
+      {"red encendida", [this](personal&) { Conmuta(53); }, {true}, {"Jugar en red"}, 0, vb::True, 0,
+       [] { return JugarEnRed != 0; }},
+      {"red encendida y rehusada",
+       [this](personal&) {
+         Conmuta(53);
+         MostrarVentanaAnalisis = MostrarVentanaAnalisis ? vb::False : vb::True;
+       },
+       {false}, {"Jugar en red"}, 0, 0, 0,
+       [] { return !JugarEnRed && ControlDelJuego(1) == 2 && MostrarVentanaAnalisis == vb::True; }},
+      {"red apagada, volver", [this](personal&) { Conmuta(53); }, {true, true},
+       {"Jugar en red", "Restaurar situación anterior"}, vb::True, 0, 0, [this] { return cierres == 1; }},
+      {"red apagada, nueva", [this](personal&) { Conmuta(53); }, {true, false},
+       {"Jugar en red", "Restaurar situación anterior"}, 0, 0, vb::True, [] { return !JugarEnRed; }},
+      {"jugadores, acepta",
+       [&, this](personal&) {
+         jugando();
+         Pulsa(13);
+       },
+       {true}, {"Jugadores Activados"}, 0, 0, vb::True,
+       [] { return NumeroJugadores == 3 && FichasPorJugador == 7 && RemanentesEnMonton == 7 && ModoDeJuego == 2; }},
+      {"jugadores, rehusa",
+       [&, this](personal&) {
+         jugando();
+         Pulsa(13);
+       },
+       {false}, {"Jugadores Activados"}, 0, 0, 0, [] { return EstadoDelJugador(3) == 1; }},
+      {"uno solo",
+       [this](personal&) {
+         Pulsa(11);
+         Pulsa(12);
+         Pulsa(13);
+       }, {}, {"Número de Jugadores"}, 0, 0, 0,
+       [this] { return dialogo->isLoaded(); }},
+  };
+  for (const Caso& c : casos) {
+    // A Cliente, whose exit needs no remote seat.
+    JugarEnRed = std::string(c.nombre).find("apagada") != std::string::npos ? vb::True : vb::False;
+    ModoDeJuegoEnRed = 2;
+    ControlDelJuego(2) = 3;
+    MostrarVentanaAnalisis = vb::True;
+    PartidaEnCurso = vb::False;
+    NumeroJugada = 0;
+    for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
+    NumeroJugadores = 4;
+    ModoDeJuego = 1;
+    ReiniciaEstadoBotonera();
+    cierres = 0;
+    personal& d = Abre();
+    c.cambia(d);
+    contesta.cajas.clear();
+    contesta.respuestas = c.respuestas;
+    Sal();
+    std::vector<QString> esperados;
+    for (const char* t : c.titulos) esperados.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(Titulos(), esperados) << c.nombre;
+    EXPECT_EQ(RecargarPartida, c.recargar) << c.nombre;
+    EXPECT_EQ(ConectarRed, c.conectar) << c.nombre;
+    EXPECT_EQ(ComenzarNuevaPartida, c.nueva) << c.nombre;
+    EXPECT_TRUE(c.comprueba()) << c.nombre;
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
+}
+
+TEST_F(Personal, ElAdministradorEnviaLaCabeceraSoloSiAlgoCambia) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  ControlDelJuego(1) = 3;
+  Abre();
+  Sal();
+  EXPECT_EQ(cabeceras, 0);
+  Abre();
+  Pulsa(32);
+  Sal();
+  EXPECT_EQ(cabeceras, 1);
+}
+
+// Help opens the dialog's page, which leads to a page for each control.
+TEST_F(Personal, LaAyudaAbreSuPagina) {
+  personal& d = Abre();
+  Clic(d.Pic_BotAyuda);
+  QWidget* ayuda = nullptr;
+  for (QWidget* v : QApplication::topLevelWidgets())
+    if (v->objectName() == QLatin1String("ayuda") && v->isVisible()) ayuda = v;
+  ASSERT_NE(ayuda, nullptr);
+  auto* texto = ayuda->findChild<QTextBrowser*>();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(texto->documentTitle(), QStringLiteral("Personalizar"));
+  EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("IP del Administrador")));
+  EXPECT_TRUE(d.isLoaded());
+  ayuda->close();
+}
+
+// Button 2 of the bar opens the dialog through the program's own wiring.
+TEST_F(Personal, ElBoton2AbreElDialogo) {
+  ConectaHooksMesa();
+  ConectaHooksOpciones();
+  bool abiertoConBanderas = false;
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible()) return;
+    abiertoConBanderas = DialogoAbierto != 0 && PersonalAbierto != 0 && d->isShownModal();
+    Clic(d->Pic_BotSalir);
+  });
+  mano.start(5);
+  Clic(Mesa().Pic_Boton(2));
+  mano.stop();
+  EXPECT_TRUE(abiertoConBanderas);
+  EXPECT_FALSE(DialogoAbierto);
+}
+
+}  // namespace
