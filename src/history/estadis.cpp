@@ -117,6 +117,7 @@ std::vector<vb::Integer> AsientosDesde(vb::Integer Inicio) {
 
 estadis::estadis() : Texto(this), Pic_BotAyuda(this), Pic_BotSalir(this) {
   setObjectName(QStringLiteral("estadis"));
+  platform::setHelpContextID(this, kTemaAyuda);  // the window and its controls
   setBorderless(true);
   setKeyPreview(true);
   surface().setBackColor(0xC0C0C0);

@@ -105,6 +105,7 @@ marcador::marcador()
       Pic_BotAyuda(this),
       Pic_BotSalir(this) {
   setObjectName(QStringLiteral("marcador"));
+  platform::setHelpContextID(this, kTemaAyuda);  // the window and its controls
   setBorderless(true);
   surface().setBackColor(kGris);
 

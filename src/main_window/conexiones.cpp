@@ -3,6 +3,7 @@
 #include "analysis_hooks.h"
 #include "animaciones.h"
 #include "avisos.h"
+#include "ayuda.h"
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "codes.h"
@@ -49,6 +50,7 @@
 #include "texto_analisis.h"
 #include "turno.h"
 #include "ventana_analisis.h"
+#include "ventana_mesa.h"
 
 namespace {
 
@@ -176,6 +178,8 @@ void ConectaHooksMesa() {
   h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   HooksBotonera.MuestraMensared = MuestraMensared;
+  // F1 on a window or control with a help topic: the help, owned by the table window.
+  platform::onHelpKey = [](QWidget* ventana, int Tema) { AbreAyuda(FormMesa ? FormMesa : ventana, Tema); };
   // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
   HooksBotonera.MuestraEstadis = MuestraEstadis;
   HooksBotonera.MuestraMarcador = MuestraMarcador;

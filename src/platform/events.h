@@ -58,6 +58,15 @@ struct KeyHandlers {
   std::function<void(int& keyCode, int shift)> onKeyUp;
 };
 
+// The help topic of a window or control. F1 pressed on it, when no KeyDown
+// handler stopped the key, opens the topic of the nearest widget that has
+// one, walking up from the focused control to its window.
+void setHelpContextID(QWidget* w, int topic);
+// 0 when neither the widget nor any widget above it has a topic.
+int helpContextID(const QWidget* w);
+// Opens a help topic over a window: set by the program's wiring.
+extern std::function<void(QWidget* window, int topic)> onHelpKey;
+
 int mouseButtonCode(Qt::MouseButton b);
 int mouseButtonsCode(Qt::MouseButtons b);
 int shiftCode(Qt::KeyboardModifiers m);

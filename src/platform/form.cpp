@@ -222,6 +222,23 @@ void Form::keyReleaseEvent(QKeyEvent* e) {
   detail::keyReleased(this, *this, e);
 }
 
+namespace {
+constexpr int kTeclaF1 = 112;
+constexpr const char* kPropiedadAyuda = "vrHelpContextID";
+}  // namespace
+
+std::function<void(QWidget* window, int topic)> onHelpKey;
+
+void setHelpContextID(QWidget* w, int topic) { w->setProperty(kPropiedadAyuda, topic); }
+
+int helpContextID(const QWidget* w) {
+  for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const int topic = w->property(kPropiedadAyuda).toInt();
+    if (topic > 0) return topic;
+  }
+  return 0;
+}
+
 namespace detail {
 namespace {
 
@@ -244,6 +261,12 @@ KeyOutcome keyPressed(QWidget* target, KeyHandlers& own, const QKeyEvent* e) {
   if (!alive) return {KeyAction::Swallow, 0};
   if (!stopped()) fire(own.onKeyDown, code, shift);
   if (!alive) return {KeyAction::Swallow, 0};
+  if (!stopped() && code == kTeclaF1) {
+    if (const int topic = helpContextID(target); topic > 0 && onHelpKey) {
+      onHelpKey(target->window(), topic);
+      return {KeyAction::Swallow, 0};
+    }
+  }
   const int ascii0 = keyAsciiOf(e);
   if (ascii0 == 0) return {stopped() ? KeyAction::Swallow : KeyAction::Pass, 0};
   // The character comes even when KeyDown zeroed the code, as a typed key brings both.

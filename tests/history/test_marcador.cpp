@@ -4,6 +4,7 @@
 // program's own wiring.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -30,6 +31,14 @@
 #include "tiles.h"
 
 namespace {
+
+// F1 pressed and released on a window or control.
+void PulsaF1(QWidget& w) {
+  QKeyEvent abajo(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &abajo);
+  QKeyEvent arriba(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &arriba);
+}
 
 using lectura::Cuenta;
 using lectura::CuentaTinta;
@@ -364,11 +373,17 @@ class Barra : public ::testing::Test {
 
 TEST_F(Barra, Button6OpensTheScoreboard) {
   Partida(5);
+  ASSERT_TRUE(platform::onHelpKey) << "the wiring opens the help on F1";
+  std::vector<int> temas;
+  platform::onHelpKey = [&](QWidget*, int t) { temas.push_back(t); };
   EXPECT_TRUE(AbreConBoton<marcador>(6, [](marcador& v) {
     EXPECT_EQ(v.UltimaMano, 5);
+    PulsaF1(v);
+    PulsaF1(v.Pic_BotAdeAtr);
     Pulsa(v.Pic_BotSalir);
   }));
   EXPECT_EQ(EnPantalla<marcador>(), nullptr);
+  EXPECT_EQ(temas, (std::vector<int>{2166, 2166})) << "the window and its controls carry its topic";
 }
 
 TEST_F(Barra, Button5OpensTheStatisticsOfTheHand) {
@@ -378,11 +393,16 @@ TEST_F(Barra, Button5OpensTheStatisticsOfTheHand) {
   NumeroJugada = 1;
   JugadorSalida = JugadorEnTurno = 4;
   FichasDelJugador(4) = 2;
+  std::vector<int> temas;
+  platform::onHelpKey = [&](QWidget*, int t) { temas.push_back(t); };
   EXPECT_TRUE(AbreConBoton<estadis>(5, [](estadis& v) {
     EXPECT_EQ(v.PosX, 614);
+    PulsaF1(v);
+    EXPECT_TRUE(v.isVisible()) << "F1 types no character, so the window stays";
     Pulsa(v.Pic_BotSalir);
   }));
   EXPECT_EQ(EnPantalla<estadis>(), nullptr);
+  EXPECT_EQ(temas, (std::vector<int>{2161}));
 }
 
 }  // namespace

@@ -377,6 +377,35 @@ TEST(Form, KeyPreviewRunsTheFormFirst) {
   EXPECT_EQ(box.text(), QStringLiteral("ACd"));
 }
 
+// F1 opens the help topic of the focused control, or of the nearest widget
+// above it that has one; a KeyDown handler that takes the key keeps it.
+TEST(Form, F1OpensTheNearestHelpTopic) {
+  Form f;
+  TextBox box(&f);
+  box.move(0, 0, 100, 20);
+  showActive(f);
+  box.setFocus();
+  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+  std::vector<std::pair<QWidget*, int>> abiertos;
+  onHelpKey = [&](QWidget* w, int topic) { abiertos.emplace_back(w, topic); };
+
+  type(f, Qt::Key_F1, QString());
+  EXPECT_TRUE(abiertos.empty()) << "no topic anywhere";
+  setHelpContextID(&f, 2166);
+  type(f, Qt::Key_F1, QString());
+  setHelpContextID(&box, 2142);
+  type(f, Qt::Key_F1, QString());
+  ASSERT_EQ(abiertos.size(), 2u);
+  EXPECT_EQ(abiertos[0], std::make_pair(static_cast<QWidget*>(&f), 2166));
+  EXPECT_EQ(abiertos[1], std::make_pair(static_cast<QWidget*>(&f), 2142));
+
+  box.onKeyDown = [](int& code, int) { code = 0; };
+  type(f, Qt::Key_F1, QString());
+  EXPECT_EQ(abiertos.size(), 2u) << "a handler that took F1 keeps it";
+  onHelpKey = nullptr;
+  f.unload();
+}
+
 // Mouse events of a picture box carry button, shift and pixel position; the
 // press captures the mouse, and Click follows a release inside the box.
 TEST(PictureBox, MouseEventsCarryButtonShiftAndPosition) {
