@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes.h"
+#include "escritura.h"
 #include "game_state.h"
 #include "hand_record.h"
 #include "historic.h"
@@ -18,6 +19,9 @@
 namespace {
 
 using platform::Color;
+using historia::Ancho;
+using historia::Escribe;
+using historia::Sigue;
 using platform::rgb;
 
 constexpr int kManosPagina = 8;
@@ -32,23 +36,6 @@ constexpr Color kOliva = rgb(128, 128, 0);
 constexpr Color kVerde = rgb(0, 128, 0);
 constexpr Color kMorado = rgb(208, 0, 208);
 constexpr Color kBlanco = rgb(255, 255, 255);
-
-void Escribe(platform::Surface& s, double x, double y, const QString& texto, Color color) {
-  s.foreColor = color;
-  s.currentX = x;
-  s.currentY = y;
-  s.print(texto);
-}
-
-// Printed on from where the last print ended.
-void Sigue(platform::Surface& s, const QString& texto, Color color) {
-  s.foreColor = color;
-  s.print(texto);
-}
-
-long long Ancho(const platform::Surface& s, const QString& texto) {
-  return static_cast<long long>(vb::roundHalfEven(s.textWidth(texto)));
-}
 
 // Centred on x: the whole width halved, the remainder dropped.
 void Centra(platform::Surface& s, double x, double y, const QString& texto, Color color) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "codes.h"
+#include "escritura.h"
 #include "game_state.h"
 #include "historic.h"
 #include "mesa.h"
@@ -16,6 +17,9 @@
 namespace {
 
 using platform::Color;
+using historia::Ancho;
+using historia::Escribe;
+using historia::Sigue;
 using platform::rgb;
 
 constexpr Color kNegro = 0;
@@ -30,22 +34,6 @@ constexpr Color kPulsado = rgb(240, 240, 240);
 
 constexpr int kIzquierda = 38, kAnchoTabla = 533, kArriba = 220, kAltoCabecera = 35;
 constexpr int kPrimeraColumna = kIzquierda + 141, kAnchoColumna = 56, kAltoFila = 25;
-
-void Escribe(platform::Surface& s, double x, double y, const QString& texto, Color color) {
-  s.foreColor = color;
-  s.currentX = x;
-  s.currentY = y;
-  s.print(texto);
-}
-
-void Sigue(platform::Surface& s, const QString& texto, Color color) {
-  s.foreColor = color;
-  s.print(texto);
-}
-
-long long Ancho(const platform::Surface& s, const QString& texto) {
-  return static_cast<long long>(vb::roundHalfEven(s.textWidth(texto)));
-}
 
 // Numbers with a fraction take the user's decimal separator.
 QString ConDecimales(double valor, const QString& patron) {

@@ -2,11 +2,12 @@
 // newest first, on a ruled sheet in a ring binder, two text rows a match.
 
 #include "codes.h"
+#include "escritura.h"
 #include "game_state.h"
 #include "hand_record.h"
 #include "header_record.h"
-#include "hooks.h"
 #include "historic.h"
+#include "hooks.h"
 #include "mesa.h"
 #include "record_fields.h"
 #include "records_state.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using platform::Color;
+using historia::Escribe;
 using platform::rgb;
 
 constexpr int W = 597, H = 458;
@@ -26,13 +28,6 @@ constexpr Color kMorado = rgb(208, 0, 208);
 constexpr Color kAmarillo = rgb(255, 255, 0);
 constexpr Color kRosa = rgb(255, 176, 255);
 constexpr Color kBlanco = rgb(255, 255, 255);
-
-void Escribe(platform::Surface& s, double x, double y, const QString& texto, Color color) {
-  s.foreColor = color;
-  s.currentX = x;
-  s.currentY = y;
-  s.print(texto);
-}
 
 // Centred on x: the text's width, rounded, halved with the remainder dropped.
 void Centra(platform::Surface& s, double x, double y, const QString& texto, Color color) {

@@ -2,6 +2,7 @@
 // and points won per player and per pair, in pages of fifteen lines, the
 // players first and the pairs from a page of their own.
 
+#include "escritura.h"
 #include "game_state.h"
 #include "historic.h"
 #include "identificadores.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using platform::Color;
+using historia::Escribe;
 using platform::rgb;
 
 constexpr int kLineasTotales = 15;
@@ -25,13 +27,6 @@ constexpr Color kPulsado = rgb(240, 240, 240);
 
 constexpr int kIzquierda = 82, kAnchoTabla = 440, kArriba = 45, kAltoCabecera = 20;
 constexpr int kPrimeraColumna = kIzquierda + 140, kAnchoColumna = 100, kAltoFila = 25, kAltoTabla = 395;
-
-void Escribe(platform::Surface& s, double x, double y, const QString& texto, Color color) {
-  s.foreColor = color;
-  s.currentX = x;
-  s.currentY = y;
-  s.print(texto);
-}
 
 }  // namespace
 

@@ -116,7 +116,7 @@ TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
   JugarEnRed = vb::True;
   ModoDeJuegoEnRed = 1;
   ControlDelJuego(2) = 3;
-  Hooks.EstadoWSServidor = [](vb::Integer s) { return vb::Integer{s == 3 ? 0 : 7}; };
+  Hooks.EstadoWSServidor = [](vb::Integer s) { return static_cast<vb::Integer>(s == 3 ? 0 : 7); };
   RepartosAMano({kCuatroDobles, kPocosDobles});
   auto reparte = alEsperar;
   bool decidido = false;

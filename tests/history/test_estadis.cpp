@@ -382,9 +382,10 @@ void ConVentana(const std::function<void(estadis&)>& mientras) {
 
 TEST_F(Estadis, AKeyThatTypesACharacterClosesItAnArrowDoesNot) {
   ManoAMedias();
-  for (auto [tecla, texto] : {std::pair{int(Qt::Key_A), QStringLiteral("a")}, {int(Qt::Key_Escape), QStringLiteral("\x1b")},
-                              {int(Qt::Key_Return), QStringLiteral("\r")}, {int(Qt::Key_Space), QStringLiteral(" ")}}) {
+  for (const auto& caso : {std::pair{int(Qt::Key_A), QStringLiteral("a")}, {int(Qt::Key_Escape), QStringLiteral("\x1b")},
+                            {int(Qt::Key_Return), QStringLiteral("\r")}, {int(Qt::Key_Space), QStringLiteral(" ")}}) {
     ConVentana([&](estadis& e) {
+      const auto& [tecla, texto] = caso;
       Tecla(&e, Qt::Key_Left, QString());
       Tecla(&e, Qt::Key_F5, QString());
       EXPECT_TRUE(e.isVisible()) << "a key without a character";
