@@ -53,7 +53,8 @@ case "$cmd" in
   test)
     install_missing
     # Line tables are enough for the sanitizers' stack traces, and half the size to compile and link.
-    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVR_SANITIZE=ON -DVR_TESTS=ON -DVR_BENCH=ON
+    # clang compiles the sanitized build about twice as fast as g++.
+    configure_and_build build-test -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVR_SANITIZE=ON -DVR_TESTS=ON -DVR_BENCH=ON
     say "Running every test (headless)"
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

@@ -241,7 +241,7 @@ class Cliente {
   QString Espera(const QString& Prefijo, bool AtiendeRed = true) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000) {
+    while (t.elapsed() < 60000) {  // generous: a child under a sanitizer on a busy machine starts slowly
       int fin;
       while ((fin = static_cast<int>(salida_.indexOf('\n'))) >= 0) {
         const QString linea = QString::fromUtf8(salida_.left(fin));
@@ -276,7 +276,7 @@ bool EsperaQue(const std::function<bool()>& c) {
   QElapsedTimer t;
   t.start();
   while (!c()) {
-    if (t.elapsed() > 10000) return false;
+    if (t.elapsed() > 60000) return false;
     platform::waitForEvents(20);
   }
   return true;
