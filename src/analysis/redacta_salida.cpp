@@ -1,14 +1,13 @@
 #include "redacta_salida.h"
 
 #include "catalogo_salida.h"
-#include "codigos_analisis.h"
 #include "drawing_state.h"
 #include "game_state.h"
 #include "player_state.h"
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
 
-#include <vector>
+#include <span>
 
 namespace {
 
