@@ -2,7 +2,8 @@
 // file, for reading them through: each catalogue code on a sample hand at
 // every die band (and with the blank where agreement changes), the codes of
 // control, passes and forced plays on every value that chooses them, the play
-// headers, a whole walk with its closing tables and the holder phrases.
+// headers, a whole walk with its closing tables, the holder phrases and the
+// advice on the opening lead.
 //
 //   muestra_redacciones <file>
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "analisis_state.h"
 #include "analysis_hooks.h"
 #include "catalogo_primeras.h"
+#include "catalogo_salida.h"
+#include "catalogo_tercera_doble.h"
 #include "codigos_analisis.h"
 #include "escribe_antecedentes.h"
 #include "game_state.h"
@@ -185,6 +189,121 @@ void MuestraControlYPases(QTextStream& out) {
   out << QString(TextoAnalisis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
 }
 
+// The third play after a double lead: Lucía leads, Íñigo answers, Ana plays.
+void MuestraTerceraTrasDoble(QTextStream& out) {
+  out << "\nANTECEDENTES: LA TERCERA JUGADA TRAS UNA SALIDA DOBLE\n";
+  struct Tercera {
+    int codigo;
+    const char* mano;
+    std::function<void()> juega;
+  };
+  const std::vector<Tercera> muestras = {
+      {cod::TerceraSalidaDoblePasaSegunda, "5/5; Íñigo pasa; Ana tapa con el 5/2",
+       [] { Sale(1, 5, 5); Pasa(2, 2, 5, 5); Pone(3, 3, 5, 2, 1, 5, 5); }},
+      {cod::TerceraSalidaDoblePasaSegunda, "0/0; Íñigo pasa; Ana tapa con el 0/4",
+       [] { Sale(1, 0, 0); Pasa(2, 2, 0, 0); Pone(3, 3, 0, 4, 1, 0, 0); }},
+      {cod::TerceraSalidaDobleOtroLado, "5/5; Íñigo deja los cuatros; Ana corta con el 5/1",
+       [] { Sale(1, 5, 5); Pone(2, 2, 5, 4, 1, 5, 5); Pone(3, 3, 5, 1, 2, 4, 5); }},
+      {cod::TerceraSalidaDobleOtroLado, "0/0; Íñigo deja los treses; Ana corta con el 0/1",
+       [] { Sale(1, 0, 0); Pone(2, 2, 0, 3, 1, 0, 0); Pone(3, 3, 0, 1, 2, 3, 0); }},
+      {cod::TerceraSalidaDobleOtroLado, "5/5; Íñigo deja las blancas; Ana corta con el 5/1",
+       [] { Sale(1, 5, 5); Pone(2, 2, 5, 0, 1, 5, 5); Pone(3, 3, 5, 1, 2, 0, 5); }},
+      {cod::TerceraSalidaDobleDoblaSobreSegunda, "5/5; Íñigo deja los doses; Ana se dobla con el 2/2",
+       [] { Sale(1, 5, 5); Pone(2, 2, 5, 2, 1, 5, 5); Pone(3, 3, 2, 2, 1, 2, 5); }},
+      {cod::TerceraSalidaDobleDoblaSobreSegunda, "0/0; Íñigo deja los doses; Ana se dobla con el 2/2",
+       [] { Sale(1, 0, 0); Pone(2, 2, 0, 2, 1, 0, 0); Pone(3, 3, 2, 2, 1, 2, 0); }},
+      {cod::TerceraSalidaDobleMixtaSobreSegunda, "5/5; Íñigo deja los doses; Ana pone el 2/6",
+       [] { Sale(1, 5, 5); Pone(2, 2, 5, 2, 1, 5, 5); Pone(3, 3, 2, 6, 1, 2, 5); }},
+      {cod::TerceraSalidaDobleMixtaSobreSegunda, "0/0; Íñigo deja los doses; Ana pone el 2/6",
+       [] { Sale(1, 0, 0); Pone(2, 2, 0, 2, 1, 0, 0); Pone(3, 3, 2, 6, 1, 2, 0); }},
+  };
+  for (const Tercera& m : muestras) {
+    out << "\n== " << m.codigo << " " << cod::NombreCodigo(m.codigo) << ": " << QString::fromUtf8(m.mano) << "\n";
+    int desde = 0;
+    for (const redaccion::Redaccion& r : CatalogoTerceraTrasDoble()) {
+      if (r.codigo != m.codigo) continue;
+      const auto juega = [&m, desde] {
+        m.juega();
+        DadoMano = static_cast<vb::Integer>(desde);
+      };
+      out << "dado " << desde << ".." << r.hasta - 1 << ": " << Cuerpo(3, juega, {m.codigo}) << "\n";
+      desde = r.hasta;
+    }
+  }
+}
+
+// The advice on the opening lead for Lucía: each code, and each case with a
+// table of its own, on a hand that fits it, every band.
+void MuestraSalida(QTextStream& out) {
+  out << "\nANALISIS DE LA SALIDA (el título, y el párrafo de cada código)\n";
+  struct Mano {
+    int codigo;
+    const char* mano;
+    std::vector<int> dobles;   // suits of the doubles held, best-ranked first
+    std::array<int, 7> largo;  // tiles of each suit, the double once
+    std::array<int, 7> orden;  // the suits in order of preference
+    int a, b;                  // the tile led
+  };
+  const std::vector<Mano> manos = {
+      {cod::SalidaObligada, "primera mano, 6/6", {6}, {1, 2, 2, 1, 1, 1, 3}, {6, 1, 2, 0, 3, 4, 5}, 6, 6},
+      {cod::SalidaDobleUnicoSolo, "6/6 solo; sale 0/1", {6}, {3, 3, 2, 1, 1, 1, 1}, {0, 1, 2, 3, 4, 5, 6}, 0, 1},
+      {cod::SalidaDobleUnico, "4/4 y otra", {4}, {2, 1, 1, 2, 2, 2, 2}, {4, 0, 3, 5, 6, 1, 2}, 4, 4},
+      {cod::SalidaDobleUnico, "4/4 y tres más", {4}, {1, 1, 1, 3, 4, 1, 2}, {4, 3, 6, 0, 1, 2, 5}, 4, 4},
+      {cod::SalidaDobleUnicoLargoFalloAgresivo, "6/6 y cuatro; sin unos ni cincos", {6}, {2, 0, 2, 1, 1, 0, 5},
+       {6, 0, 2, 3, 4, 1, 5}, 6, 0},
+      {cod::SalidaDobleUnicoLargoFallo, "0/0 y cuatro; sin unos, cuatros ni seises", {0}, {5, 0, 2, 2, 0, 2, 0},
+       {0, 2, 3, 5, 1, 4, 6}, 0, 0},
+      {cod::SalidaDobleUnicoLargo, "3/3 y cuatro; dos blancas", {3}, {2, 1, 1, 5, 1, 2, 1}, {3, 0, 5, 1, 2, 4, 6}, 3, 3},
+      {cod::SalidaDobleUnicoLargoSegundoPalo, "3/3 y cuatro; tres blancas; sale 3/0", {3}, {3, 1, 1, 5, 1, 1, 1},
+       {3, 0, 5, 6, 1, 2, 4}, 3, 0},
+      {cod::SalidaDobleUnicoLargoSegundoPalo, "mano larga sin el 3/4; sale 3/1", {3}, {2, 2, 1, 5, 3, 1, 1},
+       {3, 4, 1, 0, 2, 5, 6}, 3, 1},
+      {cod::SalidaDobleUnicoLargoSegundoPalo, "mano larga; sale la propia doble", {3}, {1, 1, 1, 5, 3, 6, 1},
+       {5, 4, 3, 0, 1, 2, 6}, 3, 3},
+      {cod::SalidaVariosDoblesPrimeroSolo, "6/6, 5/5 y 1/1 solas; sale 0/2", {6, 5, 1}, {3, 1, 2, 2, 2, 1, 1},
+       {0, 2, 6, 5, 1, 3, 4}, 0, 2},
+      {cod::SalidaVariosDoblesSegundoDoble, "6/6 con cuatro, 2/2 con otra", {6, 2}, {2, 1, 2, 1, 1, 1, 5},
+       {6, 2, 0, 1, 3, 4, 5}, 2, 2},
+      {cod::SalidaVariosDoblesMixtaAcompanada, "0/0 con cuatro, 5/5 sola; sale 0/2", {0, 5}, {5, 1, 2, 1, 1, 1, 1},
+       {0, 5, 2, 1, 3, 4, 6}, 0, 2},
+      {cod::SalidaVariosDoblesMixtaSola, "6/6 con cuatro, 5/5 y 4/4 solas", {6, 5, 4}, {1, 1, 1, 1, 1, 1, 5},
+       {6, 5, 4, 0, 1, 2, 3}, 6, 6},
+      {cod::SalidaVariosDoblesIgualLargo, "2/2 y 5/5 con dos cada una", {2, 5}, {2, 2, 3, 1, 1, 3, 0},
+       {2, 5, 0, 1, 3, 4, 6}, 5, 5},
+      {cod::SalidaVariosDoblesIgualLargo, "4/4, 1/1 y 3/3; dos con dos", {4, 1, 3}, {2, 3, 1, 1, 3, 1, 1},
+       {4, 1, 3, 0, 2, 5, 6}, 4, 4},
+      {cod::SalidaVariosDoblesDistintoLargo, "5/5, 2/2 y 1/1; dos acompañadas", {5, 2, 1}, {2, 1, 2, 1, 1, 3, 1},
+       {5, 2, 1, 0, 3, 4, 6}, 5, 5},
+      {cod::SalidaVariosDoblesDistintoLargo, "5/5 con dos, 2/2 sola", {5, 2}, {2, 2, 1, 1, 1, 3, 1},
+       {5, 2, 0, 1, 3, 4, 6}, 5, 5},
+      {cod::SalidaSieteDobles, "las siete dobles", {0, 1, 2, 3, 4, 5, 6}, {1, 1, 1, 1, 1, 1, 1},
+       {6, 5, 4, 3, 2, 1, 0}, 6, 6},
+      {cod::SalidaSinDobles, "ninguna doble; sale 0/3", {}, {3, 2, 2, 2, 2, 2, 1}, {0, 3, 1, 2, 4, 5, 6}, 0, 3},
+  };
+  for (const Mano& m : manos) {
+    out << "\n== " << m.codigo << " " << cod::NombreCodigo(m.codigo) << ": " << QString::fromUtf8(m.mano) << "\n";
+    int desde = 0;
+    for (const redaccion::Redaccion& r : CatalogoSalida()) {
+      if (r.codigo != m.codigo) continue;
+      Mesa();
+      DoblesEnMano(1) = static_cast<vb::Integer>(m.dobles.size());
+      if (m.dobles.size() <= 6)
+        for (std::size_t k = 0; k < m.dobles.size(); ++k)
+          OrdenPalosSalida(static_cast<int>(k) + 1) = static_cast<vb::Integer>(m.dobles[k]);
+      for (int k = 1; k <= 7; ++k) OrdenPalos(k) = static_cast<vb::Integer>(m.orden[k - 1]);
+      for (int p = 0; p <= 6; ++p) FichasPorPalo(1, p) = static_cast<vb::Integer>(m.largo[p]);
+      FichaEnJuegoA = static_cast<vb::Integer>(m.a);
+      FichaEnJuegoB = static_cast<vb::Integer>(m.b);
+      DadoMano = static_cast<vb::Integer>(desde);
+      RedactaAnalisis(static_cast<vb::Integer>(m.codigo), 0, 0, 0, 0);
+      QString t = QString(TextoAnalisis).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (&m == &manos.front()) out << t.left(t.lastIndexOf(u'\n') + 1);
+      out << "dado " << desde << ".." << r.hasta - 1 << ": " << t.mid(t.lastIndexOf(u'\n') + 1) << "\n";
+      desde = r.hasta;
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +338,8 @@ int main(int argc, char** argv) {
 
   MuestraControlYPases(out);
 
+  MuestraTerceraTrasDoble(out);
+
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();
   Sale(1, 6, 6);
@@ -244,5 +365,6 @@ int main(int argc, char** argv) {
     NombraPoseedorFicha(f, 1);
     out << QString::fromUtf8(que) << ": \"" << FrasePoseedor << "\"\n";
   }
+  MuestraSalida(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "analisis_state.h"
 #include "catalogo_control.h"
 #include "catalogo_primeras.h"
+#include "catalogo_tercera_doble.h"
 #include "codigos_analisis.h"
 #include "drawing_state.h"
 #include "game_state.h"
@@ -92,6 +93,7 @@ const Cuerpos kCuerpos[] = {
     {CatalogoSigueLiderPareja, Extremo1, SigueFraseLider, true},
     {CatalogoPasaDeNuevo, Extremo1, PaseRepetido},
     {CatalogoControlYPases, Extremo1},
+    {CatalogoTerceraTrasDoble, DadoDeLaMano},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -173,6 +175,18 @@ Valores ValoresAntecedente() {
     return redaccion::Concuerda(FichaAnalizadaB, QStringLiteral("la única "), QStringLiteral("el único "));
   });
   Anota(v, "PaloOtroExtremo", [] { return redaccion::NombrePalo(ValorOtroExtremo); });
+  Anota(v, "NumeroOtroExtremo", [] { return redaccion::NombreNumero(ValorOtroExtremo); });
+  Anota(v, "NingunOtroExtremo", [] {
+    return redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("ninguna "), QStringLiteral("ningún "));
+  });
+  if (PoneFicha(*j)) {
+    Anota(v, "NumeroA", [] { return redaccion::NombreNumero(FichaAnalizadaA); });
+    Anota(v, "ArticuloA", [] {
+      return redaccion::Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el "));
+    });
+    // The tile that would show the suit left at the other end on both ends again.
+    Anota(v, "FichaRepite", [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
+  }
   Anota(v, "PaloSalidaA", [] { return redaccion::NombrePalo(Jugadas(1).ValorA); });
   Anota(v, "PaloSalidaB", [] { return redaccion::NombrePalo(Jugadas(1).ValorB); });
   Anota(v, "DoblesSalida", [] {

@@ -6,5 +6,3 @@
 void RedactaOpcion(vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer) {}
 
 void RedactaConclusion(vb::Integer, vb::Integer, vb::Integer) {}
-
-void RedactaSalida(vb::Integer, vb::Integer, vb::Integer) {}

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "analisis_state.h"
 #include "clock.h"
 #include "conexiones.h"
 #include "decision.h"
@@ -231,6 +232,55 @@ TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersCho
   EXPECT_GT(elegida, 0);
   EXPECT_EQ(hecha, elegida);
 }
+
+// At the first play of a hand led by the seat played by hand, the tutor's
+// advice on the lead: the title and one paragraph in the window, only while
+// box 73 is ticked.
+class ConsejoSalida : public Partida, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConsejoSalida, TheFirstPlayOfTheSeatPlayedByHandShowsTheTitleAndOneParagraph) {
+  const bool marcada = GetParam();
+  PoneReglas({1, 4, 1, 1, 1, 100});
+  ControlDelJuego(4) = 1;
+  MostrarVentanaAnalisis = vb::True;
+  for (int i = 71; i <= 73; ++i) Mesa().Chk_AnaActivar(i).setValue(i == 73 ? marcada : 1);
+  const QString titulo = QStringLiteral("\r\n       ANALISIS DE LA SALIDA\r\n       =====================\r\n");
+  QString texto, ventana;
+  bool visto = false, visible = false;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && JugadorEnTurno == 4 && NumeroJugada == 1) {
+      visto = true;
+      texto = TextoAnalisis;
+      ventana = Mesa().Tex_Ana.text();
+      visible = Mesa().Pic_Analisis.isVisible();
+      // Seen once: the match ends here.
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&Mesa(), &e);
+  };
+  IniciaPartida();
+  ASSERT_TRUE(visto) << "seat 4 never led";
+  EXPECT_EQ(ventana, texto);
+  if (!marcada) {
+    // Nothing else is written before the first play either.
+    EXPECT_EQ(texto, QString()) << texto.toStdString();
+    return;
+  }
+  EXPECT_TRUE(visible);
+  // The title, then one paragraph of one line that ends the text.
+  ASSERT_TRUE(texto.startsWith(titulo)) << texto.toStdString();
+  const QString parrafo = texto.mid(titulo.size());
+  EXPECT_FALSE(parrafo.isEmpty());
+  EXPECT_FALSE(parrafo.contains(QStringLiteral("\r\n"))) << parrafo.toStdString();
+  EXPECT_TRUE(parrafo.endsWith('.')) << parrafo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casilla73, ConsejoSalida, ::testing::Values(true, false));
 
 // The processor time the whole process has used, in microseconds.
 long long TiempoDeProcesador() {
