@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +29,8 @@ struct Nivel {
   std::int8_t intento;                 // the entry of that seat to try next, from 1
   std::int8_t cerro;                   // the seat of the latest non-double tile, 0 none
   std::array<std::int8_t, 5> entradas; // entries held per seat
+  std::array<std::int8_t, 7> porCara;  // entries of all seats joining with each face
+  std::array<std::int16_t, 5> pips;    // per seat
   // Entries 2m-1 and 2m are the same tile, (A, B) then (B, A).
   std::array<std::array<Entrada, kEntradas + 1>, 5> mano;
 };
@@ -52,23 +55,15 @@ struct Busqueda {
 
   static bool Jugable(const Entrada& e, const Nivel& n) { return e.a == n.extremo[1] || e.a == n.extremo[2]; }
 
-  bool Bloqueada(const Nivel& n) const {
-    for (int p = 1; p <= 4; ++p) {
-      if (!activo[p]) continue;
-      for (int j = 1; j <= n.entradas[p]; ++j)
-        if (Jugable(n.mano[p][j], n)) return false;
-    }
-    return true;
-  }
+  // No seat holds a tile for either end.
+  static bool Bloqueada(const Nivel& n) { return n.porCara[n.extremo[1]] == 0 && n.porCara[n.extremo[2]] == 0; }
 
   // The ending at level n, after seat u's play; the entry of level 1 it
   // grew from takes the tallies.
   void Puntua(const Nivel& n, int u, bool bloqueada, int entrada) {
     std::array<int, 5> pips{};
-    for (int p = 1; p <= 4; ++p) {
-      if (!activo[p]) continue;
-      for (int j = 1; j < n.entradas[p]; j += 2) pips[p] += n.mano[p][j].a + n.mano[p][j].b;
-    }
+    for (int p = 1; p <= 4; ++p)
+      if (activo[p]) pips[p] = n.pips[p];
     int ganador = u, parejaGanadora = pareja[u];
     bool empatada = false;
     if (bloqueada) {
@@ -145,14 +140,20 @@ struct Busqueda {
     m.extremo = n.extremo;
     m.extremo[e.a == n.extremo[1] ? 1 : 2] = e.b;
     m.cerro = doble ? n.cerro : static_cast<std::int8_t>(s);
-    const int gemela = j % 2 == 1 ? j + 1 : j - 1;
-    for (int p = 1; p <= 4; ++p) {
-      if (!activo[p]) continue;
-      int k = 0;
-      for (int i = 1; i <= n.entradas[p]; ++i)
-        if (p != s || (i != j && i != gemela)) m.mano[p][++k] = n.mano[p][i];
-      m.entradas[p] = static_cast<std::int8_t>(k);
-    }
+    m.entradas = n.entradas;
+    m.pips = n.pips;
+    m.porCara = n.porCara;
+    for (int p = 1; p <= 4; ++p)
+      if (activo[p]) std::memcpy(&m.mano[p][1], &n.mano[p][1], sizeof(Entrada) * static_cast<unsigned>(n.entradas[p]));
+    // The tile's two entries, 2t - 1 and 2t, leave s's list; the later ones move up.
+    const int primera = j % 2 == 1 ? j : j - 1;
+    const int despues = n.entradas[s] - primera - 1;
+    if (despues > 0)
+      std::memcpy(&m.mano[s][primera], &n.mano[s][primera + 2], sizeof(Entrada) * static_cast<unsigned>(despues));
+    m.entradas[s] = static_cast<std::int8_t>(n.entradas[s] - 2);
+    m.pips[s] = static_cast<std::int16_t>(n.pips[s] - e.a - e.b);
+    --m.porCara[e.a];
+    --m.porCara[e.b];
 
     const int entrada = niveles[1].intento;
     if (m.entradas[s] == 0) {
@@ -215,11 +216,15 @@ void Prepara(Busqueda& b) {
   b.sumaPerdedora = PuntosQueSeSuman == 2;
   b.decenas = SistemaDeAnotacion == 1;
   Nivel& n = b.niveles[1];
+  for (int x = 1; x <= 2; ++x)
+    if (ExtremosCarro(x) < 0 || ExtremosCarro(x) > 6) throw vb::Error(vb::kSubscriptOutOfRange, "no open end");
   n.extremo = {0, static_cast<std::int8_t>(ExtremosCarro(1)), static_cast<std::int8_t>(ExtremosCarro(2))};
   n.turno = static_cast<std::int8_t>(JugadorEnTurno);
   n.intento = 1;
   n.cerro = CerroAntes();
   n.entradas.fill(0);
+  n.porCara.fill(0);
+  n.pips.fill(0);
   for (int p = 1; p <= 4; ++p) {
     b.activo[p] = EstadoDelJugador(p) == 1;
     b.pareja[p] = static_cast<std::int8_t>(ParejaJugador(p));
@@ -234,6 +239,10 @@ void Prepara(Busqueda& b) {
       const auto x = static_cast<std::int8_t>(Manos(p, h, 1)), y = static_cast<std::int8_t>(Manos(p, h, 2));
       n.mano[p][++k] = {x, y};
       n.mano[p][++k] = {y, x};
+      if (x < 0 || x > 6 || y < 0 || y > 6) throw vb::Error(vb::kSubscriptOutOfRange, "a face out of range");
+      ++n.porCara[x];
+      ++n.porCara[y];
+      n.pips[p] = static_cast<std::int16_t>(n.pips[p] + x + y);
     }
     n.entradas[p] = static_cast<std::int8_t>(k);
   }

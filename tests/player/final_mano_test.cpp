@@ -346,7 +346,8 @@ TEST(FinalManoTest, TalliesEqualAPlainEnumeration) {
     x.cerro = r.cerroAntes;
 
     Mesa(x.manos, x.e[1], x.e[2], turno, r);
-    Referencia ref{r};
+    Referencia ref;
+    ref.r = r;
     for (int p = 1; p <= 4; ++p) {
       vb::Integer q = static_cast<vb::Integer>(p);
       if (r.activos[p]) HallaJugadorSiguiente(q);
