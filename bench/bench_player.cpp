@@ -8,6 +8,7 @@
 #include "corredor.h"
 #include "firma_fijada.h"
 #include "decision.h"
+#include "final_mano.h"
 #include "game_state.h"
 #include "palos_salida.h"
 #include "poseedor.h"
@@ -15,6 +16,7 @@
 #include "player_state.h"
 #include "tiles.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -101,6 +103,75 @@ void BM_AnalizaJugadaPorPosicion(benchmark::State& state) {
   state.counters["candidatos"] = NumeroJugadasPosibles;
 }
 BENCHMARK(BM_AnalizaJugadaPorPosicion)->DenseRange(0, static_cast<int>(kPosiciones.size()) - 1);
+
+// Late in a hand, every seat's tiles known to the table: the endgame search runs.
+struct Final {
+  int jugada, nivel, turno, salida, e1, e2;
+  std::array<std::vector<std::pair<int, int>>, 4> manos;  // seats 1..4
+};
+
+const std::vector<Final> kFinales = {
+    {13, 100, 4, 1, 4, 2,
+     {{{{6, 6}, {3, 1}, {5, 0}, {2, 1}}, {{4, 4}, {6, 2}, {3, 0}, {5, 5}}, {{1, 1}, {6, 5}, {4, 0}, {3, 3}},
+       {{6, 4}, {4, 1}, {5, 3}, {2, 2}}}}},
+    {17, 100, 4, 2, 3, 5,
+     {{{{6, 6}, {4, 1}, {2, 0}}, {{5, 5}, {4, 4}, {3, 2}}, {{6, 3}, {1, 1}, {2, 2}}, {{5, 1}, {3, 3}, {6, 0}}}}},
+    // The slowest searches that tools/banco_fuerza met over 10,000 hands.
+    {14, 100, 1, 4, 1, 4,
+     {{{{1, 1}, {5, 4}, {6, 0}, {5, 1}}, {{6, 1}, {1, 2}, {4, 0}, {5, 0}}, {{3, 0}, {4, 1}, {2, 0}, {1, 0}},
+       {{0, 0}, {2, 2}, {5, 2}, {3, 2}}}}},
+    {13, 100, 4, 4, 3, 1,
+     {{{{2, 2}, {2, 3}, {3, 1}, {4, 2}, {0, 4}}, {{5, 1}, {2, 0}, {1, 0}, {1, 1}, {5, 4}},
+       {{4, 4}, {6, 0}, {4, 6}, {2, 6}, {5, 2}, {0, 5}}, {{0, 0}, {1, 2}, {1, 6}, {3, 0}}}}},
+    {13, 100, 4, 4, 6, 2,
+     {{{{4, 3}, {2, 2}, {3, 2}, {0, 3}, {0, 2}, {4, 2}}, {{5, 1}, {3, 5}, {1, 0}, {4, 4}, {4, 0}},
+       {{1, 1}, {4, 5}, {5, 5}, {2, 5}}, {{3, 3}, {1, 2}, {1, 3}, {6, 3}}}}},
+};
+
+void PonFinal(const Final& f) {
+  NumeroJugada = static_cast<vb::Integer>(f.jugada);
+  JugadorEnTurno = static_cast<vb::Integer>(f.turno);
+  JugadorSalida = static_cast<vb::Integer>(f.salida);
+  for (int s = 1; s <= 4; ++s) {
+    NivelDelJuego(s) = static_cast<vb::Integer>(f.nivel);
+    const auto& mano = f.manos[static_cast<std::size_t>(s - 1)];
+    FichasEnMano(s) = HuecosMano(s) = static_cast<vb::Integer>(mano.size());
+    int h = 0;
+    for (const auto& [a, b] : mano) {
+      ++h;
+      Manos(s, h, 1) = static_cast<vb::Integer>(a);
+      Manos(s, h, 2) = static_cast<vb::Integer>(b);
+      Manos(s, h, 3) = 0;
+    }
+  }
+  ExtremosCarro(1) = static_cast<vb::Integer>(f.e1);
+  ExtremosCarro(2) = static_cast<vb::Integer>(f.e2);
+}
+
+// The whole analysis of a late position, the endgame search included.
+void BM_AnalizaJugadaFinal(benchmark::State& state) {
+  Mesa();
+  PonFinal(kFinales[static_cast<std::size_t>(state.range(0))]);
+  for (auto _ : state) {
+    AnalizaJugada();
+    benchmark::DoNotOptimize(JugadaElegida);
+  }
+  state.counters["candidatos"] = NumeroJugadasPosibles;
+  state.counters["busqueda"] = JugadaPorSimulacion != 0;
+}
+BENCHMARK(BM_AnalizaJugadaFinal)->DenseRange(0, static_cast<int>(kFinales.size()) - 1);
+
+// The endgame search alone on the same positions.
+void BM_SimulaFinalMano(benchmark::State& state) {
+  Mesa();
+  PonFinal(kFinales[static_cast<std::size_t>(state.range(0))]);
+  for (auto _ : state) {
+    SimulaFinalMano();
+    benchmark::DoNotOptimize(TotalFinales);
+  }
+  state.counters["finales"] = TotalFinales;
+}
+BENCHMARK(BM_SimulaFinalMano)->DenseRange(0, static_cast<int>(kFinales.size()) - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

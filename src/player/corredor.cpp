@@ -23,6 +23,7 @@
 #include "tiles.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -37,6 +38,7 @@ void RealizaJugadaSinVentana() {
 struct Corrida {
   const OpcionesCorredor& o;
   ResultadoCorredor r;
+  vb::Integer ladoExterno = 1;
 
   void Mezcla(vb::Integer v) { r.Firma = MezclaFirma(r.Firma, v); }
 
@@ -72,6 +74,19 @@ struct Corrida {
     r.Jugadas += NumeroJugada;
   }
 
+  // The outside player's candidate, taken as the window takes a clicked tile.
+  void TomaJugadaExterna() {
+    if (NumeroJugadasPosibles < 1) return;
+    const vb::Integer c = o.JugadaExterna();
+    if (c < 1 || c > NumeroJugadasPosibles) return;
+    const vb::Integer a = JugadasPosibles(c, 1), b = JugadasPosibles(c, 2);
+    const vb::Integer hueco = BuscaFichaMano(a, b, JugadorEnTurno);
+    if (hueco < 1) return;
+    FichaElegida = hueco;
+    ladoExterno = a == ExtremosCarro(1) ? 1 : 2;
+    FichaPulsada = vb::True;
+  }
+
   void Conecta() {
     ReiniciaHooks();
     ReiniciaHooksJugador();
@@ -85,11 +100,16 @@ struct Corrida {
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {
+      const std::int64_t inicio = NanosegundosDeCalculo();
       AnalizaJugada();
       if (AnalisisPrevio) return;
+      if (o.TiempoAnalisis) o.TiempoAnalisis(NanosegundosDeCalculo() - inicio);
       FirmaAnalisis();
       if (o.AlAnalizar) o.AlAnalizar();
+      if (o.JugadaExterna && NumeroJugada > 1) vb::step([this] { TomaJugadaExterna(); });
     };
+    // A tile that fits both ends goes to the end the outside player chose.
+    h.EsperaEleccionExtremo = [this] { LadoEnJuego = ladoExterno; };
     h.RealizaJugada = RealizaJugadaSinVentana;
     // Nobody waits at this table: a wait for the local user ends at once.
     h.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
@@ -112,6 +132,12 @@ struct Corrida {
 };
 
 }  // namespace
+
+std::int64_t NanosegundosDeCalculo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 std::uint64_t MezclaFirma(std::uint64_t Firma, vb::Integer Valor) {
   const auto v = static_cast<std::uint16_t>(Valor);
@@ -162,7 +188,7 @@ ResultadoCorredor JuegaManosSinVentana(const OpcionesCorredor& Opciones) {
   corrida.Conecta();
   platform::seedRandom(Opciones.Semilla);
   // One seed for the run: the deal draws on from where the last hand left it.
-  FijaSiembraRepartoParaPruebas([] {});
+  FijaSiembraRepartoParaPruebas(Opciones.Siembra ? Opciones.Siembra : std::function<void()>([] {}));
   while (corrida.r.Manos < Opciones.Manos && (Opciones.Partidas <= 0 || corrida.r.Partidas < Opciones.Partidas)) {
     ReglasCorredor(Opciones);
     if (Opciones.Reglas) Opciones.Reglas();

@@ -29,6 +29,17 @@ struct OpcionesCorredor {
   std::function<void()> Reglas;
   // At each deciding analysis (not the ones made when a turn begins or after a draw).
   std::function<void()> AlAnalizar;
+  // At each deciding analysis of a seat that something else plays (a bench's
+  // baseline): the candidate to play, which replaces the computer's choice as
+  // a click on that tile and its end would; 0 keeps the computer's play. Not
+  // asked at the lead.
+  std::function<vb::Integer()> JugadaExterna;
+  // The time of each deciding analysis, in nanoseconds of this thread's
+  // processor time (NanosegundosDeCalculo), so a busy machine does not lengthen it.
+  std::function<void(std::int64_t Nanosegundos)> TiempoAnalisis;
+  // Reseeds the generator before each random deal; empty: the deal draws on
+  // from the run's one seed.
+  std::function<void()> Siembra;
   // At each finished hand, once it is scored and before it is saved.
   std::function<void()> AlTerminarMano;
   // The engine's message boxes; empty: answered at once, "Guardar" at the end.
@@ -55,6 +66,9 @@ void ReglasCorredor(const OpcionesCorredor& Opciones);
 // and plays Opciones.Manos hands from Opciones.Semilla. The hooks are emptied
 // again afterwards; the state of the last hand stays for the caller to read.
 ResultadoCorredor JuegaManosSinVentana(const OpcionesCorredor& Opciones);
+
+// The processor time this thread has used, in nanoseconds.
+std::int64_t NanosegundosDeCalculo();
 
 // One step of the signature: FNV-1a over the 16-bit values.
 std::uint64_t MezclaFirma(std::uint64_t Firma, vb::Integer Valor);

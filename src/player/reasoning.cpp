@@ -2,6 +2,7 @@
 
 #include "comunes.h"
 #include "contexto.h"
+#include "final_mano.h"
 #include "pasos_rivales.h"
 #include "respuestas_salida.h"
 #include "quinta_jugada.h"
@@ -29,6 +30,7 @@ void ReiniciaPasosJugador() {
   PasosJugador.HacePasarLider = ::HacePasarLider;
   PasosJugador.FallosRivales = ::FallosRivales;
   PasosJugador.AhorcaDobleCubierto = ::AhorcaDobleCubierto;
+  PasosJugador.SimulaFinalMano = ::SimulaFinalMano;
 }
 
 namespace {

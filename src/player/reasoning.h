@@ -50,8 +50,9 @@ struct PlayerSteps {
   // From play 5, instead of the above, when the candidate spends its open suit.
   std::function<void(vb::Integer c)> AgotaPaloLibre;
 
-  // The endgame search: fills PuntosJugada, DiferenciaTantosMedios,
-  // FinalesPorJugador, TotalFinales and HayCierreEnFinales.
+  // The endgame search: fills PuntosJugada, TantosMediosPropios,
+  // TantosMediosContrarios, DiferenciaTantosMedios, FinalesPorJugador,
+  // TotalFinales and HayCierreEnFinales.
   std::function<void()> SimulaFinalMano;
   // The conclusions prose of the chosen play.
   std::function<void()> EscribeConclusiones;

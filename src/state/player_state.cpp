@@ -31,6 +31,8 @@ constinit vb::Array<NotaAntecedente> NotasAntecedentes;
 constinit vb::Array2<vb::Integer> EstimacionCandidato;
 constinit vb::Array<float> PuntosJugada;
 constinit vb::Array<float> DiferenciaTantosMedios;
+constinit vb::Array<float> TantosMediosPropios;
+constinit vb::Array<float> TantosMediosContrarios;
 vb::Integer MotivoEleccion;
 vb::Integer OpcionExplicada;
 vb::Boolean CondicionDobles;
@@ -113,6 +115,8 @@ void ReiniciaEstadoJugador() {
   EstimacionCandidato.redim(0, 42, 0, 2);
   PuntosJugada.redim(0, 42);
   DiferenciaTantosMedios.redim(0, 42);
+  TantosMediosPropios.redim(0, 42);
+  TantosMediosContrarios.redim(0, 42);
   MotivoEleccion = 0;
   OpcionExplicada = 0;
   CondicionDobles = vb::False;

@@ -53,6 +53,8 @@ extern vb::Array<NotaAntecedente> NotasAntecedentes;
 extern vb::Array2<vb::Integer> EstimacionCandidato;     // (candidate 0..42, side 0..2): closing estimate
 extern vb::Array<float> PuntosJugada;                   // candidate: % of searched endings won
 extern vb::Array<float> DiferenciaTantosMedios;         // candidate: mean points won minus mean points lost
+extern vb::Array<float> TantosMediosPropios;            // candidate: mean points of the searched endings we win
+extern vb::Array<float> TantosMediosContrarios;         // candidate: mean points of those the others win
 extern vb::Integer MotivoEleccion;                      // 0..9: why the search changed the choice
 extern vb::Integer OpcionExplicada;                     // candidate whose options prose is being written
 extern vb::Boolean CondicionDobles;                     // the hand can back a risky play

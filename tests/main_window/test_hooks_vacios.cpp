@@ -29,7 +29,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
     "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
-    "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
     "PasosJugador.EscribeConclusiones",   // the analysis prose
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play

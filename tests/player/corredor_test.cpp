@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -101,6 +102,50 @@ TEST(Corredor, MixedSeatsWeighEveryPlayAndASeedPlaysAlikeTwice) {
     EXPECT_EQ(pesadas, (std::set<int>{2, 3, 4}));
     EXPECT_GT(masAlla, 6 * 10);
   }
+}
+
+// Seats 1 and 3 play their last candidate as a click on it would, seats 2
+// and 4 keep the computer's choice: each play record holds the play made.
+TEST(Corredor, AnOutsidePlayReplacesTheComputersChoice) {
+  struct Hecha {
+    int jugada, jugador, a, b, lado;
+    bool libre;  // equal ends, or a tile for both: the rules may settle the end
+  };
+  std::vector<Hecha> hechas;
+  int comprobadas = 0, cambiadas = 0;
+  OpcionesCorredor o;
+  o.Semilla = 4;
+  o.Manos = 4;
+  o.JugadaExterna = [&]() -> vb::Integer {
+    const bool externa = JugadorEnTurno == 1 || JugadorEnTurno == 3;
+    const int c = externa ? NumeroJugadasPosibles : JugadaElegida;
+    if (c < 1) return 0;
+    const int a = JugadasPosibles(c, 1), b = JugadasPosibles(c, 2);
+    if (externa && c != JugadaElegida) ++cambiadas;
+    const int e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
+    hechas.push_back({NumeroJugada, JugadorEnTurno, a, b, a == e1 ? 1 : 2,
+                      e1 == e2 || (a == e1 && b == e2) || (a == e2 && b == e1)});
+    return externa ? static_cast<vb::Integer>(c) : vb::Integer{0};
+  };
+  o.AlTerminarMano = [&] {
+    for (const Hecha& h : hechas) {
+      if (h.jugada > NumeroJugada) continue;
+      const Jugada& r = Jugadas(h.jugada);
+      SCOPED_TRACE(h.jugada);
+      EXPECT_EQ(r.Jugador, h.jugador);
+      EXPECT_EQ(std::min(r.ValorA, r.ValorB), std::min(h.a, h.b));
+      EXPECT_EQ(std::max(r.ValorA, r.ValorB), std::max(h.a, h.b));
+      if (!h.libre) {
+        EXPECT_EQ(r.ValorA, h.a);
+        EXPECT_EQ(r.Lado, h.lado);
+      }
+      ++comprobadas;
+    }
+    hechas.clear();
+  };
+  JuegaManosSinVentana(o);
+  EXPECT_GT(comprobadas, 4 * 10);
+  EXPECT_GT(cambiadas, 4);
 }
 
 // The optimised build checks the same value before it measures anything.

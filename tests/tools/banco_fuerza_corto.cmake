@@ -1,0 +1,23 @@
+# Runs the strength bench twice on a few hands against each baseline and
+# fails unless both runs print the same signature.
+foreach(parejas "100:2,pesada" "omnisciente,azar")
+  set(firmas "")
+  foreach(vez 1 2)
+    execute_process(COMMAND ${PROGRAMA} --manos 8 --parejas ${parejas}
+                    OUTPUT_VARIABLE salida RESULT_VARIABLE codigo)
+    if(NOT codigo EQUAL 0)
+      message(FATAL_ERROR "banco_fuerza ${parejas} failed (${codigo}):\n${salida}")
+    endif()
+    string(REGEX MATCH "signature [0-9a-f]+" firma "${salida}")
+    if(firma STREQUAL "")
+      message(FATAL_ERROR "banco_fuerza ${parejas} printed no signature:\n${salida}")
+    endif()
+    list(APPEND firmas "${firma}")
+  endforeach()
+  list(GET firmas 0 primera)
+  list(GET firmas 1 segunda)
+  if(NOT primera STREQUAL segunda)
+    message(FATAL_ERROR "banco_fuerza ${parejas}: two runs differ: ${primera} / ${segunda}")
+  endif()
+  message(STATUS "${parejas}: ${primera}")
+endforeach()
