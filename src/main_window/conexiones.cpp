@@ -6,6 +6,7 @@
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "codes.h"
+#include "conexion_red.h"
 #include "decision.h"
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
@@ -176,6 +177,8 @@ void ConectaHooksMesa() {
   h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   HooksBotonera.MuestraMensared = MuestraMensared;
+  // The set-up of network play, its end, and the sockets' close, error and request events.
+  ConectaHooksRed();
   // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
   HooksBotonera.MuestraEstadis = MuestraEstadis;
   HooksBotonera.MuestraMarcador = MuestraMarcador;

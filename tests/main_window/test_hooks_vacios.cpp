@@ -31,8 +31,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
     "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
     "PasosJugador.EscribeConclusiones",   // the analysis prose
-    "HooksBotonera.ConectaJuegoRed",      // network play
-    "HooksBotonera.CierraConexiones",     // network play
 };
 
 // Empty in the program itself: the empty form is the behaviour wanted.
