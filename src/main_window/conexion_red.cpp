@@ -41,6 +41,10 @@ constexpr vb::Integer kBotonesAceptarCancelar = 2;
 constexpr vb::Integer kRemoto = 3;
 constexpr vb::Integer kAutomatico = 2;
 constexpr vb::Integer kCursorMano = 21;
+constexpr platform::Color kGrisPanel = 0xC0C0C0;
+// The seat selector of the prompt, wide enough for a seat and a player's name.
+constexpr int kAnchoSelector = 178;
+constexpr int kAltoSelector = 38;
 // A refused or unreachable Administrador is tried again at this pace.
 constexpr qint64 kPausaReintentoMs = 1000;
 const QString kCodigoRed = QStringLiteral("888888888888");
@@ -397,6 +401,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   vb::step([&] {
     mesa.Pic_Entrante.move((AnchoVentana - 418) / 2, (AltoMesa - 254) / 2, 418, 254);
     platform::Surface& panel = mesa.Pic_Entrante.surface();
+    panel.setBackColor(kGrisPanel);
     panel.clear();
     DibujaBordePanel(panel);
     mesa.Lab_Entrante.move(20, 18, 379, 17);
@@ -411,7 +416,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
     DibujaBordeControl(panel, mesa.Tex_Entrante);
     PuestoEnLaMesa = 1;
     platform::PictureBox& selector = mesa.Pic_Selector(kSelectorPuesto);
-    selector.move(135, 132);
+    selector.move(135, 132, kAnchoSelector, kAltoSelector);
     DibujaSelector(selector, kSelectorPuesto, PuestoEnLaMesa);
     selector.setVisible(true);
     PreparaBotonPeticion(mesa.Pic_BotAyuda, 17, 294, QStringLiteral("Ayuda"));
