@@ -274,7 +274,7 @@ void ReparteFichas() {
     }
 
     SalidaSegundaEtapa(dobles);
-    if (JugadorSalida == 0) return;  // network play ended before the leader came
+    if (cliente && JugadorSalida == 0) return;  // network play ended before the leader came
     if (SalidaCaraA == -1) SalidaCaraA = 9;
     if (SalidaCaraB == -1) SalidaCaraB = 9;
     vb::step([] {
