@@ -86,6 +86,18 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
       ColaRed.QuitaFrente();
     });
     ProcesaEventos();
+    if (EsperaJugadaRemota != vb::False && !EsperaRedViva(ModoDeJuegoEnRed == 1 ? p : vb::Integer{0})) {
+      EsperaJugadaRemota = vb::False;
+      if (JugarEnRed == vb::False) {
+        AbandonaPartida();
+        rechaza = vb::False;
+      } else {
+        // The seat's computer is lost and the seat plays on as "Automático",
+        // which always returns such a hand.
+        AvisaRechazo(p, n);
+        rechaza = vb::True;
+      }
+    }
   } while (EsperaJugadaRemota != vb::False);
   Llama(Hooks.MuestraControlMesa, ControlMesa::Pic_Info, vb::False);
   return rechaza;

@@ -124,7 +124,8 @@ int DigitoEn(const QString& Datos, int i, char Menor, char Mayor) {
 // off the queue and the wait goes on: this computer never plays for a seat
 // that another computer plays. The play is taken only as a legal play of the
 // seat in turn; anything else at the front is dropped and its sender closed.
-void RecibeJugada() {
+// Returns false when network play ended during the wait.
+bool RecibeJugada() {
   EsperaJugadaRemota = vb::True;
   while (EsperaJugadaRemota) {
     vb::step([] {
@@ -168,7 +169,18 @@ void RecibeJugada() {
     if (!EsperaJugadaRemota) break;
     ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
+    if (EsperaJugadaRemota && !reparto::EsperaRedViva(ModoDeJuegoEnRed == 1 ? JugadorEnTurno : vb::Integer{0})) {
+      EsperaJugadaRemota = vb::False;
+      // A seat whose computer was lost is played here from now on, with the
+      // play the computer chose when it analysed the turn; without network
+      // play the match is gone.
+      if (!JugarEnRed) {
+        AbandonaPartida();
+        return false;
+      }
+    }
   }
+  return true;
 }
 
 void EnviaJugada() {
@@ -283,7 +295,7 @@ Paso UnTurno() {
   MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
   if (FichaPulsada) vb::step([] { TomaFichaPulsada(); });
   if (EsperaJugadaDeOtro()) {
-    RecibeJugada();
+    if (!RecibeJugada()) return Paso::Retorna;
     if (!PartidaEnCurso) return Paso::Retorna;
   }
   MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
@@ -409,6 +421,15 @@ void EjecutaPartida(std::function<void()> Entrada) {
   }
   abandonado = false;
   siguiente = nullptr;
+}
+
+void AbandonaPartida() {
+  if (ejecuciones == 0) return;
+  if (!abandonado) {
+    abandonado = true;
+    siguiente = nullptr;
+  }
+  if (nivelEventos == nivelDelBucle) throw BucleAbandonado{};
 }
 
 int BuclesDePartida() { return bucles; }

@@ -26,6 +26,13 @@ void ReanudaJuego();
 // playing, showing or saving anything more, and Entrada runs in its place
 // once it has gone. Several requests before that: the last one runs.
 void EjecutaPartida(std::function<void()> Entrada);
+// A wait for another computer that network play has left: the match it
+// belongs to is gone. Under EjecutaPartida the running loop unwinds from here
+// (or, from a wait inside a handler of another wait, once that handler has
+// returned) and nothing runs in its place unless a handler asked for an entry
+// meanwhile; returns only when it cannot unwind now, and the wait then returns
+// without acting.
+void AbandonaPartida();
 // Match loops (JuegaPartida) now on the stack.
 int BuclesDePartida();
 // Procesa (the events of a wait of the match loop, the deal or the end

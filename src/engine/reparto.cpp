@@ -6,6 +6,7 @@
 #include <array>
 
 #include "devolucion.h"
+#include "partida.h"
 #include "game_state.h"
 #include "kit_state.h"
 #include "reparto_interno.h"
@@ -182,11 +183,12 @@ bool RepartoManual() {
   return true;
 }
 
-void TransfiereReparto() {
+// Returns false when network play ended before the deal came.
+bool TransfiereReparto() {
   if (ModoDeJuegoEnRed == 1) {
     Llama(Hooks.CodificaDatosMano);
     Llama(Hooks.EnviaATodos, Trama(QStringLiteral("12"), RegistroMano));
-    return;
+    return true;
   }
   SegundosEspera = -1;
   InicioEspera = platform::secondsSinceMidnight();
@@ -198,12 +200,18 @@ void TransfiereReparto() {
                     kSaltoLinea;
     Llama(Hooks.MuestraAviso, QStringLiteral("Juego en red"), aviso, vb::Integer{5});
     ProcesaEventos();
+    // With the Administrador gone no deal will come: the match is over here.
+    if (!EsperaRedViva(0)) {
+      AbandonaPartida();
+      return false;
+    }
     // A record of an earlier hand is no answer: the wait goes on.
     if (!ManoRecibida.isEmpty()) mano = Valor(ManoRecibida.left(3));
   } while (mano < NumeroMano);
   RegistroMano = ManoRecibida;
   Llama(Hooks.CargaDatosManoRed);
   ManoRecibida.clear();
+  return true;
 }
 
 // The hands appear one after the other in the direction of play, the last
@@ -249,7 +257,11 @@ void ReparteFichas() {
         vb::step(RepartoAleatorio);
       }
     }
-    if (JugarEnRed != vb::False) vb::step(TransfiereReparto);
+    if (JugarEnRed != vb::False) {
+      bool llego = true;
+      vb::step([&] { llego = TransfiereReparto(); });
+      if (!llego) return;
+    }
 
     const DoblesPorJugador dobles = SalidaPrimeraEtapa();
     vb::step(DibujaManosNuevas);
@@ -262,6 +274,7 @@ void ReparteFichas() {
     }
 
     SalidaSegundaEtapa(dobles);
+    if (cliente && JugadorSalida == 0) return;  // network play ended before the leader came
     if (SalidaCaraA == -1) SalidaCaraA = 9;
     if (SalidaCaraB == -1) SalidaCaraB = 9;
     vb::step([] {

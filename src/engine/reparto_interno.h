@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "clock.h"
+#include "game_state.h"
 #include "hook.h"
 #include "hooks.h"
 #include "partida.h"
@@ -50,6 +51,18 @@ inline void RechazaFrente(const QString& Motivo) {
   const vb::Integer origen = m->Origen;
   ColaRed.QuitaFrente();
   Llama(Hooks.RechazaMensajeRed, origen, Motivo);
+}
+
+// Whether a wait for a message of another computer can still get it: network
+// play is on and, on the Administrador, the seat Puesto (1..3) it waits for is
+// still played from its Cliente's computer over a connection not closed.
+// Puesto 0: a wait for the Administrador (a Cliente), or for any seat.
+inline bool EsperaRedViva(vb::Integer Puesto) {
+  if (JugarEnRed == vb::False) return false;
+  if (ModoDeJuegoEnRed != 1 || Puesto < 1 || Puesto > 3) return true;
+  if (ControlDelJuego(Puesto) != 3) return false;
+  // Without the sockets' state (no socket layer) no connection can be seen lost.
+  return !Hooks.EstadoWSServidor || Pregunta(Hooks.EstadoWSServidor, vb::Integer{0}, Puesto) != 0;
 }
 
 // The one character of a queued payload when it lies in [Menor, Mayor], else -1.

@@ -107,6 +107,10 @@ void RecibeSalida() {
       ColaRed.QuitaFrente();
     });
     ProcesaEventos();
+    if (JugadorSalida == 0 && !EsperaRedViva(0)) {
+      AbandonaPartida();
+      return;
+    }
   } while (JugadorSalida == 0);
   Llama(Hooks.MuestraControlMesa, ControlMesa::Pic_Info, vb::False);
 }

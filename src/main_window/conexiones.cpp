@@ -7,6 +7,7 @@
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "codes.h"
+#include "conexion_red.h"
 #include "decision.h"
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
@@ -178,6 +179,8 @@ void ConectaHooksMesa() {
   h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   HooksBotonera.MuestraMensared = MuestraMensared;
+  // The set-up of network play, its end, and the sockets' close, error and request events.
+  ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.
   platform::onHelpKey = [](QWidget* ventana, int Tema) { AbreAyuda(FormMesa ? FormMesa : ventana, Tema); };
   // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.

@@ -3,5 +3,5 @@
 // and the records, shared by the program and the tests of whole matches.
 
 // Fills every member of Hooks (engine/hooks.h) whose subsystem exists with
-// the real procedure; the network ones stay empty until network play exists.
+// the real procedure, network play and its set-up included.
 void ConectaHooksMesa();

@@ -12,6 +12,7 @@
 #include "header_record.h"
 #include "hook.h"
 #include "hooks.h"
+#include "identidad_red.h"
 #include "mensared.h"
 #include "network_records.h"
 #include "partida.h"
@@ -149,6 +150,8 @@ void ManejaEnAdministrador(vb::Integer Index, const red::Trama& t) {
         return;
       }
       c.identidad = true;
+      // A code that is no match code stands for no match at all.
+      if (!IdentidadValida(t.Datos) || t.Datos == QString(18, QLatin1Char('9'))) PartidaRedRecuperable = vb::False;
       if (t.Datos.left(17).compare(IdentidadPartida.left(17), Qt::CaseInsensitive) != 0)
         PartidaRedRecuperable = vb::False;
       if (t.Datos.at(17) != QChar(u'0' + Index)) PartidaRedRecuperable = vb::False;
@@ -185,7 +188,7 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
       // A new match starts once the frames that came with it are handled.
       if (Origen == 0 && c.nuevaPartida && c.lector.Vacio()) {
         c.nuevaPartida = false;
-        IniciaPartida();
+        EjecutaPartida(IniciaPartida);
       }
       return;
     case red::LectorTramas::Resultado::Trama:
@@ -273,6 +276,11 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
 void NuevaConexionRed(vb::Integer Origen) {
   if (Origen < 0 || Origen > 3) return;
   Olvida(Origen);
+}
+
+bool IdentidadRecibidaRed(vb::Integer Origen) {
+  if (Origen < 1 || Origen > 3) return false;
+  return Conexiones()[static_cast<std::size_t>(Origen)].identidad;
 }
 
 void CierraSocketsRed() {

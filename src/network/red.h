@@ -41,5 +41,8 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo);
 // A new connection on Origen: nothing kept from the one before.
 void NuevaConexionRed(vb::Integer Origen);
 
+// Whether the connection on seat Origen (1..3) has sent its identity (04).
+bool IdentidadRecibidaRed(vb::Integer Origen);
+
 // Closes every socket and forgets what they sent (tests, leaving the program).
 void CierraSocketsRed();

@@ -1,15 +1,33 @@
 #include "conexiones_opciones.h"
 
 #include "botonera.h"
+#include "conexion_red.h"
 #include "impresor.h"
 #include "normas.h"
 #include "opciones.h"
 #include "raton_mesa.h"
 #include "personal.h"
+#include "red.h"
+#include "red_state.h"
 
 void ConectaHooksOpciones() {
   HooksBotonera.MuestraPersonal = MuestraPersonal;
   HooksBotonera.MuestraNormas = MuestraNormas;
   HooksRaton.MuestraImpresor = ImprimirPantallaYDatos;
   RedibujaSpinRemanentes = RedibujaSpinRemanentesNormas;
+  // What the personalisation dialog reads from, and asks of, network play.
+  HooksRed.ConexionAceptada = [] { return ConexionAceptada; };
+  HooksRed.JugadorConectado = [](vb::Integer p) {
+    return p >= 1 && p <= 3 ? JugadorConectado(p) : vb::Boolean{vb::False};
+  };
+  HooksRed.DireccionPuesto = [](vb::Integer p) { return p >= 1 && p <= 3 ? WSServidor(p).remoteHostIP() : QString(); };
+  HooksRed.PuertoPuesto = [](vb::Integer p) {
+    return p >= 1 && p <= 3 ? static_cast<vb::Long>(WSServidor(p).remotePort()) : vb::Long{0};
+  };
+  // The socket gives the loopback address when there is no other; the dialog then says so.
+  HooksRed.DireccionLocal = [] {
+    const QString ip = platform::Socket::localIP();
+    return ip == QStringLiteral("127.0.0.1") ? QString() : ip;
+  };
+  HooksRed.CierraConexionPuesto = [](vb::Integer p) { WSServidor_Close(p); };
 }

@@ -35,8 +35,6 @@
 static void registraSentido() { Q_INIT_RESOURCE(personal); }
 
 HooksRedPersonal HooksRed;
-vb::Boolean DesconexionVoluntaria = vb::False;
-vb::Integer PuestosRemotos = 0;
 std::function<void()> AbreDisenadorTapiz;
 std::function<void()> DibujaTapizMuestra;
 vb::Long ColorTapizInicial = 0;

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "form.h"
 #include "hook.h"
+#include "red_state.h"
 #include "vb.h"
 
 // What the dialog reads from, and asks of, the network code; empty until
@@ -34,11 +35,7 @@ VR_HOOK_LIST(HooksRedPersonal, VR_HOOKS_PERSONAL);
 #undef VR_HOOKS_PERSONAL
 extern HooksRedPersonal HooksRed;
 
-// Set only while the exit drops the Clientes of seats taken back from
-// "Remoto": the server's close handler then asks nothing.
-extern vb::Boolean DesconexionVoluntaria;
-// Active remote seats 1..3, counted by the exit.
-extern vb::Integer PuestosRemotos;
+// DesconexionVoluntaria and PuestosRemotos, which the exit sets, are network state (red_state.h).
 
 class personal : public platform::Form {
   Q_OBJECT

@@ -212,6 +212,31 @@ QString Socket::remoteHostIP() const {
   return ok ? QHostAddress(v4).toString() : a.toString();
 }
 
+namespace {
+
+QString textoIPv4(const QHostAddress& a) {
+  bool ok = false;
+  const quint32 v4 = a.toIPv4Address(&ok);
+  return ok ? QHostAddress(v4).toString() : a.toString();
+}
+
+QTcpSocket* pendiente(int RequestId) {
+  auto it = pendingRequests().find(RequestId);
+  return it == pendingRequests().end() ? nullptr : it->second.data();
+}
+
+}  // namespace
+
+QString Socket::requestHostIP(int RequestId) {
+  QTcpSocket* s = pendiente(RequestId);
+  return s ? textoIPv4(s->peerAddress()) : QString();
+}
+
+int Socket::requestPort(int RequestId) {
+  QTcpSocket* s = pendiente(RequestId);
+  return s ? s->peerPort() : 0;
+}
+
 QString Socket::localIP() {
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
     if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();

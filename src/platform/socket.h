@@ -70,6 +70,10 @@ class Socket : public QObject {
   int remotePort() const;
   // The peer's IPv4 address as text.
   QString remoteHostIP() const;
+  // The peer's IPv4 address and port behind a request a listening socket
+  // announced, while it is pending; empty and 0 otherwise.
+  static QString requestHostIP(int RequestId);
+  static int requestPort(int RequestId);
   // A non-loopback IPv4 address of this computer, for display; "127.0.0.1"
   // when it has none.
   static QString localIP();

@@ -5,6 +5,12 @@ vb::Boolean PartidaRedRecuperable;
 vb::Integer RespuestasRed;
 QString CodigoRedRecibido;
 QString CodigoRedLocal;
+vb::Boolean ConexionAceptada;
+vb::Array<vb::Boolean> JugadorConectado;
+vb::Integer PuestosConectados;
+vb::Integer PuestosRemotos;
+vb::Boolean AtendiendoConexion;
+vb::Boolean DesconexionVoluntaria;
 
 void ReiniciaEstadoRed() {
   IdentidadPartida = QString(18, QLatin1Char('9'));
@@ -12,4 +18,10 @@ void ReiniciaEstadoRed() {
   RespuestasRed = 0;
   CodigoRedRecibido.clear();
   CodigoRedLocal.clear();
+  ConexionAceptada = vb::False;
+  JugadorConectado.redim(0, 4);
+  PuestosConectados = 0;
+  PuestosRemotos = 0;
+  AtendiendoConexion = vb::False;
+  DesconexionVoluntaria = vb::False;
 }

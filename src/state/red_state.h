@@ -21,4 +21,19 @@ extern vb::Integer RespuestasRed;
 extern QString CodigoRedRecibido;
 extern QString CodigoRedLocal;
 
+// ---- Connection set-up ----
+// A Cliente has received its seat (message 03): a later close is a cut, not a refusal.
+extern vb::Boolean ConexionAceptada;
+// JugadorConectado(0..4): on the Administrador, a Cliente is connected on that seat's socket.
+extern vb::Array<vb::Boolean> JugadorConectado;
+// Seats 1..3 with JugadorConectado set, recounted on every accept and close.
+extern vb::Integer PuestosConectados;
+// Active seats 1..3 played from another computer ("Remoto").
+extern vb::Integer PuestosRemotos;
+// The prompt for an incoming connection is open.
+extern vb::Boolean AtendiendoConexion;
+// Set while the personalisation dialog drops the Clientes of seats taken back
+// from "Remoto": the close of their sockets then asks nothing.
+extern vb::Boolean DesconexionVoluntaria;
+
 void ReiniciaEstadoRed();

@@ -164,6 +164,36 @@ TEST_F(JugadaRemota, AClientesIllegalPlayFromItsAdministradorIsDroppedAndTheConn
   EXPECT_EQ(cerrados, (std::vector<int>{0}));
 }
 
+// The wait for another computer's play ends when that computer is lost: on the
+// Administrador the seat is played here with the computer's own choice; on a
+// Cliente, with network play ended, the match loop goes without playing.
+TEST_F(JugadaRemota, ALostPeerEndsTheWaitTheAdministradorPlaysTheSeatTheClienteLeavesTheMatch) {
+  ExtremosCarro(1) = 3;
+  ExtremosCarro(2) = 5;
+  ModoDeJuegoEnRed = 1;
+  Hooks.EstadoWSServidor = [this](vb::Integer) { return static_cast<vb::Integer>(vueltas >= 2 ? 0 : 7); };
+  JuegaPartida();
+  EXPECT_EQ(hecha, (std::vector<int>{3, 0, 0, 1}));
+
+  hecha.clear();
+  vueltas = 0;
+  PartidaEnCurso = vb::True;
+  ModoDeJuegoEnRed = 2;
+  NumeroJugada = 2;
+  JugadorEnTurno = 4;
+  Hooks.ProcesaEventos = [this] {
+    if (++vueltas == 2) JugarEnRed = vb::False;
+  };
+  bool acabada = false;
+  EjecutaPartida([&] {
+    JuegaPartida();
+    acabada = true;
+  });
+  EXPECT_TRUE(hecha.empty());
+  EXPECT_FALSE(acabada) << "the loop unwinds from its wait";
+  EXPECT_EQ(vueltas, 2);
+}
+
 TEST_F(JugadaRemota, APlayWhoseFaceDoesNotMeetItsEndGoesToTheOtherEnd) {
   ExtremosCarro(1) = 5;
   ExtremosCarro(2) = 3;

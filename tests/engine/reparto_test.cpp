@@ -4,6 +4,8 @@
 
 #include "reparto_setup.h"
 
+#include "partida.h"
+
 #include <ostream>
 
 namespace {
@@ -202,6 +204,40 @@ TEST_F(RepartoTest, AdministradorSendsItsDealToEveryCliente) {
   ReparteFichas();
   ASSERT_GE(enviados.size(), 1);
   EXPECT_EQ(enviados.at(0), QStringLiteral("todos:VRT3512002") + QString(3727, QLatin1Char('x')));
+}
+
+// A Cliente's waits for its Administrador's deal and leader end when network
+// play does (its connection lost): the match loop unwinds from the wait, and
+// nothing after it deals, leads or plays.
+TEST_F(RepartoTest, AClientesWaitsForTheDealAndTheLeaderEndWhenNetworkPlayEnds) {
+  for (const bool conReparto : {false, true}) {
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 2;
+    NumeroMano = 1;
+    JugadorSalida = 0;
+    pasadas = 0;
+    ColaRed.clear();
+    ManoRecibida = conReparto ? QStringLiteral("002 this hand") : QString();
+    bool cargado = false;
+    Hooks.CargaDatosManoRed = [&] {
+      cargado = true;
+      PonEnManos({{1, "00 10 11 20 21 22 30"}, {2, "31 32 33 40 41 42 43"},
+                  {3, "44 50 51 52 53 54 55"}, {4, "60 61 62 63 64 65 66"}});
+    };
+    alEsperar = [&] {
+      if (pasadas == 3) JugarEnRed = vb::False;
+    };
+    bool siguio = false;
+    EjecutaPartida([&] {
+      ReparteFichas();
+      siguio = true;
+    });
+    EXPECT_FALSE(siguio) << conReparto;
+    EXPECT_EQ(cargado, conReparto);
+    EXPECT_EQ(JugadorSalida, 0) << conReparto;
+    EXPECT_EQ(ManoEnCurso, vb::False) << conReparto;
+    EXPECT_EQ(pasadas, 3) << conReparto;
+  }
 }
 
 TEST_F(RepartoTest, ClienteTakesTheDealOfItsOwnHandNumberAndDealsNothing) {

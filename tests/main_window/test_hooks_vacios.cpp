@@ -30,8 +30,6 @@ const std::set<std::string> kPorConstruir = {
     "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
     "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
     "PasosJugador.EscribeConclusiones",   // the analysis prose
-    "HooksBotonera.ConectaJuegoRed",      // network play
-    "HooksBotonera.CierraConexiones",     // network play
 };
 
 // Empty in the program itself: the empty form is the behaviour wanted.

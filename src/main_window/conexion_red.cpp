@@ -1,0 +1,581 @@
+#include "conexion_red.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <initializer_list>
+
+#include "avisos.h"
+#include "boton_continuar.h"
+#include "botonera.h"
+#include "botonera_state.h"
+#include "clock.h"
+#include "codes.h"
+#include "controles.h"
+#include "cursores.h"
+#include "espera.h"
+#include "events.h"
+#include "files_state.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "identidad_red.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "marcos.h"
+#include "match_files.h"
+#include "mesa.h"
+#include "opciones.h"
+#include "partida.h"
+#include "records_state.h"
+#include "red.h"
+#include "red_state.h"
+#include "reparto_state.h"
+#include "settings.h"
+
+namespace {
+
+constexpr vb::Integer kAyudaRed = 5100;
+constexpr vb::Integer kSelectorPuesto = 36;
+constexpr vb::Integer kBotonesSalir = 1;
+constexpr vb::Integer kBotonesAceptarCancelar = 2;
+constexpr vb::Integer kRemoto = 3;
+constexpr vb::Integer kAutomatico = 2;
+constexpr vb::Integer kCursorMano = 21;
+constexpr platform::Color kGrisPanel = 0xC0C0C0;
+// The seat selector of the prompt, wide enough for a seat and a player's name.
+constexpr int kAnchoSelector = 178;
+constexpr int kAltoSelector = 38;
+// A refused or unreachable Administrador is tried again at this pace.
+constexpr qint64 kPausaReintentoMs = 1000;
+const QString kCodigoRed = QStringLiteral("888888888888");
+const QString kSalto = QStringLiteral("\r\n");
+
+// What a lost connection asks for when it comes during the set-up: done once
+// the set-up has returned, so that nothing runs nested inside its waits.
+enum class Pendiente { Nada, RestauraPartida, NuevaPartidaLocal, AbrePersonal };
+
+bool enConexion = false;
+Pendiente pendiente = Pendiente::Nada;
+
+// The message box, through the engine's hook as every box of a match, so that
+// a box shown inside a wait of the match loop is the same box.
+void Caja(const QString& Titulo, const QString& Texto, vb::Integer Lineas, vb::Integer Botones, vb::Integer Ayuda) {
+  vb::step([&] { platform::fire(Hooks.MuestraMensaje, Titulo, Texto, Lineas, Botones, Ayuda); });
+}
+
+bool EsAdministrador() { return JugarEnRed && ModoDeJuegoEnRed == 1; }
+
+void Muestra(platform::Control& c, bool v) {
+  vb::step([&] { c.setVisible(v); });
+}
+
+// One pass of a wait: the events, sleeping until one comes, or the next second of the clock.
+void Pasa() { platform::waitForEvents(250); }
+
+void PreparaEspera() {
+  SegundosEspera = -1;
+  InicioEspera = platform::secondsSinceMidnight();
+}
+
+void RestauraPartidaAnterior() {
+  vb::step([] { AbrePartida(CodigoRestauracion); });
+  EjecutaPartida(ReanudaJuego);
+}
+
+// Carries out (or, during the set-up, leaves for its end) what a lost connection asked for.
+void Pide(Pendiente p) {
+  if (enConexion) {
+    pendiente = p;
+    return;
+  }
+  switch (p) {
+    case Pendiente::RestauraPartida:
+      RestauraPartidaAnterior();
+      break;
+    case Pendiente::NuevaPartidaLocal:
+      EjecutaPartida(IniciaPartida);
+      break;
+    case Pendiente::AbrePersonal:
+      Pic_Boton_MouseDown(2, 0, 0, 0, 0);
+      break;
+    case Pendiente::Nada:
+      break;
+  }
+}
+
+// JugadorConectado follows the sockets: a seat whose connection was closed for
+// a fault of its peer is free again. Then the counts of the set-up.
+void RecuentaPuestos() {
+  PuestosConectados = 0;
+  vb::Integer respuestas = 0;
+  for (vb::Integer k = 1; k <= 3; ++k) {
+    if (JugadorConectado(k) && WSServidor(k).state() != platform::Socket::Connected) JugadorConectado(k) = vb::False;
+    if (!JugadorConectado(k)) continue;
+    ++PuestosConectados;
+    if (IdentidadRecibidaRed(k)) ++respuestas;
+  }
+  RespuestasRed = respuestas;
+}
+
+void RecuentaRemotos() {
+  PuestosRemotos = 0;
+  for (vb::Integer p = 1; p <= 3; ++p)
+    if (EstadoDelJugador(p) == 1 && ControlDelJuego(p) == kRemoto) ++PuestosRemotos;
+}
+
+void EnlazaServidor(vb::Integer k) {
+  platform::Socket& s = WSServidor(k);
+  if (k == 0) {
+    s.onConnectionRequest = [](int id) { WSServidor_ConnectionRequest(0, id); };
+  } else {
+    s.onClose = [k] { WSServidor_Close(k); };
+  }
+  s.onError = [k](int n, const QString& d) { WSServidor_Error(k, n, d); };
+}
+
+void EnlazaCliente() {
+  platform::Socket& s = WSCliente();
+  s.onClose = [] { WSCliente_Close(); };
+  s.onError = [](int n, const QString& d) { WSCliente_Error(n, d); };
+}
+
+// The front of ColaRed when its code is Codigo: its one digit, cut off the queue; -1 otherwise.
+int TomaDigito(const QString& Codigo) {
+  if (!ColaRed.EmpiezaPor(Codigo)) return -1;
+  const QString datos = ColaRed.Frente()->Datos;
+  ColaRed.QuitaFrente();
+  if (datos.size() != 1 || datos.at(0) < QLatin1Char('0') || datos.at(0) > QLatin1Char('9')) return -1;
+  return datos.at(0).unicode() - u'0';
+}
+
+// Every computer takes up its own copy of the work file.
+void Reanuda() {
+  const QString ip = IPAdministrador;
+  vb::step([] { AbrePartida(kCodigoRed); });
+  IPAdministrador = ip;
+  if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
+  ComenzarNuevaPartida = vb::False;
+  EjecutaPartida(ReanudaJuego);
+}
+
+// The user's click on the progress panel ends the wait.
+void CancelaEspera(int, int, int, int) {
+  if (enConexion && EsperaConexiones) CierraConexiones();
+}
+
+void Prepara() {
+  VentanaMesa& mesa = Mesa();
+  // The progress panel of the set-up cancels it when clicked.
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&mesa.Pic_Info, &mesa.Tex_Titulo, &mesa.Tex_Mensaje}) {
+    c->onMouseDown = CancelaEspera;
+    c->setToolTip(QStringLiteral(" Pulse aquí para cancelar la conexión "));
+  }
+  vb::step([&] { mesa.surface().clear(); });
+  Muestra(mesa.Pic_TexTurno, false);
+  Muestra(mesa.Pic_Grabadora, false);
+  Muestra(mesa.Pic_BotoneraTutor, false);
+  vb::step([] { OcultaBotonContinuar(); });
+  EsperaConexiones = vb::True;
+  ColaRed.clear();
+  ManoRecibida.clear();
+  PreparaEspera();
+  IdentidadPartida = LeeIdentidadPartida();
+  PartidaRedRecuperable = IdentidadPartida == QString(18, QLatin1Char('9')) ? vb::False : vb::True;
+}
+
+void ConectaAdministrador() {
+  for (vb::Integer k = 1; k <= 3; ++k) {
+    WSServidor(k).close();
+    NuevaConexionRed(k);
+    JugadorConectado(k) = vb::False;
+    EnlazaServidor(k);
+  }
+  RespuestasRed = 0;
+  PuestosConectados = 0;
+  RecuentaRemotos();
+  platform::Socket& escucha = WSServidor(0);
+  EnlazaServidor(0);
+  escucha.close();
+  escucha.LocalPort = PuertoAdministrador;
+  escucha.listen();
+  // A port that cannot be listened on was reported by the error handler: nobody could connect.
+  if (escucha.state() != platform::Socket::Listening) {
+    CierraConexiones();
+    return;
+  }
+  while (JugarEnRed && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
+    MuestraConexionRed();
+    Pasa();
+    RecuentaPuestos();
+    if (JugarEnRed && !AtendiendoConexion && PuestosConectados < PuestosRemotos) EsperaConexiones = vb::True;
+  }
+  Espera(2000);
+  RecuentaPuestos();
+  if (!JugarEnRed || PuestosConectados < PuestosRemotos || PuestosRemotos == 0) {
+    JugarEnRed = vb::False;
+    Muestra(Mesa().Pic_Info, false);
+    return;
+  }
+  Muestra(Mesa().Pic_Info, false);
+  Muestra(Mesa().Pic_Boton(10), true);
+  if (PartidaRedRecuperable) {
+    Caja(QStringLiteral("Continuar partida anterior"),
+                   QStringLiteral("Si lo desea, puede restaurar la situación de la última partida en red  que  no  "
+                                  "finalizó. Pulse  el  botón  Aceptar  para que continúe la  partida inacabada.  Si  "
+                                  "pulsa  el  botón Cancelar comenzará una nueva partida en red."),
+                   5, kBotonesAceptarCancelar, kAyudaRed);
+    if (RespuestaMensaje && JugarEnRed) {
+      Reanuda();
+      return;
+    }
+  }
+  if (!JugarEnRed) return;
+  ComenzarNuevaPartida = vb::True;
+  // The header announces the new match under a code of its own: the Clientes
+  // take no header whose code is not a date (none, while no match is kept).
+  const QString actual = CodigoPartida;
+  vb::step([] { CodigoPartida = HallaCodigoPartida(); });
+  EnviaDatosGeneralesRed();
+  CodigoPartida = actual;
+  EnviaATodos(QStringLiteral("VRT35021"));
+}
+
+void ConectaCliente() {
+  ConexionAceptada = vb::False;
+  platform::Socket& s = WSCliente();
+  EnlazaCliente();
+  s.close();
+  s.RemoteHost = DireccionDecimal(IPAdministrador);
+  s.RemotePort = PuertoAdministrador;
+  s.LocalPort = PuertoBaseCliente > 0 ? PuertoBaseCliente + MiPuerto : 0;
+  if (s.RemoteHost.isEmpty()) {
+    CierraConexiones();
+    return;
+  }
+  NuevaConexionRed(0);
+  s.connectToHost();
+  qint64 intento = QDateTime::currentMSecsSinceEpoch();
+  while (JugarEnRed && s.state() != platform::Socket::Connected) {
+    if (s.state() == platform::Socket::Error || s.state() == platform::Socket::Closed) {
+      if (QDateTime::currentMSecsSinceEpoch() - intento >= kPausaReintentoMs) {
+        s.close();
+        NuevaConexionRed(0);
+        s.connectToHost();
+        intento = QDateTime::currentMSecsSinceEpoch();
+      }
+    }
+    MuestraConexionRed();
+    Pasa();
+  }
+  if (!JugarEnRed) return;
+  Espera(700);
+  Muestra(Mesa().Pic_Info, false);
+  for (;;) {
+    const int puesto = TomaDigito(QStringLiteral("03"));
+    if (puesto == 0) return;  // refused: the close handler has said so
+    if (puesto > 0 && puesto <= 3) {
+      GiroPuestos = static_cast<vb::Integer>(puesto);
+      ConexionAceptada = vb::True;
+      break;
+    }
+    if (!JugarEnRed) return;
+    Pasa();
+  }
+  EnviaWSCliente(QStringLiteral("VRT3504") + IdentidadPartida);
+  PreparaEspera();
+  while (JugarEnRed && EsperaConexiones) {
+    QString texto = QStringLiteral(
+                        "Se ha completado su conexión con el Administrador de la partida. Cuando finalice el proceso "
+                        "de conexiones comenzará el juego. Permanezca a la espera.") +
+                    kSalto;
+    MuestraAviso(QStringLiteral("Juego en red"), texto, 6);
+    const int inicio = TomaDigito(QStringLiteral("02"));
+    if (inicio == 1 || inicio == 2) {
+      ComenzarNuevaPartida = inicio == 1 ? vb::True : vb::False;
+      EsperaConexiones = vb::False;
+      break;
+    }
+    Pasa();
+  }
+  if (!JugarEnRed) return;
+  Espera(500);
+  Muestra(Mesa().Pic_Info, false);
+  Muestra(Mesa().Pic_Boton(10), true);
+  if (!ComenzarNuevaPartida) Reanuda();
+}
+
+
+// The icon button of the prompt: its 48 x 48 cell of the bar's sheet, the pointing hand, its tooltip.
+void PreparaBotonPeticion(platform::PictureBox& b, int Izquierda, int Icono, const QString& Consejo) {
+  VentanaMesa& mesa = Mesa();
+  b.move(Izquierda, 192, 48, 48);
+  platform::bitBlt(b.surface(), 0, 0, 48, 48, mesa.Pic_BmpBoton, Icono, 49, platform::RasterOp::SrcCopy);
+  PoneCursor(b, kCursorMano);
+  b.setToolTip(Consejo);
+  b.setVisible(true);
+  b.refresh();
+}
+
+QString NombrePuesto(vb::Integer s) {
+  static const std::array<const char16_t*, 4> kNombres{u"", u"Oeste", u"Norte", u"Este"};
+  return QString::fromUtf16(kNombres[static_cast<std::size_t>(s)]);
+}
+
+}  // namespace
+
+void MuestraConexionRed() {
+  QString titulo, texto;
+  vb::Integer lineas;
+  if (ModoDeJuegoEnRed == 1) {
+    titulo = PuestosRemotos == 1 ? QStringLiteral("Conectando con jugador en red")
+                                 : QStringLiteral("Conectando con jugadores en red");
+    for (vb::Integer s = 1; s <= 3; ++s) {
+      if (EstadoDelJugador(s) != 1 || ControlDelJuego(s) != kRemoto) continue;
+      texto += QStringLiteral("Jugador ") + NombresJugadores(s).left(9).leftJustified(9, u' ');
+      if (JugadorConectado(s)) {
+        texto += QStringLiteral(": CONECTADO (") + WSServidor(s).remoteHostIP() + QLatin1Char(':') +
+                 QString::number(WSServidor(s).remotePort()) + QLatin1Char(')');
+      } else {
+        texto += QStringLiteral(": Pendiente de conexión");
+      }
+      texto += kSalto;
+    }
+    lineas = vb::fit16(PuestosRemotos + 3);
+  } else {
+    titulo = QStringLiteral("Conectando con Administrador");
+    texto = QStringLiteral("Se está realizando la conexión con el Administrador de la partida. Permanezca a la espera.") +
+            kSalto;
+    lineas = 5;
+  }
+  vb::step([&] { MuestraAviso(titulo, texto, lineas); });
+}
+
+void ConectaJuegoRed() {
+  if (enConexion || !JugarEnRed) return;
+  enConexion = true;
+  pendiente = Pendiente::Nada;
+  Prepara();
+  if (ModoDeJuegoEnRed == 1) {
+    ConectaAdministrador();
+  } else {
+    ConectaCliente();
+  }
+  enConexion = false;
+  EsperaConexiones = vb::False;
+  VentanaMesa& mesa = Mesa();
+  Muestra(mesa.Pic_Info, false);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&mesa.Pic_Info, &mesa.Tex_Titulo, &mesa.Tex_Mensaje}) {
+    c->onMouseDown = nullptr;
+    c->setToolTip(QString());
+  }
+  const Pendiente p = pendiente;
+  pendiente = Pendiente::Nada;
+  if (p != Pendiente::Nada) {
+    // What the lost connection asked for replaces the match the set-up was for.
+    ComenzarNuevaPartida = vb::False;
+    Pide(p);
+  }
+}
+
+void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
+  if (Index != 0) return;
+  // Not taken by the end of this handler, a request is refused: the Cliente sees the close.
+  if (AtendiendoConexion || !EsAdministrador()) return;
+  std::array<vb::Integer, 4> asiento{};
+  vb::Integer k = 0;
+  for (vb::Integer o = 1; o <= 3; ++o) TextosOpciones(kSelectorPuesto, o) = QString();
+  for (vb::Integer s = 1; s <= 3; ++s) {
+    if (EstadoDelJugador(s) != 1 || ControlDelJuego(s) != kRemoto || JugadorConectado(s)) continue;
+    ++k;
+    TextosOpciones(kSelectorPuesto, k) = NombrePuesto(s) + QStringLiteral(" (") + NombresJugadores(s).trimmed() + QLatin1Char(')');
+    asiento[static_cast<std::size_t>(k)] = s;
+  }
+  // No free seat: nothing to offer, and nobody is ever put on seat 0.
+  if (k == 0) return;
+  AtendiendoConexion = vb::True;
+
+  VentanaMesa& mesa = Mesa();
+  // The requester as the listening socket announced it.
+  const QString direccion = platform::Socket::requestHostIP(RequestId);
+  const QString puerto = QString::number(platform::Socket::requestPort(RequestId));
+  vb::step([&] {
+    mesa.Pic_Entrante.move((AnchoVentana - 418) / 2, (AltoMesa - 254) / 2, 418, 254);
+    platform::Surface& panel = mesa.Pic_Entrante.surface();
+    panel.setBackColor(kGrisPanel);
+    panel.clear();
+    DibujaBordePanel(panel);
+    mesa.Lab_Entrante.move(20, 18, 379, 17);
+    mesa.Lab_Entrante.setCaption(QStringLiteral("Conexión entrante"));
+    mesa.Tex_Entrante.move(20, 45, 379, 68);
+    mesa.Tex_Entrante.setReadOnly(true);
+    mesa.Tex_Entrante.setText(QStringLiteral("Hay una petición de conexión desde la dirección IP  ") + direccion +
+                              QStringLiteral("  y  el puerto  ") + puerto + QStringLiteral(".") + kSalto +
+                              QStringLiteral("Seleccione el lugar que desea asignarle  en  la mesa de juego o rechace "
+                                             "la conexión."));
+    DibujaBordeControl(panel, mesa.Lab_Entrante);
+    DibujaBordeControl(panel, mesa.Tex_Entrante);
+    PuestoEnLaMesa = 1;
+    platform::PictureBox& selector = mesa.Pic_Selector(kSelectorPuesto);
+    selector.move(135, 132, kAnchoSelector, kAltoSelector);
+    DibujaSelector(selector, kSelectorPuesto, PuestoEnLaMesa);
+    selector.setVisible(true);
+    PreparaBotonPeticion(mesa.Pic_BotAyuda, 17, 294, QStringLiteral("Ayuda"));
+    PreparaBotonPeticion(mesa.Pic_Si, 180, 0, QStringLiteral("Aceptar la conexión"));
+    PreparaBotonPeticion(mesa.Pic_No, 350, 49, QStringLiteral("Rechazar la conexión"));
+    mesa.Pic_Entrante.setVisible(true);
+    mesa.Pic_Entrante.zOrder(0);
+  });
+  RespuestaEntrante = vb::False;
+  EsperaRespuestaEntrante = vb::True;
+  while (EsperaRespuestaEntrante && EsAdministrador()) platform::waitForEvents();
+  EsperaRespuestaEntrante = vb::False;
+  Muestra(mesa.Pic_Entrante, false);
+
+  const vb::Integer opcion = PuestoEnLaMesa >= 1 && PuestoEnLaMesa <= k ? PuestoEnLaMesa : vb::Integer{1};
+  const vb::Integer seat = asiento[static_cast<std::size_t>(opcion)];
+  const QString origen = QStringLiteral("La conexión desde ") + direccion + QLatin1Char(':') + puerto;
+  if (!RespuestaEntrante || !EsAdministrador()) {
+    if (EsAdministrador())
+      Caja(QStringLiteral("Juego en red"), origen + QStringLiteral(" ha sido rechazada."), 2, kBotonesSalir,
+                     kAyudaRed);
+    AtendiendoConexion = vb::False;
+    return;
+  }
+  Caja(QStringLiteral("Juego en red"),
+                 origen + QStringLiteral(" se ha asignado al jugador ") + TextosOpciones(kSelectorPuesto, opcion), 2,
+                 kBotonesSalir, kAyudaRed);
+  // The seat may have been taken meanwhile, or network play ended while the box showed.
+  if (EsAdministrador() && !JugadorConectado(seat) && ControlDelJuego(seat) == kRemoto) {
+    platform::Socket& s = WSServidor(seat);
+    s.close();
+    s.accept(RequestId);
+    NuevaConexionRed(seat);
+    EnlazaServidor(seat);
+    if (s.state() == platform::Socket::Connected) {
+      JugadorConectado(seat) = vb::True;
+      s.sendData(QStringLiteral("VRT3503") + QString::number(seat));
+    }
+  }
+  RecuentaPuestos();
+  if (PuestosConectados >= PuestosRemotos) EsperaConexiones = vb::False;
+  AtendiendoConexion = vb::False;
+}
+
+void CierraConexiones() {
+  for (vb::Integer k = 0; k <= 3; ++k) {
+    vb::step([k] {
+      platform::Socket& s = WSServidor(k);
+      if (s.state() != platform::Socket::Closed) s.close();
+      NuevaConexionRed(k);
+    });
+    JugadorConectado(k) = vb::False;
+  }
+  vb::step([] {
+    if (WSCliente().state() != platform::Socket::Closed) WSCliente().close();
+  });
+  PuestosConectados = 0;
+  JugarEnRed = vb::False;
+  ConexionAceptada = vb::False;
+  EsperaConexiones = vb::False;
+  EsperaRespuestaEntrante = vb::False;
+  VentanaMesa& mesa = Mesa();
+  Muestra(mesa.Pic_Info, false);
+  Muestra(mesa.Pic_TexTurno, false);
+  Muestra(mesa.Pic_Boton(10), false);
+}
+
+void WSCliente_Close() {
+  if (ConexionAceptada) {
+    CierraConexiones();
+    Caja(QStringLiteral("Juego en red"),
+                   QStringLiteral("Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse "
+                                  "el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  Cancelar  "
+                                  "comenzará una nueva partida en modo local."),
+                   5, kBotonesAceptarCancelar, kAyudaRed);
+    if (RespuestaMensaje) {
+      Pide(Pendiente::AbrePersonal);
+      return;
+    }
+    Caja(QStringLiteral("Restaurar situación anterior"),
+                   QStringLiteral("Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
+                                  "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para "
+                                  "iniciar  una  nueva partida con los valores actuales."),
+                   5, kBotonesAceptarCancelar, kAyudaRed);
+    Pide(RespuestaMensaje ? Pendiente::RestauraPartida : Pendiente::NuevaPartidaLocal);
+    return;
+  }
+  CierraConexiones();
+  Caja(QStringLiteral("Juego en red"),
+                 QStringLiteral("El Administrador de la partida ha rechazado su solicitud de conexión.  Puede  volver  "
+                                "a intentarlo nuevamente."),
+                 3, kBotonesSalir, kAyudaRed);
+  ColaRed.Anade(QStringLiteral("03"), QStringLiteral("0"), 0);
+  Pide(Pendiente::RestauraPartida);
+}
+
+void WSServidor_Close(vb::Integer Index) {
+  if (Index < 1 || Index > 3) return;
+  JugadorConectado(Index) = vb::False;
+  vb::step([Index] {
+    platform::Socket& s = WSServidor(Index);
+    if (s.state() != platform::Socket::Closed) s.close();
+    NuevaConexionRed(Index);
+  });
+  ColaRed.QuitaDe(Index);
+  RecuentaPuestos();
+  RespuestaMensaje = vb::False;
+  if (!DesconexionVoluntaria) {
+    Caja(QStringLiteral("Jugador desconectado"),
+                   QStringLiteral("Se ha cortado la comunicación con  el jugador ") + NombresJugadores(Index).trimmed() +
+                       QStringLiteral(".") + kSalto +
+                       QStringLiteral("Pulse el botón Aceptar para intentar conectar nuevamente. Si pulsa  Cancelar  "
+                                      "continuará la partida con ese jugador en modo Automático."),
+                   5, kBotonesAceptarCancelar, kAyudaRed);
+  }
+  if (RespuestaMensaje) {
+    CierraConexiones();
+    Pide(Pendiente::AbrePersonal);
+    return;
+  }
+  ControlDelJuego(Index) = kAutomatico;
+  RecuentaRemotos();
+  Muestra(Mesa().Pic_TexTurno, false);
+  TipoEspera = 1;
+  if (PartidaEnCurso && !enConexion) vb::step([] { DibujaBotonContinuar(1); });
+  if (PuestosRemotos > 0) {
+    EnviaDatosGeneralesRed();
+  } else {
+    CierraConexiones();
+  }
+}
+
+void WSCliente_Error(int Number, const QString& Description) {
+  if (Number == platform::Socket::ConnectionRefused) return;
+  if (Number == platform::Socket::ConnectionAborted) {
+    WSCliente_Close();
+    return;
+  }
+  Caja(QStringLiteral("Error en Cliente de una partida en red"),
+                 QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
+                     Description,
+                 3, kBotonesSalir, 0);
+  if (Number == platform::Socket::AddressInUse) WSCliente_Close();
+}
+
+void WSServidor_Error(vb::Integer Index, int Number, const QString& Description) {
+  if (Number == platform::Socket::ConnectionAborted && Index >= 1 && Index <= 3) {
+    WSServidor_Close(Index);
+    return;
+  }
+  Caja(QStringLiteral("Error en Administrador de una partida en red"),
+                 QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
+                     Description,
+                 3, kBotonesSalir, 0);
+}
+
+void ConectaHooksRed() {
+  HooksBotonera.ConectaJuegoRed = ConectaJuegoRed;
+  HooksBotonera.CierraConexiones = CierraConexiones;
+  for (vb::Integer k = 0; k <= 3; ++k) EnlazaServidor(k);
+  EnlazaCliente();
+}

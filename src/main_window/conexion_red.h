@@ -1,0 +1,47 @@
+#pragma once
+// Setting up a network match and ending it: the Administrador listens and
+// admits each Cliente to a free remote seat through the prompt on the table;
+// each Cliente connects, learns its seat and sends the identity of its own
+// unfinished network match; the Administrador may offer to continue that
+// match, and tells every Cliente whether a new match starts or the old one
+// goes on. A lost connection or a socket error is reported here, and
+// CierraConexiones ends network play.
+//
+// Every wait here processes window events and also ends when network play
+// ends (CierraConexiones, from the user or a lost connection). The user ends
+// a wait of the set-up by clicking the progress panel. A lost connection
+// during the set-up is acted on (a new local match, the match before network
+// play, the personalisation dialog) once the set-up has returned, never inside it.
+
+#include <QString>
+
+#include "vb.h"
+
+// Runs the set-up in the role of the settings. Leaves ComenzarNuevaPartida set
+// when a new match is to start; clears JugarEnRed when the set-up failed or was
+// cancelled; a resumed match is handed to EjecutaPartida.
+void ConectaJuegoRed();
+
+// The progress text of the set-up in the notice panel.
+void MuestraConexionRed();
+
+// The listening socket announces a request (Index 0): the prompt, then the
+// seat chosen or the refusal. A request that arrives while the prompt is open,
+// or when no remote seat is free, is refused at once.
+void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId);
+
+// Closes every socket and switches network play off.
+void CierraConexiones();
+
+// A Cliente's connection closed: refused before its seat came, or cut later.
+void WSCliente_Close();
+// The Administrador lost the Cliente of seat Index (1..3). With
+// DesconexionVoluntaria set (the personalisation dialog took the seat back)
+// nothing is asked and the seat plays on as "Automático".
+void WSServidor_Close(vb::Integer Index);
+void WSCliente_Error(int Number, const QString& Description);
+void WSServidor_Error(vb::Integer Index, int Number, const QString& Description);
+
+// Fills the bar's network hooks (set-up and closing) and gives the sockets
+// their close, error and request handlers.
+void ConectaHooksRed();

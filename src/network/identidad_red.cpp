@@ -1,0 +1,53 @@
+#include "identidad_red.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "record_file.h"
+#include "records_state.h"
+#include "tramas.h"
+
+namespace {
+
+const QString kNinguna(18, QLatin1Char('9'));
+
+bool SoloDigitos(const QString& Texto) {
+  if (Texto.isEmpty()) return false;
+  for (QChar c : Texto)
+    if (c.unicode() < u'0' || c.unicode() > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
+bool IdentidadValida(const QString& Identidad) { return Identidad.size() == 18 && SoloDigitos(Identidad); }
+
+QString LeeIdentidadPartida() {
+  const QString ruta = CarpetaDatos + QStringLiteral("888888888888.ddt");
+  if (!QFileInfo(ruta).isFile()) return kNinguna;
+  platform::RecordFile fichero(red::kLargoRegistro);
+  if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) return kNinguna;
+  QString cabecera, mano;
+  if (!fichero.read(1, cabecera)) return kNinguna;
+  const QString manos = cabecera.mid(192, 3);
+  if (!SoloDigitos(manos)) return kNinguna;
+  if (!fichero.read(manos.toInt() + 1, mano)) return kNinguna;
+  const QString identidad = cabecera.left(12) + manos + mano.mid(5, 2) + cabecera.mid(255, 1);
+  return IdentidadValida(identidad) ? identidad : kNinguna;
+}
+
+QString DireccionDecimal(const QString& Texto) {
+  QString limpio;
+  for (QChar c : Texto)
+    if (c != QLatin1Char(' ')) limpio += c;
+  const QStringList grupos = limpio.split(QLatin1Char('.'));
+  if (grupos.size() != 4) return {};
+  QStringList salida;
+  for (const QString& g : grupos) {
+    if (g.size() > 3 || !SoloDigitos(g)) return {};
+    const int v = g.toInt(nullptr, 10);
+    if (v > 255) return {};
+    salida << QString::number(v);
+  }
+  return salida.join(QLatin1Char('.'));
+}

@@ -1,0 +1,640 @@
+// Setting a network match up, resuming it and losing a computer, on real TCP
+// over 127.0.0.1 with the real table window on the offscreen platform: this
+// process is the Administrador, whose user answers the prompt on the table
+// with the mouse; each Cliente is this program run again with a data folder
+// of its own, which runs the same set-up and match and reports on its
+// standard output. The users leave their own seat to the computer.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <array>
+#include <cstdio>
+#include <tuple>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <unistd.h>
+
+#include "botonera_state.h"
+#include "drawing_state.h"
+#include "conexion_red.h"
+#include "conexiones.h"
+#include "events.h"
+#include "files_state.h"
+#include "game_state.h"
+#include "hooks.h"
+#include "identidad_red.h"
+#include "inicio.h"
+#include "kit_state.h"
+#include "layout_state.h"
+#include "match_files.h"
+#include "mesa.h"
+#include "mesa_prueba.h"
+#include "opciones.h"
+#include "panel_datos.h"
+#include "partida.h"
+#include "reasoning.h"
+#include "record_file.h"
+#include "records_state.h"
+#include "red.h"
+#include "red_state.h"
+#include "reparto.h"
+#include "reparto_state.h"
+#include "settings.h"
+#include "textos.h"
+#include "tiles.h"
+
+namespace {
+
+QString Escapa(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")); }
+
+void Di(const QString& linea) {
+  const QByteArray b = (linea + QLatin1Char('\n')).toUtf8();
+  std::fwrite(b.data(), 1, static_cast<size_t>(b.size()), stdout);
+  std::fflush(stdout);
+}
+
+// The Administrador's seat of this computer's seat Local.
+int SeatAdministrador(int Local) {
+  if (Local < 1 || Local > 4) return Local;
+  int p = Local + GiroPuestos;
+  return p > 4 ? p - 4 : p;
+}
+
+// A finished hand as every computer must see it, in the Administrador's numbering.
+QString ResumenDeMano() {
+  QString t = QStringLiteral("MANO|%1|%2|").arg(NumeroMano).arg(SeatAdministrador(JugadorSalida));
+  for (int j = 1; j <= NumeroJugada && j <= Jugadas.ubound(); ++j) {
+    const Jugada& r = Jugadas(j);
+    const bool pone = r.Lado == 1 || r.Lado == 2;
+    const int a = j == 1 ? std::max(r.ValorA, r.ValorB) : r.ValorA;
+    const int b = j == 1 ? std::min(r.ValorA, r.ValorB) : r.ValorB;
+    t += QStringLiteral("%1%2%3 ")
+             .arg(SeatAdministrador(r.Jugador))
+             .arg(pone ? QChar(u'0' + a) : QLatin1Char('-'))
+             .arg(pone ? QChar(u'0' + b) : QLatin1Char('-'));
+  }
+  const ResumenMano& m = ResumenesManos(NumeroMano);
+  const int pareja = m.ParejaGanadora == 0 || GiroPuestos % 2 == 0 ? m.ParejaGanadora : 3 - m.ParejaGanadora;
+  return t + QStringLiteral("|%1|%2").arg(pareja).arg(m.Puntos);
+}
+
+QString Controles() {
+  QString c;
+  for (int p = 1; p <= 4; ++p) c += QString::number(ControlDelJuego(p));
+  return c;
+}
+
+// One computer of the match: the table window, the program's own wiring, a
+// data folder, every wait at full speed; Anota hears each finished hand and
+// the end of the match.
+void PreparaComputadora(const QString& Carpeta, const std::function<void(const QString&)>& Anota) {
+  prueba::PreparaMesa();
+  Mesa().show();
+  ReiniciaHooks();
+  ConectaHooksRegistros();
+  ConectaHooksMesa();
+  ReiniciaPasosJugador();
+  AsignaParejas();
+  FijaSiembraRepartoParaPruebas({});
+  SaltoLinea = QStringLiteral("\r\n");
+  CarpetaDatos = Carpeta + QLatin1Char('/');
+  Velocidad = 100;
+  Sonido = vb::False;
+  PuertoBaseCliente = 0;
+  Hooks.GrabaPartida = [Anota](const QString& c, vb::Boolean solo) {
+    if (solo) {
+      GrabaPartida(c, vb::True);
+    } else {
+      GrabaPartida(c);
+    }
+    if (!solo && ManoFinalizada && c != QStringLiteral("888888888888")) Anota(ResumenDeMano());
+  };
+  Hooks.CierraPartida = [Anota] {
+    Anota(QStringLiteral("FIN|") + CodigoPartida + QLatin1Char('|') + Controles());
+    CierraPartida();
+  };
+}
+
+// ---- A Cliente: this program again, set up by its environment. ----
+
+TEST(ClienteConexion, Corre) {
+  const QByteArray datos = qgetenv("VR_CON_DATOS");
+  if (datos.isEmpty()) GTEST_SKIP() << "run by the tests below as a Cliente";
+  InicializaTextos();
+  PreparaComputadora(QString::fromLocal8Bit(datos), Di);
+  // The answers of the boxes with two buttons, in order; then "Aceptar".
+  static QByteArray respuestas = qgetenv("VR_CON_RESPUESTAS");
+  Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
+    Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
+    bool acepta = true;
+    if (b != 1 && !respuestas.isEmpty()) {
+      acepta = respuestas.at(0) == 'A';
+      respuestas.remove(0, 1);
+    }
+    RespuestaMensaje = acepta ? vb::True : vb::False;
+  };
+  static int ultimaEspera = -1;
+  Hooks.ProcesaEventos = [] {
+    platform::waitForEvents(5);
+    EsperaJugadorLocal = vb::False;
+    const int espera = NumeroMano * 100 + NumeroJugada;
+    if (EsperaJugadaRemota && espera != ultimaEspera) {
+      ultimaEspera = espera;
+      Di(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada));
+    }
+  };
+  // The match this computer played before network play: taking it up again is where this run ends.
+  const QString previa = QString::fromLatin1(qgetenv("VR_CON_PREVIA"));
+  if (!previa.isEmpty()) {
+    CodigoPartida = previa;
+    PartidaEnCurso = vb::True;
+    GrabaPartida(previa, vb::True);
+    CodigoRestauracion = previa;
+  }
+  Hooks.DibujaDatosPartida = [] {
+    if (!JugarEnRed) {
+      Di(QStringLiteral("REANUDA|") + CodigoPartida);
+      std::_Exit(0);
+    }
+    DibujaDatosPartida();
+  };
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  // Leading zeros are plain decimal, never octal.
+  IPAdministrador = QStringLiteral("127.000.000.001");
+  PuertoAdministrador = qgetenv("VR_CON_PUERTO").toInt();
+  MiPuerto = 1;
+  NombresJugadores(4) = QString::fromUtf8(qgetenv("VR_CON_NOMBRE"));
+
+  QSocketNotifier lector(0, QSocketNotifier::Read);
+  QObject::connect(&lector, &QSocketNotifier::activated, [] {
+    char b[256];
+    if (::read(0, b, sizeof b) <= 0) std::_Exit(0);
+    std::_Exit(0);  // any line ends the run
+  });
+  ConectaJuegoRed();
+  Di(QStringLiteral("PREPARADO|%1|%2|%3|%4")
+         .arg(JugarEnRed ? 1 : 0)
+         .arg(ComenzarNuevaPartida ? 1 : 0)
+         .arg(GiroPuestos)
+         .arg(Controles()));
+  if (ComenzarNuevaPartida) {
+    ComenzarNuevaPartida = vb::False;
+    EjecutaPartida(IniciaPartida);
+  }
+  Di(QStringLiteral("LIBRE"));
+  for (;;) platform::waitForEvents(50);
+}
+
+// ---- The Administrador: this process. ----
+
+class Cliente {
+ public:
+  Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
+          const QString& Previa = QString()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
+    env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
+    env.insert(QStringLiteral("VR_CON_PUERTO"), QString::number(PuertoAdministrador));
+    env.insert(QStringLiteral("VR_CON_RESPUESTAS"), Respuestas);
+    env.insert(QStringLiteral("VR_CON_PREVIA"), Previa);
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    p_.setProcessEnvironment(env);
+    p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&p_, &QProcess::readyReadStandardOutput, [this] {
+      salida_ += p_.readAllStandardOutput();
+      int fin;
+      while ((fin = static_cast<int>(salida_.indexOf('\n'))) >= 0) {
+        lineas << QString::fromUtf8(salida_.left(fin));
+        salida_.remove(0, fin + 1);
+      }
+    });
+    p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ClienteConexion.Corre")});
+    EXPECT_TRUE(p_.waitForStarted(10000));
+  }
+  ~Cliente() {
+    Mata();
+    if (::testing::Test::HasFailure()) std::fprintf(stderr, "--- Cliente:\n%s\n", qPrintable(lineas.join('\n')));
+  }
+  void Mata() {
+    if (p_.state() == QProcess::NotRunning) return;
+    p_.kill();
+    p_.waitForFinished(5000);
+  }
+  // The first line that starts with Prefijo, waiting for it while this process handles its own events.
+  QString Espera(const QString& Prefijo, int Ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+      for (const QString& l : lineas)
+        if (l.startsWith(Prefijo)) return l;
+      if (t.elapsed() > Ms) return {};
+      platform::waitForEvents(20);
+    }
+  }
+  QStringList Con(const QString& Prefijo) const { return lineas.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(Prefijo))); }
+  QStringList lineas;
+
+ private:
+  QProcess p_;
+  QByteArray salida_;
+};
+
+int PuertoLibre() {
+  QTcpServer s;
+  EXPECT_TRUE(s.listen(QHostAddress::LocalHost, 0));
+  return s.serverPort();
+}
+
+// One answer of the Administrador's user to the prompt: the seat picked ("" refuses).
+struct Respuesta {
+  QString asiento;
+  std::function<void()> despues;  // what happens once it is given (the next Cliente starts)
+};
+
+class Conexion : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InicializaTextos(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    for (auto& d : datos) ASSERT_TRUE(d.isValid());
+    PreparaComputadora(dir.path(), [this](const QString& l) { lineas << l; });
+    Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
+      cajas << t + QLatin1Char('|') + m;
+      bool acepta = true;
+      if (b != 1 && !respuestas.empty()) {
+        acepta = respuestas.front();
+        respuestas.pop_front();
+      }
+      RespuestaMensaje = acepta ? vb::True : vb::False;
+    };
+    Hooks.ProcesaEventos = [this] {
+      platform::waitForEvents(5);
+      if (alEsperar) alEsperar();
+      EsperaJugadorLocal = vb::False;
+    };
+    PuertoAdministrador = PuertoLibre();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    const char* nombres[] = {"", "Ana", "Blas", "Carmen", "Dora"};
+    for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromLatin1(nombres[p]);
+    // Pairs, seven tiles each, to 10 points; seat 4 is this computer's own user.
+    SentidoDelJuego = 1;
+    IncrementoTurno = 1;
+    ModoDeJuego = 1;
+    SistemaDeAnotacion = 2;
+    PuntosQueSeSuman = ParejaQueSeAnotaLosTantos = GanadorSiHayEmpate = EnCasoDeEmpateSale = 1;
+    TurnoDeSalida = PrimeraManoDeLaPartida = 1;
+    SistemaDeReparto = 2;
+    JugadorConNDobles = 1;
+    TantosDeLaPartida = 10;
+    FichasPorJugador = 7;
+    RemanentesEnMonton = 0;
+    PausaEntreJugadas = PararTambienSiPasa = vb::False;
+    for (int p = 1; p <= 4; ++p) {
+      EstadoDelJugador(p) = 1;
+      ControlDelJuego(p) = p == 4 ? 1 : 2;
+      NivelDelJuego(p) = 100;
+      CaracterDelJugador(p) = 2;
+      FichasDelJugador(p) = p == 4 ? 1 : 2;
+    }
+    QObject::connect(&usuario, &QTimer::timeout, [this] { Mira(); });
+    usuario.start(20);
+  }
+  void TearDown() override {
+    usuario.stop();
+    clientes.clear();
+    CierraSocketsRed();
+    ReiniciaHooks();
+    ReiniciaEstado();
+  }
+
+  // The program's button-bar tail: the set-up, then the new match it asks for.
+  void ConectaYJuega() {
+    ConectaJuegoRed();
+    if (ComenzarNuevaPartida) {
+      ComenzarNuevaPartida = vb::False;
+      EjecutaPartida(IniciaPartida);
+    }
+  }
+
+  // The user at the table: reads the prompt's offer, steps its selector with
+  // the mouse to the seat wanted and presses "Sí", or presses "No".
+  void Mira() {
+    if (ocupado) return;
+    VentanaMesa& m = Mesa();
+    if (!EsperaRespuestaEntrante || !m.Pic_Entrante.isVisible()) return;
+    if (!anotada) {
+      QStringList o;
+      for (int k = 1; k <= 3; ++k)
+        if (!TextosOpciones(36, k).isEmpty()) o << TextosOpciones(36, k);
+      ofertas << o.join(QLatin1Char('|'));
+      anotada = true;
+    }
+    const Respuesta r = plan.empty() ? Respuesta{} : plan.front();
+    if (!r.asiento.isEmpty() && !TextosOpciones(36, PuestoEnLaMesa).startsWith(r.asiento)) {
+      ClicEn(m.Pic_Selector(36), QPoint(18, 24));
+      return;
+    }
+    if (!plan.empty()) plan.pop_front();
+    anotada = false;
+    ClicEn(r.asiento.isEmpty() ? m.Pic_No : m.Pic_Si, QPoint(24, 24));
+    if (r.despues) QTimer::singleShot(50, &usuario, r.despues);
+  }
+  void ClicEn(QWidget& control, QPoint en) {
+    QWidget* ventana = control.window();
+    const QPoint p = control.mapTo(ventana, en);
+    for (auto [tipo, boton, pulsados] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons{}},
+                                        std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons{Qt::LeftButton}},
+                                        std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons{}}}) {
+      QCoreApplication::postEvent(ventana->windowHandle(),
+                                  new QMouseEvent(tipo, QPointF(p), QPointF(p), ventana->mapToGlobal(QPointF(p)), boton,
+                                                  pulsados, Qt::NoModifier));
+    }
+    ocupado = true;
+    QTimer::singleShot(30, &usuario, [this] { ocupado = false; });
+  }
+
+  Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString()) {
+    clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa));
+    return *clientes.back();
+  }
+
+  // Every finished hand and the end agree with the Administrador's.
+  void Coinciden(Cliente& c) {
+    EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty());
+    EXPECT_EQ(c.Con(QStringLiteral("MANO|")), lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))));
+    EXPECT_EQ(c.Con(QStringLiteral("CAJA|Error")), QStringList());
+  }
+
+  QTemporaryDir dir;
+  std::array<QTemporaryDir, 3> datos;
+  QStringList lineas, cajas, ofertas;
+  std::deque<bool> respuestas;
+  std::deque<Respuesta> plan;
+  std::function<void()> alEsperar;
+  std::vector<std::unique_ptr<Cliente>> clientes;
+  QTimer usuario;
+  bool ocupado = false, anotada = false;
+};
+
+TEST_F(Conexion, ClientesAreAdmittedThroughThePromptARefusedOneGetsItsMatchBackAndTheNewMatchIsPlayedByAll) {
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  Cliente* rechazado = nullptr;
+  plan = {{QStringLiteral("Este"), [&] { rechazado = &Lanza(1, "Quique", {}, QStringLiteral("200501021530")); }},
+          {QString(), [&] { Lanza(2, "Rosa"); }},
+          {QStringLiteral("Oeste"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  ConectaYJuega();
+
+  // The offer narrows as seats fill; the refusal left Oeste free.
+  EXPECT_EQ(ofertas, (QStringList{"Oeste (Ana)|Este (Carmen)", "Oeste (Ana)", "Oeste (Ana)"}));
+  const QStringList informes = cajas.filter(QRegularExpression(QStringLiteral("^Juego en red\\|La conexión desde 127\\.0\\.0\\.1:")));
+  ASSERT_EQ(informes.size(), 3) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(informes[0].endsWith(QStringLiteral(" se ha asignado al jugador Este (Carmen)"))) << informes[0].toStdString();
+  EXPECT_TRUE(informes[1].endsWith(QStringLiteral(" ha sido rechazada."))) << informes[1].toStdString();
+  EXPECT_TRUE(informes[2].endsWith(QStringLiteral(" se ha asignado al jugador Oeste (Ana)"))) << informes[2].toStdString();
+  EXPECT_TRUE(cajas.filter(QStringLiteral("Continuar partida anterior")).isEmpty()) << "no work file, no offer";
+  EXPECT_TRUE(Mesa().Pic_Boton(10).visible()) << "the chat button shows in network play";
+
+  // The refused Cliente is told so and takes up the match it had before.
+  ASSERT_NE(rechazado, nullptr);
+  EXPECT_EQ(rechazado->Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|200501021530"));
+  EXPECT_EQ(rechazado->Con(QStringLiteral("CAJA|")),
+            QStringList{QStringLiteral("CAJA|Juego en red|El Administrador de la partida ha rechazado su solicitud de "
+                                       "conexión.  Puede  volver  a intentarlo nuevamente.")});
+
+  // The two admitted ones played the same match to its end.
+  Cliente& rosa = *clientes.back();
+  EXPECT_EQ(pepe.Espera(QStringLiteral("PREPARADO|")).left(15), QStringLiteral("PREPARADO|1|1|3"));
+  EXPECT_EQ(rosa.Espera(QStringLiteral("PREPARADO|")).left(15), QStringLiteral("PREPARADO|1|1|1"));
+  ASSERT_FALSE(lineas.filter(QStringLiteral("FIN|")).isEmpty());
+  Coinciden(pepe);
+  Coinciden(rosa);
+}
+
+TEST_F(Conexion, AMatchStoppedMidHandIsResumedFromEveryComputersWorkFile) {
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Lanza(0, "Pepe");
+  // Everything stops while this computer's user is to play the fifth tile or later of the first hand.
+  int parada = 0;
+  alEsperar = [&] {
+    if (parada || NumeroMano != 1 || NumeroJugada < 5 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    parada = NumeroJugada;
+    const QString espera = QStringLiteral("ESPERA|1|%1").arg(parada);
+    for (auto& c : clientes) EXPECT_FALSE(c->Espera(espera).isEmpty()) << espera.toStdString();
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_GE(parada, 5);
+  const QString codigo = CodigoPartida;
+  clientes.clear();
+  CierraConexiones();
+  alEsperar = nullptr;
+
+  // Started again, every identity matches: the user takes up the match.
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  ConectaYJuega();
+  Cliente& quique = *clientes.back();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  for (Cliente* c : {&pepe, &quique}) {
+    // Resumed, not new: the set-up ran the match itself and asked for no new one.
+    EXPECT_TRUE(c->Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|0|")));
+    Coinciden(*c);
+  }
+  ASSERT_FALSE(lineas.isEmpty());
+  EXPECT_TRUE(lineas.first().startsWith(QStringLiteral("MANO|1|"))) << lineas.first().toStdString();
+  EXPECT_EQ(lineas.last().section(QLatin1Char('|'), 1, 1), codigo);
+}
+
+TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  respuestas = {false};  // "Jugador desconectado": Cancelar, the seat goes on as "Automático"
+  bool muerto = false;
+  alEsperar = [&] {
+    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 1 || !EsperaJugadaRemota) return;
+    muerto = true;
+    pepe.Mata();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(muerto);
+  Cliente& quique = *clientes.back();
+  const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+  ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(perdido[0], QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador Ana.\r\n"
+                                       "Pulse el botón Aceptar para intentar conectar nuevamente. Si pulsa  Cancelar  "
+                                       "continuará la partida con ese jugador en modo Automático."));
+  EXPECT_EQ(ControlDelJuego(1), 2);
+  EXPECT_EQ(PuestosRemotos, 1);
+  EXPECT_EQ(JugarEnRed, vb::True);
+  // Seat 3's Cliente had the new header: the lost seat (its seat 2) is a computer seat there too.
+  const QString preparado = quique.Espera(QStringLiteral("PREPARADO|"));
+  const QString fin = quique.Espera(QStringLiteral("FIN|"));
+  EXPECT_EQ(preparado.section(QLatin1Char('|'), 4, 4).mid(1, 1), QStringLiteral("3")) << preparado.toStdString();
+  EXPECT_NE(fin.section(QLatin1Char('|'), 2, 2).mid(1, 1), QStringLiteral("3")) << fin.toStdString();
+  Coinciden(quique);
+}
+
+TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesUpTheOneBefore) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  // "Se ha cortado": Cancelar; "Restaurar situación anterior": Aceptar.
+  Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  bool cortado = false;
+  alEsperar = [&] {
+    if (cortado || NumeroJugada < 3) return;
+    cortado = true;
+    for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(cortado);
+  EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|200601021530"));
+  const QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
+  ASSERT_GE(vistas.size(), 2);
+  EXPECT_EQ(vistas[vistas.size() - 2],
+            QStringLiteral("CAJA|Juego en red|Se  ha  cortado  la   comunicación   con   el Administrador de la "
+                           "partida.  Pulse el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  "
+                           "Cancelar  comenzará una nueva partida en modo local."));
+  EXPECT_TRUE(vistas.last().startsWith(QStringLiteral("CAJA|Restaurar situación anterior|")));
+  EXPECT_TRUE(pepe.Con(QStringLiteral("FIN|")).isEmpty()) << "the lost match is not ended nor played on";
+}
+
+// ---- Without other computers: cancelling the waits, and the socket errors. ----
+
+TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClientesConnectLoop) {
+  ControlDelJuego(2) = 3;
+  int vistas = 0;
+  QTimer cancela;
+  QObject::connect(&cancela, &QTimer::timeout, [&] {
+    if (!Mesa().Pic_Info.isVisible() || ocupado) return;
+    if (++vistas < 3) return;  // the panel shows a while first
+    ClicEn(Mesa().Pic_Info, QPoint(5, 5));
+  });
+  cancela.start(30);
+  ConectaJuegoRed();
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_FALSE(Mesa().Pic_Info.isVisible());
+  EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
+
+  // A Cliente whose Administrador does not listen: each refusal (10061) silent, tried again calmly.
+  vistas = 0;
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  ConectaJuegoRed();
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_EQ(ConexionAceptada, vb::False);
+  EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
+  ModoDeJuegoEnRed = 2;
+  WSCliente_Error(10061, QStringLiteral("Connection refused"));
+  EXPECT_TRUE(cajas.isEmpty());
+  EXPECT_EQ(JugarEnRed, vb::True);
+
+  CodigoRestauracion = QStringLiteral("000000000000");
+  bool reanudada = false;
+  // Taken up, the match goes no further here.
+  Hooks.DibujaDatosPartida = [&] {
+    reanudada = true;
+    AbandonaPartida();
+  };
+  WSCliente_Error(10048, QStringLiteral("Address in use"));
+  ASSERT_EQ(cajas.size(), 2);
+  EXPECT_EQ(cajas[0], QStringLiteral("Error en Cliente de una partida en red|Se ha producido el error 10048 = Address in use"));
+  EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Juego en red|El Administrador de la partida ha rechazado")));
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_TRUE(ColaRed.EmpiezaPor(QStringLiteral("03")));
+  EXPECT_TRUE(reanudada) << "the match before network play is taken up";
+
+  cajas.clear();
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  WSServidor_Error(2, 10060, QStringLiteral("Timed out"));
+  EXPECT_EQ(cajas, QStringList{"Error en Administrador de una partida en red|Se ha producido el error 10060 = Timed out"});
+  // An aborted connection is a lost seat; the only remote one lost ends network play.
+  cajas.clear();
+  ControlDelJuego(2) = 3;
+  PuestosRemotos = 1;
+  respuestas = {false};
+  WSServidor_Error(2, 10053, QStringLiteral("Aborted"));
+  ASSERT_EQ(cajas.size(), 1);
+  EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador ") +
+                                  NombresJugadores(2).trimmed() + QStringLiteral(".\r\n")))
+      << cajas[0].toStdString();
+  EXPECT_EQ(ControlDelJuego(2), 2);
+  EXPECT_EQ(JugarEnRed, vb::False);
+
+  // The personalisation dialog takes a seat back: no box at all.
+  cajas.clear();
+  JugarEnRed = vb::True;
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  DesconexionVoluntaria = vb::True;
+  WSServidor_Close(1);
+  DesconexionVoluntaria = vb::False;
+  EXPECT_TRUE(cajas.isEmpty());
+  EXPECT_EQ(ControlDelJuego(1), 2);
+  EXPECT_EQ(PuestosRemotos, 1);
+  EXPECT_EQ(JugarEnRed, vb::True);
+}
+
+TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
+  QTemporaryDir d;
+  CarpetaDatos = d.path() + QLatin1Char('/');
+  const QString nueves(18, QLatin1Char('9'));
+  EXPECT_EQ(LeeIdentidadPartida(), nueves) << "no work file";
+  const auto escribe = [&](const QString& codigo, const QString& manos, const QString& jugadas, QChar giro) {
+    platform::RecordFile f(3730);
+    QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+    ASSERT_TRUE(f.open(CarpetaDatos + QStringLiteral("888888888888.ddt")));
+    QString cabecera(3730, QLatin1Char(' '));
+    cabecera.replace(0, 12, codigo);
+    cabecera.replace(192, 3, manos);
+    cabecera[255] = giro;
+    ASSERT_TRUE(f.write(1, cabecera));
+    QString mano(3730, QLatin1Char(' '));
+    mano.replace(5, 2, jugadas);
+    ASSERT_TRUE(f.write(manos.toInt() + 1, mano));
+  };
+  escribe(QStringLiteral("200901011200"), QStringLiteral("003"), QStringLiteral("17"), QLatin1Char('2'));
+  EXPECT_EQ(LeeIdentidadPartida(), QStringLiteral("200901011200003172"));
+  escribe(QStringLiteral("2009O1011200"), QStringLiteral("003"), QStringLiteral("17"), QLatin1Char('2'));
+  EXPECT_EQ(LeeIdentidadPartida(), nueves) << "a code that is no match code";
+  escribe(QStringLiteral("200901011200"), QStringLiteral("003"), QStringLiteral(" 7"), QLatin1Char('2'));
+  EXPECT_EQ(LeeIdentidadPartida(), nueves);
+
+  const struct {
+    const char* escrita;
+    const char* leida;
+  } direcciones[] = {{"127.000.000.001", "127.0.0.1"}, {" 010.0.0.8 ", "10.0.0.8"}, {"192.168.001.010", "192.168.1.10"},
+                     {"256.0.0.1", ""},                {"1.2.3", ""},             {"1.2.3.4.5", ""},
+                     {"0x7f.0.0.1", ""},               {"1..2.3", ""},            {"1234.0.0.1", ""}};
+  for (const auto& c : direcciones)
+    EXPECT_EQ(DireccionDecimal(QString::fromLatin1(c.escrita)), QString::fromLatin1(c.leida)) << c.escrita;
+}
+
+}  // namespace
