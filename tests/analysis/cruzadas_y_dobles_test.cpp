@@ -176,15 +176,17 @@ TEST(CuartaCruzadaYDobles, EveryBodyReadsWholeOnEveryBandWithTheBlankAnywhere) {
         DadoMano = static_cast<vb::Integer>(dado);
         const QString t = CuerpoJugada4();
         LeeEntera(t);
-        // The sentence added after a pass at play 2, only then and only once, in its place.
+        // The body's own sentence after a pass at play 2, only then, once and
+        // last, after the band's full stop; never another body's.
         const bool paso = Jugadas(2).Lado == 9;
-        if (cuerpo.cola) {
-          const QString cola = U(cuerpo.cola);
-          EXPECT_EQ(t.count(cola), paso ? 1 : 0) << t.toStdString();
-          if (paso) {
-            EXPECT_TRUE(t.mid(t.indexOf(cola)).count(u'.') == 1 && t.indexOf(cola) > 0 &&
-                        t[t.indexOf(cola) - 1] == u'.')
-                << t.toStdString();
+        for (const Cuerpo& otro : kCuerpos) {
+          if (!otro.cola) continue;
+          const QString cola = U(otro.cola);
+          const bool suya = &otro == &cuerpo && paso;
+          EXPECT_EQ(t.count(cola), suya ? 1 : 0) << t.toStdString();
+          if (suya) {
+            const auto desde = t.indexOf(cola);
+            EXPECT_TRUE(desde > 0 && t[desde - 1] == u'.' && t.mid(desde).count(u'.') == 1) << t.toStdString();
           }
         }
         // A band keeps its wording and a bound changes it.
