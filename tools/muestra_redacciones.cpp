@@ -18,6 +18,7 @@
 
 #include "analisis_state.h"
 #include "analysis_hooks.h"
+#include "catalogo_cruzadas_y_dobles.h"
 #include "catalogo_primeras.h"
 #include "catalogo_salida.h"
 #include "catalogo_tercera_doble.h"
@@ -306,6 +307,83 @@ void MuestraSalida(QTextStream& out) {
 
 }  // namespace
 
+// Seats 1 to 4 in turn: seat 1 leads a/b (b at end 1), then {end, face left}
+// for plays 2 to 4, {9, 9} a pass.
+std::function<void()> CuatroJugadas(int a, int b, std::vector<std::pair<int, int>> pasos) {
+  return [=] {
+    Sale(1, a, b);
+    int extremos[3] = {0, b, a};
+    int n = 2;
+    for (auto [lado, deja] : pasos) {
+      if (lado == 9) {
+        Pasa(n, n, extremos[1], extremos[2]);
+      } else {
+        Pone(n, n, extremos[lado], deja, lado, extremos[1], extremos[2]);
+        extremos[lado] = deja;
+      }
+      ++n;
+    }
+  };
+}
+
+void MuestraCuartaCruzadaYDobles(QTextStream& out) {
+  out << "\nANTECEDENTES: LA CUARTA JUGADA ENTRE DOS PALOS ABIERTOS Y UN DOBLE EN LA CUARTA JUGADA\n";
+  struct Cuarta {
+    int codigo;
+    const char* mano;
+    std::function<void()> juega;
+  };
+  constexpr std::pair<int, int> kPase{9, 9};
+  const std::vector<Cuarta> muestras = {
+      {cod::CuartaSalidaDobleCruzadaDobla, "6/6; Íñigo deja el 2, Ana el 3; José se dobla con el 2/2",
+       CuatroJugadas(6, 6, {{1, 2}, {2, 3}, {1, 2}})},
+      {cod::CuartaSalidaDobleCruzadaDobla, "6/6; Íñigo deja el 2, Ana el 3; José se dobla con el 3/3",
+       CuatroJugadas(6, 6, {{1, 2}, {2, 3}, {2, 3}})},
+      {cod::CuartaSalidaDobleCruzadaIgualaCompanero, "6/6; Íñigo deja el 2, Ana el 3; José pone el 3/2",
+       CuatroJugadas(6, 6, {{1, 2}, {2, 3}, {2, 2}})},
+      {cod::CuartaSalidaDobleCruzadaTapaContrario, "6/6; Íñigo deja el 2, Ana el 3; José pone el 3/4",
+       CuatroJugadas(6, 6, {{1, 2}, {2, 3}, {2, 4}})},
+      {cod::CuartaCruzadaTapaContrario, "5/3; Íñigo deja la blanca, Ana el 2; José pone el 2/4",
+       CuatroJugadas(5, 3, {{1, 0}, {2, 2}, {2, 4}})},
+      {cod::CuartaSalidaDobleCruzadaIgualaContrario, "6/6; Íñigo deja el 2, Ana el 3; José pone el 2/3",
+       CuatroJugadas(6, 6, {{1, 2}, {2, 3}, {1, 3}})},
+      {cod::CuartaCruzadaIgualaContrario, "5/3; Íñigo deja la blanca, Ana el 2; José pone el 0/2",
+       CuatroJugadas(5, 3, {{1, 0}, {2, 2}, {1, 2}})},
+      {cod::CuartaSalidaDobleSeguidaDobla, "6/6; Íñigo deja el 2, Ana el 3 encima; José se dobla con el 3/3",
+       CuatroJugadas(6, 6, {{1, 2}, {1, 3}, {1, 3}})},
+      {cod::CuartaPasaSegundaDoblaSinTapar, "5/3; Íñigo pasa, Ana deja el 1; José se dobla con el 1/1",
+       CuatroJugadas(5, 3, {kPase, {1, 1}, {1, 1}})},
+      {cod::CuartaDosPasesDobla, "5/3; Íñigo y Ana pasan; José se dobla con el 3/3",
+       CuatroJugadas(5, 3, {kPase, kPase, {1, 3}})},
+      {cod::CuartaPasaSegundaTerceraDobleDobla, "5/3; Íñigo pasa, Ana se dobla con el 3/3; José con el 5/5",
+       CuatroJugadas(5, 3, {kPase, {1, 3}, {2, 5}})},
+      {cod::CuartaSegundaDoblePasaTerceraDobla, "5/3; Íñigo se dobla con el 3/3, Ana pasa; José con el 5/5",
+       CuatroJugadas(5, 3, {{1, 3}, kPase, {2, 5}})},
+      {cod::CuartaPasaSegundaDoblaSobreSalida, "5/3; Íñigo pasa, Ana deja el 1; José se dobla con el 5/5",
+       CuatroJugadas(5, 3, {kPase, {1, 1}, {2, 5}})},
+      {cod::CuartaSegundaDobleDoblaSobreSalida, "5/3; Íñigo se dobla con el 3/3, Ana deja el 1; José con el 5/5",
+       CuatroJugadas(5, 3, {{1, 3}, {1, 1}, {2, 5}})},
+      {cod::CuartaSeguidaDoblaPuntasIguales, "5/3; Íñigo deja el 1, Ana el 5 encima; José se dobla con el 5/5",
+       CuatroJugadas(5, 3, {{1, 1}, {1, 5}, {1, 5}})},
+  };
+  for (const Cuarta& m : muestras) {
+    out << "\n== " << m.codigo << " " << cod::NombreCodigo(m.codigo) << ": " << QString::fromUtf8(m.mano) << "\n";
+    for (const auto catalogo : {CatalogoCuartaCruzada(), CatalogoCuartaDoble()}) {
+      int desde = 0;
+      for (const redaccion::Redaccion& r : catalogo) {
+        if (r.codigo != m.codigo) continue;
+        const auto juega = [&] {
+          m.juega();
+          DadoMano = static_cast<vb::Integer>(desde);
+        };
+        out << "dado " << desde << ".." << r.hasta - 1 << ": " << Cuerpo(4, juega, {m.codigo}) << "\n";
+        desde = r.hasta;
+      }
+    }
+  }
+}
+
+}  // namespace
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: muestra_redacciones <file>\n");
@@ -337,6 +415,7 @@ int main(int argc, char** argv) {
   }
 
   MuestraControlYPases(out);
+  MuestraCuartaCruzadaYDobles(out);
 
   MuestraTerceraTrasDoble(out);
 

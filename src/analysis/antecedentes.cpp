@@ -2,6 +2,7 @@
 
 #include "analisis_state.h"
 #include "catalogo_control.h"
+#include "catalogo_cruzadas_y_dobles.h"
 #include "catalogo_primeras.h"
 #include "catalogo_tercera_doble.h"
 #include "codigos_analisis.h"
@@ -81,12 +82,14 @@ bool SigueFraseLider() {
 
 // The codes whose body is one wording of a catalogue: the first table that
 // holds the code and whose condition holds writes it. A table that goes on
-// from the sentence before drops its blank and full stop first.
+// from the sentence before drops its blank and full stop first. A trailing
+// table adds its sentence after that, in an append of its own.
 struct Cuerpos {
   std::span<const redaccion::Redaccion> (*catalogo)();
   int (*eleccion)();
   bool (*vale)() = nullptr;
   bool sigue = false;
+  bool cola = false;
 };
 const Cuerpos kCuerpos[] = {
     {CatalogoPrimerasJugadas, DadoDeLaMano},
@@ -94,6 +97,9 @@ const Cuerpos kCuerpos[] = {
     {CatalogoPasaDeNuevo, Extremo1, PaseRepetido},
     {CatalogoControlYPases, Extremo1},
     {CatalogoTerceraTrasDoble, DadoDeLaMano},
+    {CatalogoCuartaCruzada, DadoDeLaMano},
+    {CatalogoCuartaDoble, DadoDeLaMano},
+    {CatalogoCuartaDobleTrasPase, DadoDeLaMano, PasoLaSegunda, false, true},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -154,6 +160,22 @@ QString PalosExtremos(const char* Union) {
   return t;
 }
 
+// Writes the table's wording of Codigo when it has one and its condition
+// holds, and says so; a wording with a value missing writes nothing.
+bool EscribeCuerpo(const Cuerpos& c, int Codigo, const Valores& valores) {
+  const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, EleccionDe(c, Codigo));
+  if (!r || (c.vale && !c.vale())) return false;
+  const auto frase = redaccion::Rellena(r->texto, valores);
+  if (!frase) return true;
+  if (c.sigue) {
+    BorraUltimoCaracterAnalisis();
+    BorraUltimoCaracterAnalisis();
+  }
+  AnadeTextoAna(*frase);
+  if (Codigo == cod::NuevoLiderPareja) FinFraseLiderPareja = LongitudTextoAnalisis();
+  return true;
+}
+
 }  // namespace
 
 Valores ValoresAntecedente() {
@@ -202,6 +224,7 @@ Valores ValoresAntecedente() {
       v[QStringLiteral("FaltaCorto")] = faltas->second;
     }
   }
+  AnotaValoresCuarta(v);
   return v;
 }
 
@@ -218,18 +241,10 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer, vb::Integer) {
   if (ContadorSujeto > 1) AnadeTextoAna(QString::fromUtf8(f::Separador));
 
   vb::step([&] {
-    for (const Cuerpos& c : kCuerpos) {
-      const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, EleccionDe(c, Codigo));
-      if (!r || (c.vale && !c.vale())) continue;
-      const auto frase = redaccion::Rellena(r->texto, valores);
-      if (!frase) return;
-      if (c.sigue) {
-        BorraUltimoCaracterAnalisis();
-        BorraUltimoCaracterAnalisis();
-      }
-      AnadeTextoAna(*frase);
-      if (Codigo == cod::NuevoLiderPareja) FinFraseLiderPareja = LongitudTextoAnalisis();
-      return;
-    }
+    for (const Cuerpos& c : kCuerpos)
+      if (!c.cola && EscribeCuerpo(c, Codigo, valores)) return;
   });
+  // A trailing sentence is written whatever became of the wording before it.
+  for (const Cuerpos& c : kCuerpos)
+    if (c.cola) vb::step([&] { EscribeCuerpo(c, Codigo, valores); });
 }
