@@ -1,7 +1,9 @@
 // Review pictures of the personalisation dialog, drawn by the game's own code:
 // off the network, as Administrador with a remote seat, as a Cliente before
 // its connection is accepted, and with a seat off, the pause and the analysis
-// groups closed and the other direction of play. One PNG per state.
+// groups closed and the other direction of play; then the table-cloth
+// designer for each design type (plain colour, material, tinted material).
+// One PNG per state.
 //
 //   review_personal <output-dir>
 #include <QApplication>
@@ -69,6 +71,24 @@ bool Guarda(const QString& carpeta, const char* nombre, const std::function<void
   return ok;
 }
 
+// The designer opened from push button 75 with design type Tipo.
+bool GuardaPanelTapiz(const QString& carpeta, vb::Integer Tipo) {
+  Ajustes();
+  TipoDeDiseno = Tipo;
+  TexturaTapiz = 5;
+  ColorTapiz = platform::rgb(51, 102, 204);
+  SaturacionDeColor = 40;
+  personal d;
+  d.show();
+  for (int i = 0; i < 5; ++i) platform::doEvents();
+  d.Pic_Pulsador_MouseDown(75, 1, 0, 5, 5);
+  for (int i = 0; i < 5; ++i) platform::doEvents();
+  const QString nombre = QStringLiteral("personal_tapiz_%1.png").arg(Tipo);
+  const bool ok = d.grab().toImage().save(QDir(carpeta).filePath(nombre));
+  d.unload();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +128,7 @@ int main(int argc, char** argv) {
          MostrarVentanaAnalisis = vb::False;
          SentidoDelJuego = 2;
        }) && ok;
+  for (vb::Integer tipo = 1; tipo <= 3; ++tipo) ok = GuardaPanelTapiz(carpeta, tipo) && ok;
   LiberaMesa();
   return ok ? 0 : 1;
 }

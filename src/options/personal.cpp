@@ -35,10 +35,9 @@
 static void registraSentido() { Q_INIT_RESOURCE(personal); }
 
 HooksRedPersonal HooksRed;
-std::function<void()> AbreDisenadorTapiz;
-std::function<void()> DibujaTapizMuestra;
 vb::Long ColorTapizInicial = 0;
 vb::Integer TexturaTapizInicial = 0;
+vb::Integer SaturacionDeColorInicial = 0;
 
 namespace {
 
@@ -149,7 +148,23 @@ QString DireccionPropia() {
 
 }  // namespace
 
-personal::personal() : Txt_IPAdmin(this), Pic_BotAyuda(this), Pic_BotSalir(this) {
+personal::personal()
+    : Pic_PanelTapiz(this),
+      Pic_TapMuestra(&Pic_PanelTapiz),
+      Lab_Original(&Pic_PanelTapiz, QStringLiteral("Material original")),
+      Lab_Matizada(&Pic_PanelTapiz, QStringLiteral("Material matizado")),
+      Pic_TapTextura(&Pic_PanelTapiz),
+      Pic_TapTexSel(&Pic_TapTextura),
+      Rec_MarcaTip(&Pic_TapTexSel.Interior),
+      Pic_TapColor(&Pic_PanelTapiz),
+      Pic_TapColSel(&Pic_TapColor),
+      Pic_TapColMue(&Pic_TapColor),
+      Pic_Progreso(&Pic_PanelTapiz),
+      Pic_BotAyudaPanelTapiz(&Pic_PanelTapiz),
+      Pic_BotSalirPanelTapiz(&Pic_PanelTapiz),
+      Txt_IPAdmin(this),
+      Pic_BotAyuda(this),
+      Pic_BotSalir(this) {
   setObjectName(QStringLiteral("personal"));
   setBorderless(true);
   surface().setBackColor(kFondo);
@@ -202,11 +217,13 @@ personal::personal() : Txt_IPAdmin(this), Pic_BotAyuda(this), Pic_BotSalir(this)
   Pic_BmpSentido.resize(sentido.width(), sentido.height());
   Pic_BmpSentido.setPicture(sentido);
 
+  PreparaPanelTapiz();
+
   onLoad = [this] { Form_Load(); };
   onUnload = [this](int&) { Form_Unload(); };
 }
 
-personal::~personal() = default;
+personal::~personal() { OlvidaPanelTapiz(); }
 
 personal* personal::Abierto() { return abierto().data(); }
 
@@ -573,6 +590,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     DibujaControles();
   } else if (Index == 29) {
     pulsa(29);  // the designer's own selector
+    DibujaPanelTapiz();
   } else if (Index >= 31 && Index <= 34) {
     if (EsCliente()) {
       AvisaSoloAdministrador();
@@ -605,7 +623,7 @@ void personal::Pic_Potenciometro_MouseMove(vb::Integer Index, int, int, int X, i
 
 void personal::Pic_Potenciometro_MouseUp(vb::Integer Index, int, int, int, int) {
   PoneCursor(Pic_Potenciometro(Index), 0);
-  platform::fire(DibujaTapizMuestra);
+  DibujaTapizMuestra();
 }
 
 void personal::Pic_Pulsador_MouseDown(vb::Integer Index, int, int, int, int) {
@@ -613,7 +631,8 @@ void personal::Pic_Pulsador_MouseDown(vb::Integer Index, int, int, int, int) {
   if (Index == 75) {
     ColorTapizInicial = ColorTapiz;
     TexturaTapizInicial = TexturaTapiz;
-    platform::fire(AbreDisenadorTapiz);
+    SaturacionDeColorInicial = SaturacionDeColor;
+    DibujaPanelTapiz();
   }
   DibujaPulsador(Pic_Pulsador(Index), Index, vb::False, 1, 0);
 }

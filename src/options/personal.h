@@ -37,12 +37,41 @@ extern HooksRedPersonal HooksRed;
 
 // DesconexionVoluntaria and PuestosRemotos, which the exit sets, are network state (red_state.h).
 
+// A picture box with a sunken border 2 pixels wide drawn on its own surface;
+// what it holds lives in Interior, the area inside the border, whose
+// coordinates (and mouse events) start there.
+class CajaHundida : public platform::PictureBox {
+  Q_OBJECT
+
+ public:
+  explicit CajaHundida(QWidget* parent);
+  platform::PictureBox Interior;
+};
+
 class personal : public platform::Form {
   Q_OBJECT
 
  public:
   personal();
   ~personal() override;
+
+  // The table-cloth designer's panel, over the whole dialog while it is open.
+  // Declared before the control arrays: selector 29 and slider 95 live in it,
+  // and a control must go before its container.
+  platform::PictureBox Pic_PanelTapiz;
+  platform::PictureBox Pic_TapMuestra;  // the sample, tinted as a sample
+  platform::Label Lab_Original;
+  platform::Label Lab_Matizada;
+  platform::PictureBox Pic_TapTextura;  // frame of the materials
+  CajaHundida Pic_TapTexSel;
+  platform::PictureBox Rec_MarcaTip;  // the frame about the chosen material, beneath the thumbnails
+  ControlArray<platform::PictureBox> Pic_TapTex;  // 0..11, in Pic_TapTexSel
+  platform::PictureBox Pic_TapColor;  // frame of the plain colours
+  CajaHundida Pic_TapColSel;          // the palette
+  CajaHundida Pic_TapColMue;          // the chosen colour
+  platform::PictureBox Pic_Progreso;  // progress while the table's cloth is tinted
+  platform::PictureBox Pic_BotAyudaPanelTapiz;
+  platform::PictureBox Pic_BotSalirPanelTapiz;
 
   ControlArray<platform::PictureBox> Pic_Selector;
   ControlArray<platform::PictureBox> Pic_Buleano;
@@ -84,21 +113,28 @@ class personal : public platform::Form {
   void Pic_BotAyuda_MouseDown();
   void Pic_BotSalir_MouseDown();
 
+  // The table-cloth designer.
+  void DibujaPanelTapiz();
+  void DibujaTapizMuestra();
+  void Pic_TapColSel_MouseDown(int Button, int Shift, int X, int Y);
+  void Pic_TapTex_MouseDown(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_TapTex_MouseMove(vb::Integer Index, int Button, int Shift, int X, int Y);
+  void Pic_BotAyudaPanelTapiz_Click();
+  void Pic_BotSalirPanelTapiz_MouseDown(int Button, int Shift, int X, int Y);
+
   static personal* Abierto();
 
  private:
   void DireccionLocal(int Y);
+  void PreparaPanelTapiz();  // makes the designer's controls, hidden
+  void OlvidaPanelTapiz();   // the table's cloth no longer draws progress here
   bool escribiendoNombre_ = false;
 };
 
 // Button 2 of the bar: shows the dialog modally over the table window.
 void MuestraPersonal();
 
-// Opens the table-cloth designer from push button 75; empty until the
-// designer is there.
-extern std::function<void()> AbreDisenadorTapiz;
-// Redraws the designer's cloth sample after a slider; empty until then.
-extern std::function<void()> DibujaTapizMuestra;
-// The cloth as push button 75 found it, for the designer to restore.
+// The cloth as push button 75 found it: leaving the designer repaints the
+// table only when the cloth differs from it.
 extern vb::Long ColorTapizInicial;
-extern vb::Integer TexturaTapizInicial;
+extern vb::Integer TexturaTapizInicial, SaturacionDeColorInicial;
