@@ -7,6 +7,7 @@
 #include "quinta_jugada.h"
 #include "salida.h"
 #include "situacion.h"
+#include "ultimos_pasos.h"
 
 PlayerSteps PasosJugador;
 
@@ -29,6 +30,10 @@ void ReiniciaPasosJugador() {
   PasosJugador.HacePasarLider = ::HacePasarLider;
   PasosJugador.FallosRivales = ::FallosRivales;
   PasosJugador.AhorcaDobleCubierto = ::AhorcaDobleCubierto;
+  PasosJugador.UltimasPaloLibre = ::UltimasPaloLibre;
+  PasosJugador.DoblesEnRiesgo = ::DoblesEnRiesgo;
+  PasosJugador.CierreAjeno = ::CierreAjeno;
+  PasosJugador.AgotaPaloLibre = ::AgotaPaloLibre;
 }
 
 namespace {

@@ -18,6 +18,6 @@ inline OpcionesCorredor OpcionesFirmaFijada() {
   return o;
 }
 
-inline constexpr std::uint64_t kFirmaFijada = 0x02621753b49718faull;
+inline constexpr std::uint64_t kFirmaFijada = 0xee31c9bb1be09059ull;
 
 }  // namespace prueba
