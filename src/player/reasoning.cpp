@@ -1,6 +1,7 @@
 #include "reasoning.h"
 
 #include "comunes.h"
+#include "conclusiones.h"
 #include "contexto.h"
 #include "pasos_rivales.h"
 #include "respuestas_salida.h"
@@ -34,6 +35,7 @@ void ReiniciaPasosJugador() {
   PasosJugador.DoblesEnRiesgo = ::DoblesEnRiesgo;
   PasosJugador.CierreAjeno = ::CierreAjeno;
   PasosJugador.AgotaPaloLibre = ::AgotaPaloLibre;
+  PasosJugador.EscribeConclusiones = ::EscribeConclusiones;
 }
 
 namespace {

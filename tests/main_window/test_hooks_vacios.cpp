@@ -26,7 +26,6 @@ namespace {
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
     "PasosJugador.SimulaFinalMano",       // the computer player's endgame search
-    "PasosJugador.EscribeConclusiones",   // the analysis prose
     "HooksBotonera.ConectaJuegoRed",      // network play
     "HooksBotonera.CierraConexiones",     // network play
 };

@@ -12,11 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "analisis_state.h"
+#include "analysis_hooks.h"
 #include "corredor.h"
+#include "decision.h"
 #include "records_state.h"
 #include "game_state.h"
 #include "mano_puntuada.h"
 #include "match_files.h"
+#include "player_state.h"
+#include "redacta_analisis.h"
 #include "reglas_partida.h"
 #include "settings.h"
 
@@ -157,5 +162,47 @@ TEST_P(PartidaPorNivel, EveryCharacterPlaysAWholeMatchAndASeedPlaysItAlikeTwice)
 
 INSTANTIATE_TEST_SUITE_P(Niveles, PartidaPorNivel, ::testing::Values(0, 50, 85, 100),
                          [](const ::testing::TestParamInfo<int>& i) { return "Nivel" + std::to_string(i.param); });
+
+// Each deciding analysis is made again for a seat played by hand with every
+// section of the analysis ticked: the real dispatcher takes the prose, the
+// conclusions end with their tail and the order of preference, and the
+// prose never changes a play.
+TEST(PartidaConTutor, TheConclusionsReachTheTextAndNeverChangeThePlay) {
+  OpcionesCorredor o;
+  o.Semilla = 31;
+  o.Manos = 6;
+  const std::uint64_t sinTutor = JuegaManosSinVentana(o).Firma;
+
+  int conOrden = 0, explicadas = 0;
+  std::vector<std::string> faltas;
+  o.AlAnalizar = [&] {
+    const vb::Integer J = JugadorEnTurno;
+    const vb::Integer a = FichaEnJuegoA, b = FichaEnJuegoB, lado = LadoEnJuego;
+    const vb::Integer control = ControlDelJuego(J);
+    ControlDelJuego(J) = 1;
+    HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
+    const bool aconseja = PuedeAconsejar();
+    AnalizaJugada();
+    HooksAnalisis.ValorSeccionAnalisis = nullptr;
+    ControlDelJuego(J) = control;
+    if (FichaEnJuegoA != a || FichaEnJuegoB != b || LadoEnJuego != lado)
+      faltas.push_back("play " + std::to_string(NumeroJugada) + ": another play when explained");
+    if (!aconseja || NumeroJugada < 2 || NumeroJugadasPosibles < 1) return;
+    ++explicadas;
+    if (!TextoAnalisis.endsWith(QStringLiteral("\r\n\r\n")))
+      faltas.push_back("play " + std::to_string(NumeroJugada) + ": no tail");
+    const QString orden = QStringLiteral("  Orden de preferencia: %1/%2").arg(a).arg(b);
+    if (NumeroJugadasPosibles > 2) {
+      ++conOrden;
+      if (!TextoAnalisis.contains(orden)) faltas.push_back("play " + std::to_string(NumeroJugada) + ": no order");
+    }
+  };
+  EXPECT_EQ(JuegaManosSinVentana(o).Firma, sinTutor);
+  EXPECT_TRUE(faltas.empty()) << faltas.front();
+  EXPECT_GT(explicadas, 6 * 10);
+  EXPECT_GT(conOrden, 0);
+  ReiniciaHooksAnalisis();
+  ReiniciaEstado();
+}
 
 }  // namespace
