@@ -1,6 +1,7 @@
 #include "reasoning.h"
 
 #include "comunes.h"
+#include "conclusiones.h"
 #include "contexto.h"
 #include "final_mano.h"
 #include "pasos_rivales.h"
@@ -8,6 +9,7 @@
 #include "quinta_jugada.h"
 #include "salida.h"
 #include "situacion.h"
+#include "ultimos_pasos.h"
 
 PlayerSteps PasosJugador;
 
@@ -31,6 +33,11 @@ void ReiniciaPasosJugador() {
   PasosJugador.FallosRivales = ::FallosRivales;
   PasosJugador.AhorcaDobleCubierto = ::AhorcaDobleCubierto;
   PasosJugador.SimulaFinalMano = ::SimulaFinalMano;
+  PasosJugador.UltimasPaloLibre = ::UltimasPaloLibre;
+  PasosJugador.DoblesEnRiesgo = ::DoblesEnRiesgo;
+  PasosJugador.CierreAjeno = ::CierreAjeno;
+  PasosJugador.AgotaPaloLibre = ::AgotaPaloLibre;
+  PasosJugador.EscribeConclusiones = ::EscribeConclusiones;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 constinit QString TextoAnalisis;
 vb::Boolean ContinuaFrase = vb::False;
 vb::Integer ContadorSujeto = 0;
+vb::Integer ContadorFrases = 0;
 vb::Boolean NotaYaEscrita = vb::False;
 vb::Long FinFraseLiderPareja = -1;
 vb::Long InicioOpciones = 0;
@@ -15,6 +16,7 @@ void ReiniciaEstadoAnalisis() {
   TextoAnalisis.clear();
   ContinuaFrase = vb::False;
   ContadorSujeto = 0;
+  ContadorFrases = 0;
   NotaYaEscrita = vb::False;
   FinFraseLiderPareja = -1;
   InicioOpciones = 0;

@@ -15,6 +15,9 @@ extern QString TextoAnalisis;
 extern vb::Boolean ContinuaFrase;
 // Sentences of the play being explained; odd names the mover, even says "este jugador".
 extern vb::Integer ContadorSujeto;
+// Conclusion codes the writer has taken since the conclusions' header; the
+// player reads it to learn whether anything was said of the chosen play.
+extern vb::Integer ContadorFrases;
 // Cleared before the notes of a play; the first note of some codes sets it so
 // that the next one of the same play reads as a repeat.
 extern vb::Boolean NotaYaEscrita;

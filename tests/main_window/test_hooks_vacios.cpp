@@ -25,11 +25,6 @@ namespace {
 
 // Remove an entry when its subsystem fills the hook; in the end this list is empty.
 const std::set<std::string> kPorConstruir = {
-    "PasosJugador.UltimasPaloLibre",      // the computer player's criteria for each candidate
-    "PasosJugador.DoblesEnRiesgo",        // the computer player's criteria for each candidate
-    "PasosJugador.CierreAjeno",           // the computer player's criteria for each candidate
-    "PasosJugador.AgotaPaloLibre",        // the computer player's criteria for each candidate
-    "PasosJugador.EscribeConclusiones",   // the analysis prose
 };
 
 // Empty in the program itself: the empty form is the behaviour wanted.

@@ -1,6 +1,7 @@
 // Whole matches between four computer seats without a window, under each
-// set of rules: every hand scored against a count of the pips of its own,
-// the result boxes, and the finished match reloaded from its file.
+// set of rules and at each level and character: every hand scored against a
+// count of the pips of its own, the result boxes, the finished match
+// reloaded from its file, and one seed playing the same match twice.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,11 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "analisis_state.h"
+#include "analysis_hooks.h"
 #include "corredor.h"
+#include "decision.h"
 #include "records_state.h"
 #include "game_state.h"
 #include "mano_puntuada.h"
 #include "match_files.h"
+#include "player_state.h"
+#include "redacta_analisis.h"
 #include "reglas_partida.h"
 #include "settings.h"
 
@@ -31,30 +37,52 @@ namespace {
 using Caja = prueba::CajaMensaje;
 using prueba::Reglas;
 
+// One whole match under the rules given; each finished hand is checked
+// against a count of its own, and its summary kept.
+struct Partida {
+  std::vector<Caja> cajas;
+  std::vector<ResumenMano> resumenes;
+  OpcionesCorredor o;
+
+  Partida(const Reglas& r, const QString& carpeta) {
+    o.Semilla = static_cast<std::uint32_t>(r.tantos + r.empate * 10 + r.jugadores * 100 + r.modo * 1000);
+    o.Manos = 1000;
+    o.Partidas = 1;
+    o.CodigoPartida = QStringLiteral("202612130945");
+    o.Reglas = [this, r, carpeta] {
+      prueba::PoneReglas(r);
+      for (int p = 1; p <= 4; ++p) {
+        NivelDelJuego(p) = o.Niveles[p];
+        CaracterDelJugador(p) = o.Caracteres[p];
+      }
+      CarpetaDatos = carpeta;
+    };
+    o.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer) {
+      cajas.push_back({t, m, l, b});
+    };
+    o.AlTerminarMano = [this] {
+      prueba::CompruebaManoPuntuada(cajas);
+      resumenes.push_back(ResumenesManos(NumeroMano));
+    };
+  }
+
+  int Cuenta(const QString& titulo) const {
+    int n = 0;
+    for (const Caja& c : cajas) n += c.titulo == titulo;
+    return n;
+  }
+};
+
 class PartidaEntera : public ::testing::TestWithParam<Reglas> {};
 
 TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
   const Reglas& r = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  std::vector<Caja> cajas;
-  std::vector<ResumenMano> resumenes;
-  OpcionesCorredor o;
-  o.Semilla = static_cast<std::uint32_t>(r.tantos + r.empate * 10 + r.jugadores * 100 + r.modo * 1000);
-  o.Manos = 1000;
-  o.Partidas = 1;
-  o.CodigoPartida = QStringLiteral("202612130945");
-  o.Reglas = [&] {
-    prueba::PoneReglas(r);
-    CarpetaDatos = dir.path() + "/";
-  };
-  o.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer) {
-    cajas.push_back({t, m, l, b});
-  };
-  o.AlTerminarMano = [&] {
-    prueba::CompruebaManoPuntuada(cajas);
-    resumenes.push_back(ResumenesManos(NumeroMano));
-  };
+  Partida partida(r, dir.path() + "/");
+  std::vector<Caja>& cajas = partida.cajas;
+  std::vector<ResumenMano>& resumenes = partida.resumenes;
+  OpcionesCorredor& o = partida.o;
   o.GrabaPartida = [](const QString& c, vb::Boolean solo) {
     if (solo) {
       GrabaPartida(c, vb::True);
@@ -67,13 +95,8 @@ TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
   EXPECT_EQ(hecho.Partidas, 1);
   EXPECT_FALSE(PartidaEnCurso);
   ASSERT_FALSE(resumenes.empty());
-  const auto cuenta = [&](const QString& titulo) {
-    int n = 0;
-    for (const Caja& c : cajas) n += c.titulo == titulo;
-    return n;
-  };
-  ASSERT_EQ(cuenta(QStringLiteral("Final de Partida")), 1);
-  EXPECT_EQ(cuenta(QStringLiteral("Guardar los datos de la partida")), 1);
+  ASSERT_EQ(partida.Cuenta(QStringLiteral("Final de Partida")), 1);
+  EXPECT_EQ(partida.Cuenta(QStringLiteral("Guardar los datos de la partida")), 1);
   // The winner named is the winner of the last hand.
   const ResumenMano ultima = resumenes.back();
   QString final;
@@ -111,5 +134,75 @@ INSTANTIATE_TEST_SUITE_P(Reglas, PartidaEntera,
                                   (r.puntosSuman == 2 ? "_Perdedores" : "_Todos") + "_Empate" +
                                   std::to_string(r.empate);
                          });
+
+// Every seat at one level, one seat of each character (the fourth "Medio"):
+// the match runs to its end, and the same seed plays the same match again.
+class PartidaPorNivel : public ::testing::TestWithParam<int> {};
+
+TEST_P(PartidaPorNivel, EveryCharacterPlaysAWholeMatchAndASeedPlaysItAlikeTwice) {
+  const vb::Integer nivel = static_cast<vb::Integer>(GetParam());
+  ResultadoCorredor hechos[2];
+  std::vector<ResumenMano> resumenes[2];
+  for (int vez = 0; vez < 2; ++vez) {
+    Partida partida({1, 4, 2, 1, 1, 200}, QString());
+    partida.o.Semilla = static_cast<std::uint32_t>(70 + nivel);
+    partida.o.Niveles = {0, nivel, nivel, nivel, nivel};
+    partida.o.Caracteres = {0, 1, 2, 3, 2};
+    hechos[vez] = JuegaManosSinVentana(partida.o);
+    EXPECT_EQ(hechos[vez].Partidas, 1);
+    EXPECT_EQ(partida.Cuenta(QStringLiteral("Final de Partida")), 1);
+    resumenes[vez] = partida.resumenes;
+  }
+  ASSERT_GE(resumenes[0].size(), 3u);
+  EXPECT_EQ(hechos[0].Firma, hechos[1].Firma);
+  EXPECT_EQ(hechos[0].Jugadas, hechos[1].Jugadas);
+  EXPECT_EQ(resumenes[0], resumenes[1]);
+  ReiniciaEstado();
+}
+
+INSTANTIATE_TEST_SUITE_P(Niveles, PartidaPorNivel, ::testing::Values(0, 50, 85, 100),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Nivel" + std::to_string(i.param); });
+
+// Each deciding analysis is made again for a seat played by hand with every
+// section of the analysis ticked: the real dispatcher takes the prose, the
+// conclusions end with their tail and the order of preference, and the
+// prose never changes a play.
+TEST(PartidaConTutor, TheConclusionsReachTheTextAndNeverChangeThePlay) {
+  OpcionesCorredor o;
+  o.Semilla = 31;
+  o.Manos = 6;
+  const std::uint64_t sinTutor = JuegaManosSinVentana(o).Firma;
+
+  int conOrden = 0, explicadas = 0;
+  std::vector<std::string> faltas;
+  o.AlAnalizar = [&] {
+    const vb::Integer J = JugadorEnTurno;
+    const vb::Integer a = FichaEnJuegoA, b = FichaEnJuegoB, lado = LadoEnJuego;
+    const vb::Integer control = ControlDelJuego(J);
+    ControlDelJuego(J) = 1;
+    HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
+    const bool aconseja = PuedeAconsejar();
+    AnalizaJugada();
+    HooksAnalisis.ValorSeccionAnalisis = nullptr;
+    ControlDelJuego(J) = control;
+    if (FichaEnJuegoA != a || FichaEnJuegoB != b || LadoEnJuego != lado)
+      faltas.push_back("play " + std::to_string(NumeroJugada) + ": another play when explained");
+    if (!aconseja || NumeroJugada < 2 || NumeroJugadasPosibles < 1) return;
+    ++explicadas;
+    if (!TextoAnalisis.endsWith(QStringLiteral("\r\n\r\n")))
+      faltas.push_back("play " + std::to_string(NumeroJugada) + ": no tail");
+    const QString orden = QStringLiteral("  Orden de preferencia: %1/%2").arg(a).arg(b);
+    if (NumeroJugadasPosibles > 2) {
+      ++conOrden;
+      if (!TextoAnalisis.contains(orden)) faltas.push_back("play " + std::to_string(NumeroJugada) + ": no order");
+    }
+  };
+  EXPECT_EQ(JuegaManosSinVentana(o).Firma, sinTutor);
+  EXPECT_TRUE(faltas.empty()) << faltas.front();
+  EXPECT_GT(explicadas, 6 * 10);
+  EXPECT_GT(conOrden, 0);
+  ReiniciaHooksAnalisis();
+  ReiniciaEstado();
+}
 
 }  // namespace
