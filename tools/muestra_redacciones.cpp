@@ -305,8 +305,6 @@ void MuestraSalida(QTextStream& out) {
   }
 }
 
-}  // namespace
-
 // Seats 1 to 4 in turn: seat 1 leads a/b (b at end 1), then {end, face left}
 // for plays 2 to 4, {9, 9} a pass.
 std::function<void()> CuatroJugadas(int a, int b, std::vector<std::pair<int, int>> pasos) {
@@ -384,6 +382,7 @@ void MuestraCuartaCruzadaYDobles(QTextStream& out) {
 }
 
 }  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: muestra_redacciones <file>\n");
