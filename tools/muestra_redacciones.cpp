@@ -26,6 +26,9 @@
 #include "texto_analisis.h"
 #include "tiles.h"
 
+// The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
+void MuestraCuartaYPalosAbiertos(QTextStream& out);
+
 namespace {
 
 // Seat 1 by hand in "Parejas", every section box ticked.
@@ -218,6 +221,7 @@ int main(int argc, char** argv) {
   }
 
   MuestraControlYPases(out);
+  MuestraCuartaYPalosAbiertos(out);
 
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();

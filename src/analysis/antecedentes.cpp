@@ -2,6 +2,8 @@
 
 #include "analisis_state.h"
 #include "catalogo_control.h"
+#include "catalogo_cuarta_mixta.h"
+#include "catalogo_palos_abiertos.h"
 #include "catalogo_primeras.h"
 #include "codigos_analisis.h"
 #include "drawing_state.h"
@@ -92,6 +94,9 @@ const Cuerpos kCuerpos[] = {
     {CatalogoSigueLiderPareja, Extremo1, SigueFraseLider, true},
     {CatalogoPasaDeNuevo, Extremo1, PaseRepetido},
     {CatalogoControlYPases, Extremo1},
+    {CatalogoCuartaMixta, DadoDeLaMano},
+    {CatalogoSeDoblaPaloFuerte, ValorOtroExtremoAntes, HayPaloFuerte},
+    {CatalogoPalosAbiertos, ValorOtroExtremoAntes, OtroExtremoEsCara},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -188,6 +193,8 @@ Valores ValoresAntecedente() {
       v[QStringLiteral("FaltaCorto")] = faltas->second;
     }
   }
+  AnotaCuartaMixta(v);
+  AnotaPalosAbiertos(v);
   return v;
 }
 
@@ -215,6 +222,7 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer, vb::Integer) {
       }
       AnadeTextoAna(*frase);
       if (Codigo == cod::NuevoLiderPareja) FinFraseLiderPareja = LongitudTextoAnalisis();
+      AnadeCierreCuartaMixta(Codigo, valores);
       return;
     }
   });
