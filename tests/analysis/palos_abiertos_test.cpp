@@ -148,6 +148,16 @@ TEST(PalosAbiertos, TheOtherEndChoosesTheWordingWhateverFaceIsLeftOpen) {
     EXPECT_EQ(CuerpoQuinta(),
               U("Lucía ha abierto un palo que es nuevo en esta mano, el de %1.").arg(redaccion::NombrePalo(cara)));
   }
+  // A value that is no face chooses no wording: nothing is written.
+  Mano(5, 3, 1, 4, 4, 0);
+  prueba::Explica(5, {});
+  ValorOtroExtremo = 9;
+  const QString antes = TextoAnalisis;
+  for (int codigo : {cod::SeDobla, cod::AbrePaloPrimeraVez, cod::AbrePaloSegundaVez, cod::PoneDeCara}) {
+    ContadorSujeto = 0;
+    RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
+  }
+  EXPECT_EQ(TextoAnalisis, antes);
 }
 
 TEST(PalosAbiertos, ASecondSentenceOfThePlaySaysThisPlayerAfterItsBlank) {
