@@ -31,6 +31,9 @@
 #include "texto_analisis.h"
 #include "tiles.h"
 
+// The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
+void MuestraCuartaYPalosAbiertos(QTextStream& out);
+
 namespace {
 
 // Seat 1 by hand in "Parejas", every section box ticked.
@@ -415,6 +418,7 @@ int main(int argc, char** argv) {
 
   MuestraControlYPases(out);
   MuestraCuartaCruzadaYDobles(out);
+  MuestraCuartaYPalosAbiertos(out);
 
   MuestraTerceraTrasDoble(out);
 

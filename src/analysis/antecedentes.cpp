@@ -3,6 +3,8 @@
 #include "analisis_state.h"
 #include "catalogo_control.h"
 #include "catalogo_cruzadas_y_dobles.h"
+#include "catalogo_cuarta_mixta.h"
+#include "catalogo_palos_abiertos.h"
 #include "catalogo_primeras.h"
 #include "catalogo_tercera_doble.h"
 #include "codigos_analisis.h"
@@ -100,6 +102,10 @@ const Cuerpos kCuerpos[] = {
     {CatalogoCuartaCruzada, DadoDeLaMano},
     {CatalogoCuartaDoble, DadoDeLaMano},
     {CatalogoCuartaDobleTrasPase, DadoDeLaMano, PasoLaSegunda, false, true},
+    {CatalogoCuartaMixta, DadoDeLaMano},
+    {CatalogoSeDoblaPaloFuerte, ValorOtroExtremoAntes, HayPaloFuerte},
+    {CatalogoPalosAbiertos, ValorOtroExtremoAntes, OtroExtremoEsCara},
+    {CatalogoCierreCuartaMixta, DadoDeLaMano, PasoLaSegunda, false, true},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -225,6 +231,8 @@ Valores ValoresAntecedente() {
     }
   }
   AnotaValoresCuarta(v);
+  AnotaCuartaMixta(v);
+  AnotaPalosAbiertos(v);
   return v;
 }
 

@@ -39,9 +39,13 @@ std::optional<QString> Rellena(QStringView Plantilla, const Valores& v) {
     const qsizetype cierra = Plantilla.indexOf(u'}', abre);
     if (cierra < 0) return std::nullopt;
     salida += Plantilla.mid(i, abre - i);
-    const auto valor = v.find(Plantilla.mid(abre + 1, cierra - abre - 1).toString());
-    if (valor == v.end() || valor->second.isEmpty()) return std::nullopt;
-    salida += valor->second;
+    QStringView nombre = Plantilla.mid(abre + 1, cierra - abre - 1);
+    // A name marked '?' is a part that may be absent: it then writes nothing.
+    const bool opcional = nombre.endsWith(u'?');
+    if (opcional) nombre.chop(1);
+    const auto valor = v.find(nombre.toString());
+    if (valor != v.end() && !valor->second.isEmpty()) salida += valor->second;
+    else if (!opcional) return std::nullopt;
     i = cierra + 1;
   }
   return salida;

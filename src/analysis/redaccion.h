@@ -43,7 +43,8 @@ using Valores = std::map<QString, QString>;
 
 // The wording with each {Nombre} replaced by its value; nothing when one of
 // them is missing or empty, or a brace is left open, so that no sentence ever
-// shows a hole.
+// shows a hole. A {Nombre?} is an optional part that carries its own blank
+// or comma: missing or empty, it writes nothing and the sentence stands.
 std::optional<QString> Rellena(QStringView Plantilla, const Valores& v);
 std::optional<QString> Rellena(const char* PlantillaUtf8, const Valores& v);
 
