@@ -118,7 +118,7 @@ TEST(Omnisciente, ChoosesTheFirstCandidateOfGreatestValue) {
     m.nosotros = Minimax::Pareja(turno);
     int mejor = -100000, esperado = 0;
     for (std::size_t c = 0; c < candidatos.size(); ++c) {
-      const auto [a, b] = candidatos[c];
+      const int a = candidatos[c].first, b = candidatos[c].second;
       JugadasPosibles(static_cast<int>(c) + 1, 1) = static_cast<vb::Integer>(a);
       JugadasPosibles(static_cast<int>(c) + 1, 2) = static_cast<vb::Integer>(b);
       const auto t = static_cast<std::size_t>(
