@@ -2,7 +2,9 @@
 
 #include "analisis_state.h"
 #include "catalogo_control.h"
+#include "catalogo_corta_salida.h"
 #include "catalogo_primeras.h"
+#include "catalogo_tercera_mixta.h"
 #include "codigos_analisis.h"
 #include "drawing_state.h"
 #include "game_state.h"
@@ -80,18 +82,26 @@ bool SigueFraseLider() {
 
 // The codes whose body is one wording of a catalogue: the first table that
 // holds the code and whose condition holds writes it. A table that goes on
-// from the sentence before drops its blank and full stop first.
+// from the sentence before drops its blank and full stop first. A table may
+// bring placeholders of its own. Tables marked anade hold sentences appended
+// after the body, each its own fragment, when their condition holds.
 struct Cuerpos {
   std::span<const redaccion::Redaccion> (*catalogo)();
   int (*eleccion)();
   bool (*vale)() = nullptr;
   bool sigue = false;
+  void (*valores)(Valores&) = nullptr;
+  bool anade = false;
 };
 const Cuerpos kCuerpos[] = {
     {CatalogoPrimerasJugadas, DadoDeLaMano},
     {CatalogoSigueLiderPareja, Extremo1, SigueFraseLider, true},
     {CatalogoPasaDeNuevo, Extremo1, PaseRepetido},
     {CatalogoControlYPases, Extremo1},
+    {CatalogoTerceraTrasMixta, DadoDeLaMano, nullptr, false, ValoresTerceraTrasMixta},
+    {CatalogoCortaSalida, DadoDeLaMano, nullptr, false, ValoresCortaSalida},
+    {CatalogoTrasPaseSegunda, DadoDeLaMano, PasaLaSegunda, false, ValoresCortaSalida, true},
+    {CatalogoTrasPaseTercera, DadoDeLaMano, PasaLaTercera, false, ValoresCortaSalida, true},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -204,18 +214,31 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer, vb::Integer) {
   if (ContadorSujeto > 1) AnadeTextoAna(QString::fromUtf8(f::Separador));
 
   vb::step([&] {
+    bool escrito = false;
     for (const Cuerpos& c : kCuerpos) {
+      // The body first; once it is written, only the sentences appended to it.
+      if (c.anade != escrito) continue;
       const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, EleccionDe(c, Codigo));
       if (!r || (c.vale && !c.vale())) continue;
-      const auto frase = redaccion::Rellena(r->texto, valores);
-      if (!frase) return;
+      std::optional<QString> frase;
+      if (c.valores) {
+        Valores propios = valores;
+        c.valores(propios);
+        frase = redaccion::Rellena(r->texto, propios);
+      } else {
+        frase = redaccion::Rellena(r->texto, valores);
+      }
+      if (!frase) {
+        if (escrito) continue;
+        return;
+      }
       if (c.sigue) {
         BorraUltimoCaracterAnalisis();
         BorraUltimoCaracterAnalisis();
       }
       AnadeTextoAna(*frase);
       if (Codigo == cod::NuevoLiderPareja) FinFraseLiderPareja = LongitudTextoAnalisis();
-      return;
+      escrito = true;
     }
   });
 }
