@@ -96,8 +96,8 @@ constexpr Variante kSobreElContrario[] = {
     {100,
      "{Nombre} ha jugado una ficha {ClaseFicha} sobre la que había puesto el contrario y ha dejado abierto el "
      "palo de salida de su compañero, a la espera de que este repita el palo de {PaloOtroExtremo}, ya que damos "
-     "por hecho que no tiene la {FichaIguala}, con la que habría podido igualar la cadena a ese palo de salida "
-     "sin esperar a su compañero."},
+     "por hecho que no tiene la {FichaIguala}, con la que habría podido igualar por su cuenta la cadena a ese "
+     "palo de salida."},
 };
 
 // Play 2 laid a mixed tile; the partner covers the lead suit it left,
