@@ -18,10 +18,12 @@
 
 #include "analisis_state.h"
 #include "analysis_hooks.h"
+#include "catalogo_corta_salida.h"
 #include "catalogo_cruzadas_y_dobles.h"
 #include "catalogo_primeras.h"
 #include "catalogo_salida.h"
 #include "catalogo_tercera_doble.h"
+#include "catalogo_tercera_mixta.h"
 #include "codigos_analisis.h"
 #include "escribe_antecedentes.h"
 #include "game_state.h"
@@ -384,6 +386,76 @@ void MuestraCuartaCruzadaYDobles(QTextStream& out) {
   }
 }
 
+// The third play after a mixed lead and the fourth play that cuts the lead or
+// not: each code on a sample hand at every die band of its catalogue.
+void MuestraTerceraYCuarta(QTextStream& out) {
+  struct Mano {
+    int codigo;
+    const char* mano;
+    int jugada;
+    std::function<void()> juega;
+  };
+  const auto pasa = [](int n, int jugador) { Pasa(n, jugador, 9, 9); };
+  const std::vector<Mano> manos = {
+      {34, "6/3; Íñigo pasa; Ana pone el 3/3", 3, [=] { Sale(1, 6, 3); pasa(2, 2); Pone(3, 3, 3, 3, 1, 3, 6); }},
+      {35, "6/3; Íñigo pasa; Ana pone el 3/4", 3, [=] { Sale(1, 6, 3); pasa(2, 2); Pone(3, 3, 3, 4, 1, 3, 6); }},
+      {35, "0/3; Íñigo pasa; Ana pone el 3/4 (blancas al otro lado)", 3,
+       [=] { Sale(1, 0, 3); pasa(2, 2); Pone(3, 3, 3, 4, 1, 3, 0); }},
+      {38, "6/3; Íñigo pone el 6/1; Ana se dobla con el 3/3", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 1, 2, 3, 6); Pone(3, 3, 3, 3, 1, 3, 1); }},
+      {39, "6/3; Íñigo pone el 6/1; Ana pone el 1/1", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 1, 2, 3, 6); Pone(3, 3, 1, 1, 2, 3, 1); }},
+      {40, "6/3; Íñigo pone el 6/1; Ana tapa con el 3/4", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 1, 2, 3, 6); Pone(3, 3, 3, 4, 1, 3, 1); }},
+      {40, "6/0; Íñigo pone el 6/1; Ana tapa con el 0/4", 3,
+       [] { Sale(1, 6, 0); Pone(2, 2, 6, 1, 2, 0, 6); Pone(3, 3, 0, 4, 1, 0, 1); }},
+      {40, "6/3; Íñigo pone el 6/0; Ana tapa con el 3/4", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 0, 2, 3, 6); Pone(3, 3, 3, 4, 1, 3, 0); }},
+      {41, "6/3; Íñigo pone el 6/1; Ana iguala con el 3/1", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 1, 2, 3, 6); Pone(3, 3, 3, 1, 1, 3, 1); }},
+      {41, "6/0; Íñigo pone el 6/1; Ana iguala con el 0/1", 3,
+       [] { Sale(1, 6, 0); Pone(2, 2, 6, 1, 2, 0, 6); Pone(3, 3, 0, 1, 1, 0, 1); }},
+      {42, "6/3; Íñigo pone el 6/1; Ana pone el 1/5", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 1, 2, 3, 6); Pone(3, 3, 1, 5, 2, 3, 1); }},
+      {43, "6/3; Íñigo pone el 6/1; Ana iguala con el 1/3", 3,
+       [] { Sale(1, 6, 3); Pone(2, 2, 6, 1, 2, 3, 6); Pone(3, 3, 1, 3, 2, 3, 1); }},
+      {51, "5/5; pasan Íñigo y Ana; José pone el 5/2", 4,
+       [=] { Sale(1, 5, 5); pasa(2, 2); pasa(3, 3); Pone(4, 4, 5, 2, 1, 5, 5); }},
+      {52, "5/5; Íñigo pasa; Ana pone el 5/1; José se dobla con el 1/1", 4,
+       [=] { Sale(1, 5, 5); pasa(2, 2); Pone(3, 3, 5, 1, 1, 5, 5); Pone(4, 4, 1, 1, 1, 1, 5); }},
+      {55, "5/5; Íñigo pone el 5/1; Ana pasa; José se dobla con el 1/1", 4,
+       [=] { Sale(1, 5, 5); Pone(2, 2, 5, 1, 1, 5, 5); pasa(3, 3); Pone(4, 4, 1, 1, 1, 1, 5); }},
+      {53, "5/5; Íñigo pasa; Ana pone el 5/1; José tapa con el 5/2", 4,
+       [=] { Sale(1, 5, 5); pasa(2, 2); Pone(3, 3, 5, 1, 1, 5, 5); Pone(4, 4, 5, 2, 2, 1, 5); }},
+      {54, "5/5; Íñigo pasa; Ana pone el 5/1; José pone el 1/2", 4,
+       [=] { Sale(1, 5, 5); pasa(2, 2); Pone(3, 3, 5, 1, 1, 5, 5); Pone(4, 4, 1, 2, 1, 1, 5); }},
+      {54, "0/0; Íñigo pasa; Ana pone el 0/1; José pone el 1/2 (blancas al otro lado)", 4,
+       [=] { Sale(1, 0, 0); pasa(2, 2); Pone(3, 3, 0, 1, 1, 0, 0); Pone(4, 4, 1, 2, 1, 1, 0); }},
+      {57, "5/5; Íñigo pone el 5/1; Ana pasa; José pone el 1/2", 4,
+       [=] { Sale(1, 5, 5); Pone(2, 2, 5, 1, 1, 5, 5); pasa(3, 3); Pone(4, 4, 1, 2, 1, 1, 5); }},
+      {66, "5/5; Íñigo pone el 5/1; Ana pone el 1/1; José pone el 1/2", 4,
+       [] { Sale(1, 5, 5); Pone(2, 2, 5, 1, 1, 5, 5); Pone(3, 3, 1, 1, 1, 1, 5); Pone(4, 4, 1, 2, 1, 1, 5); }},
+      {56, "5/5; Íñigo pone el 5/1; Ana pasa; José tapa con el 5/2", 4,
+       [=] { Sale(1, 5, 5); Pone(2, 2, 5, 1, 1, 5, 5); pasa(3, 3); Pone(4, 4, 5, 2, 2, 1, 5); }},
+  };
+  out << "\nANTECEDENTES: LA TERCERA JUGADA TRAS UNA SALIDA MIXTA Y EL CORTE DE LA SALIDA EN LA CUARTA\n";
+  out << "(36 escribe como 34, 37 como 35 y 42 como 39 salvo la clase de ficha; en la cuarta jugada, cada código "
+         "escribe como el de su cuerpo que se muestra: 52 y 55; 53, 84 y 88; 54, 57, 66, 71, 90, 101, 107, 113 y "
+         "129; 56, 65, 105 y 111)\n";
+  for (const Mano& m : manos) {
+    out << "\n== " << m.codigo << " " << cod::NombreCodigo(m.codigo) << ": " << QString::fromUtf8(m.mano) << "\n";
+    const auto catalogo = m.jugada == 3 ? CatalogoTerceraTrasMixta() : CatalogoCortaSalida();
+    int desde = 0;
+    for (const redaccion::Redaccion& r : catalogo) {
+      if (r.codigo != m.codigo) continue;
+      const int dado = desde;
+      out << "dado " << desde << ".." << r.hasta - 1 << ": "
+          << Cuerpo(m.jugada, [&] { m.juega(); DadoMano = static_cast<vb::Integer>(dado); }, {m.codigo}) << "\n";
+      desde = r.hasta;
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -419,6 +491,7 @@ int main(int argc, char** argv) {
   MuestraControlYPases(out);
   MuestraCuartaCruzadaYDobles(out);
   MuestraCuartaYPalosAbiertos(out);
+  MuestraTerceraYCuarta(out);
 
   MuestraTerceraTrasDoble(out);
 

@@ -2,11 +2,13 @@
 
 #include "analisis_state.h"
 #include "catalogo_control.h"
+#include "catalogo_corta_salida.h"
 #include "catalogo_cruzadas_y_dobles.h"
 #include "catalogo_cuarta_mixta.h"
 #include "catalogo_palos_abiertos.h"
 #include "catalogo_primeras.h"
 #include "catalogo_tercera_doble.h"
+#include "catalogo_tercera_mixta.h"
 #include "codigos_analisis.h"
 #include "drawing_state.h"
 #include "game_state.h"
@@ -84,14 +86,17 @@ bool SigueFraseLider() {
 
 // The codes whose body is one wording of a catalogue: the first table that
 // holds the code and whose condition holds writes it. A table that goes on
-// from the sentence before drops its blank and full stop first. A trailing
-// table adds its sentence after that, in an append of its own.
+// from the sentence before drops its blank and full stop first. A table may
+// bring placeholders of its own. A trailing table (cola) adds its sentence
+// after that, in an append of its own, when its condition on the play records
+// holds.
 struct Cuerpos {
   std::span<const redaccion::Redaccion> (*catalogo)();
   int (*eleccion)();
   bool (*vale)() = nullptr;
   bool sigue = false;
   bool cola = false;
+  void (*valores)(Valores&) = nullptr;
 };
 const Cuerpos kCuerpos[] = {
     {CatalogoPrimerasJugadas, DadoDeLaMano},
@@ -106,6 +111,10 @@ const Cuerpos kCuerpos[] = {
     {CatalogoSeDoblaPaloFuerte, ValorOtroExtremoAntes, HayPaloFuerte},
     {CatalogoPalosAbiertos, ValorOtroExtremoAntes, OtroExtremoEsCara},
     {CatalogoCierreCuartaMixta, DadoDeLaMano, PasoLaSegunda, false, true},
+    {CatalogoTerceraTrasMixta, DadoDeLaMano, nullptr, false, false, ValoresTerceraTrasMixta},
+    {CatalogoCortaSalida, DadoDeLaMano, nullptr, false, false, ValoresCortaSalida},
+    {CatalogoTrasPaseSegunda, DadoDeLaMano, PasoLaSegunda, false, true, ValoresCortaSalida},
+    {CatalogoTrasPaseTercera, DadoDeLaMano, PasaLaTercera, false, true, ValoresCortaSalida},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -171,7 +180,14 @@ QString PalosExtremos(const char* Union) {
 bool EscribeCuerpo(const Cuerpos& c, int Codigo, const Valores& valores) {
   const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, EleccionDe(c, Codigo));
   if (!r || (c.vale && !c.vale())) return false;
-  const auto frase = redaccion::Rellena(r->texto, valores);
+  std::optional<QString> frase;
+  if (c.valores) {
+    Valores propios = valores;
+    c.valores(propios);
+    frase = redaccion::Rellena(r->texto, propios);
+  } else {
+    frase = redaccion::Rellena(r->texto, valores);
+  }
   if (!frase) return true;
   if (c.sigue) {
     BorraUltimoCaracterAnalisis();
