@@ -112,9 +112,9 @@ const Cuerpos kCuerpos[] = {
     {CatalogoPalosAbiertos, ValorOtroExtremoAntes, OtroExtremoEsCara},
     {CatalogoCierreCuartaMixta, DadoDeLaMano, PasoLaSegunda, false, true},
     {CatalogoTerceraTrasMixta, DadoDeLaMano, nullptr, false, false, ValoresTerceraTrasMixta},
-    {CatalogoCortaSalida, DadoDeLaMano, nullptr, false, false, ValoresCortaSalida},
-    {CatalogoTrasPaseSegunda, DadoDeLaMano, PasoLaSegunda, false, true, ValoresCortaSalida},
-    {CatalogoTrasPaseTercera, DadoDeLaMano, PasaLaTercera, false, true, ValoresCortaSalida},
+    {CatalogoCortaSalida, DadoDeLaMano},
+    {CatalogoTrasPaseSegunda, DadoDeLaMano, PasoLaSegunda, false, true},
+    {CatalogoTrasPaseTercera, DadoDeLaMano, PasaLaTercera, false, true},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -221,16 +221,39 @@ Valores ValoresAntecedente() {
   Anota(v, "PaloOtroExtremo", [] { return redaccion::NombrePalo(ValorOtroExtremo); });
   Anota(v, "NumeroOtroExtremo", [] { return redaccion::NombreNumero(ValorOtroExtremo); });
   Anota(v, "NingunOtroExtremo", [] {
-    return redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("ninguna "), QStringLiteral("ningún "));
+    return redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("ninguna "), QStringLiteral("ningún ")) +
+           redaccion::NombreNumero(ValorOtroExtremo);
+  });
+  Anota(v, "ElNumeroOtroExtremo", [] {
+    return redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("la "), QStringLiteral("el ")) +
+           redaccion::NombreNumero(ValorOtroExtremo);
   });
   if (PoneFicha(*j)) {
     Anota(v, "NumeroA", [] { return redaccion::NombreNumero(FichaAnalizadaA); });
     Anota(v, "ArticuloA", [] {
       return redaccion::Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el "));
     });
+    Anota(v, "ElNumeroA", [] {
+      return redaccion::Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el ")) +
+             redaccion::NombreNumero(FichaAnalizadaA);
+    });
     // The tile that would show the suit left at the other end on both ends again.
     Anota(v, "FichaRepite", [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
+    Anota(v, "FichaIguala", [] { return redaccion::FichaEnCifras(FichaAnalizadaA, ValorOtroExtremo); });
   }
+  // The seats and suits of the first plays, which the bodies of plays 3 and 4 name.
+  Anota(v, "NombreSalidor", [] { return redaccion::NombreJugador(Jugadas(1).Jugador); });
+  Anota(v, "NombreJugada2", [] { return redaccion::NombreJugador(Jugadas(2).Jugador); });
+  Anota(v, "NombreJugada3", [] { return redaccion::NombreJugador(Jugadas(3).Jugador); });
+  Anota(v, "NombreJugada4", [] { return redaccion::NombreJugador(Jugadas(4).Jugador); });
+  // A pass leaves no face: its suit is not named.
+  Anota(v, "PaloJugada2", [] { return redaccion::NombrePalo(Jugadas(2).ValorB); });
+  Anota(v, "PaloJugada3", [] { return redaccion::NombrePalo(Jugadas(3).ValorB); });
+  // The full stop is the placeholder's: it closes the sentence it ends.
+  Anota(v, "PalosSalida", [] {
+    return redaccion::NombrePalo(Jugadas(1).ValorA) + QStringLiteral(" y ") + redaccion::NombrePalo(Jugadas(1).ValorB) +
+           u'.';
+  });
   Anota(v, "PaloSalidaA", [] { return redaccion::NombrePalo(Jugadas(1).ValorA); });
   Anota(v, "PaloSalidaB", [] { return redaccion::NombrePalo(Jugadas(1).ValorB); });
   Anota(v, "DoblesSalida", [] {

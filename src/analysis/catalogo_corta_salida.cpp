@@ -198,14 +198,3 @@ bool PasaLaTercera() {
   vb::step([&] { paso = Jugadas(3).Lado == kPase; });
   return paso;
 }
-
-void ValoresCortaSalida(redaccion::Valores& v) {
-  using redaccion::Anota;
-  Anota(v, "NombreSalidor", [] { return redaccion::NombreJugador(Jugadas(1).Jugador); });
-  Anota(v, "NombreJugada4", [] { return redaccion::NombreJugador(Jugadas(4).Jugador); });
-  Anota(v, "NingunOtroExtremo", [] {
-    return redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("ninguna "), QStringLiteral("ningún ")) +
-           redaccion::NombreNumero(ValorOtroExtremo);
-  });
-  Anota(v, "FichaRepite", [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
-}

@@ -18,7 +18,5 @@ std::span<const redaccion::Redaccion> CatalogoTrasPaseSegunda();
 std::span<const redaccion::Redaccion> CatalogoTrasPaseTercera();
 bool PasaLaTercera();
 
-// The placeholders of these wordings besides the frame's: {NombreSalidor}
-// (the seat of play 1), {NombreJugada4}, {NingunOtroExtremo} and
-// {FichaRepite} (face B of play 4 and the other end, in digits).
-void ValoresCortaSalida(redaccion::Valores& v);
+// Their placeholders ({NombreSalidor}, {NombreJugada4}, {NingunOtroExtremo},
+// {FichaRepite}) are the frame's, shared with the other bodies.

@@ -303,29 +303,10 @@ void AnotaValoresCuarta(redaccion::Valores& v) {
   using redaccion::NombreJugador;
   using redaccion::NombreNumero;
   using redaccion::NombrePalo;
-  const QString la = QStringLiteral("la "), el = QStringLiteral("el ");
-  Anota(v, "NombreSalidor", [] { return NombreJugador(Jugadas(1).Jugador); });
-  Anota(v, "NombreJugada2", [] { return NombreJugador(Jugadas(2).Jugador); });
-  Anota(v, "NombreJugada3", [] { return NombreJugador(Jugadas(3).Jugador); });
-  Anota(v, "NombreJugada4", [] { return NombreJugador(Jugadas(4).Jugador); });
-  // A pass leaves no face: its suit is not named.
-  Anota(v, "PaloJugada2", [] { return NombrePalo(Jugadas(2).ValorB); });
-  Anota(v, "PaloJugada3", [] { return NombrePalo(Jugadas(3).ValorB); });
-  Anota(v, "NumeroOtroExtremo", [] { return NombreNumero(ValorOtroExtremo); });
-  Anota(v, "NumeroA", [] { return NombreNumero(FichaAnalizadaA); });
-  Anota(v, "ElNumeroOtroExtremo",
-        [&] { return Concuerda(ValorOtroExtremo, la, el) + NombreNumero(ValorOtroExtremo); });
-  Anota(v, "ElNumeroA", [&] { return Concuerda(FichaAnalizadaA, la, el) + NombreNumero(FichaAnalizadaA); });
   // Play 4 on play 3's end doubled onto the opponent's tile.
   Anota(v, "DeQuien", [] {
     return Jugadas(4).Lado == Jugadas(3).Lado ? QStringLiteral("del contrario") : QStringLiteral("de su compañero");
   });
   Anota(v, "FichaIgualaCompanero", [] { return FichaEnCifras(Jugadas(3).ValorB, Jugadas(2).ValorB); });
-  Anota(v, "FichaIguala", [] { return FichaEnCifras(FichaAnalizadaA, ValorOtroExtremo); });
-  Anota(v, "FichaRepite", [] { return FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
   Anota(v, "FichaCuadre", [] { return FichaEnCifras(ValorOtroExtremo, FichaAnalizadaA); });
-  // The full stop is the placeholder's: it closes the sentence it ends.
-  Anota(v, "PalosSalida", [] {
-    return NombrePalo(Jugadas(1).ValorA) + QStringLiteral(" y ") + NombrePalo(Jugadas(1).ValorB) + u'.';
-  });
 }

@@ -213,25 +213,6 @@ std::span<const Redaccion> CatalogoCierreCuartaMixta() {
 
 void AnotaCuartaMixta(redaccion::Valores& v) {
   using namespace redaccion;
-  Anota(v, "NumeroOtroExtremo", [] { return NombreNumero(ValorOtroExtremo); });
-  Anota(v, "NingunOtroExtremo", [] {
-    return Concuerda(ValorOtroExtremo, QStringLiteral("ninguna "), QStringLiteral("ningún ")) +
-           NombreNumero(ValorOtroExtremo);
-  });
-  Anota(v, "NumeroA", [] { return NombreNumero(FichaAnalizadaA); });
-  Anota(v, "ElNumeroA", [] {
-    return Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el ")) + NombreNumero(FichaAnalizadaA);
-  });
-  Anota(v, "NombreSalidor", [] { return NombreJugador(Jugadas(1).Jugador); });
-  Anota(v, "NombreJugada2", [] { return NombreJugador(Jugadas(2).Jugador); });
-  Anota(v, "NombreJugada3", [] { return NombreJugador(Jugadas(3).Jugador); });
-  Anota(v, "NombreJugada4", [] { return NombreJugador(Jugadas(4).Jugador); });
-  // A pass leaves no suit open: its 9 is no face, so the suit stays out.
-  Anota(v, "PaloJugada2", [] { return NombrePalo(Jugadas(2).ValorB); });
-  Anota(v, "PaloJugada3", [] { return NombrePalo(Jugadas(3).ValorB); });
-  Anota(v, "PalosSalida", [] {
-    return NombrePalo(Jugadas(1).ValorA) + QStringLiteral(" y ") + NombrePalo(Jugadas(1).ValorB) + QStringLiteral(".");
-  });
   Anota(v, "FichaJugada2", [] { return FichaEnCifras(Jugadas(2).ValorA, Jugadas(2).ValorB); });
   Anota(v, "CualPaloSalida", [] {
     return (Jugadas(1).Doble != 0 ? QStringLiteral("el palo") : QStringLiteral("uno de los palos")) +

@@ -36,7 +36,7 @@ constexpr Redaccion kTercera[] = {
      "salida de su compañero."},
     {cod::TerceraSalidaDobleOtroLado, 50,
      "{Nombre} ha tapado la salida del compañero ({PaloA}), por lo que deducimos que no tiene "
-     "{NingunOtroExtremo}{NumeroOtroExtremo}. De no ser así, habría que considerarla una jugada tremendamente "
+     "{NingunOtroExtremo}. De no ser así, habría que considerarla una jugada tremendamente "
      "atrevida y agresiva contra su compañero, pues ataca el palo de su salida."},
     {cod::TerceraSalidaDobleOtroLado, 75,
      "{Nombre} ha jugado por el lado del palo de {PaloA}, que era la salida de su compañero. Debemos considerar "
@@ -44,7 +44,7 @@ constexpr Redaccion kTercera[] = {
      "atrevida y agresiva, que ataca la salida de su propio compañero."},
     {cod::TerceraSalidaDobleOtroLado, 100,
      "{Nombre} corta {ArticuloA}{NumeroA} de la salida del compañero. Se supone que lo hace por obligación, ya que no tiene "
-     "{NingunOtroExtremo}{NumeroOtroExtremo}. Si no fuera así, sería una jugada tremendamente agresiva contra su "
+     "{NingunOtroExtremo}. Si no fuera así, sería una jugada tremendamente agresiva contra su "
      "compañero, porque ataca su salida."},
 
     // A double on play 2's tile: the other end still shows the lead suit.

@@ -156,12 +156,6 @@ std::vector<redaccion::Redaccion> Construye() {
   return c;
 }
 
-// An article or "ningún" with the number word it agrees with.
-QString Con(int Cara, const char* Femenino, const char* Masculino) {
-  return redaccion::Concuerda(Cara, QString::fromUtf8(Femenino), QString::fromUtf8(Masculino)) +
-         redaccion::NombreNumero(Cara);
-}
-
 }  // namespace
 
 std::span<const redaccion::Redaccion> CatalogoTerceraTrasMixta() {
@@ -171,10 +165,6 @@ std::span<const redaccion::Redaccion> CatalogoTerceraTrasMixta() {
 
 void ValoresTerceraTrasMixta(redaccion::Valores& v) {
   using redaccion::Anota;
-  Anota(v, "ElNumeroA", [] { return Con(FichaAnalizadaA, f::La, f::El); });
-  Anota(v, "ElNumeroOtroExtremo", [] { return Con(ValorOtroExtremo, f::La, f::El); });
-  Anota(v, "NingunOtroExtremo", [] { return Con(ValorOtroExtremo, f::Ninguna, f::Ningun); });
-  Anota(v, "FichaIguala", [] { return redaccion::FichaEnCifras(FichaAnalizadaA, ValorOtroExtremo); });
   // The kind of tile play 3 laid, from its record, not from the code.
   Anota(v, "ClaseFicha", [] { return QString::fromUtf8(Jugadas(3).NoDoble ? f::Mixta : f::Doble); });
 }

@@ -16,10 +16,6 @@ std::span<const redaccion::Redaccion> CatalogoTerceraTrasMixta();
 void ValoresTerceraTrasMixta(redaccion::Valores& v);
 
 namespace frase_tercera {
-inline constexpr const char* La = "la ";
-inline constexpr const char* El = "el ";
-inline constexpr const char* Ninguna = "ninguna ";
-inline constexpr const char* Ningun = "ningún ";
 inline constexpr const char* Mixta = "mixta";
 inline constexpr const char* Doble = "doble";
 }  // namespace frase_tercera

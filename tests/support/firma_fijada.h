@@ -18,6 +18,6 @@ inline OpcionesCorredor OpcionesFirmaFijada() {
   return o;
 }
 
-inline constexpr std::uint64_t kFirmaFijada = 0xac90d3790e144266ull;
+inline constexpr std::uint64_t kFirmaFijada = 0x9abe487e6cb7680bull;
 
 }  // namespace prueba
