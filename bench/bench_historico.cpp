@@ -29,7 +29,8 @@ void BM_CargaTotales(benchmark::State& state) {
   const QStringList nombres = muestras.entryList({"*.DDT"}, QDir::Files);
   historic ventana;
   for (int i = 0; i < kPartidas; ++i) {
-    const QString codigo = QStringLiteral("2010%1").arg(i, 8, 10, QLatin1Char('0'));
+    // A valid date code a minute apart: 1 January 2010 from 00:00.
+    const QString codigo = QStringLiteral("20100101%1%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
     QFile::copy(muestras.filePath(nombres.at(i % nombres.size())), CarpetaDatos + codigo + ".ddt");
     // The copy's header names its own code, as a saved match does.
     AbrePartida(codigo, vb::True);
