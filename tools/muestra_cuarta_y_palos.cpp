@@ -18,42 +18,16 @@
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
 #include "tiles.h"
+#include "muestra_mesa.h"
 
 namespace {
 
 // Seat 1 by hand in "Parejas", every section box ticked, Lucía leads.
 void MesaDeCuatro() {
-  ReiniciaEstado();
-  AsignaParejas();
-  HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
-  ModoDeJuego = 1;
-  IncrementoTurno = 1;
-  JugadorEnTurno = 1;
+  muestra::Mesa();
   SiguienteEnTurno = 2;
   JugadorSalida = 1;
   NumeroMano = 2;
-  const char* nombres[] = {"", "Lucía", "Íñigo", "Ana", "José"};
-  for (int p = 1; p <= 4; ++p) {
-    ControlDelJuego(p) = p == 1 ? 1 : 2;
-    FichasEnMano(p) = 7;
-    EstadoDelJugador(p) = 1;
-    NombresJugadores(p) = QString::fromUtf8(nombres[p]);
-  }
-  CreaListasJugadas(kMargenJugadas);
-}
-
-void Juega(int n, int jugador, int a, int b, int lado, int e1, int e2) {
-  Jugada& j = Jugadas(n);
-  j = Jugada{};
-  j.Jugador = static_cast<vb::Integer>(jugador);
-  j.ValorA = static_cast<vb::Integer>(a);
-  j.ValorB = static_cast<vb::Integer>(b);
-  j.Lado = static_cast<vb::Integer>(lado);
-  j.Extremos(1) = static_cast<vb::Integer>(e1);
-  j.Extremos(2) = static_cast<vb::Integer>(e2);
-  j.Doble = vb::toBool(a == b);
-  j.NoDoble = vb::toBool(a != b);
-  j.Pensada = vb::True;
 }
 
 // Plays 2..4 in turn after the lead a/b: on end `lado` leaving `b`, or a pass (lado 9).
@@ -64,15 +38,15 @@ struct Paso {
 // What the walk writes for play 4 of the hand.
 QString CuartaJugada(int a, int b, const std::vector<Paso>& pasos, int dado) {
   MesaDeCuatro();
-  Juega(1, 1, a, b, 1, b, a);
+  muestra::Pone(1, 1, a, b, 1, b, a);
   int extremos[3] = {0, b, a};
   int n = 2;
   for (const Paso& p : pasos) {
     if (p.lado == 9) {
-      Juega(n, n, 9, 9, 9, extremos[1], extremos[2]);
+      muestra::Pone(n, n, 9, 9, 9, extremos[1], extremos[2]);
       Jugadas(n).Doble = Jugadas(n).Pensada = 0;
     } else {
-      Juega(n, n, extremos[p.lado], p.b, p.lado, extremos[1], extremos[2]);
+      muestra::Pone(n, n, extremos[p.lado], p.b, p.lado, extremos[1], extremos[2]);
       extremos[p.lado] = p.b;
     }
     ++n;
@@ -129,11 +103,11 @@ const std::vector<Cuarta> kCuartas = {
 template <class F>
 QString QuintaJugada(int codigo, int jugador, int a, int b, int otro, F&& Marca) {
   MesaDeCuatro();
-  Juega(1, 1, 5, 3, 1, 3, 5);
-  Juega(2, 2, 3, 1, 1, 3, 5);
-  Juega(3, 3, 5, 2, 2, 1, 5);
-  Juega(4, 4, 1, 4, 1, 1, 2);
-  Juega(5, jugador, a, b, 1, a, otro);
+  muestra::Pone(1, 1, 5, 3, 1, 3, 5);
+  muestra::Pone(2, 2, 3, 1, 1, 3, 5);
+  muestra::Pone(3, 3, 5, 2, 2, 1, 5);
+  muestra::Pone(4, 4, 1, 4, 1, 1, 2);
+  muestra::Pone(5, jugador, a, b, 1, a, otro);
   Marca(Jugadas(5));
   IndiceJugada = 5;
   RedactaAnalisis(cod::CabeceraJugada, 0, 0, 0, 0);

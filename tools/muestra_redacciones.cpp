@@ -32,43 +32,15 @@
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
 #include "tiles.h"
+#include "muestra_mesa.h"
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
 
 namespace {
 
-// Seat 1 by hand in "Parejas", every section box ticked.
-void Mesa() {
-  ReiniciaEstado();
-  AsignaParejas();
-  HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
-  ModoDeJuego = 1;
-  IncrementoTurno = 1;
-  JugadorEnTurno = 1;
-  const char* nombres[] = {"", "Lucía", "Íñigo", "Ana", "José"};
-  for (int p = 1; p <= 4; ++p) {
-    ControlDelJuego(p) = p == 1 ? 1 : 2;
-    FichasEnMano(p) = 7;
-    EstadoDelJugador(p) = 1;
-    NombresJugadores(p) = QString::fromUtf8(nombres[p]);
-  }
-  CreaListasJugadas(kMargenJugadas);
-}
-
-void Pone(int n, int jugador, int a, int b, int lado, int e1, int e2) {
-  Jugada& j = Jugadas(n);
-  j = Jugada{};
-  j.Jugador = static_cast<vb::Integer>(jugador);
-  j.ValorA = static_cast<vb::Integer>(a);
-  j.ValorB = static_cast<vb::Integer>(b);
-  j.Lado = static_cast<vb::Integer>(lado);
-  j.Extremos(1) = static_cast<vb::Integer>(e1);
-  j.Extremos(2) = static_cast<vb::Integer>(e2);
-  j.Doble = vb::toBool(a == b);
-  j.NoDoble = vb::toBool(a != b);
-  j.Pensada = vb::True;
-}
+using muestra::Mesa;
+using muestra::Pone;
 void Sale(int jugador, int a, int b) { Pone(1, jugador, a, b, 1, b, a); }
 
 struct Muestra {

@@ -1,0 +1,47 @@
+#pragma once
+// The table the read-through of the tutor's wordings sets its sample hands on.
+
+#include <QString>
+
+#include "analisis_state.h"
+#include "analysis_hooks.h"
+#include "game_state.h"
+#include "player_state.h"
+#include "tiles.h"
+
+namespace muestra {
+
+// Seat 1 by hand in "Parejas", every section box ticked.
+inline void Mesa() {
+  ReiniciaEstado();
+  AsignaParejas();
+  HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
+  ModoDeJuego = 1;
+  IncrementoTurno = 1;
+  JugadorEnTurno = 1;
+  const char* nombres[] = {"", "Lucía", "Íñigo", "Ana", "José"};
+  for (int p = 1; p <= 4; ++p) {
+    ControlDelJuego(p) = p == 1 ? 1 : 2;
+    FichasEnMano(p) = 7;
+    EstadoDelJugador(p) = 1;
+    NombresJugadores(p) = QString::fromUtf8(nombres[p]);
+  }
+  CreaListasJugadas(kMargenJugadas);
+}
+
+// Play n: seat `jugador` lays a/b on end `lado`, the ends after it e1 and e2.
+inline void Pone(int n, int jugador, int a, int b, int lado, int e1, int e2) {
+  Jugada& j = Jugadas(n);
+  j = Jugada{};
+  j.Jugador = static_cast<vb::Integer>(jugador);
+  j.ValorA = static_cast<vb::Integer>(a);
+  j.ValorB = static_cast<vb::Integer>(b);
+  j.Lado = static_cast<vb::Integer>(lado);
+  j.Extremos(1) = static_cast<vb::Integer>(e1);
+  j.Extremos(2) = static_cast<vb::Integer>(e2);
+  j.Doble = vb::toBool(a == b);
+  j.NoDoble = vb::toBool(a != b);
+  j.Pensada = vb::True;
+}
+
+}  // namespace muestra
