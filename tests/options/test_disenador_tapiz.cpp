@@ -15,6 +15,7 @@
 
 #include "codes.h"
 #include "dialogo_prueba.h"
+#include "personal_prueba.h"
 #include "drawing_state.h"
 #include "files_state.h"
 #include "game_state.h"
@@ -72,24 +73,7 @@ class Disenador : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    if (!Mesa().isLoaded()) Mesa().load();
-    prueba::PreparaMesa();
-    Mesa().show();
-    ReiniciaHooks();
-    InicializaTextos();
-    prueba::ReglasParejas();
-    CarpetaDatos = dir.path() + "/";
-    SaltoLinea = QStringLiteral("\r\n");
-    CodigoPartida = CodigoSinPartida;
-    NumeroJugadores = 4;
-    CargaTextosOpciones();
-    FijaLimitesParametros();
-    for (int p = 1; p <= 4; ++p) {
-      EstadoDelJugador(p) = 1;
-      ControlDelJuego(p) = p == 4 ? 1 : 2;
-      FichasDelJugador(p) = p == 4 ? 2 : 1;
-    }
-    JugarEnRed = vb::False;
+    prueba::PreparaPersonal(dir.path());
     ColorTapiz = platform::rgb(200, 40, 90);
     SaturacionDeColor = 50;
   }

@@ -25,6 +25,7 @@
 #include "conexiones.h"
 #include "conexiones_opciones.h"
 #include "dialogo_prueba.h"
+#include "personal_prueba.h"
 #include "drawing_state.h"
 #include "files_state.h"
 #include "game_state.h"
@@ -53,27 +54,12 @@ class Personal : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    if (!Mesa().isLoaded()) Mesa().load();
-    prueba::PreparaMesa();
-    Mesa().show();
-    ReiniciaHooks();
-    InicializaTextos();
-    prueba::ReglasParejas();
-    CarpetaDatos = dir.path() + "/";
-    SaltoLinea = QStringLiteral("\r\n");
-    CodigoPartida = CodigoSinPartida;
-    NumeroJugadores = 4;
-    CargaTextosOpciones();
-    FijaLimitesParametros();
+    prueba::PreparaPersonal(dir.path());
     for (int p = 1; p <= 4; ++p) {
-      EstadoDelJugador(p) = 1;
-      ControlDelJuego(p) = p == 4 ? 1 : 2;
-      FichasDelJugador(p) = p == 4 ? 2 : 1;
       CaracterDelJugador(p) = 2;
       NivelDelJuego(p) = 50;
       NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
     }
-    JugarEnRed = vb::False;
     ModoDeJuegoEnRed = 1;
     MiPuerto = 1;
     IPAdministrador = QStringLiteral("192.168.1.20");
