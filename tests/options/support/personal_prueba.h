@@ -5,12 +5,14 @@
 
 #include <QString>
 
+#include "drawing_state.h"
 #include "game_state.h"
 #include "hooks.h"
 #include "kit_state.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "opciones.h"
+#include "records_state.h"
 #include "reglas_partida.h"
 #include "textos.h"
 
