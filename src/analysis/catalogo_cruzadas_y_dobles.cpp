@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codigos_analisis.h"
+#include "cuerpos_compartidos.h"
 #include "game_state.h"
 #include "player_state.h"
 
@@ -12,10 +13,7 @@ using redaccion::Anota;
 using redaccion::Redaccion;
 
 // One wording of a body: the end of its die band and its text.
-struct Tramo {
-  int hasta;
-  const char* texto;
-};
+using Tramo = redaccion::Variante;
 
 // The codes that reach one body and the body's wordings in band order.
 struct Cuerpo {
@@ -27,9 +25,7 @@ struct Cuerpo {
 // cannot write different sentences.
 std::vector<Redaccion> Expande(std::initializer_list<Cuerpo> Cuerpos) {
   std::vector<Redaccion> t;
-  for (const Cuerpo& c : Cuerpos)
-    for (int codigo : c.codigos)
-      for (const Tramo& w : c.tramos) t.push_back({codigo, w.hasta, w.texto});
+  for (const Cuerpo& c : Cuerpos) redaccion::Reparte(t, c.codigos, c.tramos);
   return t;
 }
 
