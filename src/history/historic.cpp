@@ -390,34 +390,10 @@ void historic::Pic_BotAdeAtr_MouseDown(int, int, double, double) {
     CeldaBoton(Pic_BotAdeAtr, b, kBotonPulsado);
   });
   vb::step([] { Espera(160); });
-  if (VistaPartidas) {
-    switch (b) {
-      case 1: PrimeraPartida = 0; break;
-      case 2: PrimeraPartida = static_cast<vb::Integer>(PrimeraPartida - kLineasPagina); break;
-      case 3: PrimeraPartida = static_cast<vb::Integer>(PrimeraPartida + kLineasPagina); break;
-      case 4: PrimeraPartida = PrimeraPartidaFinal; break;
-      default: break;
-    }
-  }
-  if (VistaManos) {
-    switch (b) {
-      case 1: PrimeraMano = 1; break;
-      case 2: PrimeraMano = static_cast<vb::Integer>(PrimeraMano - kManosPagina); break;
-      case 3: PrimeraMano = static_cast<vb::Integer>(PrimeraMano + kManosPagina); break;
-      case 4: PrimeraMano = PrimeraManoFinal; break;
-      default: break;
-    }
-  }
+  if (VistaPartidas) PrimeraPartida = PasaPagina(b, PrimeraPartida, kLineasPagina, 0, PrimeraPartidaFinal);
+  if (VistaManos) PrimeraMano = PasaPagina(b, PrimeraMano, kManosPagina, 1, PrimeraManoFinal);
   if (VistaParciales) PaginaParciales = b <= 2 ? 1 : 2;
-  if (VistaTotales) {
-    switch (b) {
-      case 1: PrimeraLineaTotales = 0; break;
-      case 2: PrimeraLineaTotales = static_cast<vb::Integer>(PrimeraLineaTotales - kLineasTotales); break;
-      case 3: PrimeraLineaTotales = static_cast<vb::Integer>(PrimeraLineaTotales + kLineasTotales); break;
-      case 4: PrimeraLineaTotales = PrimeraLineaTotalesFinal; break;
-      default: break;
-    }
-  }
+  if (VistaTotales) PrimeraLineaTotales = PasaPagina(b, PrimeraLineaTotales, kLineasTotales, 0, PrimeraLineaTotalesFinal);
   RedibujaVista();
   vb::step([] { ReproduceSonido(0, SonidoPulsar); });
   vb::step([&] { CeldaBoton(Pic_BotAdeAtr, b, kBotonSuelto); });

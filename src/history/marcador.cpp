@@ -367,13 +367,7 @@ void marcador::Pic_BotAdeAtr_MouseDown(int, int, int, int) {
   });
   vb::step([] { Espera(160); });
   vb::step([&] {
-    switch (boton) {
-      case 1: PrimeraMano = 1; break;
-      case 2: PrimeraMano = static_cast<vb::Integer>(PrimeraMano - kManosPorPagina); break;
-      case 3: PrimeraMano = static_cast<vb::Integer>(PrimeraMano + kManosPorPagina); break;
-      case 4: PrimeraMano = PrimeraManoFinal; break;
-      default: break;
-    }
+    PrimeraMano = PasaPagina(boton, PrimeraMano, kManosPorPagina, 1, PrimeraManoFinal);
     ListaPag();
   });
   vb::step([] { ReproduceSonido(0, SonidoPulsar); });

@@ -17,6 +17,18 @@
 // history window's page buttons share it.
 extern vb::Integer BotonPagina;
 
+// Where page button b takes a view whose first line is Actual: to Primera, a
+// page of Paso back or on, or to Ultima; any other b leaves it.
+inline vb::Integer PasaPagina(int b, vb::Integer Actual, int Paso, vb::Integer Primera, vb::Integer Ultima) {
+  switch (b) {
+    case 1: return Primera;
+    case 2: return static_cast<vb::Integer>(Actual - Paso);
+    case 3: return static_cast<vb::Integer>(Actual + Paso);
+    case 4: return Ultima;
+    default: return Actual;
+  }
+}
+
 class marcador : public platform::Form {
   Q_OBJECT
 
