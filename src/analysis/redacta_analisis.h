@@ -27,8 +27,9 @@ Redactor DestinoAnalisis(vb::Integer Codigo);
 // failure of a writer reaches the caller.
 void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Integer P3, vb::Integer P4);
 
-// The section writers. Those of the options and the conclusions write
-// nothing yet; the opening lead's is in redacta_salida.cpp.
+// The section writers: the antecedents' in antecedentes.cpp, the options' in
+// opciones/, the conclusions' in conclusiones/, the opening lead's in
+// redacta_salida.cpp.
 void RedactaAntecedente(vb::Integer Codigo, vb::Integer P1, vb::Integer P2);
 void RedactaOpcion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Integer P3, vb::Integer P4);
 void RedactaConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2);

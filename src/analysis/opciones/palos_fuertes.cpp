@@ -1,0 +1,5 @@
+// The options of the third and fourth plays on strong suits, doubles and cut suits.
+
+#include "cuerpos_opcion.h"
+
+std::span<const CuerpoDeOpcion> CuerposOpcionesPalosFuertes() { return {}; }

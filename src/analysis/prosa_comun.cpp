@@ -1,0 +1,39 @@
+#include "prosa_comun.h"
+
+#include "analisis_state.h"
+#include "game_state.h"
+#include "nombres.h"
+#include "texto_analisis.h"
+
+namespace prosa {
+
+std::optional<QString> Redacta(std::span<const redaccion::Redaccion> Catalogo, int Clave, int Eleccion,
+                               const redaccion::Valores& v) {
+  const redaccion::Redaccion* r = redaccion::BuscaRedaccion(Catalogo, Clave, Eleccion);
+  if (!r) return std::nullopt;
+  return redaccion::Rellena(r->texto, v);
+}
+
+bool Escribe(std::span<const redaccion::Redaccion> Catalogo, int Clave, int Eleccion, const redaccion::Valores& v) {
+  const auto frase = Redacta(Catalogo, Clave, Eleccion, v);
+  if (!frase) return false;
+  AnadeTextoAna(*frase);
+  return true;
+}
+
+bool QuitaFinal(QStringView Final) {
+  if (Final.isEmpty() || !TextoAnalisis.endsWith(Final)) return false;
+  BorraUltimoCaracterAnalisis();
+  return true;
+}
+
+QString Cuenta(int n) {
+  if (n >= 1 && n <= 6) return NombresNumeros(n);
+  return QString::number(n);
+}
+
+vb::Integer Criterio(int c, int k) {
+  return CriteriosJugada(static_cast<vb::Integer>(c), static_cast<vb::Integer>(k));
+}
+
+}  // namespace prosa
