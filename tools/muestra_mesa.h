@@ -44,4 +44,24 @@ inline void Pone(int n, int jugador, int a, int b, int lado, int e1, int e2) {
   j.Pensada = vb::True;
 }
 
+// Seat 1 holds the tiles written as "64 44 41", faces as its slots hold
+// them, with its counts by suit and of doubles.
+inline void DaMano(const char* fichas) {
+  int h = 0;
+  FichasPorPalo.fill(0);
+  DoblesEnMano.fill(0);
+  for (const char* c = fichas; c[0] && c[1]; c += c[2] ? 3 : 2) {
+    ++h;
+    const int a = c[0] - '0', b = c[1] - '0';
+    Manos(1, h, 1) = static_cast<vb::Integer>(a);
+    Manos(1, h, 2) = static_cast<vb::Integer>(b);
+    Manos(1, h, 3) = 0;
+    ++FichasPorPalo(1, a);
+    if (a != b) ++FichasPorPalo(1, b);
+    else ++DoblesEnMano(1);
+  }
+  HuecosMano(1) = static_cast<vb::Integer>(h);
+  FichasEnMano(1) = static_cast<vb::Integer>(h);
+}
+
 }  // namespace muestra

@@ -36,6 +36,7 @@
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
+void MuestraMarcosYPalosDeLaFicha(QTextStream& out);
 
 namespace {
 
@@ -493,5 +494,6 @@ int main(int argc, char** argv) {
     out << QString::fromUtf8(que) << ": \"" << FrasePoseedor << "\"\n";
   }
   MuestraSalida(out);
+  MuestraMarcosYPalosDeLaFicha(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

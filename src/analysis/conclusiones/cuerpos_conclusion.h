@@ -39,5 +39,8 @@ std::span<const CuerpoDeConclusion> CuerposConclusionesEstimacion();      // 690
 std::span<const CuerpoDeConclusion> CuerposConclusionesRiesgoCierre();    // 691, 692
 std::span<const CuerpoDeConclusion> CuerposConclusionesLlavesYFinal();    // 693-699
 
+// The locals every body of the code reads, from the chosen play's state.
+EntradaConclusion EntradaDeConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2);
+
 // The body of Codigo, nullptr when it has none.
 CuerpoConclusion CuerpoDeCodigoConclusion(int Codigo);

@@ -101,26 +101,31 @@ CuerpoConclusion CuerpoDeCodigoConclusion(int Codigo) {
   return nullptr;
 }
 
-void RedactaConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
+EntradaConclusion EntradaDeConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
   EntradaConclusion e;
   e.Codigo = Codigo;
   e.P1 = P1;
   e.P2 = P2;
+  vb::step([&] { e.JugadaElegida = JugadaElegida; });
+  vb::step([&] { e.TextoFicha = redaccion::FichaEnCifras(FichaAnalizadaA, FichaAnalizadaB); });
+  vb::step([&] { e.NombrePaloB = redaccion::NombrePalo(FichaAnalizadaB); });
+  vb::step([&] { e.NombrePaloA = redaccion::NombrePalo(FichaAnalizadaA); });
+  vb::step([&] {
+    const vb::Integer n = FichasPorPalo(JugadorEnTurno, redaccion::Cara(FichaAnalizadaB));
+    if (n >= 0 && n < static_cast<int>(std::size(kCalidad)) && kCalidad[n]) e.CalidadJuego = QString::fromUtf8(kCalidad[n]);
+  });
+  vb::step([&] {
+    if (HallaPoseedorFicha(redaccion::Cara(FichaAnalizadaB)) == JugadorEnTurno)
+      e.IncluidaDoble = QStringLiteral(", incluida la doble");
+  });
+  return e;
+}
+
+void RedactaConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
+  EntradaConclusion e;
   if (Codigo != cod::ConclusionCabecera) {
-    vb::step([&] { e.JugadaElegida = JugadaElegida; });
     vb::step([] { ContadorFrases = vb::fit16(ContadorFrases + 1); });
-    vb::step([&] { e.TextoFicha = redaccion::FichaEnCifras(FichaAnalizadaA, FichaAnalizadaB); });
-    vb::step([&] { e.NombrePaloB = redaccion::NombrePalo(FichaAnalizadaB); });
-    vb::step([&] { e.NombrePaloA = redaccion::NombrePalo(FichaAnalizadaA); });
-    vb::step([&] {
-      const vb::Integer n = FichasPorPalo(JugadorEnTurno, redaccion::Cara(FichaAnalizadaB));
-      if (n >= 0 && n < static_cast<int>(std::size(kCalidad)) && kCalidad[n])
-        e.CalidadJuego = QString::fromUtf8(kCalidad[n]);
-    });
-    vb::step([&] {
-      if (HallaPoseedorFicha(redaccion::Cara(FichaAnalizadaB)) == JugadorEnTurno)
-        e.IncluidaDoble = QStringLiteral(", incluida la doble");
-    });
+    e = EntradaDeConclusion(Codigo, P1, P2);
     if (ContadorFrases > 1 && !SinBlanco(Codigo)) AnadeTextoAna(QStringLiteral(" "));
   }
   const CuerpoConclusion cuerpo = CuerpoDeCodigoConclusion(Codigo);

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "redaccion.h"
 #include "vb.h"
 
 // What the frame built on entry for the code being written. A name whose
@@ -45,3 +46,6 @@ CuerpoOpcion CuerpoDeCodigoOpcion(int Codigo);
 // PuntosPareja, the seat in turn's pair first; what rounding takes from one
 // side is carried into the other, so the two add up to the whole estimate.
 void AnadeEstimacionCierre();
+
+// The wordings of the comment on the suits of the tile, keyed by sentence.
+std::span<const redaccion::Redaccion> CatalogoOpcionesPalosFicha();

@@ -1,0 +1,157 @@
+// The read-through of the frames of the options and the conclusions and of
+// the comment on the suits of the tile, for muestra_redacciones: the titles,
+// the sentence of a seat without a play, of a single candidate, the closing
+// estimate, and code 301 on sample holdings at every band that chooses it.
+
+#include <QString>
+#include <QTextStream>
+
+#include "analisis_state.h"
+#include "codigos_analisis.h"
+#include "cuerpos_opcion.h"
+#include "game_state.h"
+#include "muestra_mesa.h"
+#include "player_state.h"
+#include "redacta_analisis.h"
+#include "texto_analisis.h"
+
+namespace {
+
+QString Linea(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// Tile A-B on end 1, the other end showing 2.
+void Candidato(int A, int B) {
+  FichaAnalizadaA = static_cast<vb::Integer>(A);
+  FichaAnalizadaB = static_cast<vb::Integer>(B);
+  FichaDoble = vb::toBool(A == B);
+  FichaNoDoble = vb::toBool(A != B);
+  ExtremoJugada = 1;
+  OtroExtremo = 2;
+  ExtremosCarro(1) = static_cast<vb::Integer>(A);
+  ExtremosCarro(2) = ValorOtroExtremo = 2;
+  OpcionExplicada = 1;
+  JugadasPosibles(1, 1) = static_cast<vb::Integer>(A);
+  JugadasPosibles(1, 2) = static_cast<vb::Integer>(B);
+  JugadaElegida = 1;
+  NumeroJugadasPosibles = 2;
+}
+
+struct Tenencia {
+  const char* que;
+  const char* mano;
+  int A, B;
+  bool todas, jugoB;
+  int jugadasB;
+};
+const Tenencia kTenencias[] = {
+    {"3 del palo libre", "64 43 42 61", 6, 4, false, false, 0},
+    {"con la doble", "64 43 44 61", 6, 4, false, false, 0},
+    {"5 del palo libre", "64 43 42 41 40 61", 6, 4, false, false, 0},
+    {"todas las que quedan", "64 43 42 61", 6, 4, true, false, 4},
+    {"todas las blancas", "40 30 20 41", 4, 0, true, false, 4},
+    {"la última, ya jugado", "64 61 33", 6, 4, false, true, 0},
+    {"la última blanca, ya jugada", "60 61 33", 6, 0, false, true, 0},
+    {"la única", "64 61 33", 6, 4, false, false, 0},
+    {"la única blanca", "60 61 33", 6, 0, false, false, 0},
+    {"única de ambos palos", "64 33 21", 6, 4, false, false, 0},
+    {"única del palo que cubre", "64 43 42", 6, 4, false, false, 0},
+    {"la doble, única del palo y única doble", "55 61 32", 5, 5, false, false, 1},
+};
+
+QString Comenta(const Tenencia& t, int A, int dado) {
+  muestra::Mesa();
+  muestra::DaMano(t.mano);
+  SiguienteEnTurno = 2;
+  CompaneroEnTurno = 4;
+  Candidato(A, t.B);
+  JugadasPorPalo(t.B) = static_cast<vb::Integer>(t.jugadasB);
+  CondicionAnalisis8 = vb::toBool(t.todas);
+  PalosAbiertos(1, t.B) = t.jugoB ? 1 : 0;
+  JugadorUltimoExtremo(1) = 2;
+  DadoMano = static_cast<vb::Integer>(dado);
+  VaciaTextoAnalisis();
+  RedactaAnalisis(cod::OpcionPalosFicha, 0, 0, 0, 0);
+  return TextoAnalisis.mid(1);
+}
+
+}  // namespace
+
+void MuestraMarcosYPalosDeLaFicha(QTextStream& out) {
+  out << "\nOPCIONES: TÍTULO Y CABECERA (sin antecedentes)\n";
+  muestra::Mesa();
+  HooksAnalisis.ValorSeccionAnalisis = [](int i) { return i == 71 ? 0 : 1; };
+  Candidato(6, 4);
+  RedactaAnalisis(cod::OpcionCabecera, 0, 0, 0, 0);
+  out << Linea(TextoAnalisis) << "\n";
+
+  out << "\n== 499 " << cod::NombreCodigo(cod::OpcionSinJugada) << "\n";
+  for (int d : {0, 20, 40, 60, 80}) {
+    muestra::Mesa();
+    DadoMano = static_cast<vb::Integer>(d);
+    RedactaAnalisis(cod::OpcionSinJugada, 0, 0, 0, 0);
+    out << "dado desde " << d << ":" << TextoAnalisis << "\n";
+  }
+
+  out << "\n== Estimación de cierre (12.5 y 30.25)\n";
+  VaciaTextoAnalisis();
+  PuntosPareja(1) = 12.5f;
+  PuntosPareja(2) = 30.25f;
+  AnadeEstimacionCierre();
+  out << TextoAnalisis << "\n";
+
+  out << "\n== 301 " << cod::NombreCodigo(cod::OpcionPalosFicha) << "\n";
+  for (const Tenencia& t : kTenencias) {
+    out << "-- " << QString::fromUtf8(t.que) << " [" << t.A << "/" << t.B << "] en " << t.mano << "\n";
+    QString antes;
+    for (int d : {0, 20, 33, 40, 60, 66, 80}) {
+      const QString s = Comenta(t, t.A, d);
+      if (s != antes) out << "dado desde " << d << ": " << s << "\n";
+      antes = s;
+    }
+  }
+  out << "-- por la cara que cubre (todas las que quedan, 3 cuatros)\n";
+  for (int A : {0, 1, 2, 3, 5, 6}) {
+    const Tenencia t{"", "", A, 4, true, false, 4};
+    const QString mano = QStringLiteral("%1%2 43 42 %1%3").arg(A).arg(4).arg(A == 1 ? 0 : 1);
+    const QByteArray m = mano.toUtf8();
+    Tenencia u = t;
+    u.mano = m.constData();
+    out << "A " << A << ": " << Comenta(u, A, 0) << "\n";
+  }
+  out << "-- por la cara que cubre (única de ese palo)\n";
+  for (int A : {0, 1, 2, 3, 4, 5}) {
+    QString mano = QString::number(A) + QStringLiteral("6");
+    for (int x = 0, k = 0; k < 2; ++x)
+      if (x != A) mano += QStringLiteral(" 6") + QString::number(x), ++k;
+    const QByteArray m = mano.toUtf8();
+    const Tenencia t{"", m.constData(), A, 6, false, false, 0};
+    out << "A " << A << ": " << Comenta(t, A, 0) << "\n";
+  }
+  out << "-- por la cara libre (a fallo de ella)\n";
+  for (int B = 0; B <= 6; ++B) {
+    const int A = B == 6 ? 5 : 6;
+    const QString mano = QStringLiteral("%1%2 %1%3 ").arg(A).arg(B).arg(B == 1 ? 0 : 1) +
+                         (B == 2 ? QStringLiteral("44") : QStringLiteral("22"));
+    const QByteArray m = mano.toUtf8();
+    const Tenencia t{"", m.constData(), A, B, false, false, 0};
+    out << "B " << B << ": " << Comenta(t, A, 0) << "\n";
+  }
+
+  out << "\nCONCLUSIONES: TÍTULO\n";
+  muestra::Mesa();
+  Candidato(6, 4);
+  RedactaAnalisis(cod::ConclusionCabecera, 0, 0, 0, 0);
+  out << Linea(TextoAnalisis) << "\n";
+  out << "\n== 501 " << cod::NombreCodigo(cod::ConclusionUnicaJugable) << "\n";
+  for (int d : {0, 12, 25, 37, 50, 62, 75, 87}) {
+    muestra::Mesa();
+    muestra::DaMano("64 33");
+    Candidato(6, 4);
+    RedactaAnalisis(cod::ConclusionCabecera, 0, 0, 0, 0);
+    ContadorFrases = 0;
+    DadoMano = static_cast<vb::Integer>(d);
+    const auto antes = TextoAnalisis.size();
+    RedactaAnalisis(cod::ConclusionUnicaJugable, 0, 0, 0, 0);
+    out << "dado desde " << d << ": " << TextoAnalisis.mid(antes) << "\n";
+  }
+}
