@@ -456,3 +456,26 @@ TEST_F(Opciones, TheCommentOnTheSuitsReadsWholeOnEveryBandFaceAndHolding) {
     EXPECT_TRUE(hallada) << r.texto;
   }
 }
+
+// A value out of its table abandons only the statement that reads it.
+TEST_F(Conclusiones, AFailingLookUpLosesOnlyItsOwnStatement) {
+  DaMano("46 33");
+  Candidatos({"46", "33"}, 1, 4, 3);
+  JugadaElegida = 99;  // no such candidate: the chosen play's state stays as it was
+  FichaAnalizadaA = 9;
+  FichaAnalizadaB = 9;
+  const QString titulo = Tras(cod::ConclusionCabecera);
+  EXPECT_TRUE(titulo.contains(U("CONCLUSIONES DEL ANÁLISIS")));
+  EXPECT_EQ(FichaAnalizadaA, 9);
+  ContadorFrases = 0;
+  const EntradaConclusion e = EntradaDeConclusion(cod::ConclusionUnicaJugable, 0, 0);
+  EXPECT_TRUE(e.TextoFicha.isEmpty() && e.NombrePaloB.isEmpty() && e.CalidadJuego.isEmpty());
+  EXPECT_EQ(Tras(cod::ConclusionUnicaJugable), QString()) << "no sentence with a hole";
+  EXPECT_EQ(ContadorFrases, 1);
+
+  // The options: a face out of range leaves the header and the comment out, the blank stays.
+  VaciaTextoAnalisis();
+  OpcionExplicada = 2;
+  EXPECT_EQ(Tras(cod::OpcionCabecera), SL + SL);
+  EXPECT_EQ(Tras(cod::OpcionPalosFicha), U(" "));
+}
