@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -281,6 +283,43 @@ TEST_P(ConsejoSalida, TheFirstPlayOfTheSeatPlayedByHandShowsTheTitleAndOneParagr
 }
 
 INSTANTIATE_TEST_SUITE_P(Casilla73, ConsejoSalida, ::testing::Values(true, false));
+
+// Later in the hand the seat played by hand reads the three sections: the
+// plays before, one paragraph per candidate opened by its tile, and the
+// conclusions on the play the computer would make.
+TEST_F(Partida, ALaterTurnOfTheSeatPlayedByHandShowsTheOptionsAndTheConclusions) {
+  PoneReglas({1, 4, 1, 1, 1, 100});
+  ControlDelJuego(4) = 1;
+  MostrarVentanaAnalisis = vb::True;
+  for (int i = 71; i <= 73; ++i) Mesa().Chk_AnaActivar(i).setValue(1);
+  QString texto;
+  int candidatos = 0;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && JugadorEnTurno == 4 && NumeroJugada > 4 && FichasEnMano(4) > 1 && NumeroJugadasPosibles > 1) {
+      texto = Mesa().Tex_Ana.text();
+      candidatos = NumeroJugadasPosibles;
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&Mesa(), &e);
+  };
+  IniciaPartida();
+  ASSERT_GT(candidatos, 1) << "seat 4 never had a choice";
+  const qsizetype opciones = texto.indexOf(QStringLiteral("        OPCIONES DE JUGADA"));
+  const qsizetype conclusiones = texto.indexOf(QStringLiteral("     CONCLUSIONES DEL ANÁLISIS"));
+  ASSERT_GT(opciones, 0) << texto.toStdString();
+  ASSERT_GT(conclusiones, opciones) << texto.toStdString();
+  EXPECT_TRUE(texto.left(opciones).contains(QStringLiteral("Jugada  1")));
+  // Each candidate's paragraph opens with its tile and says how much of its suits the seat holds.
+  const QString seccion = texto.mid(opciones, conclusiones - opciones);
+  static const QRegularExpression cabecera(QStringLiteral("\\r\\n\\r\\n\\[[0-6]/[0-6]\\]: "));
+  EXPECT_EQ(seccion.count(cabecera), candidatos) << seccion.toStdString();
+  EXPECT_EQ(InicioOpciones, opciones - 30) << "the jump lands on the line break before the rule";
+}
 
 // The processor time the whole process has used, in microseconds.
 long long TiempoDeProcesador() {
