@@ -64,4 +64,21 @@ inline void DaMano(const char* fichas) {
   FichasEnMano(1) = static_cast<vb::Integer>(h);
 }
 
+// The candidate A-B studied on end 1, end 2 showing Otro, as the candidate
+// Opcion and the chosen play.
+inline void Candidato(int A, int B, int Otro = 2, int Opcion = 1) {
+  FichaAnalizadaA = static_cast<vb::Integer>(A);
+  FichaAnalizadaB = static_cast<vb::Integer>(B);
+  FichaDoble = vb::toBool(A == B);
+  FichaNoDoble = vb::toBool(A != B);
+  ExtremoJugada = 1;
+  OtroExtremo = 2;
+  ExtremosCarro(1) = static_cast<vb::Integer>(A);
+  ExtremosCarro(2) = ValorOtroExtremo = static_cast<vb::Integer>(Otro);
+  OpcionExplicada = static_cast<vb::Integer>(Opcion);
+  JugadasPosibles(Opcion, 1) = static_cast<vb::Integer>(A);
+  JugadasPosibles(Opcion, 2) = static_cast<vb::Integer>(B);
+  JugadaElegida = static_cast<vb::Integer>(Opcion);
+}
+
 }  // namespace muestra

@@ -19,20 +19,9 @@ namespace {
 
 QString Linea(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// Tile A-B on end 1, the other end showing 2.
+// Tile A-B on end 1, the other end showing 2, one of two candidates.
 void Candidato(int A, int B) {
-  FichaAnalizadaA = static_cast<vb::Integer>(A);
-  FichaAnalizadaB = static_cast<vb::Integer>(B);
-  FichaDoble = vb::toBool(A == B);
-  FichaNoDoble = vb::toBool(A != B);
-  ExtremoJugada = 1;
-  OtroExtremo = 2;
-  ExtremosCarro(1) = static_cast<vb::Integer>(A);
-  ExtremosCarro(2) = ValorOtroExtremo = 2;
-  OpcionExplicada = 1;
-  JugadasPosibles(1, 1) = static_cast<vb::Integer>(A);
-  JugadasPosibles(1, 2) = static_cast<vb::Integer>(B);
-  JugadaElegida = 1;
+  muestra::Candidato(A, B);
   NumeroJugadasPosibles = 2;
 }
 

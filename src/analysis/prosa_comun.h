@@ -36,4 +36,14 @@ QString Cuenta(int n);
 // vb::Error outside them, so the statement reading it is abandoned.
 vb::Integer Criterio(int c, int k);
 
+// The body listed for Codigo in the first family that lists it; a family is
+// a function giving a table of {codigo, cuerpo}. Nothing when none lists it.
+template <class Cuerpo, std::size_t N>
+auto BuscaCuerpo(std::span<const Cuerpo> (*const (&Familias)[N])(), int Codigo) -> decltype(Cuerpo{}.cuerpo) {
+  for (auto familia : Familias)
+    for (const Cuerpo& c : familia())
+      if (c.codigo == Codigo) return c.cuerpo;
+  return nullptr;
+}
+
 }  // namespace prosa

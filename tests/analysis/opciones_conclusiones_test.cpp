@@ -9,8 +9,8 @@
 
 #include "cuerpos_conclusion.h"
 #include "cuerpos_opcion.h"
-#include "estadisticas_palos.h"
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "nombres.h"
 #include "texto_analisis.h"
 
@@ -19,42 +19,8 @@ namespace {
 const QString SL = QStringLiteral("\r\n");
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// Seat 1 holds the tiles written as "64 44 41" (faces as its slots hold
-// them); the others hold what is left of nothing, so the seat owns its doubles.
-void DaMano(const char* fichas) {
-  for (int p = 1; p <= 4; ++p) {
-    HuecosMano(p) = 0;
-    FichasEnMano(p) = 0;
-  }
-  int h = 0;
-  for (const char* c = fichas; *c; ++c) {
-    if (*c == ' ') continue;
-    ++h;
-    Manos(1, h, 1) = static_cast<vb::Integer>(c[0] - '0');
-    Manos(1, h, 2) = static_cast<vb::Integer>(c[1] - '0');
-    Manos(1, h, 3) = 0;
-    ++c;
-  }
-  HuecosMano(1) = static_cast<vb::Integer>(h);
-  FichasEnMano(1) = static_cast<vb::Integer>(h);
-  FichasPorPalo.fill(0);
-  DoblesEnMano.fill(0);
-  CuentaFichasReales();
-}
-
-// The candidate A-B studied on end 1; end 2 shows Otro.
-void Candidato(int A, int B, int Otro, int Opcion = 1) {
-  FichaAnalizadaA = static_cast<vb::Integer>(A);
-  FichaAnalizadaB = static_cast<vb::Integer>(B);
-  FichaDoble = vb::toBool(A == B);
-  FichaNoDoble = vb::toBool(A != B);
-  ExtremoJugada = 1;
-  OtroExtremo = 2;
-  ExtremosCarro(1) = static_cast<vb::Integer>(A);
-  ExtremosCarro(2) = static_cast<vb::Integer>(Otro);
-  ValorOtroExtremo = static_cast<vb::Integer>(Otro);
-  OpcionExplicada = static_cast<vb::Integer>(Opcion);
-}
+using muestra::Candidato;
+using muestra::DaMano;
 
 class Opciones : public testing::Test {
  protected:

@@ -17,6 +17,8 @@
 
 #include <sys/resource.h>
 
+#include <functional>
+
 #include <chrono>
 #include <cstdio>
 
@@ -235,6 +237,23 @@ TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersCho
   EXPECT_EQ(hecha, elegida);
 }
 
+// At each wait for the user during a hand: when Llega holds, Mira looks and
+// the match ends there; otherwise space is pressed to play on.
+void MiraAlEsperar(std::function<bool()> Llega, std::function<void()> Mira) {
+  Hooks.ProcesaEventos = [Llega, Mira] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && Llega()) {
+      Mira();
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&Mesa(), &e);
+  };
+}
+
 // At the first play of a hand led by the seat played by hand, the tutor's
 // advice on the lead: the title and one paragraph in the window, only while
 // box 73 is ticked.
@@ -249,22 +268,12 @@ TEST_P(ConsejoSalida, TheFirstPlayOfTheSeatPlayedByHandShowsTheTitleAndOneParagr
   const QString titulo = QStringLiteral("\r\n       ANALISIS DE LA SALIDA\r\n       =====================\r\n");
   QString texto, ventana;
   bool visto = false, visible = false;
-  Hooks.ProcesaEventos = [&] {
-    platform::doEvents();
-    if (!EsperaJugadorLocal) return;
-    if (ManoEnCurso && JugadorEnTurno == 4 && NumeroJugada == 1) {
-      visto = true;
-      texto = TextoAnalisis;
-      ventana = Mesa().Tex_Ana.text();
-      visible = Mesa().Pic_Analisis.isVisible();
-      // Seen once: the match ends here.
-      PartidaEnCurso = vb::False;
-      EsperaJugadorLocal = vb::False;
-      return;
-    }
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QCoreApplication::sendEvent(&Mesa(), &e);
-  };
+  MiraAlEsperar([] { return JugadorEnTurno == 4 && NumeroJugada == 1; }, [&] {
+    visto = true;
+    texto = TextoAnalisis;
+    ventana = Mesa().Tex_Ana.text();
+    visible = Mesa().Pic_Analisis.isVisible();
+  });
   IniciaPartida();
   ASSERT_TRUE(visto) << "seat 4 never led";
   EXPECT_EQ(ventana, texto);
@@ -294,19 +303,12 @@ TEST_F(Partida, ALaterTurnOfTheSeatPlayedByHandShowsTheOptionsAndTheConclusions)
   for (int i = 71; i <= 73; ++i) Mesa().Chk_AnaActivar(i).setValue(1);
   QString texto;
   int candidatos = 0;
-  Hooks.ProcesaEventos = [&] {
-    platform::doEvents();
-    if (!EsperaJugadorLocal) return;
-    if (ManoEnCurso && JugadorEnTurno == 4 && NumeroJugada > 4 && FichasEnMano(4) > 1 && NumeroJugadasPosibles > 1) {
-      texto = Mesa().Tex_Ana.text();
-      candidatos = NumeroJugadasPosibles;
-      PartidaEnCurso = vb::False;
-      EsperaJugadorLocal = vb::False;
-      return;
-    }
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QCoreApplication::sendEvent(&Mesa(), &e);
-  };
+  MiraAlEsperar(
+      [] { return JugadorEnTurno == 4 && NumeroJugada > 4 && FichasEnMano(4) > 1 && NumeroJugadasPosibles > 1; },
+      [&] {
+        texto = Mesa().Tex_Ana.text();
+        candidatos = NumeroJugadasPosibles;
+      });
   IniciaPartida();
   ASSERT_GT(candidatos, 1) << "seat 4 never had a choice";
   const qsizetype opciones = texto.indexOf(QStringLiteral("        OPCIONES DE JUGADA"));

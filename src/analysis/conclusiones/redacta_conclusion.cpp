@@ -94,12 +94,7 @@ bool SinBlanco(int Codigo) {
 
 }  // namespace
 
-CuerpoConclusion CuerpoDeCodigoConclusion(int Codigo) {
-  for (Familia f : kFamilias)
-    for (const CuerpoDeConclusion& c : f())
-      if (c.codigo == Codigo) return c.cuerpo;
-  return nullptr;
-}
+CuerpoConclusion CuerpoDeCodigoConclusion(int Codigo) { return prosa::BuscaCuerpo(kFamilias, Codigo); }
 
 EntradaConclusion EntradaDeConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
   EntradaConclusion e;

@@ -66,12 +66,7 @@ const Familia kFamilias[] = {
 
 }  // namespace
 
-CuerpoOpcion CuerpoDeCodigoOpcion(int Codigo) {
-  for (Familia f : kFamilias)
-    for (const CuerpoDeOpcion& c : f())
-      if (c.codigo == Codigo) return c.cuerpo;
-  return nullptr;
-}
+CuerpoOpcion CuerpoDeCodigoOpcion(int Codigo) { return prosa::BuscaCuerpo(kFamilias, Codigo); }
 
 void AnadeEstimacionCierre() {
   vb::step([] {
