@@ -8,6 +8,7 @@
 
 #include "analisis_state.h"
 #include "codigos_analisis.h"
+#include "criterios.h"
 #include "cuerpos_opcion.h"
 #include "game_state.h"
 #include "muestra_mesa.h"
@@ -142,5 +143,76 @@ void MuestraMarcosYPalosDeLaFicha(QTextStream& out) {
     const auto antes = TextoAnalisis.size();
     RedactaAnalisis(cod::ConclusionUnicaJugable, 0, 0, 0, 0);
     out << "dado desde " << d << ": " << TextoAnalisis.mid(antes) << "\n";
+  }
+}
+
+// The warnings against a candidate's close, on candidate 2 = 5/3 laid on a 5.
+void MuestraRiesgoCierre(QTextStream& out) {
+  struct Caso {
+    const char* que;
+    int criterio, valor, criterio2, valor2;
+  };
+  const Caso casos[] = {
+      {"la candidata cierra", crit::PuntuacionCierre, -800, 0, 0},
+      {"da un cierre por el otro extremo", crit::CierreAjenoPaloOtroExtremo, -5, 0, 0},
+      {"da un cierre a la cara libre", crit::CierreAjenoPaloLibre, -5, 0, 0},
+      {"da entrada a una llave doble", crit::LlaveDoble, -5, crit::LlaveCierraMano, -1},
+      {"gana un rival incierto", crit::LlaveDoble, -5, crit::GanadorInciertoLlave, -1},
+      {"gana Íñigo", crit::LlaveDoble, -5, crit::JugadorLlave, 2},
+  };
+  const std::pair<int, int> margenes[] = {{40, 30}, {9, 7}, {20, 20}, {7, 9}};
+  const auto prepara = [](const Caso& c, int nuestros, int suyos, int dado, int menos) {
+    muestra::Mesa();
+    muestra::DaMano("64 53 11 22");
+    SiguienteEnTurno = 2;
+    CompaneroEnTurno = 4;
+    JugadorMenosFichas = static_cast<vb::Integer>(menos);
+    muestra::Candidato(4, 6);
+    JugadasPosibles(2, 1) = 5;
+    JugadasPosibles(2, 2) = 3;
+    NumeroJugadasPosibles = 2;
+    ExtremosCarro(2) = 5;
+    EstimacionCandidato(2, 1) = static_cast<vb::Integer>(nuestros);
+    EstimacionCandidato(2, 2) = static_cast<vb::Integer>(suyos);
+    CriteriosJugada(2, c.criterio) = static_cast<vb::Integer>(c.valor);
+    if (c.criterio2) CriteriosJugada(2, c.criterio2) = static_cast<vb::Integer>(c.valor2);
+    DadoMano = static_cast<vb::Integer>(dado);
+    RedactaAnalisis(cod::ConclusionCabecera, 0, 0, 0, 0);
+    ContadorFrases = 0;
+  };
+  const auto tras = [](int codigo, int P2) {
+    const auto antes = TextoAnalisis.size();
+    RedactaAnalisis(static_cast<vb::Integer>(codigo), 2, static_cast<vb::Integer>(P2), 0, 0);
+    return TextoAnalisis.mid(antes);
+  };
+  out << "\n== 691 " << cod::NombreCodigo(cod::ConclusionEvitaCandidato) << " (candidata 5/3; margen por estimaciones)\n";
+  for (const Caso& c : casos) {
+    out << "-- " << QString::fromUtf8(c.que) << "\n";
+    const bool porMargen = c.criterio != crit::LlaveDoble || c.criterio2 == crit::LlaveCierraMano;
+    if (porMargen) {
+      for (const auto& m : margenes) {
+        prepara(c, m.first, m.second, 0, 2);
+        out << m.first << " contra " << m.second << ": " << tras(cod::ConclusionEvitaCandidato, 1) << "\n";
+      }
+    } else {
+      for (int d : {0, 33, 66}) {
+        prepara(c, 0, 0, d, 2);
+        out << "dado desde " << d << ": " << tras(cod::ConclusionEvitaCandidato, 1) << "\n";
+      }
+    }
+  }
+  out << "-- la segunda y la tercera de una pasada, y el mano actual\n";
+  for (int d : {0, 33, 66}) {
+    prepara(casos[0], 40, 30, d, 1);
+    tras(cod::ConclusionEvitaCandidato, 1);
+    tras(cod::ConclusionEvitaCandidato, 2);
+    tras(cod::ConclusionEvitaCandidato, 3);
+    out << "dado desde " << d << ":" << TextoAnalisis.mid(TextoAnalisis.lastIndexOf(QStringLiteral("\r\n")) + 2)
+        << "\n";
+  }
+  out << "\n== 692 " << cod::NombreCodigo(cod::ConclusionCierreGanableDescartado) << "\n";
+  for (int d : {0, 33, 66}) {
+    prepara(casos[1], 0, 0, d, 2);
+    out << "dado desde " << d << ": " << tras(cod::ConclusionCierreGanableDescartado, 1) << "\n";
   }
 }

@@ -37,6 +37,7 @@
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
 void MuestraMarcosYPalosDeLaFicha(QTextStream& out);
+void MuestraRiesgoCierre(QTextStream& out);
 
 namespace {
 
@@ -495,5 +496,6 @@ int main(int argc, char** argv) {
   }
   MuestraSalida(out);
   MuestraMarcosYPalosDeLaFicha(out);
+  MuestraRiesgoCierre(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

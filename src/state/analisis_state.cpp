@@ -6,6 +6,8 @@ vb::Integer ContadorSujeto = 0;
 vb::Integer ContadorFrases = 0;
 vb::Boolean NotaYaEscrita = vb::False;
 vb::Long FinFraseLiderPareja = -1;
+vb::Long FinAvisoCierre = -1;
+vb::Integer FraseAvisoCierre = 0;
 vb::Long InicioOpciones = 0;
 vb::Long InicioConclusiones = 0;
 vb::Integer PoseedorFicha = 0;
@@ -19,6 +21,8 @@ void ReiniciaEstadoAnalisis() {
   ContadorFrases = 0;
   NotaYaEscrita = vb::False;
   FinFraseLiderPareja = -1;
+  FinAvisoCierre = -1;
+  FraseAvisoCierre = 0;
   InicioOpciones = 0;
   InicioConclusiones = 0;
   PoseedorFicha = 0;

@@ -25,6 +25,11 @@ extern vb::Boolean NotaYaEscrita;
 // play explained now; -1 when that play has none. The sentence on the seat
 // taking the lead of the hand goes on from it only then.
 extern vb::Long FinFraseLiderPareja;
+// Where the last warning against a candidate's close ended, and the sentence
+// it was; -1 when none. The next warning of the same pass goes on from it
+// only while the text still ends there.
+extern vb::Long FinAvisoCierre;
+extern vb::Integer FraseAvisoCierre;
 // Where the options and the conclusions sections begin in the text; the
 // analysis window's jump buttons go there.
 extern vb::Long InicioOpciones;

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "redaccion.h"
 #include "vb.h"
 
 // What the frame built on entry for the code being written. A value whose
@@ -44,3 +45,6 @@ EntradaConclusion EntradaDeConclusion(vb::Integer Codigo, vb::Integer P1, vb::In
 
 // The body of Codigo, nullptr when it has none.
 CuerpoConclusion CuerpoDeCodigoConclusion(int Codigo);
+
+// The wordings of the warnings against a candidate's close, keyed by sentence.
+std::span<const redaccion::Redaccion> CatalogoConclusionesRiesgoCierre();
