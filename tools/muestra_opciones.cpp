@@ -216,3 +216,96 @@ void MuestraRiesgoCierre(QTextStream& out) {
     out << "dado desde " << d << ": " << tras(cod::ConclusionCierreGanableDescartado, 1) << "\n";
   }
 }
+
+// The options of the middle game on doubles, closing threats and the last tile of a suit.
+void MuestraDoblesYCierres(QTextStream& out) {
+  const auto mesa = [] {
+    muestra::Mesa();
+    muestra::DaMano("53 11 22");
+    SiguienteEnTurno = 2;
+    CompaneroEnTurno = 4;
+    PuntosPareja(1) = 10;
+    PuntosPareja(2) = 20;
+  };
+  const auto comenta = [](int codigo, int A, int B, int V, int dado, int P1 = 0) {
+    muestra::Candidato(A, B, V);
+    DadoMano = static_cast<vb::Integer>(dado);
+    TextoAnalisis = QStringLiteral("[x]:");
+    RedactaAnalisis(static_cast<vb::Integer>(codigo), static_cast<vb::Integer>(P1), 0, 0, 0);
+    return TextoAnalisis.mid(5);
+  };
+  for (int codigo : {cod::OpcionDobleHacePasar, cod::OpcionDobleAhorcable, cod::OpcionGuardaDoble,
+                     cod::OpcionGanaConCierre, cod::OpcionCierraAntesDelDoble}) {
+    out << "\n== " << codigo << " " << cod::NombreCodigo(codigo) << " (por "
+        << (codigo == cod::OpcionCierraAntesDelDoble ? "A" : "B") << ")\n";
+    for (int cara = 0; cara <= 6; ++cara) {
+      mesa();
+      const bool porA = codigo == cod::OpcionCierraAntesDelDoble;
+      out << cara << ": " << comenta(codigo, porA ? cara : 2, porA ? 5 : cara, 3, 0) << "\n";
+    }
+  }
+  for (int codigo : {cod::OpcionDobleLibreAhorcadoPorForzado, cod::OpcionDobleLibreExpuesto}) {
+    out << "\n== " << codigo << " " << cod::NombreCodigo(codigo) << " (2/5, el otro extremo en 3)\n";
+    for (int P1 : {3, 2})
+      for (int d : {0, 25, 50, 75}) {
+        mesa();
+        out << "dado desde " << d << ": " << comenta(codigo, 2, 5, 3, d, P1) << "\n";
+        if (codigo == cod::OpcionDobleLibreExpuesto && P1 == 2) break;
+      }
+  }
+  for (int codigo : {cod::OpcionCierreAjenoPaloOtroExtremo, cod::OpcionCierreAjenoPaloLibre}) {
+    out << "\n== " << codigo << " " << cod::NombreCodigo(codigo) << " (5/3 cierra)\n";
+    const char* casos[] = {"nadie sabido", "Íñigo o José", "Ana la tiene"};
+    for (int caso = 0; caso < 3; ++caso)
+      for (int d : {0, 25, 50, 75}) {
+        mesa();
+        const vb::Integer ficha = HallaIndiceFicha(5, 3);
+        Conocimiento(2, ficha) = Conocimiento(4, ficha) = 2;
+        Conocimiento(3, ficha) = static_cast<vb::Integer>(caso == 0 ? 2 : caso == 2 ? 3 : 0);
+        out << QString::fromUtf8(casos[caso]) << ", dado desde " << d << ": " << comenta(codigo, 2, 5, 3, d) << "\n";
+      }
+  }
+  out << "\n== 490 " << cod::NombreCodigo(cod::OpcionUltimaDelPalo) << "\n";
+  for (int jugadas : {6, 5})
+    for (int B : {5, 0})
+      for (int d : {0, 15, 30, 45, 60, 75, 90}) {
+        mesa();
+        JugadasPorPalo(B) = static_cast<vb::Integer>(jugadas);
+        out << jugadas << " jugadas de " << B << ", dado desde " << d << ": " << comenta(cod::OpcionUltimaDelPalo, 2, B, 3, d)
+            << "\n";
+      }
+  out << "-- llave doble, por A\n";
+  for (int A : {0, 2, 4, 6}) {
+    mesa();
+    JugadasPorPalo(5) = 6;
+    CondicionAnalisis3 = vb::True;
+    out << "A " << A << ": " << comenta(cod::OpcionUltimaDelPalo, A, 5, 3, 0) << "\n";
+  }
+  out << "-- la doble de A ahorcada, por B, y según quién la tenga\n";
+  for (int B = 0; B <= 6; ++B) {
+    if (B == 2) continue;
+    mesa();
+    const QByteArray mano = (QStringLiteral("2") + QString::number(B) + QStringLiteral(" 22")).toUtf8();
+    muestra::DaMano(mano.constData());
+    JugadasPorPalo(B) = 6;
+    JugadasPorPalo(2) = 5;
+    out << "B " << B << ": " << comenta(cod::OpcionUltimaDelPalo, 2, B, 3, 0) << "\n";
+  }
+  for (int quien : {3, 2, 0}) {
+    mesa();
+    JugadasPorPalo(5) = 6;
+    JugadasPorPalo(2) = 5;
+    if (quien) Conocimiento(quien, HallaIndiceFicha(2)) = 3;
+    out << "la tiene " << quien << ": " << comenta(cod::OpcionUltimaDelPalo, 2, 5, 3, 0) << "\n";
+  }
+  out << "-- la doble de B, por A\n";
+  for (int A : {0, 3, 5})
+    for (int caso : {3, -1, 1, 3 * 10, 2}) {
+      mesa();
+      JugadasPorPalo(5) = 6;
+      if (caso == 30) CriteriosJugada(1, crit::TipoCierre) = 3;
+      else CriteriosJugada(1, crit::PoseedorDobleLibre) = static_cast<vb::Integer>(caso);
+      out << "A " << A << (caso == 30 ? ", la llave y la doble" : ", dueño ") << (caso == 30 ? QString() : QString::number(caso))
+          << ": " << comenta(cod::OpcionUltimaDelPalo, A, 5, 3, 0) << "\n";
+    }
+}

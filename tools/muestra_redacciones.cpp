@@ -38,6 +38,7 @@
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
 void MuestraMarcosYPalosDeLaFicha(QTextStream& out);
 void MuestraRiesgoCierre(QTextStream& out);
+void MuestraDoblesYCierres(QTextStream& out);
 
 namespace {
 
@@ -497,5 +498,6 @@ int main(int argc, char** argv) {
   MuestraSalida(out);
   MuestraMarcosYPalosDeLaFicha(out);
   MuestraRiesgoCierre(out);
+  MuestraDoblesYCierres(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -49,3 +49,6 @@ void AnadeEstimacionCierre();
 
 // The wordings of the comment on the suits of the tile, keyed by sentence.
 std::span<const redaccion::Redaccion> CatalogoOpcionesPalosFicha();
+
+// The wordings of the middle game's doubles, closing threats and last tiles, keyed by code or sentence.
+std::span<const redaccion::Redaccion> CatalogoOpcionesDoblesYCierres();
