@@ -36,6 +36,8 @@
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
+// The notes of the situation analysis and the flags of a later play (muestra_notas_y_cortes.cpp).
+void MuestraNotasYCortes(QTextStream& out);
 
 namespace {
 
@@ -464,6 +466,7 @@ int main(int argc, char** argv) {
   MuestraCuartaCruzadaYDobles(out);
   MuestraCuartaYPalosAbiertos(out);
   MuestraTerceraYCuarta(out);
+  MuestraNotasYCortes(out);
 
   MuestraTerceraTrasDoble(out);
 
