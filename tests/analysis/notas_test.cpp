@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,8 +205,8 @@ TEST(NotasSituacion, TheStrongSuitOfTheManoIsSaidOfTheMoverOrOfHisPartner) {
   EXPECT_EQ(NotaYaEscrita, vb::False);
 }
 
-TEST(NotasSituacion, TheOtherFaceKeyedNotesReadTheSameInEveryDeal) {
-  // 162 by face A over the suit at the other end; 152 by the die.
+TEST(NotasSituacion, TheDoubleNotesNameTheSuitAndItsDouble) {
+  // 162 by face A over the suit at the other end; 152 by the die, "Con un " before the blank too.
   Mano(1, 4, 6, 0, 1);
   EXPECT_EQ(NotaEnCualquierDado(cod::NotaSinDobleOtroExtremo),
             U("Lucía parece que no tiene la llave del palo de blancas y no se ha doblado a ese palo; si tuviera la "
@@ -217,12 +218,81 @@ TEST(NotasSituacion, TheOtherFaceKeyedNotesReadTheSameInEveryDeal) {
   EXPECT_TRUE(Nota(cod::NotaSinDobleIgualado).endsWith(U(", suponemos que no tiene la doble de blancas.")));
 }
 
+TEST(NotasSituacion, EveryFaceTakesTheOpeningOfItsBandInEveryDeal) {
+  using Caras = std::array<const char*, 7>;
+  struct Tabla {
+    int codigo, mano;
+    bool primeraPorA;  // the first fragment (or the sentence) by face A, else by face B
+    Caras primera, segunda;
+  };
+  const char* rehusa = ", rehusando además cortar el palo de la rama opuesta";
+  const char* sinQue = ", sin que esté justificado por haber abierto otro de sus palos fuertes";
+  const char* accion = ", acción que estaría justificada si hubiera abierto otro palo fuerte";
+  const char* rehusaPareja = ", rehusando cortar el palo de la rama opuesta";
+  const char* sinQuePareja = ", sin que esté justificado por haber abierto otro palo fuerte del compañero";
+  const char* tapando = ", tapando, en cambio, uno de los palos abiertos por su propio compañero.";
+  const char* ademas = ", además de que ha tapado de forma injustificada";
+  const char* todavia = ", acción más injustificada todavía";
+  const std::vector<Tabla> tablas = {
+      {cod::NotaSinPaloManoPropia, 1, true,
+       {"Lucía ha cortado su propio ", "Lucía ha cortado su propio ", "Lucía se tapa a sí mismo su ",
+        "Lucía se tapa a sí mismo su ", "Aunque Lucía es el mano actual, ha cortado su propio ",
+        "Aunque Lucía es el mano actual, ha cortado su propio ",
+        "Aunque el jugador mano es Lucía, se ha tapado a sí mismo su "},
+       {rehusa, rehusa, sinQue, sinQue, accion, accion, accion}},
+      {cod::NotaSinPaloManoPropia, 3, false,
+       {"Lucía ha cortado el ", "Lucía ha cortado el ", "Lucía tapa a su compañero su ", "Lucía tapa a su compañero su ",
+        "Aunque su compañero es el mano actual, Lucía le ha cortado su ",
+        "Aunque su compañero es el mano actual, Lucía le ha cortado su ",
+        "Aunque el jugador mano es su compañero, Lucía le tapa su "},
+       {rehusaPareja, rehusaPareja, sinQuePareja, sinQuePareja, accion, accion, accion}},
+      {cod::NotaSinPaloManoRival, 2, true,
+       {"Lucía no ha tapado el palo fuerte del mano de la pareja contraria, Íñigo, ",
+        "Lucía no ha tapado el palo fuerte del mano de la pareja contraria, Íñigo, ",
+        "Lucía no le corta su palo fuerte a Íñigo", "Lucía no le corta su palo fuerte a Íñigo",
+        "Aunque el mano de la pareja contraria, Íñigo, es el mano actual, Lucía ",
+        "Aunque el mano de la pareja contraria, Íñigo, es el mano actual, Lucía ",
+        "Aunque Íñigo es el jugador mano actual, Lucía "},
+       {tapando, tapando, ademas, ademas, todavia, todavia, todavia}},
+      {cod::NotaSinFichaPaloFuerte, 1, true,
+       {"Lucía no ha jugado el 2/4 para abrir de nuevo ", "Lucía podría haber abierto de nuevo ",
+        "Lucía no ha jugado el 2/4 para repetir ", "Como Lucía no ha repetido ", "Lucía no ha repetido ",
+        "Lucía no ha vuelto a abrir ", "Lucía hubiera podido abrir de nuevo "},
+       {}},
+      {cod::NotaSinDobleOtroExtremo, 1, true,
+       {"Lucía no tiene la firme de ", "Lucía no se ha doblado a ", "Como Lucía no tiene la última ficha del palo de ",
+        "Lucía parece que no tiene la llave del palo de ", "Lucía parece que no tiene la llave del palo de ",
+        "Parece que Lucía no tiene la llave del palo de ", "Parece que Lucía no tiene la llave del palo de "},
+       {}},
+  };
+  for (const Tabla& tabla : tablas)
+    for (int A = 0; A <= 6; ++A)
+      for (int B = 0; B <= 6; ++B) {
+        if (A == B) continue;
+        Mano(1, A, B, 2, tabla.mano);
+        OrdenPalosJugador(tabla.mano, 1) = 4;
+        const QString t = NotaEnCualquierDado(tabla.codigo, 2, 4);
+        SCOPED_TRACE(testing::Message() << tabla.codigo << ", mano " << tabla.mano << ", " << A << "/" << B << ": "
+                                        << t.toStdString());
+        const int primera = tabla.primeraPorA ? A : B, segunda = tabla.primeraPorA ? B : A;
+        EXPECT_TRUE(t.startsWith(U(tabla.primera[primera])));
+        if (tabla.segunda[0]) {
+          EXPECT_TRUE(t.contains(U(tabla.segunda[segunda])));
+        }
+        if (tabla.codigo == cod::NotaSinDobleOtroExtremo) {
+          EXPECT_EQ(t.endsWith(U(" no la tiene él.")), A >= 5);
+        }
+      }
+}
+
 // ---- The notes as the real situation analysis raises them ----
 
 // Play i: seat, faces, end (9 a pass), a choice, the ends before it, the seat with the fewest tiles.
 void Registra(int i, int jugador, int a, int b, int lado, bool pensada, int e1, int e2, int menos = 0) {
   prueba::Pone(i, jugador, a, b, lado, e1, e2);
   Jugada& r = Jugadas(i);
+  r.Doble = vb::toBool(lado <= 2 && a == b);
+  r.NoDoble = vb::toBool(lado <= 2 && a != b);
   r.Pensada = vb::toBool(pensada);
   r.JugadorMenosFichas = static_cast<vb::Integer>(menos);
 }
@@ -360,6 +430,20 @@ TEST(NotasSituacion, TheRealAnalysisRaisesTheOtherNotesAtTheirThresholds) {
        "Aunque el jugador mano es Lucía, se ha tapado a sí mismo su palo de salida, rehusando además cortar el palo "
        "de la rama opuesta, que le habría convenido más, sin la excusa de haber abierto otro palo fuerte ni de "
        "haber tapado un palo perjudicial para su pareja; por eso deducimos que no tiene treses."},
+      {"a double not laid on squared ends", 96, 5,
+       [](int nivel) {
+         NuevaMano();
+         JugadorSalida = 1;
+         Registra(1, 1, 5, 3, 1, true, 9, 9);
+         Registra(2, 2, 3, 1, 1, true, 3, 5);
+         Registra(3, 3, 1, 5, 1, true, 1, 5);
+         Registra(4, 4, 9, 9, 9, false, 5, 5);
+         Registra(5, 1, 5, 2, 1, true, 5, 5, 4);
+         EnTurno(2, nivel, 6, {{0, 0}, {4, 4}, {6, 6}});
+       },
+       "La cadena está igualada por los dos lados a cincos y, como no se ha doblado, Lucía no debe de tener la doble, "
+       "porque con la ficha mixta que ha jugado ni ha abierto el palo fuerte de su compañero ni ha tapado un palo "
+       "fuerte de los contrarios."},
       {"a hanging double", 91, 8,
        [](int nivel) {
          NuevaMano();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,22 @@ QString EnCualquierDado() {
     EXPECT_EQ(CuerpoQuinta(), t) << "die " << dado;
   }
   return t;
+}
+
+// One code written straight after play 5's header, at the die's two ends.
+QString CodigoEnCualquierDado(int codigo) {
+  QString primero;
+  for (int dado : {0, 99}) {
+    DadoMano = static_cast<vb::Integer>(dado);
+    VaciaTextoAnalisis();
+    prueba::Explica(5, {});
+    const auto antes = TextoAnalisis.size();
+    RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
+    const QString t = TextoAnalisis.mid(antes);
+    if (dado == 0) primero = t;
+    EXPECT_EQ(t, primero) << "die " << dado;
+  }
+  return primero;
 }
 
 TEST(RepiteCorta, TheRepeatedSuitIsALeadSuitOnlyForTheLeaderAndTheFixedSentenceNamesNone) {
@@ -156,6 +173,50 @@ TEST(RepiteCorta, TheCutGoesOnWithAtMostOneClauseInPlaceOfItsFullStop) {
   Jugadas(5).CortaPalo = 1;
   Jugadas(5).PalosContrarios1 = 5;
   EXPECT_TRUE(CuerpoQuinta().endsWith(U(", que es el palo de salida de su propia pareja.")));
+}
+
+TEST(RepiteCorta, EveryFaceTakesTheOpeningOfItsBandInEveryDeal) {
+  using Caras = std::array<const char*, 7>;
+  const char* reafirma = "Intenta reafirmar el juego de su pareja repitiendo ";
+  const char* reafirmaSuJuego = "Intenta reafirmar su juego con esta ficha que repite ";
+  const Caras igualando = {"Esta es una jugada agresiva en la que intenta reforzar el juego de la pareja",
+                           "Realiza una jugada lógica con la que desarrolla el juego de la pareja",
+                           "Desarrolla una jugada agresiva con la repetición de ",
+                           "Jugada agresiva con la que intenta consolidar su juego repitiendo ",
+                           "La ficha que ha jugado trata de reafirmar el juego de su pareja",
+                           reafirma,
+                           reafirma};
+  const Caras sinIgualar = {"Jugada lógica porque intenta hacerle daño",
+                            "Íñigo juega esta ficha",
+                            "Realiza una jugada lógica en la que desarrolla el juego de la pareja abriendo a ",
+                            "Realiza una jugada lógica repitiendo ",
+                            "La ficha que ha jugado trata de consolidar su juego abriendo de nuevo el palo de ",
+                            reafirmaSuJuego,
+                            reafirmaSuJuego};
+  const Caras corta = {"Íñigo ha cortado el palo ",       "Íñigo ha cortado el palo ",
+                       "Con esta ficha corta el palo ",    "Con esta ficha corta el palo ",
+                       "Con esta ficha ha tapado el palo ", "Con esta ficha ha tapado el palo ",
+                       "Con esta ficha mixta, Íñigo corta el palo "};
+  const char* ademas = ", además de respetar el palo abierto por el extremo opuesto, que es el palo ";
+  const char* asimismo = ", respetando asímismo la ficha del extremo opuesto";
+  const char* mismoTiempo = ", respetando al mismo tiempo el palo de ";
+  const Caras respeta = {ademas, ademas, asimismo, asimismo, mismoTiempo, mismoTiempo,
+                         ", dejando abierto el otro extremo de la cadena con el palo de "};
+  for (int A = 0; A <= 6; ++A)
+    for (int B = 0; B <= 6; ++B) {
+      if (A == B) continue;
+      const int otro = (B + 1) % 7 == A ? (B + 2) % 7 : (B + 1) % 7;
+      SCOPED_TRACE(testing::Message() << A << "/" << B << ", other end " << otro);
+      for (bool iguala : {true, false}) {
+        Mano(5, 3, 2, A, B, iguala ? B : otro);
+        EXPECT_TRUE(CodigoEnCualquierDado(cod::RepitePaloFuerte).startsWith(U((iguala ? igualando : sinIgualar)[A])));
+      }
+      Mano(5, 3, 2, A, B, otro);
+      Jugadas(5).PalosContrarios2 = static_cast<vb::Integer>(otro);
+      const QString t = CodigoEnCualquierDado(cod::CortaPaloRival);
+      EXPECT_TRUE(t.startsWith(U(corta[B]))) << t.toStdString();
+      EXPECT_TRUE(t.contains(U(respeta[B]))) << t.toStdString();
+    }
 }
 
 TEST(RepiteCorta, TheCutNeverTakesAFullStopItDidNotWrite) {
