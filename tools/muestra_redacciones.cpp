@@ -39,6 +39,8 @@ void MuestraCuartaYPalosAbiertos(QTextStream& out);
 void MuestraMarcosYPalosDeLaFicha(QTextStream& out);
 void MuestraRiesgoCierre(QTextStream& out);
 void MuestraDoblesYCierres(QTextStream& out);
+// The notes of the situation analysis and the flags of a later play (muestra_notas_y_cortes.cpp).
+void MuestraNotasYCortes(QTextStream& out);
 
 namespace {
 
@@ -467,6 +469,7 @@ int main(int argc, char** argv) {
   MuestraCuartaCruzadaYDobles(out);
   MuestraCuartaYPalosAbiertos(out);
   MuestraTerceraYCuarta(out);
+  MuestraNotasYCortes(out);
 
   MuestraTerceraTrasDoble(out);
 

@@ -5,8 +5,10 @@
 #include "catalogo_corta_salida.h"
 #include "catalogo_cruzadas_y_dobles.h"
 #include "catalogo_cuarta_mixta.h"
+#include "catalogo_notas.h"
 #include "catalogo_palos_abiertos.h"
 #include "catalogo_primeras.h"
+#include "catalogo_repite_corta.h"
 #include "catalogo_tercera_doble.h"
 #include "catalogo_tercera_mixta.h"
 #include "codigos_analisis.h"
@@ -275,7 +277,7 @@ Valores ValoresAntecedente() {
   return v;
 }
 
-void RedactaAntecedente(vb::Integer Codigo, vb::Integer, vb::Integer) {
+void RedactaAntecedente(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
   if (Codigo == cod::CabeceraJugada) {
     vb::step(CabeceraJugada);
     return;
@@ -288,6 +290,9 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer, vb::Integer) {
   if (ContadorSujeto > 1) AnadeTextoAna(QString::fromUtf8(f::Separador));
 
   vb::step([&] {
+    // The notes of the situation analysis and the flags of a later play
+    // choose among tables of their own, by the note's parameters and faces.
+    if (RedactaNotaSituacion(Codigo, P1, P2, valores) || RedactaRepiteOCorta(Codigo, valores)) return;
     for (const Cuerpos& c : kCuerpos)
       if (!c.cola && EscribeCuerpo(c, Codigo, valores)) return;
   });
