@@ -49,7 +49,7 @@ enum Clave : int {
 
 const Redaccion kTrasSalida[] = {
     {kAbrePalo, 15, "Teniendo un juego {Calidad?}{PaloB}{Doble?}, la mejor opción es {Verbo} el {TextoFicha}."},
-    {kAbrePalo, 30, "Con un juego {Calidad?}{PaloB}{Doble?}, lo mejor que puedes hacer es {Verbo} el {TextoFicha}."},
+    {kAbrePalo, 30, "Disponiendo de un juego {Calidad?}{PaloB}{Doble?}, lo mejor que puedes hacer es {Verbo} el {TextoFicha}."},
     {kAbrePalo, 45, "Como tienes un juego {Calidad?}{PaloB}{Doble?}, tu mejor opción es {Verbo} el {TextoFicha}."},
     {kAbrePalo, 60,
      "Teniendo {Fichas} del palo que dejas abierto{Doble?}, podrías jugar el {TextoFicha}, que abre el juego a "
@@ -127,7 +127,7 @@ const Redaccion kTrasSalida[] = {
      "El {TextoFicha} es la mejor opción aunque, teniendo un juego {Calidad?}{PaloB}{Doble?}, puedes hacerle algún "
      "daño a tu compañero."},
     {kPaloLargo, 75,
-     "Con un juego {Calidad?}{PaloB}{Doble?}, podrías perjudicar a tu compañero, pero aun así lo mejor es jugar el "
+     "Al tener un juego {Calidad?}{PaloB}{Doble?}, podrías perjudicar a tu compañero, pero aun así lo mejor es jugar el "
      "{TextoFicha}."},
     {kPaloLargo, 100,
      "Como tienes un juego {Calidad?}{PaloB}{Doble?}, es posible que le hagas algún daño a tu compañero, pero la "
@@ -196,7 +196,7 @@ const Redaccion kTrasSalida[] = {
     {kPaloLargoCuartaSolo, 100, "Con tu magnífico juego de {PaloB} tendrías opciones de ganar la mano."},
 
     {kManoDebil, 50, "Como tienes un juego bastante flojo, aprovechas también para soltar puntos."},
-    {kManoDebil, 100, "Además, como tu juego es bastante flojo, aprovechas para soltar puntos."},
+    {kManoDebil, 100, "Como tu juego es bastante flojo, también aprovechas para soltar puntos."},
 
     {kCompaneroRepite, 33,
      "Esta ficha le daría a tu compañero la opción de repetir el palo abierto anteriormente ({PaloOtroExtremo}) "
