@@ -36,6 +36,8 @@
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
+// The options at plays 2 and 3, the conclusions after the lead and on a double key (muestra_primeras_y_llaves.cpp).
+void MuestraPrimerasYLlaves(QTextStream& out);
 
 namespace {
 
@@ -493,5 +495,6 @@ int main(int argc, char** argv) {
     out << QString::fromUtf8(que) << ": \"" << FrasePoseedor << "\"\n";
   }
   MuestraSalida(out);
+  MuestraPrimerasYLlaves(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }
