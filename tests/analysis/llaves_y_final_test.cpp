@@ -161,38 +161,39 @@ TEST(BusquedaFinal, EveryReasonWithTwoAndWithMoreCandidates) {
   const QString conoce =
       QStringLiteral("Como conoces las fichas de todos los jugadores puedes prever fácilmente el desarrollo de la mano. ");
   struct Caso {
-    int motivo, candidatas;
+    int motivo;
     const char* frase;
   };
+  // Reason 1 ends by the number of candidates; the others read the same with two or more.
   const Caso casos[] = {
-      {1, 2, "La mejor elección puede que sea el 4/6 porque no hay una única opción que aparezca netamente destacada "
-             "y esta parece que tiene más posibilidades de hacerte ganar que la otra."},
-      {1, 3, "La mejor elección puede que sea el 4/6 porque no hay una única opción que aparezca netamente destacada "
-             "y esta parece que tiene más posibilidades de hacerte ganar que las demás."},
-      {2, 3, "Aunque no hay ninguna opción que destaque es" "pecialmente, el 4/6 podría beneficiarte más en el cómputo "
-             "de puntos."},
-      {3, 2, "Como ninguna de las posibles opciones puede hacerte ganar, el 4/6 podría suponerte menos puntos en "
-             "contra en el cómputo al final de la mano."},
-      {4, 2, "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
-             "que tiene más posibilidades de hacerte ganar."},
-      {8, 3, "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
-             "que tiene más posibilidades de hacerte ganar."},
-      {5, 2, "Elige el 4/6 porque la otra opción no tiene ninguna posibilidad de hacerte ganar."},
-      {6, 2, "Elige el 4/6 porque la opción de cierre no parece tener posibilidades de darte la victoria."},
-      {7, 2, "La opción de cierre parece muy ajustada, por tanto, elige el 4/6 porque tiene muchas más "
-             "posibilidades de asegurarte la victoria."},
-      {9, 3, "La mejor opción podría ser jugar el 4/6 ya que, como parece que hay más de una opción con las mismas "
-             "posibilidades de ganar, esta ficha podría hacerte sumar más puntos a favor al final de la mano."},
-      {10, 3, ""},
-      {0, 3, ""},
+      {1, "La mejor elección puede que sea el 4/6 porque no hay una única opción que aparezca netamente destacada "
+          "y esta parece que tiene más posibilidades de hacerte ganar que "},
+      {2, "Aunque no hay ninguna opción que destaque es" "pecialmente, el 4/6 podría beneficiarte más en el cómputo "
+          "de puntos."},
+      {3, "Como ninguna de las posibles opciones puede hacerte ganar, el 4/6 podría suponerte menos puntos en "
+          "contra en el cómputo al final de la mano."},
+      {4, "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
+          "que tiene más posibilidades de hacerte ganar."},
+      {5, "Elige el 4/6 porque la otra opción no tiene ninguna posibilidad de hacerte ganar."},
+      {6, "Elige el 4/6 porque la opción de cierre no parece tener posibilidades de darte la victoria."},
+      {7, "La opción de cierre parece muy ajustada, por tanto, elige el 4/6 porque tiene muchas más "
+          "posibilidades de asegurarte la victoria."},
+      {8, "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
+          "que tiene más posibilidades de hacerte ganar."},
+      {9, "La mejor opción podría ser jugar el 4/6 ya que, como parece que hay más de una opción con las mismas "
+          "posibilidades de ganar, esta ficha podría hacerte sumar más puntos a favor al final de la mano."},
+      {10, ""},
+      {0, ""},
   };
-  for (const Caso& c : casos) {
-    MotivoEleccion = static_cast<vb::Integer>(c.motivo);
-    NumeroJugadasPosibles = static_cast<vb::Integer>(c.candidatas);
-    const QString frase = QString::fromUtf8(c.frase);
-    const QString esperado = c.motivo >= 1 && c.motivo <= 3 ? conoce + frase : frase;
-    EXPECT_EQ(Conclusiones({{cod::ConclusionBusquedaFinal}}), esperado) << c.motivo;
-  }
+  for (const Caso& c : casos)
+    for (int candidatas : {2, 3}) {
+      MotivoEleccion = static_cast<vb::Integer>(c.motivo);
+      NumeroJugadasPosibles = static_cast<vb::Integer>(candidatas);
+      QString frase = QString::fromUtf8(c.frase);
+      if (c.motivo == 1) frase += candidatas == 2 ? QStringLiteral("la otra.") : QStringLiteral("las demás.");
+      const QString esperado = c.motivo >= 1 && c.motivo <= 3 ? conoce + frase : frase;
+      EXPECT_EQ(Conclusiones({{cod::ConclusionBusquedaFinal}}), esperado) << c.motivo << " " << candidatas;
+    }
   // The later bands of reason 1 end their second sentence the same way.
   MotivoEleccion = 1;
   for (int dado : {33, 66}) {
