@@ -68,8 +68,8 @@ QString Opcion(const std::vector<Emision>& codigos) {
   RedactaAnalisis(cod::OpcionCabecera, 0, 0, 0, 0);
   const auto antes = TextoAnalisis.size() + 1;
   for (const Emision& e : codigos)
-    RedactaAnalisis(static_cast<vb::Integer>(e.codigo), static_cast<vb::Integer>(e.p1),
-                    static_cast<vb::Integer>(e.p2), 0, 0);
+    RedactaAnalisis(static_cast<vb::Integer>(e.codigo), static_cast<vb::Integer>(e.p1), static_cast<vb::Integer>(e.p2),
+                    0, 0);
   return TextoAnalisis.mid(antes);
 }
 
@@ -114,8 +114,8 @@ void Escribe(QTextStream& out, const Muestra& m) {
   out << ": " << QString::fromUtf8(m.titulo) << "\n";
   for (int v : m.valores) {
     m.prepara(v);
-    out << QString::fromUtf8(m.eleccion) << " " << v << ": " << (m.conclusion ? Conclusion(m.codigos) : Opcion(m.codigos))
-        << "\n";
+    out << QString::fromUtf8(m.eleccion) << " " << v << ": "
+        << (m.conclusion ? Conclusion(m.codigos) : Opcion(m.codigos)) << "\n";
   }
 }
 
@@ -131,16 +131,21 @@ std::vector<Muestra> Opciones() {
     };
   };
   return {
-      {"3/1 sobre el tres, el otro extremo a tres", {{cod::OpcionPaloLibreLargo}}, false, kCincoBandas,
-       ConDado([] { Estudia(3, 1, 3); })},
+      {"3/1 sobre el tres, el otro extremo a tres", {{cod::OpcionPaloLibreLargo}}, false, kCincoBandas, ConDado([] {
+         Estudia(3, 1, 3);
+       })},
       {"3/1", {{cod::OpcionPaloLibrePreferido}}, false, kCincoBandas, ConDado([] { Estudia(3, 1, 3); })},
       {"3/1", {{cod::OpcionDobleUnicoDelPaloLibre}}, false, kTresBandas, ConDado([] { Estudia(3, 1, 3); })},
       {"3/B, el otro extremo a uno", {{cod::OpcionSiguientePuedeIgualar}}, false, {0, 2, 4, 6}, caraB(3, 1), "B ="},
       {"la doble B, el otro extremo a cuatro", {{cod::OpcionDobleAcompanado}}, false, {0, 2, 5}, caraB(-1, 4), "B ="},
       {"la doble B, el otro extremo a cuatro", {{cod::OpcionDobleSolo}}, false, {0, 2, 5}, caraB(-1, 4), "B ="},
-      {"3/5, el otro extremo a uno", {{cod::OpcionMixtaTrasSalidaMixta}}, false, kTresBandas,
-       ConDado([] { Estudia(3, 5, 1); })},
-      {"A/2 con una doble y 5 seises", {{cod::OpcionPaloBajo, 2, 2}}, false, {0, 2, 4, 6},
+      {"3/5, el otro extremo a uno", {{cod::OpcionMixtaTrasSalidaMixta}}, false, kTresBandas, ConDado([] {
+         Estudia(3, 5, 1);
+       })},
+      {"A/2 con una doble y 5 seises",
+       {{cod::OpcionPaloBajo, 2, 2}},
+       false,
+       {0, 2, 4, 6},
        [](int a) {
          Turno();
          Estudia(a, 2, 1);
@@ -149,13 +154,19 @@ std::vector<Muestra> Opciones() {
          FichasPorPalo(1, 6) = 5;
        },
        "A ="},
-      {"A/1 sin dobles (sólo P1)", {{cod::OpcionPaloBajo, 2, 0}}, false, {0},
+      {"A/1 sin dobles (sólo P1)",
+       {{cod::OpcionPaloBajo, 2, 0}},
+       false,
+       {0},
        [](int) {
          Turno();
          Estudia(3, 1, 4);
        },
        "A = 3,"},
-      {"A/1 con dos dobles y 6 seises (sólo P2)", {{cod::OpcionPaloBajo, 0, 2}}, false, {0},
+      {"A/1 con dos dobles y 6 seises (sólo P2)",
+       {{cod::OpcionPaloBajo, 0, 2}},
+       false,
+       {0},
        [](int) {
          Turno();
          Estudia(3, 1, 4);
@@ -164,7 +175,10 @@ std::vector<Muestra> Opciones() {
          FichasPorPalo(1, 6) = 6;
        },
        "A = 3,"},
-      {"2/B con cinco dobles y 2 treses", {{cod::OpcionPaloAlto, 2, 2}}, false, {4, 5},
+      {"2/B con cinco dobles y 2 treses",
+       {{cod::OpcionPaloAlto, 2, 2}},
+       false,
+       {4, 5},
        [](int b) {
          Turno();
          Estudia(2, b, 1);
@@ -173,7 +187,10 @@ std::vector<Muestra> Opciones() {
          FichasPorPalo(1, 3) = 2;
        },
        "B ="},
-      {"2/4 con cinco dobles (sólo P1)", {{cod::OpcionPaloAlto, 2, 0}}, false, {4},
+      {"2/4 con cinco dobles (sólo P1)",
+       {{cod::OpcionPaloAlto, 2, 0}},
+       false,
+       {4},
        [](int b) {
          Turno();
          Estudia(2, b, 1);
@@ -186,9 +203,13 @@ std::vector<Muestra> Opciones() {
 std::vector<Muestra> OpcionesTercera() {
   std::vector<Muestra> m;
   for (int k : {0, 1, 3}) {
-    static const char* titulos[] = {"la doble B sobre José, ninguna mixta útil", "la doble B sobre José, una mixta útil",
-                                    "", "la doble B sobre José, tres mixtas útiles"};
-    m.push_back({titulos[k], {{cod::OpcionDobleSobreAnterior}}, false, {0, 2, 3, 5},
+    static const char* titulos[] = {"la doble B sobre José, ninguna mixta útil",
+                                    "la doble B sobre José, una mixta útil", "",
+                                    "la doble B sobre José, tres mixtas útiles"};
+    m.push_back({titulos[k],
+                 {{cod::OpcionDobleSobreAnterior}},
+                 false,
+                 {0, 2, 3, 5},
                  [k](int b) {
                    Turno();
                    NumeroJugada = 3;
@@ -199,20 +220,25 @@ std::vector<Muestra> OpcionesTercera() {
   }
   for (int c47 : {0, 5})
     m.push_back({c47 ? "2/5 cuadra a cincos; Ana puede tener el 5/5" : "2/5 cuadra a cincos",
-                 {{cod::OpcionIgualaPaloSalida}}, false, kTresBandas, ConDado([c47] {
+                 {{cod::OpcionIgualaPaloSalida}},
+                 false,
+                 kTresBandas,
+                 ConDado([c47] {
                    NumeroJugada = 3;
                    Estudia(2, 5, 5);
                    Criterio(1, crit::SalidorPuedeTenerDoble, c47);
                  })});
-  m.push_back({"2/0 cuadra a blancas; Ana puede tener la 0/0", {{cod::OpcionIgualaPaloSalida}}, false, {33, 66},
-               ConDado([] {
-                 NumeroJugada = 3;
-                 Estudia(2, 0, 0);
-                 Criterio(1, crit::SalidorPuedeTenerDoble, 5);
-               })});
+  m.push_back(
+      {"2/0 cuadra a blancas; Ana puede tener la 0/0", {{cod::OpcionIgualaPaloSalida}}, false, {33, 66}, ConDado([] {
+         NumeroJugada = 3;
+         Estudia(2, 0, 0);
+         Criterio(1, crit::SalidorPuedeTenerDoble, 5);
+       })});
   for (int salidor : {4, 1})
     m.push_back({salidor == 4 ? "la doble B; los dos extremos son de José" : "la doble B; un extremo es de José",
-                 {{cod::OpcionDobleEntreSalidas}}, false, {0, 2, 4, 5},
+                 {{cod::OpcionDobleEntreSalidas}},
+                 false,
+                 {0, 2, 4, 5},
                  [salidor](int b) {
                    Turno();
                    NumeroJugada = 3;
@@ -220,7 +246,10 @@ std::vector<Muestra> OpcionesTercera() {
                    JugadorUltimoExtremo(2) = static_cast<vb::Integer>(salidor);
                  },
                  "B ="});
-  m.push_back({"3/B tapa la salida de Ana", {{cod::OpcionCortaSalidaCompanero}}, false, {0, 1, 2, 3, 4, 5, 6},
+  m.push_back({"3/B tapa la salida de Ana",
+               {{cod::OpcionCortaSalidaCompanero}},
+               false,
+               {0, 1, 2, 3, 4, 5, 6},
                [](int b) {
                  Turno();
                  Estudia(3, b, 5);
@@ -246,12 +275,21 @@ void Segunda(int c203, int c19, int c22, int c18) {
 std::vector<Muestra> TrasSalida() {
   const std::vector<int> k515 = Dados({15, 30, 45, 60, 80});
   std::vector<Muestra> m = {
-      {"3/5 con 3 cincos y su doble", {{cod::ConclusionAbrePaloPropio}}, true, k515, ConDado([] { Segunda(0, 0, 0, 0); })},
-      {"3/5 cortando la salida; pueden igualar", {{cod::ConclusionAbrePaloPropio}}, true, {0, 15, 33, 45, 66, 80},
+      {"3/5 con 3 cincos y su doble", {{cod::ConclusionAbrePaloPropio}}, true, k515, ConDado([] {
+         Segunda(0, 0, 0, 0);
+       })},
+      {"3/5 cortando la salida; pueden igualar",
+       {{cod::ConclusionAbrePaloPropio}},
+       true,
+       {0, 15, 33, 45, 66, 80},
        ConDado([] { Segunda(-1, -2, 0, 0); })},
-      {"3/5; no pueden igualar; su única doble", {{cod::ConclusionAbrePaloPropio}}, true, {0, 30, 60},
-       ConDado([] { Segunda(0, 0, 5, 2); })},
-      {"3/B; no pueden igualar (por la cara B)", {{cod::ConclusionAbrePaloPropio}}, true, {0, 3, 5},
+      {"3/5; no pueden igualar; su única doble", {{cod::ConclusionAbrePaloPropio}}, true, {0, 30, 60}, ConDado([] {
+         Segunda(0, 0, 5, 2);
+       })},
+      {"3/B; no pueden igualar (por la cara B)",
+       {{cod::ConclusionAbrePaloPropio}},
+       true,
+       {0, 3, 5},
        [](int b) {
          Turno();
          Segunda(0, 0, 5, 0);
@@ -259,24 +297,28 @@ std::vector<Muestra> TrasSalida() {
          FichasPorPalo(1, b) = 3;
        },
        "B ="},
-      {"3/5 con un solo cinco", {{cod::ConclusionAbrePaloPropio}}, true, {0},
-       ConDado([] {
+      {"3/5 con un solo cinco", {{cod::ConclusionAbrePaloPropio}}, true, {0}, ConDado([] {
          Segunda(0, 0, 0, 0);
          FichasPorPalo(1, 5) = 1;
          Criterio(1, crit::FichasPaloLibre, 1);
        })},
-      {"la doble 5/5 acompañada", {{cod::ConclusionDobleAcompanado}}, true, kTresBandas,
-       ConDado([] { Estudia(5, 5, 1); })},
+      {"la doble 5/5 acompañada", {{cod::ConclusionDobleAcompanado}}, true, kTresBandas, ConDado([] {
+         Estudia(5, 5, 1);
+       })},
       {"la doble 0/0 acompañada", {{cod::ConclusionDobleAcompanado}}, true, {66}, ConDado([] { Estudia(0, 0, 1); })},
       {"la doble 5/5 sola", {{cod::ConclusionDobleSolo}}, true, Dados({34, 66}), ConDado([] { Estudia(5, 5, 1); })},
-      {"la doble 4/4 sin mixta útil", {{cod::ConclusionDobleSinMixtaUtil}}, true, kTresBandas,
-       ConDado([] { Estudia(4, 4, 2); })},
-      {"la doble 4/4, su única ficha", {{cod::ConclusionDobleSoloTercera}}, true, kTresBandas,
-       ConDado([] { Estudia(4, 4, 2); })},
-      {"la doble 1/1 entre las salidas", {{cod::ConclusionDobleEntreSalidas}}, true, Dados({34, 66}),
-       ConDado([] { Estudia(1, 1, 3); })},
-      {"la doble 0/0 entre las salidas", {{cod::ConclusionDobleEntreSalidas}}, true, {34, 66},
-       ConDado([] { Estudia(0, 0, 3); })},
+      {"la doble 4/4 sin mixta útil", {{cod::ConclusionDobleSinMixtaUtil}}, true, kTresBandas, ConDado([] {
+         Estudia(4, 4, 2);
+       })},
+      {"la doble 4/4, su única ficha", {{cod::ConclusionDobleSoloTercera}}, true, kTresBandas, ConDado([] {
+         Estudia(4, 4, 2);
+       })},
+      {"la doble 1/1 entre las salidas", {{cod::ConclusionDobleEntreSalidas}}, true, Dados({34, 66}), ConDado([] {
+         Estudia(1, 1, 3);
+       })},
+      {"la doble 0/0 entre las salidas", {{cod::ConclusionDobleEntreSalidas}}, true, {34, 66}, ConDado([] {
+         Estudia(0, 0, 3);
+       })},
   };
   // The third play's mixed tiles, then what the partner can still repeat.
   struct Tercera {
@@ -297,18 +339,23 @@ std::vector<Muestra> TrasSalida() {
                    FichasPorPalo(1, 1) = 5;
                  })});
   m.push_back({"3/0, su única blanca", {{cod::ConclusionQuedaSinPalo}}, true, {60}, ConDado([] { Estudia(3, 0, 6); })});
-  m.push_back({"3/1 cuadra a unos; Ana puede tener el 1/1",
-               {{cod::ConclusionIgualaPaloSalida}}, true, kTresBandas, ConDado([] {
-                 Estudia(3, 1, 1);
-                 Criterio(1, crit::SalidorPuedeTenerDoble, 5);
-               })});
+  m.push_back(
+      {"3/1 cuadra a unos; Ana puede tener el 1/1", {{cod::ConclusionIgualaPaloSalida}}, true, kTresBandas, ConDado([] {
+         Estudia(3, 1, 1);
+         Criterio(1, crit::SalidorPuedeTenerDoble, 5);
+       })});
   m.push_back({"3/1 corta la salida; Ana puede repetir a seises",
-               {{cod::ConclusionCortaSalidaCompanero}, {cod::ConclusionCompaneroRepite}}, true,
-               Dados({15, 30, 45, 60, 80}), ConDado([] { Estudia(3, 1, 6); })});
+               {{cod::ConclusionCortaSalidaCompanero}, {cod::ConclusionCompaneroRepite}},
+               true,
+               Dados({15, 30, 45, 60, 80}),
+               ConDado([] { Estudia(3, 1, 6); })});
   for (int doble : {0, 1})
-    m.push_back({doble ? "3/1 corta la salida del 6/6; Ana no puede repetir" : "3/1 corta la salida del 6/1; Ana no "
-                                                                              "puede repetir",
-                 {{cod::ConclusionCortaSalidaCompanero}, {cod::ConclusionCompaneroNoRepite}}, true, Dados({25, 50, 75}),
+    m.push_back({doble ? "3/1 corta la salida del 6/6; Ana no puede repetir"
+                       : "3/1 corta la salida del 6/1; Ana no "
+                         "puede repetir",
+                 {{cod::ConclusionCortaSalidaCompanero}, {cod::ConclusionCompaneroNoRepite}},
+                 true,
+                 Dados({25, 50, 75}),
                  ConDado([doble] {
                    muestra::Pone(1, 4, 6, doble ? 6 : 1, 1, 6, 6);
                    Estudia(3, 1, 6);
@@ -319,15 +366,24 @@ std::vector<Muestra> TrasSalida() {
                 {cod::ConclusionDobleSinPaloOtroExtremo},
                 {cod::ConclusionDoblePaloLargo},
                 {cod::ConclusionDobleAltoManoDebil}},
-               true, Dados({25, 33, 50, 66, 75}), ConDado([] { Estudia(3, 3, 2); })});
-  m.push_back({"cuarta: la doble 3/3 con 4 treses, sin 575", {{cod::ConclusionMejorCuarta}, {cod::ConclusionDoblePaloLargo}},
-               true, kTresBandas, ConDado([] { Estudia(3, 3, 2); })});
-  m.push_back({"cuarta: la doble 3/3; Ana puede repetir a doses", {{cod::ConclusionCompaneroPuedeRepetir}}, true,
-               kTresBandas, ConDado([] { Estudia(3, 3, 2); })});
+               true,
+               Dados({25, 33, 50, 66, 75}),
+               ConDado([] { Estudia(3, 3, 2); })});
+  m.push_back({"cuarta: la doble 3/3 con 4 treses, sin 575",
+               {{cod::ConclusionMejorCuarta}, {cod::ConclusionDoblePaloLargo}},
+               true,
+               kTresBandas,
+               ConDado([] { Estudia(3, 3, 2); })});
+  m.push_back({"cuarta: la doble 3/3; Ana puede repetir a doses",
+               {{cod::ConclusionCompaneroPuedeRepetir}},
+               true,
+               kTresBandas,
+               ConDado([] { Estudia(3, 3, 2); })});
   for (int todas : {1, 0})
     m.push_back({todas ? "cuarta: 3/5 corta el palo; las dos opciones unen el tres"
                        : "cuarta: 3/5 corta la salida; cuadra a cincos, abre su mejor palo",
-                 {{cod::ConclusionMejorCuarta}, {cod::ConclusionExtremoElegido}}, true,
+                 {{cod::ConclusionMejorCuarta}, {cod::ConclusionExtremoElegido}},
+                 true,
                  todas ? std::vector<int>{0, 50, 51} : std::vector<int>{0, 33, 50, 51, 66},
                  ConDado([todas] {
                    Estudia(3, 5, todas ? 2 : 5);
@@ -337,8 +393,11 @@ std::vector<Muestra> TrasSalida() {
                    FichasPorPalo(1, 5) = todas ? 2 : 3;
                    JugadorUltimoExtremo(2) = 3;
                  })});
-  m.push_back({"cuarta: 3/5 cuadra al palo de Ana", {{cod::ConclusionMejorCuarta}, {cod::ConclusionExtremoElegido}}, true,
-               {0, 51}, ConDado([] {
+  m.push_back({"cuarta: 3/5 cuadra al palo de Ana",
+               {{cod::ConclusionMejorCuarta}, {cod::ConclusionExtremoElegido}},
+               true,
+               {0, 51},
+               ConDado([] {
                  Estudia(3, 5, 5);
                  Criterio(1, crit::IgualaPaloCompanero, 4);
                })});
@@ -373,8 +432,7 @@ std::vector<Muestra> LlavesYFinal() {
        ConDado([] { Llave(3, 0, 0, 0, 0); })},
       {"llave 2/5 y los dos dobles en la mano", llave, true, kTresBandas, ConDado([] { Llave(4, 0, 0, 0, 0); })},
       {"doble antes de cerrar", llave, true, kTresBandas, ConDado([] { Llave(0, 1, 0, 0, 0); })},
-      {"la doble blanca antes de cerrar", llave, true, kTresBandas,
-       ConDado([] {
+      {"la doble blanca antes de cerrar", llave, true, kTresBandas, ConDado([] {
          Llave(0, 1, 0, 0, 0);
          Estudia(0, 0, 3);
        })},
@@ -402,10 +460,15 @@ std::vector<Muestra> LlavesYFinal() {
     for (int candidatas : {2, 3}) {
       if (motivo != 1 && candidatas == 3) continue;
       const bool tres = motivo == 1 || motivo == 4 || motivo == 8;
-      static const char* motivos[] = {"",         "motivo 1, dos candidatas", "motivo 2", "motivo 3", "motivo 4",
-                                      "motivo 5", "motivo 6",                 "motivo 7", "motivo 8", "motivo 9"};
+      static const char* motivos[] = {"",         "motivo 1, dos candidatas",
+                                      "motivo 2", "motivo 3",
+                                      "motivo 4", "motivo 5",
+                                      "motivo 6", "motivo 7",
+                                      "motivo 8", "motivo 9"};
       m.push_back({candidatas == 2 ? motivos[motivo] : "motivo 1, tres candidatas",
-                   {{cod::ConclusionBusquedaFinal}}, true, tres ? kTresBandas : kDosBandas,
+                   {{cod::ConclusionBusquedaFinal}},
+                   true,
+                   tres ? kTresBandas : kDosBandas,
                    ConDado([motivo, candidatas] {
                      Estudia(4, 6, 3);
                      NumeroJugadasPosibles = static_cast<vb::Integer>(candidatas);
@@ -413,10 +476,13 @@ std::vector<Muestra> LlavesYFinal() {
                    })});
     }
   m.push_back({"ninguna buena", {{cod::ConclusionNingunaBuena}}, true, kTresBandas, ConDado([] { Estudia(4, 6, 3); })});
-  m.push_back({"ninguna destaca", {{cod::ConclusionNingunaDestaca}}, true, Dados({15, 30, 45, 55, 70, 85}),
-               ConDado([] { Estudia(4, 6, 3); })});
-  m.push_back({"la ficha", {{cod::ConclusionNombraFicha}}, true, Dados({10, 20, 30, 40, 50, 60, 70, 80, 90}),
-               ConDado([] { Estudia(4, 6, 3); })});
+  m.push_back({"ninguna destaca", {{cod::ConclusionNingunaDestaca}}, true, Dados({15, 30, 45, 55, 70, 85}), ConDado([] {
+                 Estudia(4, 6, 3);
+               })});
+  m.push_back(
+      {"la ficha", {{cod::ConclusionNombraFicha}}, true, Dados({10, 20, 30, 40, 50, 60, 70, 80, 90}), ConDado([] {
+         Estudia(4, 6, 3);
+       })});
   return m;
 }
 

@@ -47,22 +47,28 @@ TEST_F(LlaveDoble, TheFirstCaseThatHoldsIsWrittenAfterTheOpening) {
        "ficha doble) las tienes tú, y parece que no te conviene el cierre a doses, da exactamente igual colocarlas "
        "en uno u otro orden porque, en esta situación, sólo tú puedes jugar. Puedes jugar la ficha 2/5 y luego "
        "doblarte a cincos."},
-      {3, 2, 1, " Debes cerrar a cincos y luego doblarte, y así ganas la mano colocando tus dos últimas fichas "
-                "consecutivamente."},
-      {4, 0, 0, " Si las tres fichas que faltan por jugar para cerrar la mano (la llave doble y las dos dobles "
-                "correspondientes) las tienes tú, da exactamente igual"},
-      {0, 1, 1, " En los casos en los que no conviene cerrar o no estás muy seguro del resultado, lo mejor es soltar "
-                "puntos jugando la doble antes de cerrar la mano."},
-      {0, 2, 3, " Si las tres fichas que faltan por jugar para cerrar la mano (la llave doble y las dos dobles "
-                "correspondientes) las tienes tú, como eres el único que puedes jugar en esta situación, no conviene "
-                "que te ahorques la doble porque un cierre lo podríais perder, por tanto, coloca primero la doble de "
-                "cincos."},
+      {3, 2, 1,
+       " Debes cerrar a cincos y luego doblarte, y así ganas la mano colocando tus dos últimas fichas "
+       "consecutivamente."},
+      {4, 0, 0,
+       " Si las tres fichas que faltan por jugar para cerrar la mano (la llave doble y las dos dobles "
+       "correspondientes) las tienes tú, da exactamente igual"},
+      {0, 1, 1,
+       " En los casos en los que no conviene cerrar o no estás muy seguro del resultado, lo mejor es soltar "
+       "puntos jugando la doble antes de cerrar la mano."},
+      {0, 2, 3,
+       " Si las tres fichas que faltan por jugar para cerrar la mano (la llave doble y las dos dobles "
+       "correspondientes) las tienes tú, como eres el único que puedes jugar en esta situación, no conviene "
+       "que te ahorques la doble porque un cierre lo podríais perder, por tanto, coloca primero la doble de "
+       "cincos."},
       {0, 0, 1, " Si cierras a cincos podrías conseguir mejor puntuación en el cierre que si cierras a doses."},
-      {0, 0, 2, " Para conseguir mejor puntuación en este cierre que parece que vas a ganar, deberías cerrar a "
-                "cincos en vez de hacerlo a doses."},
-      {0, 0, 3, " Como parece que vas a perder este cierre y las posibilidades de perderlo son las mismas en ambos "
-                "casos, optando por cerrar a cincos en vez de hacerlo a doses podrías rebajar la puntuación que se "
-                "van a anotar los contrarios."},
+      {0, 0, 2,
+       " Para conseguir mejor puntuación en este cierre que parece que vas a ganar, deberías cerrar a "
+       "cincos en vez de hacerlo a doses."},
+      {0, 0, 3,
+       " Como parece que vas a perder este cierre y las posibilidades de perderlo son las mismas en ambos "
+       "casos, optando por cerrar a cincos en vez de hacerlo a doses podrías rebajar la puntuación que se "
+       "van a anotar los contrarios."},
   };
   for (const Caso& c : casos) {
     Criterio(1, crit::TipoCierre, c.c206);
@@ -122,7 +128,8 @@ TEST_F(LlaveDoble, TheHangingDoublesAreToldByTheirHolders) {
   Criterio(1, crit::PreferenciaCierre, 1);
   FichaJugada(HallaIndiceFicha(2)) = vb::False;
   FichaJugada(HallaIndiceFicha(5)) = vb::False;
-  const QString frase = QStringLiteral(" Si cierras a cincos podrías conseguir mejor puntuación en el cierre que si cierras a doses");
+  const QString frase =
+      QStringLiteral(" Si cierras a cincos podrías conseguir mejor puntuación en el cierre que si cierras a doses");
   struct Caso {
     int poseedor;
     const char* doble_a;
@@ -134,15 +141,16 @@ TEST_F(LlaveDoble, TheHangingDoublesAreToldByTheirHolders) {
        " Así mismo, permites que tu compañero juegue posteriormente la doble de cincos."},
       {2, ", ya que ahorcas la doble de doses a Íñigo.", " Vas a permitir que Íñigo pueda jugar la doble de cincos."},
       {4, ", ya que ahorcas la doble de doses a José.", " Vas a permitir que José pueda jugar la doble de cincos."},
-      {0, ", ya que ahorcas la doble de doses.", " Vas a permitir que coloquen la doble de cincos que culmina el cierre."},
+      {0, ", ya que ahorcas la doble de doses.",
+       " Vas a permitir que coloquen la doble de cincos que culmina el cierre."},
   };
   for (const Caso& c : casos) {
     for (int p = 1; p <= 4; ++p) {
       Conocimiento(p, HallaIndiceFicha(2)) = static_cast<vb::Integer>(p == c.poseedor ? 3 : 0);
       Conocimiento(p, HallaIndiceFicha(5)) = static_cast<vb::Integer>(p == c.poseedor ? 3 : 0);
     }
-    EXPECT_EQ(Llave(), QString::fromUtf8(kApertura) + frase + QString::fromUtf8(c.doble_a) +
-                           QString::fromUtf8(c.doble_b))
+    EXPECT_EQ(Llave(),
+              QString::fromUtf8(kApertura) + frase + QString::fromUtf8(c.doble_a) + QString::fromUtf8(c.doble_b))
         << c.poseedor;
   }
   // With a case of criterion 206, or the blanks open, the double of B is not told.
@@ -158,30 +166,38 @@ TEST(BusquedaFinal, EveryReasonWithTwoAndWithMoreCandidates) {
   Candidata(3, 1, 2);
   JugadaElegida = 1;
   Extremos(4, 3);
-  const QString conoce =
-      QStringLiteral("Como conoces las fichas de todos los jugadores puedes prever fácilmente el desarrollo de la mano. ");
+  const QString conoce = QStringLiteral(
+      "Como conoces las fichas de todos los jugadores puedes prever fácilmente el desarrollo de la mano. ");
   struct Caso {
     int motivo;
     const char* frase;
   };
   // Reason 1 ends by the number of candidates; the others read the same with two or more.
   const Caso casos[] = {
-      {1, "La mejor elección puede que sea el 4/6 porque no hay una única opción que aparezca netamente destacada "
-          "y esta parece que tiene más posibilidades de hacerte ganar que "},
-      {2, "Aunque no hay ninguna opción que destaque es" "pecialmente, el 4/6 podría beneficiarte más en el cómputo "
-          "de puntos."},
-      {3, "Como ninguna de las posibles opciones puede hacerte ganar, el 4/6 podría suponerte menos puntos en "
-          "contra en el cómputo al final de la mano."},
-      {4, "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
-          "que tiene más posibilidades de hacerte ganar."},
+      {1,
+       "La mejor elección puede que sea el 4/6 porque no hay una única opción que aparezca netamente destacada "
+       "y esta parece que tiene más posibilidades de hacerte ganar que "},
+      {2,
+       "Aunque no hay ninguna opción que destaque es"
+       "pecialmente, el 4/6 podría beneficiarte más en el cómputo "
+       "de puntos."},
+      {3,
+       "Como ninguna de las posibles opciones puede hacerte ganar, el 4/6 podría suponerte menos puntos en "
+       "contra en el cómputo al final de la mano."},
+      {4,
+       "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
+       "que tiene más posibilidades de hacerte ganar."},
       {5, "Elige el 4/6 porque la otra opción no tiene ninguna posibilidad de hacerte ganar."},
       {6, "Elige el 4/6 porque la opción de cierre no parece tener posibilidades de darte la victoria."},
-      {7, "La opción de cierre parece muy ajustada, por tanto, elige el 4/6 porque tiene muchas más "
-          "posibilidades de asegurarte la victoria."},
-      {8, "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
-          "que tiene más posibilidades de hacerte ganar."},
-      {9, "La mejor opción podría ser jugar el 4/6 ya que, como parece que hay más de una opción con las mismas "
-          "posibilidades de ganar, esta ficha podría hacerte sumar más puntos a favor al final de la mano."},
+      {7,
+       "La opción de cierre parece muy ajustada, por tanto, elige el 4/6 porque tiene muchas más "
+       "posibilidades de asegurarte la victoria."},
+      {8,
+       "Deberías elegir el 4/6 porque no hay una única opción que aparezca netamente destacada y esta parece "
+       "que tiene más posibilidades de hacerte ganar."},
+      {9,
+       "La mejor opción podría ser jugar el 4/6 ya que, como parece que hay más de una opción con las mismas "
+       "posibilidades de ganar, esta ficha podría hacerte sumar más puntos a favor al final de la mano."},
       {10, ""},
       {0, ""},
   };
@@ -216,17 +232,19 @@ TEST(FrasesFinales, BandBoundsAndFirstWordings) {
     DadoMano = static_cast<vb::Integer>(dado);
     return Conclusiones({{codigo}});
   };
-  EXPECT_EQ(frase(cod::ConclusionNingunaBuena, 32), QStringLiteral("No hay ninguna opción que parezca netamente favorable."));
+  EXPECT_EQ(frase(cod::ConclusionNingunaBuena, 32),
+            QStringLiteral("No hay ninguna opción que parezca netamente favorable."));
   EXPECT_NE(frase(cod::ConclusionNingunaBuena, 33), frase(cod::ConclusionNingunaBuena, 32));
-  EXPECT_EQ(frase(cod::ConclusionNingunaDestaca, 14),
-            QStringLiteral("Ninguna opción de las que dispones destaca es" "pecialmente sobre el resto."));
+  EXPECT_EQ(frase(cod::ConclusionNingunaDestaca, 14), QStringLiteral("Ninguna opción de las que dispones destaca es"
+                                                                     "pecialmente sobre el resto."));
   // Seven bands, the fourth ten wide.
   const int limites698[] = {15, 30, 45, 55, 70, 85};
   for (int l : limites698) {
     EXPECT_NE(frase(cod::ConclusionNingunaDestaca, l - 1), frase(cod::ConclusionNingunaDestaca, l)) << l;
     EXPECT_EQ(frase(cod::ConclusionNingunaDestaca, l), frase(cod::ConclusionNingunaDestaca, l + 9)) << l;
   }
-  EXPECT_EQ(frase(cod::ConclusionNombraFicha, 9), QStringLiteral("Parece que la 4/6 es la mejor opción que puedes elegir."));
+  EXPECT_EQ(frase(cod::ConclusionNombraFicha, 9),
+            QStringLiteral("Parece que la 4/6 es la mejor opción que puedes elegir."));
   for (int l = 10; l < 100; l += 10) {
     EXPECT_NE(frase(cod::ConclusionNombraFicha, l - 1), frase(cod::ConclusionNombraFicha, l)) << l;
     EXPECT_EQ(frase(cod::ConclusionNombraFicha, l), frase(cod::ConclusionNombraFicha, l + 9)) << l;
@@ -255,7 +273,9 @@ TEST(BarridoLlavesYFinal, EveryWordingReadsWhole) {
       Extremos(f.a, f.b);
       Criterio(1, crit::OtroCandidatoCierre, 2);
       Criterio(2, crit::DiferenciaCierre, 10);
-      auto llave = [&] { textos.push_back(Conclusiones({{cod::ConclusionComparaLlaves}, {cod::ConclusionNombraFicha}})); };
+      auto llave = [&] {
+        textos.push_back(Conclusiones({{cod::ConclusionComparaLlaves}, {cod::ConclusionNombraFicha}}));
+      };
       for (int c206 = 0; c206 <= 4; ++c206)
         for (int c214 = 0; c214 <= 2; ++c214)
           for (int c215 = 0; c215 <= 3; ++c215) {

@@ -42,7 +42,8 @@ TEST_F(OpcionesPrimeras, FirstWordingsOfTheSecondPlay) {
             QStringLiteral("Sería una buena opción de abrir el juego a unos que es un palo fuerte."));
   EXPECT_EQ(Opcion(cod::OpcionPaloLibrePreferido), QStringLiteral("El de unos es tu mejor palo."));
   EXPECT_EQ(Opcion(cod::OpcionDobleUnicoDelPaloLibre), QStringLiteral("Abre el juego al palo de tu única doble."));
-  EXPECT_EQ(Opcion(cod::OpcionMixtaTrasSalidaMixta), QStringLiteral("Impide que igualen a treses porque tienes el 1/3."));
+  EXPECT_EQ(Opcion(cod::OpcionMixtaTrasSalidaMixta),
+            QStringLiteral("Impide que igualen a treses porque tienes el 1/3."));
   Estudia(1, 1, 4);
   EXPECT_EQ(Opcion(cod::OpcionDobleAcompanado),
             QStringLiteral("Impide que los contrarios igualen a cuatros y, como está acompañada, no te deja a fallo "
@@ -140,18 +141,21 @@ TEST_F(OpcionesPrimeras, ThirdPlayDoubleByCriterion230) {
 TEST_F(OpcionesPrimeras, SquaringToThePartnersLeadAndItsDouble) {
   NumeroJugada = 3;
   Estudia(2, 5, 5);
-  const QString frase = QStringLiteral(
-      "Jugando esta ficha mixta igualas la cadena al palo de salida de tu compañero (a cincos).");
+  const QString frase =
+      QStringLiteral("Jugando esta ficha mixta igualas la cadena al palo de salida de tu compañero (a cincos).");
   EXPECT_EQ(Opcion(cod::OpcionIgualaPaloSalida), frase);
   Criterio(1, crit::SalidorPuedeTenerDoble, 5);
-  EXPECT_EQ(Opcion(cod::OpcionIgualaPaloSalida), frase + QStringLiteral(" Además podría dar salida al doble si lo tuviera."));
+  EXPECT_EQ(Opcion(cod::OpcionIgualaPaloSalida),
+            frase + QStringLiteral(" Además podría dar salida al doble si lo tuviera."));
   DadoMano = 33;
   EXPECT_EQ(Opcion(cod::OpcionIgualaPaloSalida),
             QStringLiteral("Esta ficha mixta iguala la cadena al palo con el que salió tu compañero (a cincos), quien "
                            "podría jugar el cinco doble si está en su mano."));
   DadoMano = 66;
   Estudia(2, 0, 0);
-  EXPECT_TRUE(Opcion(cod::OpcionIgualaPaloSalida).endsWith(QStringLiteral(" Además, tu compañero podría colocar la blanca doble si está en su mano.")));
+  EXPECT_TRUE(
+      Opcion(cod::OpcionIgualaPaloSalida)
+          .endsWith(QStringLiteral(" Además, tu compañero podría colocar la blanca doble si está en su mano.")));
 }
 
 TEST_F(OpcionesPrimeras, ThirdPlayDoubleBetweenTheLeadSuits) {
@@ -191,9 +195,9 @@ TEST(BarridoPrimerasJugadas, EveryWordingReadsWhole) {
       for (int v : {0, 3}) {
         prepara(a, b, v);
         casos([&] {
-          for (int codigo : {cod::OpcionSiguientePuedeIgualar, cod::OpcionDobleAcompanado, cod::OpcionDobleSolo,
-                             cod::OpcionDobleSobreAnterior, cod::OpcionDobleEntreSalidas,
-                             cod::OpcionCortaSalidaCompanero})
+          for (int codigo :
+               {cod::OpcionSiguientePuedeIgualar, cod::OpcionDobleAcompanado, cod::OpcionDobleSolo,
+                cod::OpcionDobleSobreAnterior, cod::OpcionDobleEntreSalidas, cod::OpcionCortaSalidaCompanero})
             textos.push_back(Opcion(codigo));
           for (int p1 : {0, 2})
             for (int p2 : {0, 2}) {

@@ -59,7 +59,9 @@ TEST_F(TrasSalida, AbrePaloVerbAndClausesByItsCriteria) {
       {-1, 0, 0, 0, corta + u'.'},
       {0, -2, 0, 0, base + igualan},
       {0, -2, 5, 0, base + igualan},
-      {-1, 0, 5, 2, corta + QStringLiteral(", con lo que, además, evitas que la pareja contraria iguale a su palo de salida.") + doble},
+      {-1, 0, 5, 2,
+       corta + QStringLiteral(", con lo que, además, evitas que la pareja contraria iguale a su palo de salida.") +
+           doble},
       {0, 0, 0, 2, base + u'.' + doble},
   };
   for (const Caso& c : casos) {
@@ -113,7 +115,8 @@ TEST_F(TrasSalida, AbrePaloBandsAndTheDoubleIncluded) {
   // One tile of the suit has no grade: the sentence reads on with the suit.
   Tiene(5, 1);
   DadoMano = 0;
-  EXPECT_TRUE(Conclusiones({{cod::ConclusionAbrePaloPropio}}).startsWith(QStringLiteral("Teniendo un juego cincos, incluida la doble,")));
+  EXPECT_TRUE(Conclusiones({{cod::ConclusionAbrePaloPropio}})
+                  .startsWith(QStringLiteral("Teniendo un juego cincos, incluida la doble,")));
 }
 
 TEST_F(TrasSalida, DieBoundsOfTheSecondAndThirdPlayDoubles) {
@@ -127,7 +130,8 @@ TEST_F(TrasSalida, DieBoundsOfTheSecondAndThirdPlayDoubles) {
                            "salida aunque quedas a fallo de cincos."));
   EXPECT_TRUE(Conclusiones({{cod::ConclusionDobleEntreSalidas}})
                   .startsWith(QStringLiteral("La opción de la ficha 5/5 es la mejor porque")));
-  for (int codigo : {cod::ConclusionDobleAcompanado, cod::ConclusionDobleSinMixtaUtil, cod::ConclusionDobleSoloTercera}) {
+  for (int codigo :
+       {cod::ConclusionDobleAcompanado, cod::ConclusionDobleSinMixtaUtil, cod::ConclusionDobleSoloTercera}) {
     DadoMano = 32;
     const QString primera = Conclusiones({{codigo}});
     DadoMano = 33;
@@ -181,12 +185,12 @@ TEST_F(TrasSalida, ThirdPlayContinuations) {
 TEST_F(TrasSalida, FourthPlayDoubleLeavesExactlyOneBlankBefore576) {
   NumeroJugada = 4;
   Elige(3, 3, 2);
-  EXPECT_EQ(Conclusiones({{cod::ConclusionMejorCuarta},
-                          {cod::ConclusionDobleSinPaloOtroExtremo},
-                          {cod::ConclusionDoblePaloLargo}}),
-            QStringLiteral("La 3/3 es la elección más acertada, ya que no puedes cortar el palo del jugador "
-                           "contrario. Así mismo, tienes un magnífico juego de treses con el que tendrías opciones "
-                           "de ganar la mano."));
+  EXPECT_EQ(
+      Conclusiones(
+          {{cod::ConclusionMejorCuarta}, {cod::ConclusionDobleSinPaloOtroExtremo}, {cod::ConclusionDoblePaloLargo}}),
+      QStringLiteral("La 3/3 es la elección más acertada, ya que no puedes cortar el palo del jugador "
+                     "contrario. Así mismo, tienes un magnífico juego de treses con el que tendrías opciones "
+                     "de ganar la mano."));
   // Without 575 between them it reads as a sentence of its own after the frame's blank.
   EXPECT_EQ(Conclusiones({{cod::ConclusionMejorCuarta}, {cod::ConclusionDoblePaloLargo}}),
             QStringLiteral("La 3/3 es la elección más acertada. Tienes un magnífico juego de treses con el que "
@@ -249,7 +253,7 @@ TEST(BarridoTrasSalida, EveryWordingReadsWhole) {
   struct Ficha {
     int a, b, v, n;
   };
-  const int dados[] = {0, 14, 15, 19, 20, 24, 25, 29, 30, 32, 33, 34, 44,
+  const int dados[] = {0,  14, 15, 19, 20, 24, 25, 29, 30, 32, 33, 34, 44,
                        45, 49, 50, 51, 59, 60, 65, 66, 74, 75, 79, 80, 99};
   std::vector<std::vector<Codigo>> secuencias = {
       {{cod::ConclusionAbrePaloPropio}, {cod::ConclusionDobleAcompanado}},
@@ -257,16 +261,21 @@ TEST(BarridoTrasSalida, EveryWordingReadsWhole) {
       {{cod::ConclusionDobleEntreSalidas}},
       {{cod::ConclusionDobleSoloTercera}},
       {{cod::ConclusionDobleSinMixtaUtil}},
-      {{cod::ConclusionMejorCuarta}, {cod::ConclusionDobleSinPaloOtroExtremo}, {cod::ConclusionDoblePaloLargo},
-       {cod::ConclusionDobleAltoManoDebil}, {cod::ConclusionCompaneroPuedeRepetir}},
+      {{cod::ConclusionMejorCuarta},
+       {cod::ConclusionDobleSinPaloOtroExtremo},
+       {cod::ConclusionDoblePaloLargo},
+       {cod::ConclusionDobleAltoManoDebil},
+       {cod::ConclusionCompaneroPuedeRepetir}},
       {{cod::ConclusionMejorCuarta}, {cod::ConclusionDoblePaloLargo}, {cod::ConclusionDobleAltoManoDebil}},
       {{cod::ConclusionMejorCuarta}, {cod::ConclusionExtremoElegido}, {cod::ConclusionCompaneroPuedeRepetir}},
   };
-  for (int primera : {cod::ConclusionIgualaPaloSalida, cod::ConclusionCortaSalidaCompanero,
-                      cod::ConclusionQuedaSinPalo, cod::ConclusionAbrePaloPropio, cod::ConclusionPaloLargoTercera})
+  for (int primera : {cod::ConclusionIgualaPaloSalida, cod::ConclusionCortaSalidaCompanero, cod::ConclusionQuedaSinPalo,
+                      cod::ConclusionAbrePaloPropio, cod::ConclusionPaloLargoTercera})
     for (int sigue : {0, int(cod::ConclusionCompaneroRepite), int(cod::ConclusionCompaneroNoRepite)}) {
-      if (sigue) secuencias.push_back({{primera}, {sigue}});
-      else secuencias.push_back({{primera}});
+      if (sigue)
+        secuencias.push_back({{primera}, {sigue}});
+      else
+        secuencias.push_back({{primera}});
     }
   std::vector<QString> textos;
   for (Ficha f : {Ficha{3, 5, 6, 3}, Ficha{0, 5, 6, 1}, Ficha{3, 0, 6, 3}, Ficha{3, 5, 0, 1}, Ficha{0, 0, 2, 3},

@@ -16,7 +16,8 @@
 namespace {
 
 const std::set<int> kOpciones = {315, 316, 318, 319, 320, 321, 322, 323, 324, 340, 346, 350, 354};
-const std::set<int> kConclusiones = {515, 520, 525, 540, 546, 547, 548, 550, 552, 554, 556, 557, 573, 575, 576, 577, 578, 585};
+const std::set<int> kConclusiones = {515, 520, 525, 540, 546, 547, 548, 550, 552,
+                                     554, 556, 557, 573, 575, 576, 577, 578, 585};
 
 class ProsaTrasSalida : public ManoGuionada {
  protected:
@@ -70,9 +71,8 @@ TEST_F(ProsaTrasSalida, EveryOptionAndConclusionAfterTheLeadReadsWhole) {
   const std::array<const char*, 4> k = {"55 66 65 64 63 62 61", "53 60 50 33 32 31 30", "43 44 22 21 11 10 00",
                                         "54 52 51 42 41 40 20"};
   const Caso casos[] = {
-      {a, "43"},       {b, "66"},       {c, "51"},    {a, "43 45"},    {h, "31 15"},       {f, "64 42"},
-      {b, "66 64"},    {g, "54 --"},    {e, "62 21"}, {e, "62 21 63"}, {k, "55 53 34"},    {a, "43 45 56"},
-      {h, "31 15 53"}, {c, "51 55 54"},
+      {a, "43"},    {b, "66"},    {c, "51"},       {a, "43 45"},    {h, "31 15"},    {f, "64 42"},    {b, "66 64"},
+      {g, "54 --"}, {e, "62 21"}, {e, "62 21 63"}, {k, "55 53 34"}, {a, "43 45 56"}, {h, "31 15 53"}, {c, "51 55 54"},
   };
   std::set<int> vistos;
   for (const Caso& caso : casos)
@@ -95,8 +95,7 @@ TEST_F(ProsaTrasSalida, EveryOptionAndConclusionAfterTheLeadReadsWhole) {
       }
     }
   // The hands reach the main bodies of both writers.
-  for (int codigo : {322, 340, 346, 515, 552, 556, 573, 585})
-    EXPECT_TRUE(vistos.contains(codigo)) << codigo;
+  for (int codigo : {322, 340, 346, 515, 552, 556, 573, 585}) EXPECT_TRUE(vistos.contains(codigo)) << codigo;
 }
 
 }  // namespace

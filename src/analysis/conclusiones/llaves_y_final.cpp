@@ -23,24 +23,24 @@ using redaccion::Redaccion;
 // two placements, and the doubles the close leaves hanging, keyed by holder.
 enum ClaveLlave : int {
   kApertura = 69300,
-  kAmbosDoblesJugados = 69301,    // criterion 206 = 1
-  kLlaveYDobleB = 69302,          // 206 = 2
-  kLlaveYDobleBCola = 69303,      // 206 = 2, the sentence after it in every band
-  kLlaveYDobleBSinA = 69304,      // 206 = 3
-  kLlaveYDosDobles = 69305,       // 206 = 4
-  kDobleAntesDeCerrar = 69306,    // 214 = 1
-  kDobleBlancas = 69307,          // 214 = 1 and the double blank: continues the sentence
-  kPrimeroLaDoble = 69308,        // 214 = 2
-  kCierreMasPuntos = 69311,       // 215 = 1
-  kCierreGanado = 69312,          // 215 = 2
-  kCierrePerdido = 69313,         // 215 = 3
-  kPosturaFavorable = 69320,      // the placements differ
-  kOtraPerdida = 69321,           // the other close looks lost
-  kSinDiferencia = 69322,         // the same difference
-  kDiferenciaMinima = 69323,      // at most 6 pips
-  kDiferenciaClara = 69324,       // above 6
-  kAhorcaDobleA = 69330,          // + the holder: 0 the seat, 1 the partner, 2 an opponent, 3 nobody known
-  kDobleBDespues = 69340,         // the same holders
+  kAmbosDoblesJugados = 69301,  // criterion 206 = 1
+  kLlaveYDobleB = 69302,        // 206 = 2
+  kLlaveYDobleBCola = 69303,    // 206 = 2, the sentence after it in every band
+  kLlaveYDobleBSinA = 69304,    // 206 = 3
+  kLlaveYDosDobles = 69305,     // 206 = 4
+  kDobleAntesDeCerrar = 69306,  // 214 = 1
+  kDobleBlancas = 69307,        // 214 = 1 and the double blank: continues the sentence
+  kPrimeroLaDoble = 69308,      // 214 = 2
+  kCierreMasPuntos = 69311,     // 215 = 1
+  kCierreGanado = 69312,        // 215 = 2
+  kCierrePerdido = 69313,       // 215 = 3
+  kPosturaFavorable = 69320,    // the placements differ
+  kOtraPerdida = 69321,         // the other close looks lost
+  kSinDiferencia = 69322,       // the same difference
+  kDiferenciaMinima = 69323,    // at most 6 pips
+  kDiferenciaClara = 69324,     // above 6
+  kAhorcaDobleA = 69330,        // + the holder: 0 the seat, 1 the partner, 2 an opponent, 3 nobody known
+  kDobleBDespues = 69340,       // the same holders
 };
 
 // The holders of a hanging double, added to its sentence's key.
@@ -190,7 +190,8 @@ const Redaccion kBusquedas[] = {
      "Como conoces las fichas de todos los jugadores puedes prever fácilmente el desarrollo de la mano. "},
     {kConoceManos, 66,
      "Conoces las fichas de todos los demás jugadores, así que puedes anticipar cómo se va a desarrollar la mano. "},
-    {kConoceManos, 100, "Sabiendo qué fichas tiene cada jugador, te resulta fácil prever cómo va a transcurrir la mano. "},
+    {kConoceManos, 100,
+     "Sabiendo qué fichas tiene cada jugador, te resulta fácil prever cómo va a transcurrir la mano. "},
 
     {kBusqueda + 1, 33,
      "La mejor elección puede que sea el {TextoFicha} porque no hay una única opción que aparezca netamente "
@@ -203,7 +204,8 @@ const Redaccion kBusquedas[] = {
      "tienes más posibilidades de ganar que con {Resto}"},
 
     {kBusqueda + 2, 50,
-     "Aunque no hay ninguna opción que destaque es" "pecialmente, el {TextoFicha} podría beneficiarte más en el "
+     "Aunque no hay ninguna opción que destaque es"
+     "pecialmente, el {TextoFicha} podría beneficiarte más en el "
      "cómputo de puntos."},
     {kBusqueda + 2, 100,
      "El {TextoFicha} podría beneficiarte más en el cómputo de puntos, aunque ninguna opción sobresale "
@@ -226,8 +228,7 @@ const Redaccion kBusquedas[] = {
      "Deberías elegir el {TextoFicha}, ya que ninguna opción destaca claramente. Esta parece la que más "
      "posibilidades te da de ganar."},
 
-    {kBusqueda + 5, 50,
-     "Elige el {TextoFicha} porque la otra opción no tiene ninguna posibilidad de hacerte ganar."},
+    {kBusqueda + 5, 50, "Elige el {TextoFicha} porque la otra opción no tiene ninguna posibilidad de hacerte ganar."},
     {kBusqueda + 5, 100,
      "El {TextoFicha} es la ficha que debes elegir, porque con la otra opción no tienes ninguna posibilidad de "
      "ganar."},
@@ -258,7 +259,9 @@ const Redaccion kFinales[] = {
     {cod::ConclusionNingunaBuena, 66, "Ninguna de las jugadas posibles parece claramente favorable."},
     {cod::ConclusionNingunaBuena, 100, "No parece que ninguna opción de juego te sea claramente favorable."},
 
-    {cod::ConclusionNingunaDestaca, 15, "Ninguna opción de las que dispones destaca es" "pecialmente sobre el resto."},
+    {cod::ConclusionNingunaDestaca, 15,
+     "Ninguna opción de las que dispones destaca es"
+     "pecialmente sobre el resto."},
     {cod::ConclusionNingunaDestaca, 30, "Ninguna de tus opciones sobresale claramente sobre las demás."},
     {cod::ConclusionNingunaDestaca, 45, "No hay ninguna opción que destaque de verdad sobre las otras."},
     {cod::ConclusionNingunaDestaca, 55, "Ninguna de las fichas que puedes jugar parece decisiva para la mano."},
@@ -292,19 +295,28 @@ redaccion::Valores ValoresFicha(const EntradaConclusion& e) {
 // The first case of the key that holds, 0 for none: the comparison of the placements is then written.
 int CasoLlave(vb::Integer c206, vb::Integer c214, vb::Integer c215) {
   switch (c206) {
-    case 1: return kAmbosDoblesJugados;
-    case 2: return kLlaveYDobleB;
-    case 3: return kLlaveYDobleBSinA;
-    case 4: return kLlaveYDosDobles;
-    default: break;
+    case 1:
+      return kAmbosDoblesJugados;
+    case 2:
+      return kLlaveYDobleB;
+    case 3:
+      return kLlaveYDobleBSinA;
+    case 4:
+      return kLlaveYDosDobles;
+    default:
+      break;
   }
   if (c214 == 1) return kDobleAntesDeCerrar;
   if (c214 == 2) return kPrimeroLaDoble;
   switch (c215) {
-    case 1: return kCierreMasPuntos;
-    case 2: return kCierreGanado;
-    case 3: return kCierrePerdido;
-    default: return 0;
+    case 1:
+      return kCierreMasPuntos;
+    case 2:
+      return kCierreGanado;
+    case 3:
+      return kCierrePerdido;
+    default:
+      return 0;
   }
 }
 
@@ -318,9 +330,12 @@ void ComparaPosturas(const EntradaConclusion& e, const redaccion::Valores& v) {
   const vb::Integer diferencia = vb::fit16(prosa::Criterio(e.JugadaElegida, crit::DiferenciaCierre) - suya);
   if (diferencia != 0) prosa::Escribe(kLlaves, kPosturaFavorable, DadoMano, v);
   int clave = kDiferenciaClara;
-  if (suya <= 0 && diferencia != 0) clave = kOtraPerdida;
-  else if (diferencia == 0) clave = kSinDiferencia;
-  else if (diferencia <= kDiferenciaPequena) clave = kDiferenciaMinima;
+  if (suya <= 0 && diferencia != 0)
+    clave = kOtraPerdida;
+  else if (diferencia == 0)
+    clave = kSinDiferencia;
+  else if (diferencia <= kDiferenciaPequena)
+    clave = kDiferenciaMinima;
   prosa::Escribe(kLlaves, clave, DadoMano, v);
 }
 
@@ -338,9 +353,7 @@ int PoseedorDoble(int Cara, redaccion::Valores& v) {
   throw vb::Error(vb::kSubscriptOutOfRange, "holder of no seat");
 }
 
-bool DobleJugado(int Cara) {
-  return FichaJugada(HallaIndiceFicha(static_cast<vb::Integer>(redaccion::Cara(Cara))));
-}
+bool DobleJugado(int Cara) { return FichaJugada(HallaIndiceFicha(static_cast<vb::Integer>(redaccion::Cara(Cara)))); }
 
 // The doubles the close leaves hanging: A's ends the sentence before, B's is a sentence of its own.
 void DoblesColgados(redaccion::Valores v, vb::Integer c206) {
@@ -397,9 +410,7 @@ void BusquedaFinal(const EntradaConclusion& e) {
 
 void NingunaBuena(const EntradaConclusion&) { prosa::Escribe(kFinales, cod::ConclusionNingunaBuena, DadoMano, {}); }
 
-void NingunaDestaca(const EntradaConclusion&) {
-  prosa::Escribe(kFinales, cod::ConclusionNingunaDestaca, DadoMano, {});
-}
+void NingunaDestaca(const EntradaConclusion&) { prosa::Escribe(kFinales, cod::ConclusionNingunaDestaca, DadoMano, {}); }
 
 void NombraFicha(const EntradaConclusion& e) {
   redaccion::Valores v;

@@ -18,43 +18,45 @@ using redaccion::Redaccion;
 // The sentences keyed code * 10 + k: k = 0 the body's main sentence, higher k
 // the clauses and further sentences of the same body.
 enum Clave : int {
-  kAbrePalo = 5150,              // 515: the main sentence
-  kAbrePaloIgualan = 5151,       // 515: the opponents may still square (criterion 19), continues
-  kAbrePaloNoIgualan = 5152,     // 515: they cannot (criterion 22), continues; keyed by the open face
-  kAbrePaloDobleUnico = 5153,    // 515: the suit of the only double (criterion 18)
-  kDobleAcompanado = 5200,       // 520
-  kDobleSolo = 5250,             // 525
-  kDobleSinMixta = 5400,         // 540
-  kDobleSoloTercera = 5460,      // 546
-  kQuedaSinPalo = 5470,          // 547
-  kPaloLargo = 5480,             // 548
-  kDobleEntreSalidas = 5500,     // 550
-  kIgualaSalida = 5520,          // 552
-  kIgualaSalidaDoble = 5521,     // 552: the leader may lay the double (criterion 47), continues
-  kCortaSalida = 5540,           // 554
-  kRepite = 5560,                // 556, continues
-  kNoRepite = 5570,              // 557, continues
-  kMejorCuarta = 5730,           // 573
-  kSinPaloOtroExtremo = 5750,    // 575, continues
-  kPaloLargoCuarta = 5760,       // 576 after 573 and 575
-  kPaloLargoCuartaSolo = 5761,   // 576 as the first or second sentence
-  kManoDebil = 5770,             // 577
-  kCompaneroRepite = 5780,       // 578
-  kCortanTodas = 5850,           // 585: every candidate joins the same face, continues
-  kCorta = 5851,                 // 585: the others do not, continues
-  kMejorPalo = 5852,             // 585: opens the seat's first suit, continues
-  kIgualaCompanero = 5853,       // 585: squares to the partner's suit (criterion 89), continues
-  kIgualaContraSalidor = 5854,   // 585: squares to a suit that may hurt the leader, continues
+  kAbrePalo = 5150,             // 515: the main sentence
+  kAbrePaloIgualan = 5151,      // 515: the opponents may still square (criterion 19), continues
+  kAbrePaloNoIgualan = 5152,    // 515: they cannot (criterion 22), continues; keyed by the open face
+  kAbrePaloDobleUnico = 5153,   // 515: the suit of the only double (criterion 18)
+  kDobleAcompanado = 5200,      // 520
+  kDobleSolo = 5250,            // 525
+  kDobleSinMixta = 5400,        // 540
+  kDobleSoloTercera = 5460,     // 546
+  kQuedaSinPalo = 5470,         // 547
+  kPaloLargo = 5480,            // 548
+  kDobleEntreSalidas = 5500,    // 550
+  kIgualaSalida = 5520,         // 552
+  kIgualaSalidaDoble = 5521,    // 552: the leader may lay the double (criterion 47), continues
+  kCortaSalida = 5540,          // 554
+  kRepite = 5560,               // 556, continues
+  kNoRepite = 5570,             // 557, continues
+  kMejorCuarta = 5730,          // 573
+  kSinPaloOtroExtremo = 5750,   // 575, continues
+  kPaloLargoCuarta = 5760,      // 576 after 573 and 575
+  kPaloLargoCuartaSolo = 5761,  // 576 as the first or second sentence
+  kManoDebil = 5770,            // 577
+  kCompaneroRepite = 5780,      // 578
+  kCortanTodas = 5850,          // 585: every candidate joins the same face, continues
+  kCorta = 5851,                // 585: the others do not, continues
+  kMejorPalo = 5852,            // 585: opens the seat's first suit, continues
+  kIgualaCompanero = 5853,      // 585: squares to the partner's suit (criterion 89), continues
+  kIgualaContraSalidor = 5854,  // 585: squares to a suit that may hurt the leader, continues
 };
 
 const Redaccion kTrasSalida[] = {
     {kAbrePalo, 15, "Teniendo un juego {Calidad?}{PaloB}{Doble?}, la mejor opción es {Verbo} el {TextoFicha}."},
-    {kAbrePalo, 30, "Disponiendo de un juego {Calidad?}{PaloB}{Doble?}, lo mejor que puedes hacer es {Verbo} el {TextoFicha}."},
+    {kAbrePalo, 30,
+     "Disponiendo de un juego {Calidad?}{PaloB}{Doble?}, lo mejor que puedes hacer es {Verbo} el {TextoFicha}."},
     {kAbrePalo, 45, "Como tienes un juego {Calidad?}{PaloB}{Doble?}, tu mejor opción es {Verbo} el {TextoFicha}."},
     {kAbrePalo, 60,
      "Teniendo {Fichas} del palo que dejas abierto{Doble?}, podrías jugar el {TextoFicha}, que abre el juego a "
      "{PaloB}."},
-    {kAbrePalo, 80, "Tienes {Fichas} de {PaloB}{Doble?}. Puedes {Verbo} el {TextoFicha} para abrir el juego a ese palo."},
+    {kAbrePalo, 80,
+     "Tienes {Fichas} de {PaloB}{Doble?}. Puedes {Verbo} el {TextoFicha} para abrir el juego a ese palo."},
     {kAbrePalo, 100, "Lo mejor es {Verbo} el {TextoFicha}, ya que tienes {Fichas} de {PaloB}{Doble?}."},
 
     {kAbrePaloIgualan, 33, ", a pesar de que existe la posibilidad de que puedan igualar al palo de salida."},
@@ -127,7 +129,8 @@ const Redaccion kTrasSalida[] = {
      "El {TextoFicha} es la mejor opción aunque, teniendo un juego {Calidad?}{PaloB}{Doble?}, puedes hacerle algún "
      "daño a tu compañero."},
     {kPaloLargo, 75,
-     "Al tener un juego {Calidad?}{PaloB}{Doble?}, podrías perjudicar a tu compañero, pero aun así lo mejor es jugar el "
+     "Al tener un juego {Calidad?}{PaloB}{Doble?}, podrías perjudicar a tu compañero, pero aun así lo mejor es jugar "
+     "el "
      "{TextoFicha}."},
     {kPaloLargo, 100,
      "Como tienes un juego {Calidad?}{PaloB}{Doble?}, es posible que le hagas algún daño a tu compañero, pero la "
@@ -260,9 +263,7 @@ bool Escribe(int Clave, int Eleccion, const redaccion::Valores& v) {
 }
 
 // A count of tiles in digits, singular for one.
-QString Fichas(int n) {
-  return QString::number(n) + (n == 1 ? QStringLiteral(" ficha") : QStringLiteral(" fichas"));
-}
+QString Fichas(int n) { return QString::number(n) + (n == 1 ? QStringLiteral(" ficha") : QStringLiteral(" fichas")); }
 
 void AbrePalo(const EntradaConclusion& e) {
   redaccion::Valores v = ValoresFicha(e);
@@ -270,15 +271,18 @@ void AbrePalo(const EntradaConclusion& e) {
       Marcado(e, crit::UneConPaloSalida) != 0 ? QStringLiteral("cortar la salida con") : QStringLiteral("jugar");
   redaccion::Anota(v, QStringLiteral("Fichas"), [&] { return Fichas(C(e, crit::FichasPaloLibre)); });
   if (!Escribe(kAbrePalo, DadoMano, v)) return;
-  if (Marcado(e, crit::SiguientePuedeIgualar) != 0) Continua(kAbrePaloIgualan, DadoMano, v);
-  else if (Marcado(e, crit::MixtaTrasSalidaMixta) != 0) Continua(kAbrePaloNoIgualan, FichaAnalizadaB, v);
+  if (Marcado(e, crit::SiguientePuedeIgualar) != 0)
+    Continua(kAbrePaloIgualan, DadoMano, v);
+  else if (Marcado(e, crit::MixtaTrasSalidaMixta) != 0)
+    Continua(kAbrePaloNoIgualan, FichaAnalizadaB, v);
   if (Marcado(e, crit::DobleUnicoDelPaloLibre) != 0) Escribe(kAbrePaloDobleUnico, DadoMano, v);
 }
 
 void DobleAcompanado(const EntradaConclusion& e) {
   redaccion::Valores v = ValoresFicha(e);
-  redaccion::Anota(v, QStringLiteral("ElUnico"),
-                   [] { return redaccion::Concuerda(FichaAnalizadaB, QStringLiteral("la única "), QStringLiteral("el único ")); });
+  redaccion::Anota(v, QStringLiteral("ElUnico"), [] {
+    return redaccion::Concuerda(FichaAnalizadaB, QStringLiteral("la única "), QStringLiteral("el único "));
+  });
   redaccion::Anota(v, QStringLiteral("Numero"), [] { return redaccion::NombreNumero(FichaAnalizadaB); });
   Escribe(kDobleAcompanado, DadoMano, v);
 }
@@ -359,7 +363,8 @@ void ManoDebil(const EntradaConclusion&) { Escribe(kManoDebil, DadoMano, {}); }
 
 void CompaneroRepite(const EntradaConclusion&) {
   redaccion::Valores v;
-  redaccion::Anota(v, QStringLiteral("FichaUne"), [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
+  redaccion::Anota(v, QStringLiteral("FichaUne"),
+                   [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
   redaccion::Anota(v, QStringLiteral("PaloOtroExtremo"), [] { return redaccion::NombrePalo(ValorOtroExtremo); });
   Escribe(kCompaneroRepite, DadoMano, v);
 }
@@ -388,7 +393,8 @@ void ExtremoElegido(const EntradaConclusion& e) {
       Continua(kMejorPalo, DadoMano, v);
   });
   vb::step([&] {
-    if (Marcado(e, crit::IgualaPaloCompanero) != 0) Continua(kIgualaCompanero, DadoMano, v);
+    if (Marcado(e, crit::IgualaPaloCompanero) != 0)
+      Continua(kIgualaCompanero, DadoMano, v);
     else if (JugadorUltimoExtremo(OtroExtremo) != JugadorSalida && FichaAnalizadaB == ValorOtroExtremo)
       Continua(kIgualaContraSalidor, DadoMano, v);
   });

@@ -163,7 +163,8 @@ redaccion::Valores ValoresPalos(const EntradaOpcion& e) {
   v[QStringLiteral("PaloA")] = e.NombrePaloA;
   v[QStringLiteral("PaloB")] = e.NombrePaloB;
   v[QStringLiteral("PaloOtroExtremo")] = e.NombrePaloOtroExtremo;
-  redaccion::Anota(v, QStringLiteral("FichaBV"), [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
+  redaccion::Anota(v, QStringLiteral("FichaBV"),
+                   [] { return redaccion::FichaEnCifras(FichaAnalizadaB, ValorOtroExtremo); });
   return v;
 }
 
@@ -214,13 +215,13 @@ void PaloBajo(const EntradaOpcion& e) {
 
 void PaloAlto(const EntradaOpcion& e) {
   QString razon;
-  if (e.P1 != 0)
-    vb::step([&] { razon = prosa::Cuenta(DoblesEnMano(JugadorEnTurno)) + QStringLiteral(" dobles"); });
+  if (e.P1 != 0) vb::step([&] { razon = prosa::Cuenta(DoblesEnMano(JugadorEnTurno)) + QStringLiteral(" dobles"); });
   if (e.P2 != 0)
     vb::step([&] {
       const vb::Integer n = FichasPorPalo(JugadorEnTurno, PrimerPalo());
       redaccion::Valores p;
-      p[QStringLiteral("Fichas")] = QString::number(n) + (n == 1 ? QStringLiteral(" ficha") : QStringLiteral(" fichas"));
+      p[QStringLiteral("Fichas")] =
+          QString::number(n) + (n == 1 ? QStringLiteral(" ficha") : QStringLiteral(" fichas"));
       AnadeRazon(razon, prosa::Redacta(kPrimeras, kPaloAltoPrimerPalo, 0, p));
     });
   redaccion::Valores v;
@@ -244,8 +245,9 @@ void IgualaSalida(const EntradaOpcion& e) {
   if (!Escribe(kIgualaSalida, DadoMano, v)) return;
   vb::step([&] {
     if (DelCandidato(e, crit::SalidorPuedeTenerDoble) == 0) return;
-    v[QStringLiteral("ElDoble")] = redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("la "), QStringLiteral("el ")) +
-                                   redaccion::NombreNumero(ValorOtroExtremo) + QStringLiteral(" doble");
+    v[QStringLiteral("ElDoble")] =
+        redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("la "), QStringLiteral("el ")) +
+        redaccion::NombreNumero(ValorOtroExtremo) + QStringLiteral(" doble");
     const auto remarca = prosa::Redacta(kPrimeras, kIgualaSalidaDoble, DadoMano, v);
     if (!remarca) return;
     // The middle band goes on after the parenthesis instead of a new sentence.

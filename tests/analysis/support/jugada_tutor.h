@@ -53,8 +53,8 @@ inline QString Conclusiones(std::initializer_list<Codigo> Codigos) {
   ContadorFrases = 0;
   const qsizetype inicio = TextoAnalisis.size();
   for (const Codigo& c : Codigos)
-    RedactaAnalisis(static_cast<vb::Integer>(c.codigo), static_cast<vb::Integer>(c.p1),
-                    static_cast<vb::Integer>(c.p2), 0, 0);
+    RedactaAnalisis(static_cast<vb::Integer>(c.codigo), static_cast<vb::Integer>(c.p1), static_cast<vb::Integer>(c.p2),
+                    0, 0);
   return TextoAnalisis.mid(inicio);
 }
 
@@ -67,8 +67,8 @@ inline QString Opciones(int c, std::initializer_list<Codigo> Codigos) {
   RedactaAnalisis(cod::OpcionCabecera, 0, 0, 0, 0);
   const qsizetype inicio = TextoAnalisis.size() + 1;
   for (const Codigo& k : Codigos)
-    RedactaAnalisis(static_cast<vb::Integer>(k.codigo), static_cast<vb::Integer>(k.p1),
-                    static_cast<vb::Integer>(k.p2), 0, 0);
+    RedactaAnalisis(static_cast<vb::Integer>(k.codigo), static_cast<vb::Integer>(k.p1), static_cast<vb::Integer>(k.p2),
+                    0, 0);
   return TextoAnalisis.mid(inicio);
 }
 
@@ -95,8 +95,8 @@ inline std::vector<std::string> FaltasDeLectura(const QString& t) {
       break;
     }
   }
-  for (const char* mal : {"el blanca", "un blanca", "la uno", "la dos", "la tres", "la cuatro", "la cinco",
-                          "la seis", "una uno", "una dos", "una tres", "una cuatro", "una cinco", "una seis"})
+  for (const char* mal : {"el blanca", "un blanca", "la uno", "la dos", "la tres", "la cuatro", "la cinco", "la seis",
+                          "una uno", "una dos", "una tres", "una cuatro", "una cinco", "una seis"})
     if (t.contains(QString::fromUtf8(mal))) faltas.push_back(std::string("agreement: ") + mal);
   return faltas;
 }
