@@ -41,6 +41,8 @@ void MuestraRiesgoCierre(QTextStream& out);
 void MuestraDoblesYCierres(QTextStream& out);
 // The notes of the situation analysis and the flags of a later play (muestra_notas_y_cortes.cpp).
 void MuestraNotasYCortes(QTextStream& out);
+// The options at plays 2 and 3, the conclusions after the lead and on a double key (muestra_primeras_y_llaves.cpp).
+void MuestraPrimerasYLlaves(QTextStream& out);
 
 namespace {
 
@@ -502,5 +504,6 @@ int main(int argc, char** argv) {
   MuestraMarcosYPalosDeLaFicha(out);
   MuestraRiesgoCierre(out);
   MuestraDoblesYCierres(out);
+  MuestraPrimerasYLlaves(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }
