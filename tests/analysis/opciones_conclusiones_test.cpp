@@ -188,10 +188,9 @@ TEST_F(Conclusiones, EveryCodeCountsAndAllButTheFirstAndTheSixContinuationsGetAB
   ContadorFrases = 0;
   EXPECT_EQ(Tras(502), QString()) << "the first after the title: no blank";
   EXPECT_EQ(ContadorFrases, 1);
-  AnadeTextoAna(U("Frase."));
-  for (int c : {556, 557, 575, 585, 593, 611}) {
-    EXPECT_FALSE(Tras(c).startsWith(U(" "))) << c;
-  }
+  // A text their clauses cannot go on from: the six write nothing, not even a blank.
+  AnadeTextoAna(U("Frase"));
+  for (int c : {556, 557, 575, 585, 593, 611}) EXPECT_EQ(Tras(c), QString()) << c;
   EXPECT_EQ(ContadorFrases, 7);
   TextoAnalisis += U(".");
   EXPECT_EQ(Tras(503), U(" ")) << "a code without a body counts and keeps its blank";
