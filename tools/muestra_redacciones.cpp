@@ -36,6 +36,8 @@
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
+// Keys, last tiles, firm tiles and closing threats (muestra_llaves_y_cierres.cpp).
+void MuestraLlavesYCierres(QTextStream& out);
 
 namespace {
 
@@ -466,6 +468,7 @@ int main(int argc, char** argv) {
   MuestraTerceraYCuarta(out);
 
   MuestraTerceraTrasDoble(out);
+  MuestraLlavesYCierres(out);
 
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();

@@ -215,10 +215,8 @@ constexpr Redaccion kExtensiones[] = {
     {AlPoseedor, 100, " {APoseedor}."},
 
     {RazonUnPalo, 3, ", porque deja abierto a los dos lados de la cadena {PalosFicha} de la ficha que le queda."},
-    {RazonUnPalo, 5,
-     ", porque ha igualado los dos extremos de la cadena con {PalosFicha} de la única ficha que le queda."},
-    {RazonUnPalo, 100,
-     ", ya que deja igualada la cadena en sus dos extremos con {PalosFicha} de la única ficha que le queda."},
+    {RazonUnPalo, 5, ", porque ha igualado los dos extremos de la cadena con {PalosFicha} de su única ficha."},
+    {RazonUnPalo, 100, ", ya que deja igualada la cadena en sus dos extremos con {PalosFicha} de su única ficha."},
     {RazonDosPalos, 3,
      ", porque ha dejado de cara en los dos extremos de la cadena {PalosFicha} de la ficha que le queda."},
     {RazonDosPalos, 5, ", porque deja abiertos los dos extremos de la cadena con {PalosFicha} de su última ficha."},

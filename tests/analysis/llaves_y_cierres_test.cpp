@@ -188,13 +188,13 @@ TEST(PosibilitaEntrada, TheReasonByItsDatumAndFaceBNamingOneSuitBothOrTheOnlyOne
            {2, 1, Ficha(2, 2), ", porque deja abierto a los dos lados de la cadena el palo de la ficha que le queda."},
            {0, 2, Ficha(0, 4), ", porque ha dejado de cara en los dos extremos de la cadena los dos palos de la ficha "
                                "que le queda."},
-           {3, 1, Ficha(3, 1), ", porque ha igualado los dos extremos de la cadena con uno de los dos palos de la "
-                               "única ficha que le queda."},
+           {3, 1, Ficha(3, 1), ", porque ha igualado los dos extremos de la cadena con uno de los dos palos de su "
+                               "única ficha."},
            {4, 2, Ficha(4, 1), ", porque deja abiertos los dos extremos de la cadena con los dos palos de su última "
                                "ficha."},
            {4, 2, Ficha(4, 4), ", porque deja abiertos los dos extremos de la cadena con el palo de su última ficha."},
-           {5, 1, Ficha(5, 1), ", ya que deja igualada la cadena en sus dos extremos con uno de los dos palos de la "
-                               "única ficha que le queda."},
+           {5, 1, Ficha(5, 1), ", ya que deja igualada la cadena en sus dos extremos con uno de los dos palos de su "
+                               "única ficha."},
            {6, 2, Ficha(6, 1), ", ya que ha dejado en los dos lados de la cadena los dos palos de su última ficha."},
            {6, 0, Ficha(6, 1), "."},
            {6, 3, Ficha(6, 1), "."},
