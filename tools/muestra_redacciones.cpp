@@ -43,6 +43,8 @@ void MuestraDoblesYCierres(QTextStream& out);
 void MuestraNotasYCortes(QTextStream& out);
 // The options at plays 2 and 3, the conclusions after the lead and on a double key (muestra_primeras_y_llaves.cpp).
 void MuestraPrimerasYLlaves(QTextStream& out);
+// Keys, last tiles, firm tiles and closing threats (muestra_llaves_y_cierres.cpp).
+void MuestraLlavesYCierres(QTextStream& out);
 
 namespace {
 
@@ -474,6 +476,7 @@ int main(int argc, char** argv) {
   MuestraNotasYCortes(out);
 
   MuestraTerceraTrasDoble(out);
+  MuestraLlavesYCierres(out);
 
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();

@@ -6,6 +6,7 @@
 #include "catalogo_cruzadas_y_dobles.h"
 #include "catalogo_cuarta_mixta.h"
 #include "catalogo_notas.h"
+#include "catalogo_llaves_y_cierres.h"
 #include "catalogo_palos_abiertos.h"
 #include "catalogo_primeras.h"
 #include "catalogo_repite_corta.h"
@@ -92,6 +93,8 @@ bool SigueFraseLider() {
 // bring placeholders of its own. A trailing table (cola) adds its sentence
 // after that, in an append of its own, when its condition on the play records
 // holds.
+// A table may go on from its own wording, once written, with clauses that
+// replace its full stop (extiende).
 struct Cuerpos {
   std::span<const redaccion::Redaccion> (*catalogo)();
   int (*eleccion)();
@@ -99,6 +102,7 @@ struct Cuerpos {
   bool sigue = false;
   bool cola = false;
   void (*valores)(Valores&) = nullptr;
+  void (*extiende)(int Codigo, const Valores&) = nullptr;
 };
 const Cuerpos kCuerpos[] = {
     {CatalogoPrimerasJugadas, DadoDeLaMano},
@@ -117,6 +121,17 @@ const Cuerpos kCuerpos[] = {
     {CatalogoCortaSalida, DadoDeLaMano},
     {CatalogoTrasPaseSegunda, DadoDeLaMano, PasoLaSegunda, false, true},
     {CatalogoTrasPaseTercera, DadoDeLaMano, PasaLaTercera, false, true},
+    {CatalogoRamaDoblada, DadoDeLaMano, JugadaDoble, false, false, AnotaRamaCierre, ExtiendeRamaCierre},
+    {CatalogoLlavesYRamas, DadoDeLaMano, nullptr, false, false, AnotaRamaCierre, ExtiendeRamaCierre},
+    {CatalogoEntradaUltima, CaraB, ConoceUltimaEntrada, false, false, AnotaEntradaUltima, ExtiendeEntradaUltima},
+    {CatalogoCortaRama, CaraB, ConoceUltimaCortadaMixta, false, false, AnotaCortaRama},
+    {CatalogoCortaRamaDoble, CaraB, ConoceUltimaCortadaDoble, false, false, AnotaCortaRama},
+    {CatalogoSeQuedaFirme, DadoDeLaMano, SeQuedaLaFirme, false, false, AnotaFirme},
+    {CatalogoDejaFirme, CaraB, nullptr, false, false, AnotaFirme, ExtiendeFirme},
+    {CatalogoAhorcaDoble, CaraB, nullptr, false, false, AnotaAhorcaDoble, ExtiendeAhorcaDoble},
+    {CatalogoLlaveDoble, CaraCubierta, EsLlaveDoble, false, false, nullptr, ExtiendeLlaveCierre},
+    {CatalogoFichaCierre, CaraCubierta, nullptr, false, false, nullptr, ExtiendeLlaveCierre},
+    {CatalogoFirmeYCierre, CaraB},
 };
 
 // Code 299 reads the open face instead of end 1.
@@ -196,6 +211,7 @@ bool EscribeCuerpo(const Cuerpos& c, int Codigo, const Valores& valores) {
     BorraUltimoCaracterAnalisis();
   }
   AnadeTextoAna(*frase);
+  if (c.extiende) c.extiende(Codigo, valores);
   if (Codigo == cod::NuevoLiderPareja) FinFraseLiderPareja = LongitudTextoAnalisis();
   return true;
 }
@@ -274,6 +290,7 @@ Valores ValoresAntecedente() {
   AnotaValoresCuarta(v);
   AnotaCuartaMixta(v);
   AnotaPalosAbiertos(v);
+  AnotaLlavesYCierres(v);
   return v;
 }
 

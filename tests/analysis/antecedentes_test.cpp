@@ -78,12 +78,13 @@ TEST(CabeceraJugada, TheHeaderLeavesTheSubjectCounterAlone) {
 
 TEST(MarcoAntecedente, ACodeThatWritesNothingStillLeavesItsBlankAndTakesItsTurn) {
   ManoDeDiez();
-  prueba::Explica(5, {cod::RehusaCierre});
+  // No seat's last tile is known: 213 and 218 write nothing.
+  prueba::Explica(5, {cod::PosibilitaEntrada});
   const QString cabecera = TextoAnalisis;
   EXPECT_EQ(ContadorSujeto, 1);  // the first sentence: no blank before it
   RedactaAnalisis(cod::CortaPaloRival, 0, 0, 0, 0);
   EXPECT_EQ(TextoAnalisis, cabecera + " ");
-  RedactaAnalisis(cod::AhorcaDoble, 0, 0, 0, 0);
+  RedactaAnalisis(cod::CortaRama, 0, 0, 0, 0);
   EXPECT_EQ(TextoAnalisis, cabecera + "  ");
   EXPECT_EQ(ContadorSujeto, 3);
 }
@@ -106,7 +107,7 @@ TEST(MarcoAntecedente, TheSubjectAlternatesBetweenTheNameAndThisPlayer) {
 TEST(MarcoAntecedente, TheSecondCodeOfAPlayStartsAfterOneBlank) {
   ManoDeDiez();
   DadoMano = 80;
-  prueba::Explica(2, {cod::RehusaCierre, cod::SegundaTrasSalidaDoble});
+  prueba::Explica(2, {cod::PosibilitaEntrada, cod::SegundaTrasSalidaDoble});
   EXPECT_TRUE(TextoAnalisis.endsWith(
       U("]\r\n Al poner de cara el palo de cuatros, Íñigo le indica a su compañero que es fuerte en él: quien "
         "tapa una doble pone de cara un palo que pueda hacer daño a los contrarios, así que es uno de sus "
