@@ -36,6 +36,8 @@
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
+// Options on the lead suit, strong suits and cuts; conclusions on suits and doubles (muestra_palos_y_dobles.cpp).
+void MuestraPalosYDobles(QTextStream& out);
 
 namespace {
 
@@ -466,6 +468,7 @@ int main(int argc, char** argv) {
   MuestraTerceraYCuarta(out);
 
   MuestraTerceraTrasDoble(out);
+  MuestraPalosYDobles(out);
 
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();

@@ -179,8 +179,8 @@ constexpr Redaccion kFrases[] = {
      "Si juegas la {TextoFicha} dejarías en ambos extremos de la cadena {Concordancia} de la última ficha de tu "
      "compañero ({FichaCompanero}), y te asegurarías de que ganara la mano."},
     {cod::ConclusionPuntasParaCompanero, 100,
-     "Si juegas la {TextoFicha}, como a tu compañero sólo le queda una ficha y tiene {Concordancia} que quedarían "
-     "en los extremos ({FichaCompanero}), seguro que ganaría la mano."},
+     "Si juegas la {TextoFicha}, como a tu compañero sólo le queda una ficha y tiene {Concordancia} que mostrarían "
+     "los extremos ({FichaCompanero}), seguro que ganaría la mano."},
 
     // 615, by the die: the count only in the later wordings.
     {kSinCuenta, 33,

@@ -60,7 +60,7 @@ constexpr Redaccion kFrases[] = {
     // 362, by the die.
     {cod::OpcionDobleEnRiesgo, 33, "Tienes {Posibilidades} de que te la ahorquen porque tienes {Tenencia} de ese palo."},
     {cod::OpcionDobleEnRiesgo, 66,
-     "Con {Tenencia} del palo de {PaloB}, tienes {Posibilidades} de que te ahorquen esta doble."},
+     "Con {Tenencia} del palo de {PaloB}, tienes {Posibilidades} de que te la ahorquen."},
     {cod::OpcionDobleEnRiesgo, 100,
      "Hay {Posibilidades} de que te ahorquen esta doble, ya que tienes {Tenencia} de ese palo."},
 
@@ -125,7 +125,7 @@ constexpr Redaccion kFrases[] = {
     // By B.
     {kCortaTercera, 2, "Con esta ficha cortas el palo que puso de cara {N} pero dejarías abierto el palo de salida."},
     {kCortaTercera, 5, "Esta ficha tapa el palo que abrió {N}, aunque el palo de salida seguiría abierto."},
-    {kCortaTercera, 7, "Cortarías el palo que puso de cara {N}, pero el palo de salida quedaría abierto."},
+    {kCortaTercera, 7, "Cortarías el palo que puso de cara {N} y el palo de salida quedaría abierto."},
     // The ends, by the die.
     {kCuadras, 33, " Además, cuadras la mano a {PaloB}, {Clase}{Dueno}."},
     {kCuadras, 66, " También igualas las puntas a {PaloB}, el {Clase}{Dueno}."},
