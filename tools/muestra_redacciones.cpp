@@ -45,6 +45,8 @@ void MuestraNotasYCortes(QTextStream& out);
 void MuestraPrimerasYLlaves(QTextStream& out);
 // Keys, last tiles, firm tiles and closing threats (muestra_llaves_y_cierres.cpp).
 void MuestraLlavesYCierres(QTextStream& out);
+// Options on the lead suit, strong suits and cuts; conclusions on suits and doubles (muestra_palos_y_dobles.cpp).
+void MuestraPalosYDobles(QTextStream& out);
 
 namespace {
 
@@ -477,6 +479,7 @@ int main(int argc, char** argv) {
 
   MuestraTerceraTrasDoble(out);
   MuestraLlavesYCierres(out);
+  MuestraPalosYDobles(out);
 
   out << "\nCABECERAS (el título solo antes de la jugada 1; la jugada 3 es un pase)\n";
   Mesa();

@@ -7,13 +7,19 @@
 
 #include <functional>
 
+#include "vb.h"
+
 struct AnalysisHooks {
   // The value of the section box Indice (71 antecedents, 72 options, 73
   // conclusions and opening lead): 0 unticked, 1 ticked, 2 greyed.
   std::function<int(int Indice)> ValorSeccionAnalisis;
+  // The computer player's reply test for the candidate under study
+  // (respuesta.h): may Jugador answer its open face with the tile B-Valor?
+  // The player is built on top of the prose; an empty hook answers no.
+  std::function<bool(vb::Integer Jugador, vb::Integer Valor)> PuedeResponderJugador;
 };
 
-#define VR_HOOKS_ANALYSIS(X) X(ValorSeccionAnalisis)
+#define VR_HOOKS_ANALYSIS(X) X(ValorSeccionAnalisis) X(PuedeResponderJugador)
 VR_HOOK_LIST(AnalysisHooks, VR_HOOKS_ANALYSIS);
 #undef VR_HOOKS_ANALYSIS
 

@@ -45,6 +45,7 @@
 #include "red.h"
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
+#include "respuesta.h"
 #include "sonidos.h"
 #include "tanteo.h"
 #include "texto_ana.h"
@@ -167,6 +168,7 @@ void ConectaHooksMesa() {
   HooksJugador.EscribeAntecedentes = EscribeAntecedentes;
   HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
   HooksAnalisis.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
+  HooksAnalisis.PuedeResponderJugador = PuedeResponderJugador;
   // Network play: the sockets, the broadcast, the header and the chat.
   h.EnviaATodos = EnviaATodos;
   h.EnviaWSCliente = EnviaWSCliente;

@@ -190,6 +190,7 @@ TEST_F(Conclusiones, EveryCodeCountsAndAllButTheFirstAndTheSixContinuationsGetAB
   EXPECT_EQ(ContadorFrases, 1);
   // A text their clauses cannot go on from: the six write nothing, not even a blank.
   AnadeTextoAna(U("Frase"));
+  DadoMano = 99;  // 593 too goes on from the sentence before at this die
   for (int c : {556, 557, 575, 585, 593, 611}) EXPECT_EQ(Tras(c), QString()) << c;
   EXPECT_EQ(ContadorFrases, 7);
   TextoAnalisis += U(".");
