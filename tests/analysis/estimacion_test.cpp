@@ -60,8 +60,8 @@ struct CasoMargen {
 
 TEST(Estimacion, MargenPorBandas) {
   const CasoMargen casos[] = {
-      {30, 40, 1},                                            // 14.29
-      {7, 9, 1},     {9, 7, 0},                              // 12.5 and -12.5 to the even neighbour
+      {30, 40, 1},                                                 // 14.29
+      {7, 9, 1},     {9, 7, 0},                                    // 12.5 and -12.5 to the even neighbour
       {191, 209, 0}, {171, 229, 1}, {151, 249, 2}, {131, 269, 3},  // 4.5, 14.5, 24.5, 34.5 go down
       {19, 21, 1},   {17, 23, 2},   {15, 25, 3},   {13, 27, 4},    // exactly 5, 15, 25, 35
       {48, 52, 0},   {43, 57, 1},   {38, 62, 2},   {33, 67, 3},    // 4, 14, 24, 34
@@ -87,7 +87,7 @@ TEST(Estimacion, TantosEnDecenasOUnidades) {
     const char* tantos;
   };
   const Caso casos[] = {{30, 40, 1, " 7 tantos "}, {30, 40, 2, " 70 tantos "}, {4, 6, 1, " 1 tanto "},
-                        {5, 6, 1, " 2 tantos "},   {0, 0, 1, " 0 tanto "},   {0, 0, 2, " 0 tanto "}};
+                        {5, 6, 1, " 2 tantos "},   {0, 0, 1, " 0 tanto "},     {0, 0, 2, " 0 tanto "}};
   for (const Caso& c : casos) {
     Mesa(c.E1, c.E2, 0, 0, 500, c.sistema);
     const QString t = Escribe();
@@ -123,8 +123,8 @@ TEST(Estimacion, FraseDelMarcadorEnSusBordes) {
   for (const CasoMarcador& c : casos) {
     Mesa(c.N / 2, c.N - c.N / 2, c.P, c.C, c.T);
     const QString t = Escribe();
-    EXPECT_TRUE(t.contains(U(c.frase) + U(" Por tanto"))) << c.T << " " << c.P << " " << c.C << " " << c.N << ": "
-                                                           << t.toStdString();
+    EXPECT_TRUE(t.contains(U(c.frase) + U(" Por tanto")))
+        << c.T << " " << c.P << " " << c.C << " " << c.N << ": " << t.toStdString();
   }
 }
 
@@ -144,8 +144,9 @@ TEST(Estimacion, CierreQueDaLaJugada) {
   Mesa(30, 32);
   Criterio(crit::PuntuacionCierre, 0);
   const QString inicio = U("Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a ");
-  const QString final = U(" y sumar 62 tantos con los que podríais romper la igualdad en el marcador. Deberías "
-                          "jugar la 3/5 para dar entrada al cierre.");
+  const QString final =
+      U(" y sumar 62 tantos con los que podríais romper la igualdad en el marcador. Deberías "
+        "jugar la 3/5 para dar entrada al cierre.");
   Criterio(crit::CierreAjenoPaloLibre, 300);
   EXPECT_EQ(Escribe(), inicio + U("cincos") + final);
   Criterio(crit::CierreAjenoPaloOtroExtremo, -300);  // with both, the other end's suit
@@ -197,7 +198,7 @@ TEST(Estimacion, SinCierreNiLlaveNoEscribeNada) {
 TEST(Estimacion, Barrido) {
   const std::vector<std::pair<int, int>> estimaciones = {{191, 209}, {19, 21}, {43, 57}, {17, 23}, {38, 62},
                                                          {15, 25},   {33, 67}, {13, 27}, {60, 10}, {0, 0}};
-  const std::vector<std::vector<int>> marcadores = {{30, 25, 0},  {30, 24, 0},  {100, 20, 10}, {100, 23, 10},
+  const std::vector<std::vector<int>> marcadores = {{30, 25, 0},   {30, 24, 0},   {100, 20, 10}, {100, 23, 10},
                                                     {100, 16, 10}, {100, 15, 10}, {100, 10, 10}, {100, 10, 60},
                                                     {100, 10, 21}, {100, 10, 15}, {100, 0, 100}};
   const std::vector<std::pair<int, int>> cierres = {{crit::PuntuacionCierre, 0},

@@ -89,12 +89,18 @@ struct CasoReferencia {
 
 TEST(MedioJuego, CompaneroReabrePorNumeroDePalos) {
   const CasoReferencia casos[] = {
-      {0, 5, 3, 0, 5, 0, " Tu compañero tendría opción de abrir el juego de nuevo a vuestros palos preferidos (a cincos y a treses)."},
-      {1, 5, 3, 2, 5, 0, " Tu compañero podría abrir de nuevo el juego a cincos y a treses, vuestros palos preferidos."},
-      {0, 5, 99, 2, 5, 0, " Tu compañero tendría opción de abrir el juego de nuevo a vuestro palo preferido (a cincos)."},
-      {1, 5, 99, 0, 3, 0, " Tu compañero podría abrir de nuevo el juego a cincos, uno de sus palos preferidos, jugando el 1/5."},
-      {1, 5, 99, 1, 3, 0, " Tu compañero podría abrir de nuevo el juego a cincos, uno de vuestros palos preferidos, jugando el 1/5."},
-      {0, 5, 99, 1, 5, -1, " Permitiría que tu compañero pudiera darte la firme de cincos, vuestro palo preferido, jugando el 0/5."},
+      {0, 5, 3, 0, 5, 0,
+       " Tu compañero tendría opción de abrir el juego de nuevo a vuestros palos preferidos (a cincos y a treses)."},
+      {1, 5, 3, 2, 5, 0,
+       " Tu compañero podría abrir de nuevo el juego a cincos y a treses, vuestros palos preferidos."},
+      {0, 5, 99, 2, 5, 0,
+       " Tu compañero tendría opción de abrir el juego de nuevo a vuestro palo preferido (a cincos)."},
+      {1, 5, 99, 0, 3, 0,
+       " Tu compañero podría abrir de nuevo el juego a cincos, uno de sus palos preferidos, jugando el 1/5."},
+      {1, 5, 99, 1, 3, 0,
+       " Tu compañero podría abrir de nuevo el juego a cincos, uno de vuestros palos preferidos, jugando el 1/5."},
+      {0, 5, 99, 1, 5, -1,
+       " Permitiría que tu compañero pudiera darte la firme de cincos, vuestro palo preferido, jugando el 0/5."},
       {1, 5, 99, 1, 5, -1, " Tu compañero podría darte la firme de cincos, jugando el 1/5."},
   };
   for (const CasoReferencia& c : casos) {
@@ -137,7 +143,10 @@ TEST(MedioJuego, DobleAhorcado) {
       {0, 7, {2, 4}, " Ahorcarías la ficha doble de cincos que tiene Íñigo o José."},
       {0, 7, {2, 3, 4}, " Ahorcarías la ficha doble de cincos."},
       {2, 7, {}, " Ahorcarías la ficha doble de cincos que tiene Íñigo."},
-      {3, 1, {}, " Ahorcarías la ficha doble de cincos que tiene tu compañero, que podría ganar la mano actual con esa ficha."},
+      {3,
+       1,
+       {},
+       " Ahorcarías la ficha doble de cincos que tiene tu compañero, que podría ganar la mano actual con esa ficha."},
       {4, 1, {}, " Ahorcarías la ficha doble de cincos que tiene José, que podría ganar la mano actual con esa ficha."},
   };
   for (const Caso& c : casos) {
@@ -155,13 +164,18 @@ TEST(MedioJuego, UltimasMixtasConYSinLaDoble) {
     const char* texto;
   };
   const Caso casos[] = {
-      {2, cod::OpcionDuenoPaloLibre, 3, 3, " Dejarías con las tres últimas fichas mixtas de este palo a tu compañero, además de la doble."},
+      {2, cod::OpcionDuenoPaloLibre, 3, 3,
+       " Dejarías con las tres últimas fichas mixtas de este palo a tu compañero, además de la doble."},
       {2, cod::OpcionDuenoPaloLibre, 2, 4, " Dejarías con las tres últimas fichas mixtas de este palo a Íñigo."},
       {2, cod::OpcionDuenoPaloLibre, 2, 0, " Dejarías con las tres últimas fichas mixtas de este palo a Íñigo."},
-      {3, cod::OpcionDuenoPaloLibre, 2, 2, " A Íñigo le quedarían las tres últimas fichas mixtas de este palo, además de la doble."},
-      {2, cod::OpcionPaloLibreParaRivales, 0, -1, " Dejarías con las tres últimas fichas mixtas de este palo a la pareja contraria, además de la doble."},
-      {2, cod::OpcionPaloLibreParaRivales, 0, 0, " Dejarías con las tres últimas fichas mixtas de este palo a la pareja contraria."},
-      {3, cod::OpcionPaloLibreParaRivales, 0, 0, " La pareja contraria se quedaría con las tres últimas fichas mixtas de este palo."},
+      {3, cod::OpcionDuenoPaloLibre, 2, 2,
+       " A Íñigo le quedarían las tres últimas fichas mixtas de este palo, además de la doble."},
+      {2, cod::OpcionPaloLibreParaRivales, 0, -1,
+       " Dejarías con las tres últimas fichas mixtas de este palo a la pareja contraria, además de la doble."},
+      {2, cod::OpcionPaloLibreParaRivales, 0, 0,
+       " Dejarías con las tres últimas fichas mixtas de este palo a la pareja contraria."},
+      {3, cod::OpcionPaloLibreParaRivales, 0, 0,
+       " La pareja contraria se quedaría con las tres últimas fichas mixtas de este palo."},
   };
   for (const Caso& c : casos) {
     Candidata(4, c.b, 1);

@@ -5,8 +5,6 @@
 
 #include "cuerpos_conclusion.h"
 
-#include <cmath>
-
 #include "analisis_state.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
@@ -45,7 +43,7 @@ enum Clave {
   kDasCierreRecomienda,
   kLlaveCierra,  // it brings in a double key that ends in a close
   kLlaveCierraRecomienda,
-  kLlaveGana,                // a double key that lets a seat go out
+  kLlaveGana,                  // a double key that lets a seat go out
   kLlaveGanaCompaneroPosible,  // by the die
   kLlaveGanasTu,
   kLlaveGanaCompanero,
@@ -194,9 +192,7 @@ Estimacion Estima(const EntradaConclusion& e) {
     const vb::Integer contrarios = EstimacionCandidato(e.JugadaElegida, 2);
     vb::step([&] { x.SumaEstimada = vb::fit16(static_cast<long long>(propios) + contrarios); });
     vb::step([&] { x.MargenCierre = Margen(propios, contrarios, x.SumaEstimada); });
-    vb::step([&] {
-      x.TantosEstimados = SistemaDeAnotacion == 1 ? CalculaDecenas(x.SumaEstimada) : x.SumaEstimada;
-    });
+    vb::step([&] { x.TantosEstimados = SistemaDeAnotacion == 1 ? CalculaDecenas(x.SumaEstimada) : x.SumaEstimada; });
   });
   x.TextoTantos = Fragmento(x.TantosEstimados > 1 ? kTantos : kTanto, 0,
                             {{QStringLiteral("Tantos"), QString::number(x.TantosEstimados)}});
@@ -238,8 +234,10 @@ void GanaConLlave(const EntradaConclusion& e) {
       clave = kLlaveGanaCompaneroPosible;
     } else {
       const vb::Integer ganador = Criterio(e, crit::JugadorLlave);
-      if (ganador == JugadorEnTurno) clave = kLlaveGanasTu;
-      else if (ganador == Companero(JugadorEnTurno)) clave = kLlaveGanaCompanero;
+      if (ganador == JugadorEnTurno)
+        clave = kLlaveGanasTu;
+      else if (ganador == Companero(JugadorEnTurno))
+        clave = kLlaveGanaCompanero;
     }
     continuacion = Fragmento(clave, DadoMano, v);
   });
@@ -255,8 +253,10 @@ void EstimacionCierre(const EntradaConclusion& e) {
     const int palo = Criterio(e, crit::CierreAjenoPaloOtroExtremo) != 0 ? ValorOtroExtremo : FichaAnalizadaB;
     Pronostico(e, x, kDasCierre, kDasCierreRecomienda, redaccion::NombrePalo(palo));
   } else if (Criterio(e, crit::LlaveDoble) != 0) {
-    if (Criterio(e, crit::LlaveCierraMano) != 0) Pronostico(e, x, kLlaveCierra, kLlaveCierraRecomienda, {});
-    else GanaConLlave(e);
+    if (Criterio(e, crit::LlaveCierraMano) != 0)
+      Pronostico(e, x, kLlaveCierra, kLlaveCierraRecomienda, {});
+    else
+      GanaConLlave(e);
   }
 }
 

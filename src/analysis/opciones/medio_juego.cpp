@@ -25,21 +25,21 @@ enum Clave {
   kAntesDeDoble,     // the article of a number word before "doble", by the face
   kDoble,
 
-  kFirme = cod::OpcionQuedaFirme * 100,          // by B
+  kFirme = cod::OpcionQuedaFirme * 100,                  // by B
   kCompaneroPasa = cod::OpcionCompaneroLiderPasa * 100,  // by A
   kRivalPasa = cod::OpcionRivalLiderPasa * 100,          // by A
   kTapaPaloRival = cod::OpcionCubrePaloRival * 100,      // by B
 
   kReabreCompanero = cod::OpcionCompaneroRespondeReferencia * 100,  // by B
   kFirmeDelCompanero,                                               // by B, with criterion 225
-  kUnPalo,              // the suit list
+  kUnPalo,                                                          // the suit list
   kDosPalos,
-  kVuestrosPalos,       // the preferred phrase
+  kVuestrosPalos,  // the preferred phrase
   kPaloPreferido,
   kUnoDeLosPreferidos,
-  kVuestro,             // its possessive
+  kVuestro,  // its possessive
   kSu,
-  kJugando,             // the play phrase
+  kJugando,  // the play phrase
 
   kReabreRival = cod::OpcionRivalReabrePalo * 100,  // by B
   kPaloDelCompaneroMano,                            // whose strong suit it is
@@ -50,8 +50,8 @@ enum Clave {
   kAhorcaAjeno = cod::OpcionAhorcaDobleAjeno * 100,  // by B, ending in the link
   kQueTiene,                                         // the link to a holder
   kSinPoseedor,
-  kPoseedor,         // the holder after the link
-  kGanaConElDoble,   // the holder's last tile, by the die
+  kPoseedor,        // the holder after the link
+  kGanaConElDoble,  // the holder's last tile, by the die
 
   kMixtasParaUno = cod::OpcionDuenoPaloLibre * 100,  // by B, ending in the ending
   kAdemasDeLaDoble,
@@ -103,21 +103,17 @@ constexpr Redaccion kRedacciones[] = {
     {kReabreCompanero, 3,
      "Con esta ficha, tu compañero tendría ocasión de volver a abrir el juego {Palos}, {Preferidos}{Jugando?}."},
     {kReabreCompanero, 4, "Tu compañero podría volver a abrir el juego a {Preferidos} ({Palos})."},
-    {kReabreCompanero, 5,
-     "Tu compañero tendría la posibilidad de reabrir el juego {Palos}, {Preferidos}{Jugando?}."},
+    {kReabreCompanero, 5, "Tu compañero tendría la posibilidad de reabrir el juego {Palos}, {Preferidos}{Jugando?}."},
     {kReabreCompanero, 6, "Dejas a tu compañero la opción de abrir otra vez el juego {Palos}, {Preferidos}{Jugando?}."},
     {kReabreCompanero, 7, "Así tu compañero podría abrir de nuevo el juego {Palos}, {Preferidos}{Jugando?}."},
 
-    {kFirmeDelCompanero, 1,
-     "Permitiría que tu compañero pudiera darte la firme de {PaloS1}, {Preferidos}{Jugando?}."},
+    {kFirmeDelCompanero, 1, "Permitiría que tu compañero pudiera darte la firme de {PaloS1}, {Preferidos}{Jugando?}."},
     {kFirmeDelCompanero, 2, "Tu compañero podría darte la firme de {PaloS1}{Jugando?}."},
-    {kFirmeDelCompanero, 3,
-     "Tu compañero tendría ocasión de dejarte la firme de {PaloS1}, {Preferidos}{Jugando?}."},
+    {kFirmeDelCompanero, 3, "Tu compañero tendría ocasión de dejarte la firme de {PaloS1}, {Preferidos}{Jugando?}."},
     {kFirmeDelCompanero, 4, "Con esta ficha, tu compañero podría darte la firme de {PaloS1}, {Preferidos}{Jugando?}."},
     {kFirmeDelCompanero, 5, "Tu compañero podría dejarte la última del palo de {PaloS1}{Jugando?}."},
     {kFirmeDelCompanero, 6, "Así tu compañero podría pasarte la firme de {PaloS1}, {Preferidos}{Jugando?}."},
-    {kFirmeDelCompanero, 7,
-     "Tu compañero podría darte la última ficha del palo de {PaloS1}, {Preferidos}{Jugando?}."},
+    {kFirmeDelCompanero, 7, "Tu compañero podría darte la última ficha del palo de {PaloS1}, {Preferidos}{Jugando?}."},
 
     {kUnPalo, 100, "a {PaloS1}"},
     {kDosPalos, 100, "a {PaloS1} y a {PaloS2}"},
@@ -279,8 +275,10 @@ void AhorcaDobleAjeno(const EntradaOpcion& e) {
   const int a = redaccion::Cara(FichaAnalizadaA);
   const vb::Integer s = Criterio(e, crit::PoseedorDobleAhorcado);
   QString poseedor;
-  if (s != 0) poseedor = NombreDe(s);
-  else if (NumeroPosiblesPoseedores == 2) poseedor = FrasePoseedor;
+  if (s != 0)
+    poseedor = NombreDe(s);
+  else if (NumeroPosiblesPoseedores == 2)
+    poseedor = FrasePoseedor;
   redaccion::Valores v;
   v[QStringLiteral("PaloA")] = e.NombrePaloA;
   v[QStringLiteral("Doble")] = DobleDe(a);

@@ -34,10 +34,10 @@ enum Clave {
   kLlaveGanaCompanero,
   kLlaveGanaRival,
   kLlaveGanaPosible,
-  kLlaveUnidor,             // between the names of the possible winners
-  kLlaveColocandoLlave,     // with which tile
+  kLlaveUnidor,          // between the names of the possible winners
+  kLlaveColocandoLlave,  // with which tile
   kLlaveConFicha,
-  kLlaveCierraFrase,        // no tile to name: the sentence ends
+  kLlaveCierraFrase,  // no tile to name: the sentence ends
 
   kEntrada = cod::OpcionEntradaUltimaFicha * 100,  // by B
   kEntradaPuntasIguales,                           // the reasons of criterion 219, by B
@@ -88,7 +88,7 @@ constexpr Redaccion kRedacciones[] = {
     {kEntrada, 4, "Esta ficha abre {PaloB}, y {Nombre} podría colocar por ahí su última ficha."},
     {kEntrada, 5, "Jugando a {PaloB}, darías a {Nombre} la ocasión de colocar su última ficha."},
     {kEntrada, 6, "Si abres {PaloB}, {Nombre} tendría por donde colocar su última ficha."},
-    {kEntrada, 7, "Jugando a {PaloB}, dejarías que {Nombre} se deshiciera de su última ficha."},
+    {kEntrada, 7, "Jugando a {PaloB}, {Nombre} podría deshacerse de su última ficha."},
 
     {kEntradaPuntasIguales, 3,
      ", porque dejarías abierto el palo de {PaloB} en ambos lados de la cadena, que es {Frase} de la ficha que le "
@@ -113,7 +113,8 @@ constexpr Redaccion kRedacciones[] = {
     {kEntradaSinIdentificar, 5,
      ", ya que cualquiera de las {Cuenta} fichas que podría tener entraría por el palo que dejas de cara."},
     {kEntradaSinIdentificar, 7,
-     ", pues su última ficha es una de {Cuenta} posibles, y las {Cuenta} entrarían con el palo que pones de cara."},
+     ", pues la ficha que le queda es una de {Cuenta} posibles, y las {Cuenta} entrarían con el palo que pones de "
+     "cara."},
     {kEntradaUnoDeLosPalos, 100, "uno de los dos palos"},
     {kEntradaElPalo, 100, "el palo"},
 
@@ -208,9 +209,9 @@ QString GanadorLlave(const EntradaOpcion& e, vb::Integer h, vb::Integer ficha) {
 
 void LlaveDoble(const EntradaOpcion& e) {
   const int b = redaccion::Cara(FichaAnalizadaB), v = redaccion::Cara(ValorOtroExtremo);
-  const auto apertura = prosa::Redacta(
-      kRedacciones, kLlaveApertura, b,
-      {{QStringLiteral("Llave"), QLatin1Char('(') + redaccion::FichaEnCifras(b, v) + QLatin1Char(')')}});
+  const auto apertura =
+      prosa::Redacta(kRedacciones, kLlaveApertura, b,
+                     {{QStringLiteral("Llave"), QLatin1Char('(') + redaccion::FichaEnCifras(b, v) + QLatin1Char(')')}});
   if (!apertura) return;
   const vb::Integer h = Criterio(e, crit::JugadorLlave);
   if (Criterio(e, crit::LlaveCierraMano) != 0) {
@@ -282,12 +283,9 @@ void EntradaCompanero(const EntradaOpcion& e) {
 }
 
 const CuerpoDeOpcion kCuerpos[] = {
-    {cod::OpcionDobleParaUltimaCompanero, DobleParaCompanero},
-    {cod::OpcionLlaveDoble, LlaveDoble},
-    {cod::OpcionEntradaUltimaFicha, EntradaUltimaFicha},
-    {cod::OpcionCortaUltimaFicha, CortaUltimaFicha},
-    {cod::OpcionEntradaCompaneroPosible, EntradaCompanero},
-    {cod::OpcionEntradaCompaneroSegura, EntradaCompanero},
+    {cod::OpcionDobleParaUltimaCompanero, DobleParaCompanero}, {cod::OpcionLlaveDoble, LlaveDoble},
+    {cod::OpcionEntradaUltimaFicha, EntradaUltimaFicha},       {cod::OpcionCortaUltimaFicha, CortaUltimaFicha},
+    {cod::OpcionEntradaCompaneroPosible, EntradaCompanero},    {cod::OpcionEntradaCompaneroSegura, EntradaCompanero},
 };
 
 }  // namespace
