@@ -47,6 +47,8 @@ void MuestraPrimerasYLlaves(QTextStream& out);
 void MuestraLlavesYCierres(QTextStream& out);
 // Options on the lead suit, strong suits and cuts; conclusions on suits and doubles (muestra_palos_y_dobles.cpp).
 void MuestraPalosYDobles(QTextStream& out);
+// Last tiles, double keys, the middle game and the close forecast (muestra_ultimas_y_medio.cpp).
+void MuestraUltimasYMedioJuego(QTextStream& out);
 
 namespace {
 
@@ -511,5 +513,6 @@ int main(int argc, char** argv) {
   MuestraRiesgoCierre(out);
   MuestraDoblesYCierres(out);
   MuestraPrimerasYLlaves(out);
+  MuestraUltimasYMedioJuego(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

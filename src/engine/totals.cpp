@@ -14,8 +14,11 @@ vb::Integer CalculaDecenas(vb::Integer Tantos) {
   return vb::fit16(cociente + 1);
 }
 
-void CalculaTotales(vb::Integer NumManos) {
-  Tanteo.fill(0);
+namespace {
+
+// Adds hands 1..NumManos into Totales (cleared first), indexed as Tanteo.
+void SumaTotales(vb::Array<vb::Integer>& Totales, vb::Integer NumManos) {
+  Totales.fill(0);
   // Summaries stop at the last hand the list holds; later hands have none.
   const int manos = std::min<int>(NumManos, ResumenesManos.ubound());
   for (int h = 1; h <= manos; ++h) {
@@ -29,10 +32,22 @@ void CalculaTotales(vb::Integer NumManos) {
     } else {
       destino = resumen.Ganador;
     }
-    Tanteo(destino) = vb::fit16(Tanteo(destino) + valor);
+    Totales(destino) = vb::fit16(Totales(destino) + valor);
   }
-  for (int i = 1; i <= 4; ++i) Tanteo(i) = std::min(Tanteo(i), kTanteoMaximo);
+  for (int i = 1; i <= 4; ++i) Totales(i) = std::min(Totales(i), kTanteoMaximo);
 }
+
+}  // namespace
+
+std::array<vb::Integer, 5> TotalesHastaMano(vb::Integer NumManos) {
+  vb::Array<vb::Integer> totales(0, 4);
+  SumaTotales(totales, NumManos);
+  std::array<vb::Integer, 5> salida{};
+  for (int i = 0; i <= 4; ++i) salida[static_cast<std::size_t>(i)] = totales(i);
+  return salida;
+}
+
+void CalculaTotales(vb::Integer NumManos) { SumaTotales(Tanteo, NumManos); }
 
 void HallaClasificacion(vb::Integer NumManos) {
   CalculaTotales(NumManos);

@@ -2,12 +2,19 @@
 // Match totals, always recomputed from the summaries of the hands, and the
 // ranking of a match.
 
+#include <array>
+
 #include "game_state.h"
 
 // Points of a hand in tens: 0 gives 0, 1..10 give 1, 11..20 give 2, ...
 vb::Integer CalculaDecenas(vb::Integer Tantos);
 
-// Fills Tanteo from hands 1..NumManos (at most the hands ResumenesManos holds).
+// The totals of hands 1..NumManos (at most the hands ResumenesManos holds),
+// indexed as Tanteo, without touching Tanteo: the tutor's prose reads them
+// while the scoreboard shows the match.
+std::array<vb::Integer, 5> TotalesHastaMano(vb::Integer NumManos);
+
+// Fills Tanteo from hands 1..NumManos.
 void CalculaTotales(vb::Integer NumManos);
 
 // CalculaTotales, then the ranking in ClasificacionFinal. In the individual

@@ -42,6 +42,10 @@ TEST_P(Totals, RecomputedFromTheHands) {
   }
   ResumenesManos(h + 1).Puntos = 50;  // a hand beyond the ones counted
   Tanteo(1) = 77;
+  // The same totals without touching the scoreboard's.
+  const auto totales = TotalesHastaMano(static_cast<vb::Integer>(h));
+  EXPECT_EQ(std::vector<int>(totales.begin(), totales.end()), c.tanteo);
+  EXPECT_EQ(Tanteo(1), 77);
   CalculaTotales(static_cast<vb::Integer>(h));
   std::vector<int> tanteo;
   for (int i = 0; i <= 4; ++i) tanteo.push_back(Tanteo(i));
