@@ -49,6 +49,8 @@ void MuestraLlavesYCierres(QTextStream& out);
 void MuestraPalosYDobles(QTextStream& out);
 // Last tiles, double keys, the middle game and the close forecast (muestra_ultimas_y_medio.cpp).
 void MuestraUltimasYMedioJuego(QTextStream& out);
+// What a candidate covers and opens, and the conclusions on last tiles (muestra_tapa_y_ultimas.cpp).
+void MuestraTapaYUltimasFichas(QTextStream& out);
 
 namespace {
 
@@ -514,5 +516,6 @@ int main(int argc, char** argv) {
   MuestraDoblesYCierres(out);
   MuestraPrimerasYLlaves(out);
   MuestraUltimasYMedioJuego(out);
+  MuestraTapaYUltimasFichas(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }
