@@ -36,6 +36,8 @@
 
 // The fourth play's mixed tiles and the suits later plays open (muestra_cuarta_y_palos.cpp).
 void MuestraCuartaYPalosAbiertos(QTextStream& out);
+// The advice on the chosen play (muestra_jugada_elegida.cpp).
+void MuestraJugadaElegida(QTextStream& out);
 
 namespace {
 
@@ -493,5 +495,6 @@ int main(int argc, char** argv) {
     out << QString::fromUtf8(que) << ": \"" << FrasePoseedor << "\"\n";
   }
   MuestraSalida(out);
+  MuestraJugadaElegida(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }
