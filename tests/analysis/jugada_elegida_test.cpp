@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "conclusiones.h"
 #include "criterios.h"
 #include "drawing_state.h"
 #include "mesa_tutor.h"
+#include "player_hooks.h"
 #include "texto_analisis.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -459,6 +461,44 @@ TEST_F(AdviceTexts, TheCountOfOptionsIsAWordUpToSixThenDigits) {
                                  "el 4/2."))
         << c.first;
   }
+}
+
+// The computer player's own emitter choosing the codes, wired to the writer as the game wires it.
+class ThroughThePlayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Mesa(4, 2, 6);
+    HooksJugador.RedactaAnalisis = RedactaAnalisis;
+    HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
+  }
+  void TearDown() override { ReiniciaHooksJugador(); }
+
+  // The sentences of the section, after its title.
+  static QString Seccion() {
+    VaciaTextoAnalisis();
+    EscribeConclusiones();
+    const QString titulo = QString::fromUtf8("CONCLUSIONES DEL ANÁLISIS");
+    const auto desde = TextoAnalisis.indexOf(QStringLiteral("\r\n\r\n"), TextoAnalisis.lastIndexOf(titulo));
+    return TextoAnalisis.mid(desde + 4);
+  }
+};
+
+TEST_F(ThroughThePlayer, AWinnerWhateverIsPlayedOpensTheSection) {
+  Pon(crit::GanaTodosMismoMargen, 1);
+  EXPECT_TRUE(Seccion().startsWith(
+      QStringLiteral("Ninguna de las tres posibles opciones puede cambiar el resultado final de la mano porque vas a "
+                     "ganarla con el mismo tanteo, juegues la que juegues. Puedes jugar, por ejemplo, el 4/2.")))
+      << Seccion().toStdString();
+}
+
+TEST_F(ThroughThePlayer, TheHangedDoubleFollowsTheLastResort) {
+  Pon(crit::CierraPaloCubierto, -150);
+  Pon(crit::AhorcaDobleRival, 200);
+  Pon(crit::PoseedorDobleAhorcado, 2);
+  EXPECT_TRUE(Seccion().startsWith(
+      QString::fromUtf8("Como no hay otra alternativa mejor que esta, vas a dejar ir la última mixta del palo de "
+                        "cuatros. Además, vas a ahorcar la doble de cuatros que tiene el jugador mano contrario.")))
+      << Seccion().toStdString();
 }
 
 }  // namespace
