@@ -51,6 +51,8 @@ void MuestraPalosYDobles(QTextStream& out);
 void MuestraUltimasYMedioJuego(QTextStream& out);
 // What a candidate covers and opens, and the conclusions on last tiles (muestra_tapa_y_ultimas.cpp).
 void MuestraTapaYUltimasFichas(QTextStream& out);
+// The advice on the chosen play (muestra_jugada_elegida.cpp).
+void MuestraJugadaElegida(QTextStream& out);
 
 namespace {
 
@@ -517,5 +519,6 @@ int main(int argc, char** argv) {
   MuestraPrimerasYLlaves(out);
   MuestraUltimasYMedioJuego(out);
   MuestraTapaYUltimasFichas(out);
+  MuestraJugadaElegida(out);
   return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -26,9 +26,8 @@ std::span<const redaccion::Redaccion> CatalogoNotaManoCompaneroSegunda();
 std::span<const redaccion::Redaccion> CatalogoNotaManoRivalPrimera();
 std::span<const redaccion::Redaccion> CatalogoNotaManoRivalSegunda();
 
-// What fits two different ends in 154: the last tile of each suit. Two
-// literals, because the repository's word check refuses the joined word.
-inline constexpr const char* kLlavesDeLosExtremos = "las res" "pectivas llaves de esos palos";
+// What fits two different ends in 154: the last tile of each suit.
+inline constexpr const char* kLlavesDeLosExtremos = "las respectivas llaves de esos palos";
 
 // A later 160 note of a play.
 inline constexpr const char* kNotaRepetida =
