@@ -5,13 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include "analisis_state.h"
+#include "analysis_hooks.h"
 #include "corredor.h"
+#include "escribe_antecedentes.h"
 #include "firma_fijada.h"
 #include "decision.h"
 #include "final_mano.h"
 #include "game_state.h"
 #include "palos_salida.h"
 #include "poseedor.h"
+#include "redacta_analisis.h"
+#include "texto_analisis.h"
 #include "player_hooks.h"
 #include "player_state.h"
 #include "tiles.h"
@@ -172,6 +177,27 @@ void BM_SimulaFinalMano(benchmark::State& state) {
   state.counters["finales"] = TotalFinales;
 }
 BENCHMARK(BM_SimulaFinalMano)->DenseRange(0, static_cast<int>(kFinales.size()) - 1)->Unit(benchmark::kMicrosecond);
+
+// The same late positions analysed for a seat played by hand: the
+// antecedents, one paragraph per candidate and the conclusions written too.
+void BM_AnalisisConTexto(benchmark::State& state) {
+  Mesa();
+  PonFinal(kFinales[static_cast<std::size_t>(state.range(0))]);
+  ReiniciaHooksAnalisis();
+  HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
+  HooksJugador.PuedeAconsejar = PuedeAconsejar;
+  HooksJugador.RedactaAnalisis = RedactaAnalisis;
+  HooksJugador.EscribeAntecedentes = EscribeAntecedentes;
+  HooksJugador.AnadeTextoAna = [](const QString& t) { AnadeTextoAna(t); };
+  ControlDelJuego(JugadorEnTurno) = 1;
+  for (auto _ : state) {
+    AnalizaJugada();
+    benchmark::DoNotOptimize(TextoAnalisis.size());
+  }
+  state.counters["caracteres"] = static_cast<double>(TextoAnalisis.size());
+  ReiniciaHooksAnalisis();
+}
+BENCHMARK(BM_AnalisisConTexto)->DenseRange(0, static_cast<int>(kFinales.size()) - 1);
 
 }  // namespace
 
