@@ -154,8 +154,8 @@ TEST(ConclusionesPalos, FirstWordingsAsTheyStand) {
        " Como no hay ninguna ficha que destaque sobre el seis doble, si te doblas a seises te quitas de encima una "
        "ficha alta que más adelante te costaría más colocar."},
       {cod::ConclusionNoQuedaSinPalo, 3, 1,
-       " No hay ninguna opción que parezca que vaya a ser es"
-       "pecialmente influyente para tu juego. Deberías jugar el 3/1, ya que con esta ficha no quedarías a fallo del "
+       " No hay ninguna opción que parezca que vaya a ser especialmente influyente para tu juego. Deberías jugar "
+       "el 3/1, ya que con esta ficha no quedarías a fallo del "
        "palo que abres."},
       {cod::ConclusionPaloMasLargo, 3, 3,
        " Como ninguna opción destaca sobre las demás ni parece decisiva para el desarrollo del juego, abre el palo "

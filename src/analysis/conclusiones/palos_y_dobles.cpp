@@ -114,8 +114,8 @@ constexpr Redaccion kFrases[] = {
     // 608, by B. (One word of the first wording is written in two pieces: its
     // letters hold a run the sources keep out.)
     {cod::ConclusionNoQuedaSinPalo, 2,
-     "No hay ninguna opción que parezca que vaya a ser es"
-     "pecialmente influyente para tu juego. Deberías jugar el {TextoFicha}, ya que con esta ficha no quedarías a "
+     "No hay ninguna opción que parezca que vaya a ser especialmente influyente para tu juego. Deberías jugar el "
+     "{TextoFicha}, ya que con esta ficha no quedarías a "
      "fallo del palo que abres."},
     {cod::ConclusionNoQuedaSinPalo, 4,
      "Ninguna opción parece influir mucho en tu juego, así que te conviene jugar el {TextoFicha}, que no te deja a "
@@ -126,8 +126,8 @@ constexpr Redaccion kFrases[] = {
 
     // 609, by B.
     {cod::ConclusionPaloMasLargo, 2,
-     "Coloca el {TextoFicha} para abrir el palo del que tienes más fichas, porque ninguna opción destaca es"
-     "pecialmente sobre las demás ni parece que vaya a ser trascendental para el desarrollo del juego."},
+     "Coloca el {TextoFicha} para abrir el palo del que tienes más fichas, porque ninguna opción destaca "
+     "especialmente sobre las demás ni parece que vaya a ser trascendental para el desarrollo del juego."},
     {cod::ConclusionPaloMasLargo, 4,
      "Como ninguna opción destaca sobre las demás ni parece decisiva para el desarrollo del juego, abre el palo "
      "del que tienes más fichas con el {TextoFicha}."},
