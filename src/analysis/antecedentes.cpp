@@ -126,7 +126,7 @@ const Cuerpos kCuerpos[] = {
     {CatalogoEntradaUltima, CaraB, ConoceUltimaEntrada, false, false, AnotaEntradaUltima, ExtiendeEntradaUltima},
     {CatalogoCortaRama, CaraB, ConoceUltimaCortadaMixta, false, false, AnotaCortaRama},
     {CatalogoCortaRamaDoble, CaraB, ConoceUltimaCortadaDoble, false, false, AnotaCortaRama},
-    {CatalogoSeQuedaFirme, DadoDeLaMano, SeQuedaLaFirme, false, false, AnotaFirme},
+    {CatalogoSeQuedaFirme, DadoDeLaMano, SeQuedaLaFirme},
     {CatalogoDejaFirme, CaraB, nullptr, false, false, AnotaFirme, ExtiendeFirme},
     {CatalogoAhorcaDoble, CaraB, nullptr, false, false, AnotaAhorcaDoble, ExtiendeAhorcaDoble},
     {CatalogoLlaveDoble, CaraCubierta, EsLlaveDoble, false, false, nullptr, ExtiendeLlaveCierre},
