@@ -182,7 +182,7 @@ TEST_F(SettingsFileTest, ADamagedLineGivesOneMessageNamingEveryDamagedField) {
   Write("VrTes35.ini", linea);
   CargaDatosIniciales();
   ASSERT_EQ(Texts().size(), 1u);
-  const QString& texto = Texts()[0];
+  const QString texto = Texts()[0];  // a copy: Texts() gives a temporary vector
   EXPECT_TRUE(texto.startsWith(QStringLiteral("IDC ERROR 13: "))) << texto.toStdString();
   for (const char* campo : {"ColorTapiz", "SaturacionDeColor"})
     EXPECT_TRUE(texto.contains(QString::fromLatin1(campo))) << campo;
