@@ -19,6 +19,7 @@
 #include "files_state.h"
 #include "fonts.h"
 #include "game_state.h"
+#include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "partidas_ejemplo.h"
@@ -58,6 +59,38 @@ void BM_RefrescaMesa(benchmark::State& state) {
   state.counters["height"] = platform::screenHeight();
 }
 BENCHMARK(BM_RefrescaMesa)->Unit(benchmark::kMicrosecond);
+
+// The layout of the line alone on the smallest table (710 x 600), which lays
+// it in rows, at every redraw: a whole line of 28 tiles that the rows hold
+// (arg 0: 14 tiles on end 1, 13 on end 2) and one they cannot, laid again
+// along the snake (arg 1: 22 on end 1, 5 on end 2).
+void BM_CalculaPosicionesCarroMesaBaja(benchmark::State& state) {
+  ReiniciaEstado();
+  AnchoMesa = 710;
+  AltoMesa = 600;
+  CentroMesaX = 355;
+  ManoDePie(4) = vb::True;
+  NumeroJugadores = 4;
+  FichasPorJugador = 7;
+  for (int s = 1; s <= 4; ++s) EstadoDelJugador(s) = 1;
+  JugadorSalida = 1;
+  CreaListasJugadas(28 + kMargenJugadas);
+  const int enUno = state.range(0) == 0 ? 14 : 22;
+  Jugadas(1).Lado = 1;
+  int puestas[3] = {0, 0, 0};
+  for (int i = 2; i <= 28; ++i) {
+    // Ends in turn while both have tiles to come; a double every fifth tile.
+    const int e = puestas[1] < enUno && (i % 2 == 0 || puestas[2] == 27 - enUno) ? 1 : 2;
+    ++puestas[e];
+    Jugadas(i).Lado = static_cast<vb::Integer>(e);
+    Jugadas(i).Doble = vb::toBool(i % 5 == 0);
+  }
+  for (auto _ : state) {
+    CalculaPosicionesCarro(28);
+    benchmark::DoNotOptimize(RectangulosCarro(28).X);
+  }
+}
+BENCHMARK(BM_CalculaPosicionesCarroMesaBaja)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A screen of 1920 x 1080 for the offscreen platform, unless another platform
 // or a screen description is given (./build.sh bench names the plain offscreen

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "animacion_state.h"
+#include "carro.h"
 #include "clock.h"
 #include "controls.h"
 #include "dibujo_carro.h"
@@ -155,6 +156,9 @@ void AnimaFicha(vb::Integer Sentido) {
 
 void AnimaJugadaAdelante() {
   const vb::Integer n = NumeroJugada;
+  // The line as laid out up to this play: the recorder steps forward over the
+  // places of a longer line, and a line may be laid again when it grows.
+  vb::step([&] { CalculaPosicionesCarro(n); });
   const Jugada j = Jugadas(n);
   const RectanguloCarro r = RectangulosCarro(n);
   MovimientoHastaX = r.X;

@@ -1,6 +1,7 @@
 #include "carro.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "game_state.h"
@@ -25,6 +26,7 @@ constexpr int kMargenCara = 4;  // faces of the blanks right of centre start 4 p
 constexpr int kAltoMesaEnFilas = 600;
 constexpr int kPasoFilas = kAncho + 4;  // from one row to the next: a row and a gap
 constexpr int kProfundidad = 4;         // tiles looked ahead when the rows are used up
+constexpr int kFichasJuego = 28;        // the whole set: no line holds more
 
 struct Caja {
   int x, y, w, h;
@@ -48,12 +50,27 @@ struct Fila {
   bool suelta = false;   // no row left: each tile goes where most room is left ahead
 };
 
+// A place of the snake: a tile of a row, or a corner down to the next row.
+struct Hueco {
+  Caja c;
+  int sentido;  // the way end 1 goes through it; end 2 goes the other way
+  int fila;     // its row, -1 a corner
+};
+
 struct Tendido {
   bool enFilas = false;
   int fuera[3] = {0, 0, 0};  // the direction in which each end's rows move outwards
   Fila filas[3];
   Caja zona{};                // the play area
   std::vector<Caja> ocupado;  // the tiles laid so far and the panels over the table
+  int choque = 0;             // the first play the rows laid over a tile, a panel or out of the area
+  // When the rows fail the whole line is laid again along one snake of rows
+  // over the play area: end 1 on along it from the lead, end 2 back.
+  bool enSerpiente = false;
+  std::vector<Hueco> huecos;
+  int salida = 0;             // the lead's place
+  int hueco[3] = {0, 0, 0};   // the place of each end's last tile
+  int puestas = 0;            // tiles laid so far
 };
 
 Tendido tendido;
@@ -481,13 +498,120 @@ void decideEnFilas(int e, const RectanguloCarro& anterior, int& px, int& py, boo
   eligeLibre(e, trasDoble, px, py, atravesada);
 }
 
+// Whether a tile laid at c is clear of the play area's edges, the panels and
+// the tiles laid, but the 2 px it shares with the tile before it across the
+// centre column.
+bool despejada(const Caja& c, const RectanguloCarro& anterior, int prev) {
+  const Caja& z = tendido.zona;
+  if (c.x < z.x || c.y < z.y || c.x + c.w > z.x + z.w || c.y + c.h > z.y + z.h) return false;
+  const int cx = CentroMesaX;
+  for (const Caja& o : tendido.ocupado) {
+    if (!seSolapan(c, o)) continue;
+    const bool esAnterior = prev != 0 && o.x == anterior.X && o.y == anterior.Y && o.w == anterior.Ancho &&
+                            o.h == anterior.Alto;
+    const int comun = std::min(c.x + c.w, o.x + o.w) - std::max(c.x, o.x);
+    if (!esAnterior || comun != kSolape || (c.x < cx) == (o.x < cx)) return false;
+  }
+  return true;
+}
+
+// ---- The snake, when the rows fail ----
+
+// The snake over the play area, less the edges the panels cut off: rows a
+// gap apart, each a corner from the next at alternate ends, centred. With
+// `choque` the first play the rows could not lay clear, the lead takes the
+// place nearest the centre that leaves each end room for every tile still
+// to come, so the snake never runs out while the line grows.
+void iniciaSerpiente(int choque) {
+  Tendido& t = tendido;
+  t.enSerpiente = true;
+  Caja u = t.zona;
+  for (const Caja& o : t.ocupado) {
+    if (!seSolapan(o, u)) continue;
+    if (o.x <= u.x) {
+      u.w -= o.x + o.w - u.x;
+      u.x = o.x + o.w;
+    } else if (o.x + o.w >= u.x + u.w) {
+      u.w = o.x - u.x;
+    } else if (o.y <= u.y) {
+      u.h -= o.y + o.h - u.y;
+      u.y = o.y + o.h;
+    } else {
+      u.h = o.y - u.y;
+    }
+  }
+  const int filas = (u.h + kPasoFilas - kAncho) / kPasoFilas;
+  const int porFila = std::max(0, (u.w - 2 * kAncho) / kLargo);
+  const int x0 = u.x + (u.w - 2 * kAncho - porFila * kLargo) / 2;
+  const int y0 = u.y + (u.h - (filas - 1) * kPasoFilas - kAncho) / 2;
+  for (int r = 0; r < filas; ++r) {
+    const int y = y0 + r * kPasoFilas;
+    const bool derecha = r % 2 == 0;
+    for (int j = 0; j < porFila; ++j) {
+      const int x = x0 + kAncho + kLargo * (derecha ? j : porFila - 1 - j);
+      t.huecos.push_back({{x, y, kLargo, kAncho}, derecha ? kDerecha : kIzquierda, r});
+    }
+    if (r + 1 == filas) break;
+    const int xEsquina = derecha ? x0 + kAncho + porFila * kLargo : x0;
+    t.huecos.push_back({{xEsquina, y, kAncho, kLargo}, kAbajo, -1});
+  }
+
+  int puestas = 0, fuera[3] = {0, 0, 0};
+  for (int i = 1; i <= choque; ++i) {
+    const int e = Jugadas(i).Lado;
+    if (e != 1 && e != 2) continue;
+    if (puestas++ > 0) ++fuera[e];
+  }
+  const int quedan = kFichasJuego - puestas;
+  const int n = static_cast<int>(t.huecos.size());
+  const int desde = fuera[2] + quedan, hasta = n - 1 - fuera[1] - quedan;
+  t.salida = std::clamp((desde + hasta) / 2, 0, std::max(0, n - 1));
+  int mejor = 1 << 30;
+  for (int k = std::max(desde, 0); k <= std::min(hasta, n - 1); ++k) {
+    const Caja& c = t.huecos[static_cast<std::size_t>(k)].c;
+    const int lejos = std::abs(c.x + c.w / 2 - (t.zona.x + t.zona.w / 2)) +
+                      std::abs(c.y + c.h / 2 - (t.zona.y + t.zona.h / 2)) +
+                      (t.huecos[static_cast<std::size_t>(k)].fila < 0 ? 1 << 20 : 0);
+    if (lejos < mejor) {
+      mejor = lejos;
+      t.salida = k;
+    }
+  }
+}
+
+// Where the tile of end e goes on the snake: the lead at its place, then
+// each end one place further its own way, along the row from where the last
+// tile ended (past the centre column's 2 px). Off either end of the snake,
+// which no line reaches, it goes on along the arm.
+void tomaHueco(int e, int prev, int& px, int& py) {
+  Tendido& t = tendido;
+  const int paso = e == 1 ? 1 : -1;
+  const int k = t.puestas == 0 ? t.salida : t.hueco[e] + paso;
+  if (k < 0 || k >= static_cast<int>(t.huecos.size())) return;
+  const Hueco& h = t.huecos[static_cast<std::size_t>(k)];
+  const int d = e == 1 ? h.sentido : opuesto(h.sentido);
+  SentidoRama(e) = vb::fit16(d);
+  const bool seguida = prev != 0 && h.fila >= 0 && t.huecos[static_cast<std::size_t>(k - paso)].fila == h.fila;
+  if (t.puestas == 0) {
+    t.hueco[1] = t.hueco[2] = k;
+  } else {
+    t.hueco[e] = k;
+  }
+  if (seguida) return;
+  px = d == kIzquierda ? h.c.x + h.c.w : h.c.x;
+  py = d == kArriba ? h.c.y + h.c.h : h.c.y;
+}
+
 void colocaFicha(int i, int e, int prev) {
   const RectanguloCarro anterior = RectangulosCarro(prev);
   int px = ExtremoRamaX(e);
   int py = ExtremoRamaY(e);
   FichaDoble = Jugadas(i).Doble;
   bool atravesada = FichaDoble != 0;
-  if (tendido.enFilas) {
+  if (tendido.enSerpiente) {
+    tomaHueco(e, prev, px, py);
+    atravesada = false;
+  } else if (tendido.enFilas) {
     decideEnFilas(e, anterior, px, py, atravesada);
   } else if (pasaLimite(e, px, py, atravesada ? kAncho : kLargo)) {
     giraRama(e, anterior, px, py, atravesada);
@@ -530,6 +654,9 @@ void colocaFicha(int i, int e, int prev) {
     if (x == anterior.X + anterior.Ancho) x -= kSolape;
     if (x + ancho == anterior.X) x += kSolape;
   }
+  if (tendido.enFilas && !tendido.enSerpiente && tendido.choque == 0 &&
+      !despejada({x, y, ancho, alto}, anterior, prev))
+    tendido.choque = i;
 
   // Faces: the first one meets the tile before, the second is the open end.
   int c1x = x, c1y = y, c2x = x, c2y = y;
@@ -580,20 +707,36 @@ void colocaFicha(int i, int e, int prev) {
   ExtremoRamaX(e) = PuntoX;
   ExtremoRamaY(e) = PuntoY;
   if (tendido.enFilas) tendido.ocupado.push_back({x, y, ancho, alto});
+  tendido.puestas += 1;
   RectangulosCarro(i) = {FichaDibujoX, FichaDibujoY,        FichaDibujoAncho, FichaDibujoAlto,
                          FichaDibujoOrigenX, CaraDibujo1X, CaraDibujo1Y,  CaraDibujo2X,
                          CaraDibujo2Y, FichaDibujoVertical, vb::toBool(atravesada)};
+}
+
+// Lays plays 1..hasta; false when the rows laid one over a tile, a panel or
+// out of the play area, where they stop.
+bool tiende(int hasta) {
+  int ultima[3] = {0, 0, 0};  // the last play laid on each end so far
+  for (int i = 1; i <= hasta; ++i) {
+    const int e = Jugadas(i).Lado;
+    if (e != 1 && e != 2) continue;
+    colocaFicha(i, e, ultima[e]);
+    ultima[e] = i;
+    if (tendido.choque != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 void CalculaPosicionesCarro(vb::Integer HastaJugada) {
   iniciaRamas();
-  int ultima[3] = {0, 0, 0};  // the last play laid on each end so far
-  for (int i = 1; i <= HastaJugada; ++i) {
-    const int e = Jugadas(i).Lado;
-    if (e != 1 && e != 2) continue;
-    colocaFicha(i, e, ultima[e]);
-    ultima[e] = i;
-  }
+  if (tiende(HastaJugada)) return;
+  // The rows first fail at the same play for every longer line, so a line
+  // moves to the snake once, when it would first lay a tile over another,
+  // and every tile keeps its place on it from then on.
+  const int choque = tendido.choque;
+  iniciaRamas();
+  iniciaSerpiente(choque);
+  tiende(HastaJugada);
 }

@@ -8,9 +8,13 @@
 // long before a hand ends, so there each arm lays its line in rows: the
 // centre row (or column) as above, then at its end the same corner, and back
 // along the next row, and so on outwards, a row clear of the last; doubles
-// lie along those rows. No tile lies over another or under a panel (the
-// recorder, the hint frame, the boneyard) while each arm's rows last; an arm
-// that runs out of rows goes where most room is left.
+// lie along those rows. An arm that runs out of rows goes where most room is
+// left. When a tile would still come to lie over another, under a panel (the
+// recorder, the hint frame, the boneyard) or off the play area, the whole
+// line is laid again along one snake of rows over the play area instead, its
+// lead placed so that neither end can run off the snake whatever tiles come:
+// so no tile ever lies over another or under a panel. A line moves to the
+// snake at that play only; the lines the rows hold keep the rows' layout.
 //
 // Directions of an arm (SentidoRama): 1 left, 2 up, 3 right, 4 down.
 // An end's attach point (ExtremoRamaX, ExtremoRamaY) is where its next tile

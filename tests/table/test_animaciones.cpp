@@ -273,6 +273,20 @@ TEST_F(Animacion, APlayedTileFliesFromItsSlotToItsPlaceOnTheLineAndLandsAsDrawn)
   }
 }
 
+// The recorder steps forward over the places laid out for another length of
+// the line (a line laid again along the snake on the smallest table moves when
+// it grows): the tile lands where the line up to its play puts it.
+TEST_F(Animacion, APlayedTileLandsWhereTheLineUpToItsPlayPutsIt) {
+  ASSERT_GT(PreparaJugada(5), 0);
+  const int n = NumeroJugada;
+  const RectanguloCarro r = RectangulosCarro(n);
+  RectangulosCarro(n) = RectanguloCarro{};
+  AnimaJugadaAdelante();
+  EXPECT_EQ(RectangulosCarro(n), r);
+  ASSERT_FALSE(recorrido().empty());
+  EXPECT_EQ(recorrido().back(), QPoint(r.X, r.Y));
+}
+
 TEST_F(Animacion, WithColouringOnTheTileTravelsWhiteAndTakesItsColourOnLanding) {
   ColorearFichas = vb::True;
   ASSERT_GT(PreparaJugada(4), 0);

@@ -393,14 +393,12 @@ std::vector<std::string> faltas(const std::vector<Jugada_>& jugadas, int ancho, 
 // makes 600 high, give the smallest table, 710 x 600. On it no tile lies over
 // another or under a panel, for every leader, with two, three or four seats
 // and seat 4's hand standing or lying, whatever the ends and doubles of the
-// line, as long as neither arm holds more tiles than its rows take (here 14;
-// the rows take 15 to 18 by the doubles and the panels, where the arms as
-// laid on larger tables met their own tiles from 7).
+// line, up to the whole set on one end (the rows hold 15 to 18 tiles an arm
+// by the doubles and the panels; a longer arm moves the line to the snake).
 TEST_F(Carro, OnTheSmallestTablesNoTileOverATileOrUnderAPanel) {
   struct Pantalla {
     int ancho, alto;
   };
-  constexpr int kPorRama = 14;
   std::mt19937 azar(600);
   for (const Pantalla p : {Pantalla{800, 600}, Pantalla{800, 480}}) {
     const int ancho = p.ancho - 90, alto = std::max(p.alto, 600);
@@ -417,13 +415,13 @@ TEST_F(Carro, OnTheSmallestTablesNoTileOverATileOrUnderAPanel) {
             monton.push_back({ancho - 56, vb::cint((alto - largo) / 2.0), 56, largo + 1});
           }
           for (int linea = 0; linea < 150; ++linea) {
-            const double aUno = std::vector<double>{0.5, 0.8, 0.2}[azar() % 3];
+            const double aUno = std::vector<double>{0.5, 0.8, 0.2, 1.0, 0.0}[azar() % 5];
+            const int fichas = 28 - static_cast<int>(azar() % 6);
             std::vector<Jugada_> jugadas{{1, static_cast<int>(azar() % 4 == 0)}};
             bool dobleAntes[3] = {false, jugadas[0].doble != 0, jugadas[0].doble != 0};
             int enRama[3] = {0, 0, 0}, dobles = jugadas[0].doble;
-            while (jugadas.size() < 28) {
+            while (enRama[1] + enRama[2] + 1 < fichas) {
               const int lado = static_cast<double>(azar() % 1000) < aUno * 1000 ? 1 : 2;
-              if (enRama[lado] == kPorRama) break;
               const bool doble = !dobleAntes[lado] && dobles < 7 && azar() % 5 == 0;
               dobleAntes[lado] = doble;
               dobles += doble;
@@ -448,6 +446,77 @@ TEST_F(Carro, OnTheSmallestTablesNoTileOverATileOrUnderAPanel) {
       }
     }
   }
+}
+
+// A line whose arm outgrows its rows is laid again, whole, along one snake
+// of rows over the play area, at the play whose tile the rows would have laid
+// over another; its tiles keep their places from then on, and a line the rows
+// hold never moves. Every split of the whole set between the ends, each
+// prefix clear.
+TEST_F(Carro, ALineTheRowsCannotHoldMovesToTheSnakeOnce) {
+  std::mt19937 azar(28);
+  for (int enUno = 0; enUno <= 27; ++enUno) {
+    std::vector<Jugada_> jugadas{{1, N}};
+    bool dobleAntes[3] = {false, false, false};
+    int quedan[3] = {0, enUno, 27 - enUno};
+    while (quedan[1] + quedan[2] > 0) {
+      const int lado = static_cast<int>(azar() % static_cast<unsigned>(quedan[1] + quedan[2])) < quedan[1] ? 1 : 2;
+      const bool doble = !dobleAntes[lado] && azar() % 5 == 0;
+      dobleAntes[lado] = doble;
+      --quedan[lado];
+      jugadas.push_back({lado, doble ? D : N});
+    }
+    ReiniciaEstado();
+    mesa(710, 600, true);
+    NumeroJugadores = 4;
+    FichasPorJugador = 7;
+    for (int s = 1; s <= 4; ++s) EstadoDelJugador(s) = 1;
+    juega(1, jugadas);
+    std::vector<RectanguloCarro> antes;
+    int veces = 0;
+    for (int h = 1; h <= 28; ++h) {
+      CalculaPosicionesCarro(h);
+      const std::vector<Jugada_> prefijo(jugadas.begin(), jugadas.begin() + h);
+      const std::vector<std::string> f = faltas(prefijo, 710, 600, true, {});
+      ASSERT_TRUE(f.empty()) << enUno << " on end 1, " << h << " plays: " << f.front();
+      bool movida = false;
+      for (int i = 1; i < h; ++i) movida = movida || RectangulosCarro(i) != antes[static_cast<std::size_t>(i - 1)];
+      veces += movida;
+      antes.clear();
+      for (int i = 1; i <= h; ++i) antes.push_back(RectangulosCarro(i));
+    }
+    EXPECT_LE(veces, 1) << enUno << " on end 1";
+    if (enUno >= 12 && enUno <= 15) EXPECT_EQ(veces, 0) << enUno << " on end 1";  // each arm in its rows
+    if (enUno >= 19 || enUno <= 8) EXPECT_EQ(veces, 1) << enUno << " on end 1";
+  }
+}
+
+
+// The snake on the smallest table: eight rows 54 px apart from 62 down, five
+// tiles each between corners at alternate ends, doubles along. The whole set
+// on end 1: the rows hold 17 plays, the 18th moves the line, its lead where
+// end 1 keeps room for the ten tiles still to come.
+TEST_F(Carro, TheSnakeRunsRowsDownTheWholePlayArea) {
+  mesa(710, 600, true);
+  NumeroJugadores = 4;
+  FichasPorJugador = 7;
+  for (int s = 1; s <= 4; ++s) EstadoDelJugador(s) = 1;
+  std::vector<Jugada_> linea = repite({}, 1, 28);
+  linea[19].doble = D;
+  juega(1, std::vector<Jugada_>(linea.begin(), linea.begin() + 17));
+  compara({{17, R(136, 65, 97, 50, 485, 183, 65, 136, 65)}}, "17 plays, in rows");
+  juega(1, linea);
+  compara({
+              {1, R(306, 170, 97, 50, 485, 306, 170, 353, 170)},
+              {4, R(597, 170, 50, 97, 432, 601, 170, 601, 217)},  // the corner down at the right
+              {5, R(500, 224, 97, 50, 584, 551, 224, 504, 224)},  // the next row back, 54 px down
+              {7, R(308, 224, 97, 50, 485, 355, 224, 308, 224)},  // crossing leftwards: 2 px back
+              {10, R(62, 224, 50, 97, 380, 62, 224, 62, 271)},    // the corner down at the left
+              {11, R(112, 278, 97, 50, 485, 112, 278, 159, 278)},
+              {20, R(211, 332, 97, 50, 485, 258, 332, 211, 332)},  // a double along its row
+              {28, R(597, 386, 50, 97, 432, 601, 386, 601, 433)},
+          },
+          "the snake");
 }
 
 }  // namespace
