@@ -172,6 +172,9 @@ void VentanaMesa::Form_Design() {
     boton->resize(19, 19);
     boton->setVisible(true);
   }
+  // The place button belongs to manual placement: the first layout shows it
+  // then, and nothing else would hide it under automatic placement.
+  Pic_AnaBotSitu.setVisible(false);
   for (int i = 71; i <= 73; ++i) {
     Chk_AnaActivar(i).setValue(1);
     Pic_Pulsador(i).setEnabled(true);

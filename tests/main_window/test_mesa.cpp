@@ -17,7 +17,9 @@
 #include "layout_state.h"
 #include "mesa.h"
 #include "player_state.h"
+#include "settings.h"
 #include "textos.h"
+#include "ventana_analisis.h"
 #include "ventana_mesa.h"
 
 namespace {
@@ -206,6 +208,23 @@ TEST_F(Ventana, AnalysisWindowAtStart) {
   EXPECT_FALSE(mesa.Pic_Analisis.visible());
   EXPECT_EQ(mesa.Pic_Analisis.height(), alto + 1);
   mesa.Pic_Analisis.onResize = nullptr;
+}
+
+// A new table shows the place button only for manual placement: under
+// automatic placement nothing would hide it before the first reduce.
+TEST_F(Ventana, ThePlaceButtonStartsOnlyWithManualPlacement) {
+  for (const vb::Integer posicion : {1, 2}) {
+    SCOPED_TRACE(posicion);
+    LiberaMesa();
+    VentanaMesa& mesa = Mesa();
+    PosicionDeLaVentana = posicion;
+    Hooks.DecideVentanaAnalisis = [] { return vb::True; };
+    DisponeMesa();
+    ColocaVentanaAnalisis(1);
+    EXPECT_EQ(mesa.Pic_AnaBotSitu.visible(), posicion == 1);
+    EXPECT_TRUE(mesa.Pic_AnaBotMini.visible());
+    EXPECT_FALSE(mesa.Pic_AnaBotMaxi.visible());
+  }
 }
 
 TEST_F(Ventana, LayoutClearsTheWaitsAndLoadStopsTheRecorder) {
