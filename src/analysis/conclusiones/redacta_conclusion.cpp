@@ -33,7 +33,7 @@ const redaccion::Redaccion kUnica[] = {
     {cod::ConclusionUnicaJugable, 25, "No tienes más remedio que jugar el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 37, "La única ficha que puedes poner es el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 50, "No hay elección posible: te toca jugar el {TextoFicha}."},
-    {cod::ConclusionUnicaJugable, 62, "Sólo una de tus fichas entra en la mesa, el {TextoFicha}."},
+    {cod::ConclusionUnicaJugable, 62, "De todas tus fichas sólo puedes poner el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 75, "Estás obligado a poner el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 87, "El {TextoFicha} es la única ficha que puedes jugar."},
     {cod::ConclusionUnicaJugable, 100, "El {TextoFicha} es tu única jugada posible, no hay otra."},
