@@ -799,7 +799,7 @@ void personal::Pic_BotSalir_MouseDown() {
   }
   // 7. The Administrador's address, on a Cliente.
   if (EsCliente()) {
-    IPAdministrador = QuitaBlancos(IPAdministrador);
+    IPAdministrador = SinBlancos(IPAdministrador);
     if (!DireccionIPValida(IPAdministrador)) {
       Avisa("Dirección IP",
             QStringLiteral("La Dirección IP  del Administrador no tiene el formato previsto.\r\n\r\nEl número IP se "

@@ -57,7 +57,7 @@ int ValorGrupoIP(const QString& Grupo) {
   return valor;
 }
 
-QString QuitaBlancos(const QString& Texto) {
+QString SinBlancos(const QString& Texto) {
   QString r = Texto;
   r.remove(u' ');
   return r;
@@ -65,7 +65,7 @@ QString QuitaBlancos(const QString& Texto) {
 
 bool DireccionIPValida(const QString& Direccion) {
   int validos = 0;
-  for (const QString& grupo : QuitaBlancos(Direccion).split(u'.')) {
+  for (const QString& grupo : SinBlancos(Direccion).split(u'.')) {
     const int v = ValorGrupoIP(grupo);
     if (v >= 0 && v <= 255) ++validos;
   }

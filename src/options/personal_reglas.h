@@ -36,7 +36,7 @@ int ValorGrupoIP(const QString& Grupo);
 bool DireccionIPValida(const QString& Direccion);
 
 // The address without any blank, as the exit stores it.
-QString QuitaBlancos(const QString& Texto);
+QString SinBlancos(const QString& Texto);
 
 // A dotted IPv4 address in one of the private blocks (10/8, 172.16/12, 192.168/16).
 bool EsIPPrivada(const QString& Direccion);

@@ -109,7 +109,7 @@ TEST(DireccionAdministrador, CuatroGruposDeHasta255) {
       {"...", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(DireccionIPValida(QString::fromUtf8(c.direccion)), c.valida) << c.direccion;
-  EXPECT_EQ(QuitaBlancos(" 10 .0.0. 7 "), "10.0.0.7");
+  EXPECT_EQ(SinBlancos(" 10 .0.0. 7 "), "10.0.0.7");
   EXPECT_EQ(ValorGrupoIP("010"), 10);
   EXPECT_EQ(ValorGrupoIP("08"), 8);
 }
