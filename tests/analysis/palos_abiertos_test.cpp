@@ -33,18 +33,7 @@ constexpr int kSinPalo = 99;
 // Lucía (seat 1) leads a/b; four plays later seat `jugador` lays A/B on end 1
 // while end 2 shows `otro`. Play 5 is the one explained.
 void Mano(int a, int b, int jugador, int A, int B, int otro) {
-  prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  SiguienteEnTurno = 2;
-  prueba::Sale(1, a, b);
-  prueba::Pone(2, 2, b, 1, 1, b, a);
-  prueba::Pone(3, 3, a, 2, 2, 1, a);
-  prueba::Pone(4, 4, 1, 4, 1, 1, 2);
-  prueba::Pone(5, jugador, A, B, 1, A, otro);
-  NumeroJugada = 6;
+  prueba::QuintaJugada(a, b, jugador, A, B, otro);
 }
 
 void Campos(int f1, int f2, int f3, int f4) {

@@ -24,23 +24,12 @@ constexpr int kSinPalo = 99;
 // end 1, which shows A, while end 2 shows `otro`, last laid there by
 // `abridor`. Play 5 is the one explained; no strong suit of the pair is set.
 void Mano(int a, int b, int jugador, int A, int B, int otro, int abridor = 3) {
-  prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  SiguienteEnTurno = 2;
-  prueba::Sale(1, a, b);
-  prueba::Pone(2, 2, b, 1, 1, b, a);
-  prueba::Pone(3, 3, a, 2, 2, 1, a);
-  prueba::Pone(4, 4, 1, 4, 1, 1, 2);
-  prueba::Pone(5, jugador, A, B, 1, A, otro);
+  prueba::QuintaJugada(a, b, jugador, A, B, otro);
   Jugada& j = Jugadas(5);
   j.ExtremoOpuesto = static_cast<vb::Integer>(otro);
   j.UltimoOtroExtremo = static_cast<vb::Integer>(abridor);
   j.IgualaExtremos = B == otro ? 1 : 0;
   j.PalosContrarios1 = j.PalosContrarios2 = kSinPalo;
-  NumeroJugada = 6;
 }
 
 // What the walk writes for play 5 after its header line.
