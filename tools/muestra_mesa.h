@@ -29,7 +29,8 @@ inline void Mesa() {
   CreaListasJugadas(kMargenJugadas);
 }
 
-// Play n: seat `jugador` lays a/b on end `lado`, the ends after it e1 and e2.
+// Play n: seat `jugador` joins face a to end `lado` and leaves b open; the
+// ends before the play e1 and e2.
 inline void Pone(int n, int jugador, int a, int b, int lado, int e1, int e2) {
   Jugada& j = Jugadas(n);
   j = Jugada{};
@@ -64,20 +65,40 @@ inline void DaMano(const char* fichas) {
   FichasEnMano(1) = static_cast<vb::Integer>(h);
 }
 
-// The candidate A-B studied on end 1, end 2 showing Otro, as the candidate
-// Opcion and the chosen play.
-inline void Candidato(int A, int B, int Otro = 2, int Opcion = 1) {
+// Candidate c joins face A to an end and leaves B open.
+inline void Candidata(int c, int A, int B) {
+  JugadasPosibles(c, 1) = static_cast<vb::Integer>(A);
+  JugadasPosibles(c, 2) = static_cast<vb::Integer>(B);
+}
+
+// Criterion k of candidate c, of candidate 1 when c is left out.
+inline void Criterio(int c, int k, int valor) { CriteriosJugada(c, k) = static_cast<vb::Integer>(valor); }
+inline void Criterio(int k, int valor) { Criterio(1, k, valor); }
+
+// The tile A-B under study, Otro at the other end; the ends themselves as they were.
+inline void FichaEstudiada(int A, int B, int Otro) {
   FichaAnalizadaA = static_cast<vb::Integer>(A);
   FichaAnalizadaB = static_cast<vb::Integer>(B);
   FichaDoble = vb::toBool(A == B);
   FichaNoDoble = vb::toBool(A != B);
+  ValorOtroExtremo = static_cast<vb::Integer>(Otro);
+}
+
+// The tile A-B studied on end 1, which shows A, end 2 showing Otro.
+inline void Estudia(int A, int B, int Otro) {
+  FichaEstudiada(A, B, Otro);
   ExtremoJugada = 1;
   OtroExtremo = 2;
   ExtremosCarro(1) = static_cast<vb::Integer>(A);
-  ExtremosCarro(2) = ValorOtroExtremo = static_cast<vb::Integer>(Otro);
+  ExtremosCarro(2) = static_cast<vb::Integer>(Otro);
+}
+
+// The candidate A-B studied on end 1, end 2 showing Otro, as the candidate
+// Opcion and the chosen play.
+inline void Candidato(int A, int B, int Otro = 2, int Opcion = 1) {
+  Estudia(A, B, Otro);
   OpcionExplicada = static_cast<vb::Integer>(Opcion);
-  JugadasPosibles(Opcion, 1) = static_cast<vb::Integer>(A);
-  JugadasPosibles(Opcion, 2) = static_cast<vb::Integer>(B);
+  Candidata(Opcion, A, B);
   JugadaElegida = static_cast<vb::Integer>(Opcion);
 }
 
