@@ -7,7 +7,9 @@
 
 #include "analisis_state.h"
 #include "drawing_state.h"
+#include "criterios.h"
 #include "game_state.h"
+#include "muestra_mesa.h"
 #include "player_state.h"
 #include "tiles.h"
 
@@ -29,6 +31,39 @@ inline void MesaJugadaElegida(int a, int b, int v) {
   JugadasPosibles(1, 2) = static_cast<vb::Integer>(b);
   ExtremosCarro(1) = static_cast<vb::Integer>(a);
   ExtremosCarro(2) = static_cast<vb::Integer>(v);
+}
+
+// On that table: Lucía led b/1 and holds one tile of b, her last of the lead suit.
+inline void UltimaDeSalida(int b) {
+  JugadorSalida = 1;
+  muestra::Pone(1, 1, b, 1, 1, 1, b);
+  FichasPorPalo(1, b) = 1;
+  JugadasPorPalo(b) = 2;
+}
+
+// The answers to the pair's reference suits, the fives first in its order.
+inline void Referencias(int s1, int s2, int casiAgotada) {
+  muestra::Criterio(crit::ReferenciaRespondida1, s1);
+  muestra::Criterio(crit::ReferenciaRespondida2, s2);
+  muestra::Criterio(crit::ReferenciaUnicaCasiAgotada, casiAgotada);
+  OrdenPalosPareja(1, 1) = 5;
+}
+
+// The play hangs the double of a rival `poseedor`; `ultima` when it was his last tile.
+inline void Ahorca(int poseedor, int ultima) {
+  muestra::Criterio(crit::AhorcaDobleRival, 200);
+  muestra::Criterio(crit::PoseedorDobleAhorcado, poseedor);
+  muestra::Criterio(crit::AhorcaUltimaFicha, ultima);
+}
+
+// The look-ahead's winner w, by criterion k, among n candidates; the other
+// seats' last tiles known.
+inline void Final(int k, int w, int n) {
+  NumeroJugadasPosibles = static_cast<vb::Integer>(n);
+  muestra::Criterio(k, w);
+  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
+  UltimaFichaConocida(3) = HallaIndiceFicha(2, 6);
+  UltimaFichaConocida(4) = HallaIndiceFicha(0, 5);
 }
 
 }  // namespace escena

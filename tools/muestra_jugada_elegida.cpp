@@ -54,34 +54,22 @@ const std::vector<int> kDos = {0, 50};
 
 void UltimaDeSalida(int b) {
   Mesa(3, b, 6);
-  JugadorSalida = 1;
-  muestra::Pone(1, 1, b, 1, 1, 1, b);
-  FichasPorPalo(1, b) = 1;
-  JugadasPorPalo(b) = 2;
+  escena::UltimaDeSalida(b);
 }
 
 void Referencias(int s1, int s2, int casiAgotada) {
   Mesa(3, 4, 6);
-  Criterio(crit::ReferenciaRespondida1, s1);
-  Criterio(crit::ReferenciaRespondida2, s2);
-  Criterio(crit::ReferenciaUnicaCasiAgotada, casiAgotada);
-  OrdenPalosPareja(1, 1) = 5;
+  escena::Referencias(s1, s2, casiAgotada);
 }
 
 void Ahorca(int a, int poseedor, int ultima) {
   Mesa(a, 2, 4);
-  Criterio(crit::AhorcaDobleRival, 200);
-  Criterio(crit::PoseedorDobleAhorcado, poseedor);
-  Criterio(crit::AhorcaUltimaFicha, ultima);
+  escena::Ahorca(poseedor, ultima);
 }
 
 void Final(int k, int w, int n) {
   Mesa(4, 2, 6);
-  NumeroJugadasPosibles = static_cast<vb::Integer>(n);
-  Criterio(k, w);
-  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
-  UltimaFichaConocida(3) = HallaIndiceFicha(2, 6);
-  UltimaFichaConocida(4) = HallaIndiceFicha(0, 5);
+  escena::Final(k, w, n);
 }
 
 std::vector<Ejemplo> Ejemplos() {

@@ -46,35 +46,21 @@ QString Conclusiones(const std::vector<int>& codigos) {
 // The seat in turn's last lead-suit tile: it led with the 5/1 and holds one five.
 void UltimaDeSalida(int b) {
   Mesa(3, b, 6);
-  JugadorSalida = 1;
-  prueba::Sale(1, b, 1);
-  FichasPorPalo(1, b) = 1;
-  JugadasPorPalo(b) = 2;
+  escena::UltimaDeSalida(b);
 }
 
-void Referencias(int s1, int s2, int casiAgotada) {
-  Criterio(crit::ReferenciaRespondida1, s1);
-  Criterio(crit::ReferenciaRespondida2, s2);
-  Criterio(crit::ReferenciaUnicaCasiAgotada, casiAgotada);
-  OrdenPalosPareja(1, 1) = 5;
-}
+using escena::Referencias;
 
 void Ahorca(int a, int poseedor, int ultima) {
   Mesa(a, 2, 4);
-  Criterio(crit::AhorcaDobleRival, 200);
-  Criterio(crit::PoseedorDobleAhorcado, poseedor);
-  Criterio(crit::AhorcaUltimaFicha, ultima);
+  escena::Ahorca(poseedor, ultima);
 }
 
 // The look-ahead's winner w, by criterion k, among n candidates; the tile 4/2 chosen.
 void Final(int k, int w, int n) {
   Mesa(4, 2, 6);
-  NumeroJugadasPosibles = static_cast<vb::Integer>(n);
-  Criterio(k, w);
+  escena::Final(k, w, n);
   Criterio(crit::FinalConCierre, 1);
-  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
-  UltimaFichaConocida(3) = HallaIndiceFicha(2, 6);
-  UltimaFichaConocida(4) = HallaIndiceFicha(0, 5);
 }
 
 struct Caso {
