@@ -3,10 +3,14 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include "analisis_state.h"
 #include "analysis_hooks.h"
+#include "codigos_analisis.h"
 #include "game_state.h"
 #include "player_state.h"
+#include "redacta_analisis.h"
 #include "tiles.h"
 
 namespace muestra {
@@ -43,6 +47,36 @@ inline void Pone(int n, int jugador, int a, int b, int lado, int e1, int e2) {
   j.Doble = vb::toBool(a == b);
   j.NoDoble = vb::toBool(a != b);
   j.Pensada = vb::True;
+}
+
+// The lead: face A toward end 2, face B at end 1.
+inline void Sale(int jugador, int A, int B) { Pone(1, jugador, A, B, 1, B, A); }
+
+// Lucía leads a/b; Íñigo lays b/1 on end 1, Ana a/2 on end 2, José 1/4 on end 1.
+inline void CuatroJugadas(int a, int b) {
+  Sale(1, a, b);
+  Pone(2, 2, b, 1, 1, b, a);
+  Pone(3, 3, a, 2, 2, 1, a);
+  Pone(4, 4, 1, 4, 1, 1, 2);
+}
+
+// What the antecedents walk sends for one play: its header, the counter
+// reset, then its codes, each through the gate.
+inline void Explica(int n, std::initializer_list<int> codigos) {
+  IndiceJugada = static_cast<vb::Integer>(n);
+  RedactaAnalisis(cod::CabeceraJugada, 0, 0, 0, 0);
+  ContadorSujeto = 0;
+  for (int c : codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
+}
+
+// What one code writes for play n as the `orden`-th sentence of the play,
+// sent after the play's header; its separating blank left out.
+inline QString FraseDeJugada(int n, int codigo, int orden) {
+  Explica(n, {});
+  ContadorSujeto = static_cast<vb::Integer>(orden - 1);
+  const auto antes = TextoAnalisis.size() + (orden > 1 ? 1 : 0);
+  RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
+  return TextoAnalisis.mid(antes);
 }
 
 // Seat 1 holds the tiles written as "64 44 41", faces as its slots hold

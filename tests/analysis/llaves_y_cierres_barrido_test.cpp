@@ -71,11 +71,7 @@ struct Lectura {
 // The code's body as the sentence `orden` (1 or 2) of its play.
 Lectura Lee(int codigo, int orden) {
   VaciaTextoAnalisis();
-  prueba::Explica(kJugada, {});
-  ContadorSujeto = static_cast<vb::Integer>(orden - 1);
-  const auto antes = TextoAnalisis.size() + (orden == 2 ? 1 : 0);
-  RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-  return {TextoAnalisis.mid(antes), orden == 2, {}};
+  return {prueba::FraseDeJugada(kJugada, codigo, orden), orden == 2, {}};
 }
 
 // What every body that writes passes.

@@ -196,11 +196,7 @@ TEST(PalosAbiertos, SweepEveryWordingReadsWholeOnEveryValueThatChoosesOrFillsIt)
                     const int otroAsiento = jugador == 1 ? 4 : 3;
                     Jugadas(5).PoneDeCara = static_cast<vb::Integer>(companero ? Companero(jugador) : otroAsiento);
                     Jugadas(5).PoneDeCaraDato = static_cast<vb::Integer>(veces);
-                    prueba::Explica(5, {});
-                    ContadorSujeto = static_cast<vb::Integer>(orden - 1);
-                    const auto antes = TextoAnalisis.size() + (orden == 2 ? 1 : 0);
-                    RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-                    const QString t = TextoAnalisis.mid(antes);
+                    const QString t = prueba::FraseDeJugada(5, codigo, orden);
                     const std::string s = t.toStdString();
                     SCOPED_TRACE(testing::Message() << codigo << ", end " << otro << ", face " << cara << ", seat "
                                                     << jugador << ", strong " << fuerte << ", times " << veces
@@ -213,7 +209,7 @@ TEST(PalosAbiertos, SweepEveryWordingReadsWholeOnEveryValueThatChoosesOrFillsIt)
                     EXPECT_FALSE(t.contains(U("  ")) || t.contains(U(" .")) || t.contains(U(" ,")));
                     EXPECT_FALSE(t.contains(U(",,")) || t.contains(U(",.")));
                     if (orden == 2) {
-                      EXPECT_EQ(TextoAnalisis.mid(antes - 3, 3), U("\r\n "));
+                      EXPECT_EQ(TextoAnalisis.chopped(t.size()).right(3), U("\r\n "));
                     }
                     // The subject: the name first, "este jugador" second, a capital only at the start.
                     EXPECT_FALSE(t.contains(orden == 1 ? U("ste jugador") : NombresJugadores(jugador)));

@@ -284,11 +284,7 @@ TEST(RepiteCorta, SweepEveryWordingReadsWhole) {
                 for (int dado : dados) {
                   DadoMano = static_cast<vb::Integer>(dado);
                   VaciaTextoAnalisis();
-                  prueba::Explica(5, {});
-                  ContadorSujeto = static_cast<vb::Integer>(orden - 1);
-                  const auto antes = TextoAnalisis.size() + (orden == 2 ? 1 : 0);
-                  RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-                  const QString t = TextoAnalisis.mid(antes);
+                  const QString t = prueba::FraseDeJugada(5, codigo, orden);
                   const std::string s = t.toStdString();
                   SCOPED_TRACE(testing::Message() << codigo << ", " << A << "/" << B << ", other end " << otro
                                                   << ", strong " << fuerte << ", seat " << jugador << ", die " << dado

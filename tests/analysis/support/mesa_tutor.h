@@ -35,10 +35,11 @@ inline void PreparaTutor() {
   DadoMano = 0;
 }
 
+// Plays, the lead and what the walk sends for a play, as the read-through writes them.
+using muestra::Explica;
+using muestra::FraseDeJugada;
 using muestra::Pone;
-
-// The lead: face A toward end 2, face B at end 1.
-inline void Sale(int Jugador, int A, int B) { Pone(1, Jugador, A, B, 1, B, A); }
+using muestra::Sale;
 
 inline void Pasa(int n, int Jugador) {
   Jugada& j = Jugadas(n);
@@ -64,21 +65,9 @@ inline void SegundaMano() {
 // 2 shows `otro`.
 inline void QuintaJugada(int a, int b, int jugador, int A, int B, int otro) {
   SegundaMano();
-  Sale(1, a, b);
-  Pone(2, 2, b, 1, 1, b, a);
-  Pone(3, 3, a, 2, 2, 1, a);
-  Pone(4, 4, 1, 4, 1, 1, 2);
+  muestra::CuatroJugadas(a, b);
   Pone(5, jugador, A, B, 1, A, otro);
   NumeroJugada = 6;
-}
-
-// What the antecedents walk sends for one play: its header, the counter
-// reset, then its codes, each through the gate.
-inline void Explica(int n, std::initializer_list<int> Codigos) {
-  IndiceJugada = static_cast<vb::Integer>(n);
-  RedactaAnalisis(1, 0, 0, 0, 0);
-  ContadorSujeto = 0;
-  for (int c : Codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
 }
 
 }  // namespace prueba
