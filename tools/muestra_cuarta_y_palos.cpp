@@ -103,10 +103,7 @@ const std::vector<Cuarta> kCuartas = {
 template <class F>
 QString QuintaJugada(int codigo, int jugador, int a, int b, int otro, F&& Marca) {
   MesaDeCuatro();
-  muestra::Pone(1, 1, 5, 3, 1, 3, 5);
-  muestra::Pone(2, 2, 3, 1, 1, 3, 5);
-  muestra::Pone(3, 3, 5, 2, 2, 1, 5);
-  muestra::Pone(4, 4, 1, 4, 1, 1, 2);
+  muestra::CuatroJugadas(5, 3);
   muestra::Pone(5, jugador, a, b, 1, a, otro);
   Marca(Jugadas(5));
   IndiceJugada = 5;

@@ -12,6 +12,7 @@
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "drawing_state.h"
+#include "escena_jugada_elegida.h"
 #include "game_state.h"
 #include "muestra_mesa.h"
 #include "player_state.h"
@@ -21,26 +22,12 @@
 
 namespace {
 
-// Lucía (seat 1) plays a/b, a joining end 1; the other end shows v. Ana is
-// her partner and the pair's leader, Íñigo the opponents' leader.
 void Mesa(int a, int b, int v) {
   muestra::Mesa();
-  SaltoLinea = QStringLiteral("\r\n");
-  NumeroJugada = 9;
-  FichasEnMano(1) = 4;
-  SiguienteEnTurno = 2;
-  CompaneroEnTurno = 4;
-  LiderPareja = 3;
-  LiderContrarios = 2;
-  NumeroJugadasPosibles = 3;
-  JugadaElegida = 1;
-  JugadasPosibles(1, 1) = static_cast<vb::Integer>(a);
-  JugadasPosibles(1, 2) = static_cast<vb::Integer>(b);
-  ExtremosCarro(1) = static_cast<vb::Integer>(a);
-  ExtremosCarro(2) = static_cast<vb::Integer>(v);
+  escena::MesaJugadaElegida(a, b, v);
 }
 
-void Pon(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 // What the codes write after the conclusions' title.
 QString Conclusiones(const std::vector<int>& codigos, int dado) {
@@ -67,34 +54,22 @@ const std::vector<int> kDos = {0, 50};
 
 void UltimaDeSalida(int b) {
   Mesa(3, b, 6);
-  JugadorSalida = 1;
-  muestra::Pone(1, 1, b, 1, 1, 1, b);
-  FichasPorPalo(1, b) = 1;
-  JugadasPorPalo(b) = 2;
+  escena::UltimaDeSalida(b);
 }
 
 void Referencias(int s1, int s2, int casiAgotada) {
   Mesa(3, 4, 6);
-  Pon(crit::ReferenciaRespondida1, s1);
-  Pon(crit::ReferenciaRespondida2, s2);
-  Pon(crit::ReferenciaUnicaCasiAgotada, casiAgotada);
-  OrdenPalosPareja(1, 1) = 5;
+  escena::Referencias(s1, s2, casiAgotada);
 }
 
 void Ahorca(int a, int poseedor, int ultima) {
   Mesa(a, 2, 4);
-  Pon(crit::AhorcaDobleRival, 200);
-  Pon(crit::PoseedorDobleAhorcado, poseedor);
-  Pon(crit::AhorcaUltimaFicha, ultima);
+  escena::Ahorca(poseedor, ultima);
 }
 
 void Final(int k, int w, int n) {
   Mesa(4, 2, 6);
-  NumeroJugadasPosibles = static_cast<vb::Integer>(n);
-  Pon(k, w);
-  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
-  UltimaFichaConocida(3) = HallaIndiceFicha(2, 6);
-  UltimaFichaConocida(4) = HallaIndiceFicha(0, 5);
+  escena::Final(k, w, n);
 }
 
 std::vector<Ejemplo> Ejemplos() {

@@ -12,6 +12,7 @@
 
 #include "analisis_state.h"
 #include "codigos_analisis.h"
+#include "escena_llaves_y_cierres.h"
 #include "game_state.h"
 #include "player_state.h"
 #include "redacta_analisis.h"
@@ -21,25 +22,13 @@
 
 namespace {
 
-constexpr int kJugada = 9;
+constexpr int kJugada = escena::kJugadaLlaves;
 
 vb::Integer Ficha(int a, int b) { return HallaIndiceFicha(static_cast<vb::Integer>(a), static_cast<vb::Integer>(b)); }
 
-// Lucía lays A/B on end 1 at play 9 with `otro` at end 2; Íñigo, next to
-// play, laid six of the plays before and has one tile left.
 void Mesa(int A, int B, int otro, int dado) {
   muestra::Mesa();
-  ControlDelJuego(1) = 2;
-  ControlDelJuego(4) = 1;
-  JugadorEnTurno = 4;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  const int antes[] = {2, 2, 2, 2, 2, 2, 3, 4};
-  for (int k = 1; k < kJugada; ++k) muestra::Pone(k, antes[k - 1], 6, 6, 1, 6, 6);
-  muestra::Pone(kJugada, 1, A, B, 1, A, otro);
-  Jugadas(kJugada).ExtremoOpuesto = static_cast<vb::Integer>(otro);
-  NumeroJugada = kJugada + 1;
-  DadoMano = static_cast<vb::Integer>(dado);
+  escena::MesaLlavesYCierres(A, B, otro, dado);
 }
 
 // What the code writes as the first sentence of play 9.

@@ -56,7 +56,7 @@ void Cuarta(int s1, int s2, int a, int b, int otro, bool pasaAna = false) {
   OtroExtremo = 2;
 }
 
-void Criterio(int k, int v) { CriteriosJugada(1, k) = static_cast<vb::Integer>(v); }
+using muestra::Criterio;
 
 QString Opcion(int codigo, int p1) {
   VaciaTextoAnalisis();

@@ -32,30 +32,14 @@ void Turno() {
   muestra::Pone(1, 4, 1, 3, 1, 3, 1);
 }
 
-// Candidate c joins A and leaves B open.
-void Candidata(int c, int A, int B) {
-  JugadasPosibles(c, 1) = static_cast<vb::Integer>(A);
-  JugadasPosibles(c, 2) = static_cast<vb::Integer>(B);
-}
-
-void Criterio(int c, int k, int v) { CriteriosJugada(c, k) = static_cast<vb::Integer>(v); }
+using muestra::Candidata;
+using muestra::Criterio;
 
 // The candidate A/B studied at end 1, the other end showing V.
 void Estudia(int A, int B, int V) {
   NumeroJugadasPosibles = 2;
-  Candidata(1, A, B);
+  muestra::Candidato(A, B, V);
   Candidata(2, 6, 0);
-  JugadaElegida = 1;
-  OpcionExplicada = 1;
-  ExtremosCarro(1) = static_cast<vb::Integer>(A);
-  ExtremosCarro(2) = static_cast<vb::Integer>(V);
-  FichaAnalizadaA = static_cast<vb::Integer>(A);
-  FichaAnalizadaB = static_cast<vb::Integer>(B);
-  FichaDoble = vb::toBool(A == B);
-  FichaNoDoble = vb::toBool(A != B);
-  ExtremoJugada = 1;
-  OtroExtremo = 2;
-  ValorOtroExtremo = static_cast<vb::Integer>(V);
 }
 
 struct Emision {

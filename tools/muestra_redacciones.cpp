@@ -58,7 +58,7 @@ namespace {
 
 using muestra::Mesa;
 using muestra::Pone;
-void Sale(int jugador, int a, int b) { Pone(1, jugador, a, b, 1, b, a); }
+using muestra::Sale;
 
 struct Muestra {
   int codigo;
@@ -81,13 +81,7 @@ const std::vector<Muestra> kMuestras = {
     {cod::SegundaMixtaTrasMixta, "0/4; Íñigo tapa con el 4/2", [] { Sale(1, 0, 4); Pone(2, 2, 4, 2, 1, 4, 0); }, 2},
 };
 
-// What the antecedents walk writes for one play: header, counter reset, codes.
-void Explica(int n, std::initializer_list<int> codigos) {
-  IndiceJugada = static_cast<vb::Integer>(n);
-  RedactaAnalisis(cod::CabeceraJugada, 0, 0, 0, 0);
-  ContadorSujeto = 0;
-  for (int c : codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
-}
+using muestra::Explica;
 
 void Pasa(int n, int jugador, int e1, int e2) {
   Jugada& j = Jugadas(n);

@@ -12,6 +12,7 @@
 #include "analisis_state.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
+#include "escena_tapa_y_abre.h"
 #include "game_state.h"
 #include "muestra_mesa.h"
 #include "player_state.h"
@@ -24,29 +25,9 @@
 
 namespace {
 
-// Lucía in turn with Ana; Íñigo led 5/3 and plays next, José before Lucía and
-// holds the fewest tiles. The candidate lays A on end 1, the other end shows
-// 2; Ana laid the last tile on end 1, Íñigo on end 2.
 void MesaOpcion(int a, int b) {
   muestra::Mesa();
-  muestra::Pone(1, 2, 5, 3, 1, 3, 5);
-  JugadorSalida = 2;
-  NumeroJugada = 8;
-  SiguienteEnTurno = 2;
-  CompaneroEnTurno = 4;
-  JugadorMenosFichas = 4;
-  LiderPareja = 1;
-  LiderContrarios = 4;
-  OpcionExplicada = 1;
-  FichaAnalizadaA = static_cast<vb::Integer>(a);
-  FichaAnalizadaB = static_cast<vb::Integer>(b);
-  ExtremoJugada = 1;
-  OtroExtremo = 2;
-  ExtremosCarro(1) = static_cast<vb::Integer>(a);
-  ExtremosCarro(2) = ValorOtroExtremo = 2;
-  JugadorUltimoExtremo(1) = 3;
-  JugadorUltimoExtremo(2) = 2;
-  PalosReferencia(1) = PalosReferencia(2) = 99;
+  escena::MesaCubreYAbre(a, b);
 }
 
 QString Comentario() {
@@ -140,22 +121,12 @@ void MuestraTapaYAbre(QTextStream& out) {
     }
 }
 
-// Lucía chose 6/4 (6 joins, 4 open, 5 at the other end); Íñigo plays next and
-// leads the hand; Ana, the partner, holds 5/2 as her last tile, Íñigo 3/1.
+// The conclusions' table, the other end blank, with the faces of the
+// partner's entry set.
 void MesaConclusion() {
   muestra::Mesa();
-  SiguienteEnTurno = 2;
-  CompaneroEnTurno = 4;
-  LiderPareja = 1;
-  LiderContrarios = 2;
-  JugadorMenosFichas = 2;
-  JugadaElegida = 1;
-  FichaAnalizadaA = 6;
-  FichaAnalizadaB = 4;
+  escena::MesaUltimasFichas();
   ValorOtroExtremo = 0;
-  ContadorFrases = 0;
-  UltimaFichaConocida(3) = HallaIndiceFicha(2, 5);
-  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
   CriteriosJugada(1, crit::CaraLibreEntrada) = 4;
   CriteriosJugada(1, crit::CaraUltimaCompanero) = 2;
 }

@@ -12,6 +12,7 @@
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
+#include "escena_ultimas_y_medio.h"
 #include "muestra_mesa.h"
 #include "player_state.h"
 #include "poseedor.h"
@@ -22,7 +23,7 @@
 namespace {
 
 vb::Integer Ficha(int a, int b) { return HallaIndiceFicha(static_cast<vb::Integer>(a), static_cast<vb::Integer>(b)); }
-void Criterio(int k, int v) { CriteriosJugada(1, k) = static_cast<vb::Integer>(v); }
+using muestra::Criterio;
 
 // Lucía (seat 1) in turn with Ana; Íñigo plays next, José after Ana. The
 // candidate a/b, v at the other end.
@@ -33,11 +34,7 @@ void Candidata(int a, int b, int v) {
   LiderContrarios = 2;
   JugadorMenosFichas = 2;
   OpcionExplicada = 1;
-  FichaAnalizadaA = static_cast<vb::Integer>(a);
-  FichaAnalizadaB = static_cast<vb::Integer>(b);
-  ValorOtroExtremo = static_cast<vb::Integer>(v);
-  FichaDoble = vb::toBool(a == b);
-  FichaNoDoble = vb::toBool(a != b);
+  muestra::FichaEstudiada(a, b, v);
 }
 
 QString Opcion(int codigo, int p1 = 0, int p2 = 0, int p3 = 0) {
@@ -217,18 +214,7 @@ void MedioJuego(QTextStream& out) {
 // The chosen play 3/5 (5 open, 2 at the other end); Lucía and Ana lead 20 to 12.
 QString Conclusion(int e1, int e2, const std::function<void()>& prepara) {
   muestra::Mesa();
-  JugadaElegida = 1;
-  FichaAnalizadaA = 3;
-  FichaAnalizadaB = 5;
-  ValorOtroExtremo = 2;
-  TantosDeLaPartida = 100;
-  SistemaDeAnotacion = 2;
-  ParejaQueSeAnotaLosTantos = 1;
-  ResumenesManos(1) = ResumenMano{1, 1, 2, 20};
-  ResumenesManos(2) = ResumenMano{2, 2, 1, 12};
-  NumeroMano = 3;
-  EstimacionCandidato(1, 1) = static_cast<vb::Integer>(e1);
-  EstimacionCandidato(1, 2) = static_cast<vb::Integer>(e2);
+  escena::MesaEstimacionCierre(e1, e2, 20, 12, 100, 2);
   prepara();
   VaciaTextoAnalisis();
   ContadorFrases = 0;

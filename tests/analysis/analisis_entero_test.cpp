@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "analiza_a_mano.h"
 #include "corredor.h"
 #include "cuerpos_conclusion.h"
 #include "cuerpos_opcion.h"
@@ -80,23 +81,14 @@ TEST(AnalisisEntero, EveryTurnReadsWholeWithItsSectionsInPlace) {
     o.Manos = 15;
     o.AlAnalizar = [&l] {
       if (FichasEnMano(JugadorEnTurno) < 2) return;
-      const vb::Integer control = ControlDelJuego(JugadorEnTurno);
-      const auto redacta = HooksJugador.RedactaAnalisis;
-      HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
-      HooksJugador.RedactaAnalisis = [&l](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3,
-                                          vb::Integer p4) {
+      prueba::AnalizaAMano([&l](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
         const QString antes = TextoAnalisis;
         RedactaAnalisis(c, p1, p2, p3, p4);
         if (TextoAnalisis.size() > antes.size() + 1) l.escritos.insert(c);
         LeeCodigo(c, antes, TextoAnalisis);
-      };
-      ControlDelJuego(JugadorEnTurno) = 1;
-      AnalizaJugada();
+      });
       ++l.analisis;
       if (NumeroJugada > 1) LeeTexto(TextoAnalisis);
-      ControlDelJuego(JugadorEnTurno) = control;
-      HooksJugador.RedactaAnalisis = redacta;
-      HooksAnalisis.ValorSeccionAnalisis = nullptr;
     };
     JuegaManosSinVentana(o);
   }

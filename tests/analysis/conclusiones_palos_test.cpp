@@ -8,6 +8,7 @@
 
 #include "criterios.h"
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "redaccion.h"
 #include "texto_analisis.h"
 
@@ -43,7 +44,7 @@ QString Entero(int codigo) {
   return TextoAnalisis;
 }
 
-void Criterio(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 TEST(ConclusionesPalos, HeldTileOfBothEndsIsItsOwnSentenceBelowFiftyAClauseFromIt) {
   Elige(6, 4, 2);

@@ -35,12 +35,7 @@ struct Forma {
 
 // Seats 1 to 4 play in turn: José (seat 4) makes play 4, Íñigo is his partner.
 void Mano(const Forma& f, const std::array<int, 7>& caras = {0, 1, 2, 3, 4, 5, 6}) {
-  prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  SiguienteEnTurno = 2;
+  prueba::SegundaMano();
   prueba::Sale(1, caras[f.a], caras[f.b]);
   int extremos[3] = {0, caras[f.b], caras[f.a]};
   int n = 2;

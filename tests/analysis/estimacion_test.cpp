@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "criterios.h"
+#include "escena_ultimas_y_medio.h"
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "texto_analisis.h"
 
 namespace {
@@ -21,23 +23,12 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 // second; hand 3 is under way and has a summary that must not count.
 void Mesa(int E1, int E2, int P = 0, int C = 0, int T = 100, int sistema = 2) {
   prueba::PreparaTutor();
-  JugadaElegida = 1;
-  FichaAnalizadaA = 3;
-  FichaAnalizadaB = 5;
-  ValorOtroExtremo = 2;
-  ParejaQueSeAnotaLosTantos = 1;
-  SistemaDeAnotacion = static_cast<vb::Integer>(sistema);
-  TantosDeLaPartida = static_cast<vb::Integer>(T);
-  ResumenesManos(1) = ResumenMano{1, 1, 2, static_cast<vb::Integer>(P)};
-  ResumenesManos(2) = ResumenMano{2, 2, 1, static_cast<vb::Integer>(C)};
+  escena::MesaEstimacionCierre(E1, E2, P, C, T, sistema);
   ResumenesManos(3) = ResumenMano{1, 1, 2, 60};
-  NumeroMano = 3;
-  EstimacionCandidato(1, 1) = static_cast<vb::Integer>(E1);
-  EstimacionCandidato(1, 2) = static_cast<vb::Integer>(E2);
   CriteriosJugada(1, crit::PuntuacionCierre) = 800;
 }
 
-void Criterio(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 // What code 690 writes as the first sentence of the conclusions; the
 // scoreboard's totals must come out as they went in.

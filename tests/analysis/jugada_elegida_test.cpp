@@ -11,7 +11,9 @@
 #include "conclusiones.h"
 #include "criterios.h"
 #include "drawing_state.h"
+#include "escena_jugada_elegida.h"
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "player_hooks.h"
 #include "texto_analisis.h"
 
@@ -21,27 +23,14 @@ namespace {
 
 using namespace cod;
 
-// Seat 1 (Lucía) by hand, partner Ana (3); the opponents Íñigo (2) and José (4).
-// The chosen tile a/b joins end 1 showing a; the other end shows v.
+// The chosen tile a/b joins end 1 showing a on the tutor's table; the other end shows v.
 void Mesa(int a, int b, int v) {
   prueba::PreparaTutor();
-  SaltoLinea = QStringLiteral("\r\n");
-  NumeroJugada = 9;
-  FichasEnMano(1) = 4;
-  SiguienteEnTurno = 2;
-  CompaneroEnTurno = 4;
-  LiderPareja = 3;
-  LiderContrarios = 2;
-  NumeroJugadasPosibles = 3;
-  JugadaElegida = 1;
-  JugadasPosibles(1, 1) = static_cast<vb::Integer>(a);
-  JugadasPosibles(1, 2) = static_cast<vb::Integer>(b);
-  ExtremosCarro(1) = static_cast<vb::Integer>(a);
-  ExtremosCarro(2) = static_cast<vb::Integer>(v);
+  escena::MesaJugadaElegida(a, b, v);
   DadoMano = 0;
 }
 
-void Pon(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 // What the codes write after the title, the counter reset after it as the player does.
 QString Conclusiones(const std::vector<int>& codigos) {
@@ -57,35 +46,21 @@ QString Conclusiones(const std::vector<int>& codigos) {
 // The seat in turn's last lead-suit tile: it led with the 5/1 and holds one five.
 void UltimaDeSalida(int b) {
   Mesa(3, b, 6);
-  JugadorSalida = 1;
-  prueba::Sale(1, b, 1);
-  FichasPorPalo(1, b) = 1;
-  JugadasPorPalo(b) = 2;
+  escena::UltimaDeSalida(b);
 }
 
-void Referencias(int s1, int s2, int casiAgotada) {
-  Pon(crit::ReferenciaRespondida1, s1);
-  Pon(crit::ReferenciaRespondida2, s2);
-  Pon(crit::ReferenciaUnicaCasiAgotada, casiAgotada);
-  OrdenPalosPareja(1, 1) = 5;
-}
+using escena::Referencias;
 
 void Ahorca(int a, int poseedor, int ultima) {
   Mesa(a, 2, 4);
-  Pon(crit::AhorcaDobleRival, 200);
-  Pon(crit::PoseedorDobleAhorcado, poseedor);
-  Pon(crit::AhorcaUltimaFicha, ultima);
+  escena::Ahorca(poseedor, ultima);
 }
 
 // The look-ahead's winner w, by criterion k, among n candidates; the tile 4/2 chosen.
 void Final(int k, int w, int n) {
   Mesa(4, 2, 6);
-  NumeroJugadasPosibles = static_cast<vb::Integer>(n);
-  Pon(k, w);
-  Pon(crit::FinalConCierre, 1);
-  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
-  UltimaFichaConocida(3) = HallaIndiceFicha(2, 6);
-  UltimaFichaConocida(4) = HallaIndiceFicha(0, 5);
+  escena::Final(k, w, n);
+  Criterio(crit::FinalConCierre, 1);
 }
 
 struct Caso {
@@ -484,7 +459,7 @@ class ThroughThePlayer : public ::testing::Test {
 };
 
 TEST_F(ThroughThePlayer, AWinnerWhateverIsPlayedOpensTheSection) {
-  Pon(crit::GanaTodosMismoMargen, 1);
+  Criterio(crit::GanaTodosMismoMargen, 1);
   EXPECT_TRUE(Seccion().startsWith(
       QStringLiteral("Ninguna de las tres posibles opciones puede cambiar el resultado final de la mano porque vas a "
                      "ganarla con el mismo tanteo, juegues la que juegues. Puedes jugar, por ejemplo, el 4/2.")))
@@ -492,9 +467,9 @@ TEST_F(ThroughThePlayer, AWinnerWhateverIsPlayedOpensTheSection) {
 }
 
 TEST_F(ThroughThePlayer, TheHangedDoubleFollowsTheLastResort) {
-  Pon(crit::CierraPaloCubierto, -150);
-  Pon(crit::AhorcaDobleRival, 200);
-  Pon(crit::PoseedorDobleAhorcado, 2);
+  Criterio(crit::CierraPaloCubierto, -150);
+  Criterio(crit::AhorcaDobleRival, 200);
+  Criterio(crit::PoseedorDobleAhorcado, 2);
   EXPECT_TRUE(Seccion().startsWith(
       QString::fromUtf8("Como no hay otra alternativa mejor que esta, vas a dejar ir la última mixta del palo de "
                         "cuatros. Además, vas a ahorcar la doble de cuatros que tiene el jugador mano contrario.")))

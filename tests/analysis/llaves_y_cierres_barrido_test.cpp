@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogo_llaves_y_cierres.h"
+#include "escena_llaves_y_cierres.h"
 #include "mesa_tutor.h"
 #include "texto_analisis.h"
 
@@ -21,7 +22,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 vb::Integer Ficha(int a, int b) { return HallaIndiceFicha(static_cast<vb::Integer>(a), static_cast<vb::Integer>(b)); }
 
-constexpr int kJugada = 9;
+constexpr int kJugada = escena::kJugadaLlaves;
 
 // Who the seat in turn (José, by hand) knows or guesses holds the code's tile.
 enum Poseedor { Nadie, ElMovedor, Inigo, Ana, UnoPosible, DosPosibles, TresPosibles };
@@ -40,23 +41,9 @@ void Sabe(vb::Integer ficha, Poseedor p) {
   }
 }
 
-// Lucía (seat 1) lays A/B on end 1 at play 9, `otro` at end 2; Íñigo, who
-// plays after her, laid six of the plays before, so he has one tile left.
 void Mesa(int A, int B, int otro, int dado) {
   prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  ControlDelJuego(1) = 2;
-  ControlDelJuego(4) = 1;
-  JugadorEnTurno = 4;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  const int antes[] = {2, 2, 2, 2, 2, 2, 3, 4};
-  for (int k = 1; k < kJugada; ++k) prueba::Pone(k, antes[k - 1], 6, 6, 1, 6, 6);
-  prueba::Pone(kJugada, 1, A, B, 1, A, otro);
-  Jugadas(kJugada).ExtremoOpuesto = static_cast<vb::Integer>(otro);
-  NumeroJugada = kJugada + 1;
-  DadoMano = static_cast<vb::Integer>(dado);
+  escena::MesaLlavesYCierres(A, B, otro, dado);
 }
 
 // Both sides of each bound.
@@ -84,11 +71,7 @@ struct Lectura {
 // The code's body as the sentence `orden` (1 or 2) of its play.
 Lectura Lee(int codigo, int orden) {
   VaciaTextoAnalisis();
-  prueba::Explica(kJugada, {});
-  ContadorSujeto = static_cast<vb::Integer>(orden - 1);
-  const auto antes = TextoAnalisis.size() + (orden == 2 ? 1 : 0);
-  RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-  return {TextoAnalisis.mid(antes), orden == 2, {}};
+  return {prueba::FraseDeJugada(kJugada, codigo, orden), orden == 2, {}};
 }
 
 // What every body that writes passes.

@@ -25,19 +25,8 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 // end 1, which shows A, while end 2 shows `otro`; `mano` held the fewest
 // tiles then. Play 5 is the one explained.
 void Mano(int jugador, int A, int B, int otro, int mano, int a = 5, int b = 3) {
-  prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  SiguienteEnTurno = 2;
-  prueba::Sale(1, a, b);
-  prueba::Pone(2, 2, b, 1, 1, b, a);
-  prueba::Pone(3, 3, a, 2, 2, 1, a);
-  prueba::Pone(4, 4, 1, 4, 1, 1, 2);
-  prueba::Pone(5, jugador, A, B, 1, A, otro);
+  prueba::QuintaJugada(a, b, jugador, A, B, otro);
   Jugadas(5).JugadorMenosFichas = static_cast<vb::Integer>(mano);
-  NumeroJugada = 6;
 }
 
 // What one note writes for play 5 as the `orden`-th sentence of the play,

@@ -33,18 +33,7 @@ constexpr int kSinPalo = 99;
 // Lucía (seat 1) leads a/b; four plays later seat `jugador` lays A/B on end 1
 // while end 2 shows `otro`. Play 5 is the one explained.
 void Mano(int a, int b, int jugador, int A, int B, int otro) {
-  prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  SiguienteEnTurno = 2;
-  prueba::Sale(1, a, b);
-  prueba::Pone(2, 2, b, 1, 1, b, a);
-  prueba::Pone(3, 3, a, 2, 2, 1, a);
-  prueba::Pone(4, 4, 1, 4, 1, 1, 2);
-  prueba::Pone(5, jugador, A, B, 1, A, otro);
-  NumeroJugada = 6;
+  prueba::QuintaJugada(a, b, jugador, A, B, otro);
 }
 
 void Campos(int f1, int f2, int f3, int f4) {
@@ -207,11 +196,7 @@ TEST(PalosAbiertos, SweepEveryWordingReadsWholeOnEveryValueThatChoosesOrFillsIt)
                     const int otroAsiento = jugador == 1 ? 4 : 3;
                     Jugadas(5).PoneDeCara = static_cast<vb::Integer>(companero ? Companero(jugador) : otroAsiento);
                     Jugadas(5).PoneDeCaraDato = static_cast<vb::Integer>(veces);
-                    prueba::Explica(5, {});
-                    ContadorSujeto = static_cast<vb::Integer>(orden - 1);
-                    const auto antes = TextoAnalisis.size() + (orden == 2 ? 1 : 0);
-                    RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-                    const QString t = TextoAnalisis.mid(antes);
+                    const QString t = prueba::FraseDeJugada(5, codigo, orden);
                     const std::string s = t.toStdString();
                     SCOPED_TRACE(testing::Message() << codigo << ", end " << otro << ", face " << cara << ", seat "
                                                     << jugador << ", strong " << fuerte << ", times " << veces
@@ -224,7 +209,7 @@ TEST(PalosAbiertos, SweepEveryWordingReadsWholeOnEveryValueThatChoosesOrFillsIt)
                     EXPECT_FALSE(t.contains(U("  ")) || t.contains(U(" .")) || t.contains(U(" ,")));
                     EXPECT_FALSE(t.contains(U(",,")) || t.contains(U(",.")));
                     if (orden == 2) {
-                      EXPECT_EQ(TextoAnalisis.mid(antes - 3, 3), U("\r\n "));
+                      EXPECT_EQ(TextoAnalisis.chopped(t.size()).right(3), U("\r\n "));
                     }
                     // The subject: the name first, "este jugador" second, a capital only at the start.
                     EXPECT_FALSE(t.contains(orden == 1 ? U("ste jugador") : NombresJugadores(jugador)));

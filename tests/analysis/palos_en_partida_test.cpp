@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analisis_state.h"
+#include "analiza_a_mano.h"
 #include "analysis_hooks.h"
 #include "codigos_analisis.h"
 #include "corredor.h"
@@ -43,14 +44,8 @@ TEST(PalosEnPartida, EveryBodyTheRealPlayerSendsReadsWhole) {
   std::map<int, int> enviados;
   std::vector<std::string> faltas;
   o.AlAnalizar = [&] {
-    const vb::Integer J = JugadorEnTurno;
-    const vb::Integer control = ControlDelJuego(J);
-    const auto real = HooksJugador.RedactaAnalisis;
-    ControlDelJuego(J) = 1;
-    HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
     HooksAnalisis.PuedeResponderJugador = PuedeResponderJugador;
-    HooksJugador.RedactaAnalisis = [&](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3,
-                                       vb::Integer p4) {
+    prueba::AnalizaAMano([&](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
       if (!kCodigos.count(c) || !PuedeAconsejar()) return RedactaAnalisis(c, p1, p2, p3, p4);
       const QString antes = TextoAnalisis;
       RedactaAnalisis(c, p1, p2, p3, p4);
@@ -65,12 +60,8 @@ TEST(PalosEnPartida, EveryBodyTheRealPlayerSendsReadsWhole) {
         faltas.push_back(donde + propio.toStdString());
       const QString cuerpo = c == cod::OpcionCompaneroPuedeRepetir ? propio.mid(2) : propio;
       if (cuerpo.contains(QStringLiteral("  "))) faltas.push_back(donde + "double blank: " + propio.toStdString());
-    };
-    AnalizaJugada();
-    HooksJugador.RedactaAnalisis = real;
-    HooksAnalisis.ValorSeccionAnalisis = nullptr;
+    });
     HooksAnalisis.PuedeResponderJugador = nullptr;
-    ControlDelJuego(J) = control;
   };
   JuegaManosSinVentana(o);
   for (const std::string& f : faltas) ADD_FAILURE() << f;

@@ -13,14 +13,7 @@ using namespace prueba;
 void Estudia(int A, int B, int V) {
   NumeroJugadasPosibles = 1;
   Candidata(1, A, B);
-  Extremos(A, V);
-  FichaAnalizadaA = static_cast<vb::Integer>(A);
-  FichaAnalizadaB = static_cast<vb::Integer>(B);
-  FichaDoble = vb::toBool(A == B);
-  FichaNoDoble = vb::toBool(A != B);
-  ExtremoJugada = 1;
-  OtroExtremo = 2;
-  ValorOtroExtremo = static_cast<vb::Integer>(V);
+  muestra::Estudia(A, B, V);
 }
 
 QString Opcion(int codigo, int p1 = 0, int p2 = 0) { return Opciones(1, {{codigo, p1, p2}}); }

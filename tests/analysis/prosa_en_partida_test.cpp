@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "analiza_a_mano.h"
 #include "corredor.h"
 #include "decision.h"
 #include "mesa_tutor.h"
@@ -29,11 +30,8 @@ TEST(ProsaEnPartida, FrasesEnterasEnManosReales) {
   o.Manos = 10;
   o.AlAnalizar = [&vistos] {
     if (NumeroJugada < 5 || FichasEnMano(JugadorEnTurno) < 2) return;
-    const vb::Integer control = ControlDelJuego(JugadorEnTurno);
-    const auto redacta = HooksJugador.RedactaAnalisis;
-    HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
-    HooksJugador.RedactaAnalisis = [&vistos](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3,
-                                             vb::Integer p4) {
+    VaciaTextoAnalisis();
+    prueba::AnalizaAMano([&vistos](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
       const QString antes = TextoAnalisis;
       const auto tanteo = Tanteo;
       RedactaAnalisis(c, p1, p2, p3, p4);
@@ -47,12 +45,7 @@ TEST(ProsaEnPartida, FrasesEnterasEnManosReales) {
       if (c != cod::OpcionEntradaCompaneroPosible && !nuevo.contains(QStringLiteral("Ellos:")))
         EXPECT_FALSE(nuevo.contains(QStringLiteral("  "))) << s;
       for (int i = 0; i <= 4; ++i) EXPECT_EQ(Tanteo(i), tanteo(i)) << s;
-    };
-    ControlDelJuego(JugadorEnTurno) = 1;
-    VaciaTextoAnalisis();
-    AnalizaJugada();
-    ControlDelJuego(JugadorEnTurno) = control;
-    HooksJugador.RedactaAnalisis = redacta;
+    });
   };
   JuegaManosSinVentana(o);
   std::string resumen;

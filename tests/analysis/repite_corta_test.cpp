@@ -24,23 +24,12 @@ constexpr int kSinPalo = 99;
 // end 1, which shows A, while end 2 shows `otro`, last laid there by
 // `abridor`. Play 5 is the one explained; no strong suit of the pair is set.
 void Mano(int a, int b, int jugador, int A, int B, int otro, int abridor = 3) {
-  prueba::PreparaTutor();
-  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
-  IncrementoTurno = 1;
-  NumeroMano = 2;
-  JugadorSalida = 1;
-  SiguienteEnTurno = 2;
-  prueba::Sale(1, a, b);
-  prueba::Pone(2, 2, b, 1, 1, b, a);
-  prueba::Pone(3, 3, a, 2, 2, 1, a);
-  prueba::Pone(4, 4, 1, 4, 1, 1, 2);
-  prueba::Pone(5, jugador, A, B, 1, A, otro);
+  prueba::QuintaJugada(a, b, jugador, A, B, otro);
   Jugada& j = Jugadas(5);
   j.ExtremoOpuesto = static_cast<vb::Integer>(otro);
   j.UltimoOtroExtremo = static_cast<vb::Integer>(abridor);
   j.IgualaExtremos = B == otro ? 1 : 0;
   j.PalosContrarios1 = j.PalosContrarios2 = kSinPalo;
-  NumeroJugada = 6;
 }
 
 // What the walk writes for play 5 after its header line.
@@ -295,11 +284,7 @@ TEST(RepiteCorta, SweepEveryWordingReadsWhole) {
                 for (int dado : dados) {
                   DadoMano = static_cast<vb::Integer>(dado);
                   VaciaTextoAnalisis();
-                  prueba::Explica(5, {});
-                  ContadorSujeto = static_cast<vb::Integer>(orden - 1);
-                  const auto antes = TextoAnalisis.size() + (orden == 2 ? 1 : 0);
-                  RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-                  const QString t = TextoAnalisis.mid(antes);
+                  const QString t = prueba::FraseDeJugada(5, codigo, orden);
                   const std::string s = t.toStdString();
                   SCOPED_TRACE(testing::Message() << codigo << ", " << A << "/" << B << ", other end " << otro
                                                   << ", strong " << fuerte << ", seat " << jugador << ", die " << dado

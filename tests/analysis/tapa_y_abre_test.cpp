@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "criterios.h"
+#include "escena_tapa_y_abre.h"
 #include "mesa_tutor.h"
 #include "redaccion.h"
 
@@ -19,29 +20,10 @@ namespace {
 
 const QString kCabecera = QStringLiteral("[4/0]:");
 
-// Lucía (1) in turn with Ana (3); Íñigo (2) led 5/3 and plays next, José (4)
-// before Lucía. The candidate lays A on end 1, the other end shows 2; Ana laid
-// the last tile on end 1, Íñigo on end 2. No flag, no reference suit.
+// The candidate A/B on the tutor's table, Íñigo (2) having led 5/3.
 void Mesa(int A, int B) {
   prueba::PreparaTutor();
-  prueba::Sale(2, 5, 3);
-  JugadorSalida = 2;
-  NumeroJugada = 8;
-  SiguienteEnTurno = 2;
-  CompaneroEnTurno = 4;
-  JugadorMenosFichas = 4;
-  LiderPareja = 1;
-  LiderContrarios = 4;
-  OpcionExplicada = 1;
-  FichaAnalizadaA = static_cast<vb::Integer>(A);
-  FichaAnalizadaB = static_cast<vb::Integer>(B);
-  ExtremoJugada = 1;
-  OtroExtremo = 2;
-  ExtremosCarro(1) = static_cast<vb::Integer>(A);
-  ExtremosCarro(2) = ValorOtroExtremo = 2;
-  JugadorUltimoExtremo(1) = 3;
-  JugadorUltimoExtremo(2) = 2;
-  PalosReferencia(1) = PalosReferencia(2) = 99;
+  escena::MesaCubreYAbre(A, B);
 }
 
 // What code 401 adds after the candidate's header.

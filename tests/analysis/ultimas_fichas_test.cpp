@@ -12,31 +12,20 @@
 #include <vector>
 
 #include "criterios.h"
+#include "escena_tapa_y_abre.h"
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "redaccion.h"
 
 namespace {
 
-// Lucía (1) in turn chose 6/4 (6 joins, 4 is left open, 5 at the other end);
-// Íñigo (2) plays next and leads the hand and his pair; Ana (3), Lucía's
-// partner, holds 5/2 as her last tile, Íñigo 3/1 as his.
+// Lucía (1) in turn chose 6/4 on the tutor's table; Ana and Íñigo hold their last tiles.
 void Mesa() {
   prueba::PreparaTutor();
-  SiguienteEnTurno = 2;
-  CompaneroEnTurno = 4;
-  LiderPareja = 1;
-  LiderContrarios = 2;
-  JugadorMenosFichas = 2;
-  JugadaElegida = 1;
-  FichaAnalizadaA = 6;
-  FichaAnalizadaB = 4;
-  ValorOtroExtremo = 5;
-  ContadorFrases = 0;
-  UltimaFichaConocida(3) = HallaIndiceFicha(2, 5);
-  UltimaFichaConocida(2) = HallaIndiceFicha(1, 3);
+  escena::MesaUltimasFichas();
 }
 
-void Criterio(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 // The sentence the code writes at the die Dado.
 QString Concluye(int Codigo, int Dado) {

@@ -40,6 +40,16 @@ std::span<const CuerpoDeConclusion> CuerposConclusionesEstimacion();      // 690
 std::span<const CuerpoDeConclusion> CuerposConclusionesRiesgoCierre();    // 691, 692
 std::span<const CuerpoDeConclusion> CuerposConclusionesLlavesYFinal();    // 693-699
 
+// The values most bodies fill their wordings with: the chosen tile, the suit
+// it covers and the suit it leaves open.
+inline redaccion::Valores ValoresComunes(const EntradaConclusion& e) {
+  redaccion::Valores v;
+  v[QStringLiteral("TextoFicha")] = e.TextoFicha;
+  v[QStringLiteral("PaloA")] = e.NombrePaloA;
+  v[QStringLiteral("PaloB")] = e.NombrePaloB;
+  return v;
+}
+
 // The locals every body of the code reads, from the chosen play's state.
 EntradaConclusion EntradaDeConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2);
 

@@ -270,14 +270,6 @@ constexpr Redaccion kCatalogo[] = {
 // The opening of an addition that follows another sentence.
 const char kAdemas[] = "Además, ";
 
-Valores Comunes(const EntradaConclusion& e) {
-  Valores v;
-  v[QStringLiteral("TextoFicha")] = e.TextoFicha;
-  v[QStringLiteral("PaloA")] = e.NombrePaloA;
-  v[QStringLiteral("PaloB")] = e.NombrePaloB;
-  return v;
-}
-
 // Criterion k of the chosen play; nothing when it cannot be read.
 std::optional<int> DeLaElegida(const EntradaConclusion& e, int k) {
   std::optional<int> valor;
@@ -307,7 +299,7 @@ bool EscribeAdicion(int Codigo, const Valores& v) {
 }
 
 void AbrePaloFuerte(const EntradaConclusion& e) {
-  Valores v = Comunes(e);
+  Valores v = ValoresComunes(e);
   std::optional<bool> ultimaDeSalida;
   vb::step([&] {
     const auto B = static_cast<vb::Integer>(redaccion::Cara(FichaAnalizadaB));
@@ -330,14 +322,14 @@ void AbrePaloFuerte(const EntradaConclusion& e) {
 }
 
 void CubrePaloRival(const EntradaConclusion& e) {
-  Valores v = Comunes(e);
+  Valores v = ValoresComunes(e);
   Anota(v, QStringLiteral("ArticuloA"),
         [] { return redaccion::Concuerda(FichaAnalizadaA, QStringLiteral("las "), QStringLiteral("los ")); });
   Escribe(cod::ConclusionCubrePaloRival, DadoMano, v);
 }
 
 void CompaneroResponde(const EntradaConclusion& e) {
-  Valores v = Comunes(e);
+  Valores v = ValoresComunes(e);
   const std::optional<int> s1 = DeLaElegida(e, crit::ReferenciaRespondida1);
   const std::optional<int> s2 = DeLaElegida(e, crit::ReferenciaRespondida2);
   const std::optional<int> casiAgotada = DeLaElegida(e, crit::ReferenciaUnicaCasiAgotada);
@@ -361,10 +353,10 @@ void CompaneroResponde(const EntradaConclusion& e) {
   Escribe(cod::ConclusionCompaneroResponde, DadoMano, v);
 }
 
-void CubrePaloRehusado(const EntradaConclusion& e) { EscribeAdicion(cod::ConclusionCubrePaloRehusado, Comunes(e)); }
+void CubrePaloRehusado(const EntradaConclusion& e) { EscribeAdicion(cod::ConclusionCubrePaloRehusado, ValoresComunes(e)); }
 
 void AhorcaDobleRival(const EntradaConclusion& e) {
-  Valores v = Comunes(e);
+  Valores v = ValoresComunes(e);
   const std::optional<int> poseedor = DeLaElegida(e, crit::PoseedorDobleAhorcado);
   if (poseedor)
     v[QStringLiteral("Poseedor")] = *poseedor == LiderContrarios ? QStringLiteral("el jugador mano contrario")
@@ -375,13 +367,13 @@ void AhorcaDobleRival(const EntradaConclusion& e) {
 }
 
 void PuntasIguales(const EntradaConclusion& e) {
-  const Valores v = Comunes(e);
+  const Valores v = ValoresComunes(e);
   if (!Escribe(cod::ConclusionPuntasIguales, FichaAnalizadaB, v)) return;
   if (LiderPareja == JugadorEnTurno) Continua(kEresElMano, 0, v);
 }
 
 void CompaneroDuenoPalo(const EntradaConclusion& e) {
-  const Valores v = Comunes(e);
+  const Valores v = ValoresComunes(e);
   if (!Escribe(cod::ConclusionCompaneroDuenoPalo, FichaAnalizadaB, v)) return;
   vb::step([&] {
     if (LiderPareja == Companero(JugadorEnTurno)) Continua(kCompaneroEsElMano, 0, v);
@@ -389,7 +381,7 @@ void CompaneroDuenoPalo(const EntradaConclusion& e) {
 }
 
 void DobleAntesDeFirme(const EntradaConclusion& e) {
-  Valores v = Comunes(e);
+  Valores v = ValoresComunes(e);
   Anota(v, QStringLiteral("OtraFicha"), [] {
     return redaccion::Concuerda(FichaAnalizadaB, QStringLiteral("la otra "), QStringLiteral("el otro ")) +
            redaccion::NombreNumero(FichaAnalizadaB);
@@ -400,7 +392,7 @@ void DobleAntesDeFirme(const EntradaConclusion& e) {
 // One sentence by the die, with the common values only.
 template <int Codigo>
 void Sencilla(const EntradaConclusion& e) {
-  Escribe(Codigo, DadoMano, Comunes(e));
+  Escribe(Codigo, DadoMano, ValoresComunes(e));
 }
 
 // 678 to 685: the seat W that a criterion names wins the hand; the count of
@@ -426,7 +418,7 @@ void FinalConocido(const EntradaConclusion& e) {
   for (const FinalDeMano& c : kFinales)
     if (c.codigo == e.Codigo) f = &c;
   if (!f) return;
-  Valores v = Comunes(e);
+  Valores v = ValoresComunes(e);
   v[QStringLiteral("Cuenta")] = prosa::Cuenta(NumeroJugadasPosibles);
   const std::optional<int> ganador = DeLaElegida(e, f->ganador);
   if (!ganador) return;

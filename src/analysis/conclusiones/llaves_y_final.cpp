@@ -282,14 +282,6 @@ const Redaccion kFinales[] = {
 // The differences of closing pips up to which the better placement is only a little better.
 constexpr int kDiferenciaPequena = 6;
 
-redaccion::Valores ValoresFicha(const EntradaConclusion& e) {
-  redaccion::Valores v;
-  v[QStringLiteral("TextoFicha")] = e.TextoFicha;
-  v[QStringLiteral("PaloA")] = e.NombrePaloA;
-  v[QStringLiteral("PaloB")] = e.NombrePaloB;
-  return v;
-}
-
 // The first case of the key that holds, 0 for none: the comparison of the placements is then written.
 int CasoLlave(vb::Integer c206, vb::Integer c214, vb::Integer c215) {
   switch (c206) {
@@ -369,7 +361,7 @@ void DoblesColgados(redaccion::Valores v, vb::Integer c206) {
 }
 
 void ComparaLlaves(const EntradaConclusion& e) {
-  const redaccion::Valores v = ValoresFicha(e);
+  const redaccion::Valores v = ValoresComunes(e);
   prosa::Escribe(kLlaves, kApertura, DadoMano, v);
   vb::Integer c206 = 0, c214 = 0, c215 = 0;
   vb::step([&] { c206 = prosa::Criterio(e.JugadaElegida, crit::TipoCierre); });

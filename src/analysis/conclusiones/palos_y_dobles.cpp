@@ -211,14 +211,6 @@ vb::Integer CaraA() { return static_cast<vb::Integer>(redaccion::Cara(FichaAnali
 vb::Integer CaraB() { return static_cast<vb::Integer>(redaccion::Cara(FichaAnalizadaB)); }
 
 // The values every body of this family may use; one that cannot be had is left out.
-redaccion::Valores Comunes(const EntradaConclusion& e) {
-  redaccion::Valores v;
-  v[QStringLiteral("TextoFicha")] = e.TextoFicha;
-  v[QStringLiteral("PaloA")] = e.NombrePaloA;
-  v[QStringLiteral("PaloB")] = e.NombrePaloB;
-  return v;
-}
-
 // Both ends show the same value after the play: "igualar", else "abrir".
 void AnotaVerbo(redaccion::Valores& v) {
   Anota(v, QStringLiteral("Verbo"),
@@ -232,11 +224,11 @@ void AnotaFichaCompanero(redaccion::Valores& v) {
 }
 
 // A body of one sentence chosen by the die.
-void PorDado(const EntradaConclusion& e) { prosa::Escribe(kFrases, e.Codigo, DadoMano, Comunes(e)); }
+void PorDado(const EntradaConclusion& e) { prosa::Escribe(kFrases, e.Codigo, DadoMano, ValoresComunes(e)); }
 
 // A body of one sentence chosen by B.
 void PorB(const EntradaConclusion& e) {
-  const redaccion::Valores v = Comunes(e);
+  const redaccion::Valores v = ValoresComunes(e);
   vb::step([&] { prosa::Escribe(kFrases, e.Codigo, CaraB(), v); });
 }
 
@@ -256,7 +248,7 @@ void CierraPaloSalidor(const EntradaConclusion&) {
 
 // 594: the tail says whose suit the ends are squared to, whatever the die.
 void IgualaConManoFuerte(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   Anota(v, QStringLiteral("Cola"), [] {
     return JugadorUltimoExtremo(OtroExtremo) == JugadorSalida
                ? QStringLiteral("aunque iguales al palo de la salida contraria.")
@@ -267,14 +259,14 @@ void IgualaConManoFuerte(const EntradaConclusion& e) {
 
 // 601 and 606 are chosen by A.
 void PorA(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   if (e.Codigo == cod::ConclusionPaloLibreLargo) AnotaVerbo(v);
   vb::step([&] { prosa::Escribe(kFrases, e.Codigo, CaraA(), v); });
 }
 
 // 603: its last wording names the double by its number.
 void SueltaDoble(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   Anota(v, QStringLiteral("ElNumeroA"), [] {
     return redaccion::Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el ")) +
            redaccion::NombreNumero(FichaAnalizadaA);
@@ -283,7 +275,7 @@ void SueltaDoble(const EntradaConclusion& e) {
 }
 
 void PaloPrometedor(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   AnotaVerbo(v);
   vb::step([&] { prosa::Escribe(kFrases, e.Codigo, CaraB(), v); });
 }
@@ -297,14 +289,14 @@ void SueltaDobleAlto(const EntradaConclusion& e) {
 
 // 613 and 616 name the partner's last tile.
 void ConFichaCompanero(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   AnotaFichaCompanero(v);
   prosa::Escribe(kFrases, e.Codigo, DadoMano, v);
 }
 
 // 614: one suit when the ends square to it, else both of the partner's tile.
 void PuntasParaCompanero(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   AnotaFichaCompanero(v);
   Anota(v, QStringLiteral("Concordancia"), [&] {
     return prosa::Criterio(e.JugadaElegida, crit::TipoEntrada) == 1 ? QStringLiteral("el mismo palo")
@@ -316,7 +308,7 @@ void PuntasParaCompanero(const EntradaConclusion& e) {
 // 615: the partner's last tile is unknown but every tile it may be fits. A
 // count outside 1..6 cannot be said: the wording without it stands in.
 void CompaneroSaleSeguro(const EntradaConclusion& e) {
-  redaccion::Valores v = Comunes(e);
+  redaccion::Valores v = ValoresComunes(e);
   Anota(v, QStringLiteral("PosiblesFichas"), [&]() -> QString {
     const vb::Integer n = prosa::Criterio(e.JugadaElegida, crit::FichasPosiblesEntrada);
     if (n == 1) return QStringLiteral("la única posible ficha");

@@ -153,16 +153,8 @@ QString FraseNumero(int Cara) {
   return redaccion::Concuerda(Cara, QStringLiteral("la "), QStringLiteral("el ")) + redaccion::NombreNumero(Cara);
 }
 
-Valores Base(const EntradaConclusion& e) {
-  Valores v;
-  v[QStringLiteral("TextoFicha")] = e.TextoFicha;
-  v[QStringLiteral("PaloA")] = e.NombrePaloA;
-  v[QStringLiteral("PaloB")] = e.NombrePaloB;
-  return v;
-}
-
 void CortaUltimaFicha(const EntradaConclusion& e) {
-  Valores v = Base(e);
+  Valores v = ValoresComunes(e);
   const vb::Integer companero = Companero(JugadorEnTurno);
   const vb::Integer cortado = Criterio(e, crit::JugadorCortado);
   QString frase = ContadorFrases == 1 ? Texto(k618Primera, 0, v) : Texto(k618Ademas, 0, v);
@@ -179,7 +171,7 @@ void CortaUltimaFicha(const EntradaConclusion& e) {
 
 // 620 and 621: the next seat's tile lets the partner's last tile in.
 void Entrada(const EntradaConclusion& e, int Apertura, int Bandas) {
-  Valores v = Base(e);
+  Valores v = ValoresComunes(e);
   v[QStringLiteral("FichaCompanero")] = UltimaFicha(Companero(JugadorEnTurno));
   v[QStringLiteral("Nombre")] = redaccion::NombreJugador(SiguienteEnTurno);
   v[QStringLiteral("FichaEntrada")] =
@@ -191,7 +183,7 @@ void EntradaPosible(const EntradaConclusion& e) { Entrada(e, k620Apertura, k620)
 void EntradaSegura(const EntradaConclusion& e) { Entrada(e, k621Apertura, k621); }
 
 void QuedaFirme(const EntradaConclusion& e) {
-  const Valores v = Base(e);
+  const Valores v = ValoresComunes(e);
   const vb::Integer companero = Companero(JugadorEnTurno);
   QString frase;
   if (Criterio(e, crit::PoseedorFirme) == JugadorEnTurno) {
@@ -207,7 +199,7 @@ void QuedaFirme(const EntradaConclusion& e) {
 }
 
 void HacePasarLiderRival(const EntradaConclusion& e) {
-  Valores v = Base(e);
+  Valores v = ValoresComunes(e);
   v[QStringLiteral("Nombre")] = redaccion::NombreJugador(LiderContrarios);
   const bool seguro = Criterio(e, crit::LiderRivalSinSalida) > 0 && Criterio(e, crit::LiderQuePasa) == SiguienteEnTurno;
   v[QStringLiteral("Verbo1")] = seguro ? QStringLiteral("harías") : QStringLiteral("podrías hacer");
@@ -216,14 +208,14 @@ void HacePasarLiderRival(const EntradaConclusion& e) {
 }
 
 void CubrePaloFalloCompanero(const EntradaConclusion& e) {
-  Valores v = Base(e);
+  Valores v = ValoresComunes(e);
   v[QStringLiteral("Nombre")] = redaccion::NombreJugador(LiderPareja);
   v[QStringLiteral("Numero")] = FraseNumero(FichaAnalizadaA);
   AnadeTextoAna(Texto(k628Apertura, 0, v) + Texto(k628, DadoMano, v));
 }
 
 void DejaPaloFalloRival(const EntradaConclusion& e) {
-  Valores v = Base(e);
+  Valores v = ValoresComunes(e);
   v[QStringLiteral("Nombre")] = redaccion::NombreJugador(LiderContrarios);
   v[QStringLiteral("Numero")] = FraseNumero(ValorOtroExtremo);
   v[QStringLiteral("PaloV")] = redaccion::NombrePalo(ValorOtroExtremo);
@@ -231,7 +223,7 @@ void DejaPaloFalloRival(const EntradaConclusion& e) {
 }
 
 void OtraHariaPasarCompanero(const EntradaConclusion& e) {
-  Valores v = Base(e);
+  Valores v = ValoresComunes(e);
   v[QStringLiteral("Nombre")] = redaccion::NombreJugador(LiderPareja);
   v[QStringLiteral("Final")] =
       LiderPareja == JugadorMenosFichas ? QStringLiteral(" y del juego actual.") : QStringLiteral(".");

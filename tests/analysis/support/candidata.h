@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 
 namespace prueba {
 
@@ -19,14 +20,10 @@ inline void CandidataEstudiada(int a, int b, int v) {
   LiderContrarios = 2;
   OpcionExplicada = 1;
   NumeroJugada = 9;
-  FichaAnalizadaA = static_cast<vb::Integer>(a);
-  FichaAnalizadaB = static_cast<vb::Integer>(b);
-  ValorOtroExtremo = static_cast<vb::Integer>(v);
-  FichaDoble = vb::toBool(a == b);
-  FichaNoDoble = vb::toBool(a != b);
+  muestra::FichaEstudiada(a, b, v);
 }
 
-inline void Criterio(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 // The text the code adds after a header, the frame's separating blank included.
 inline QString Opcion(int Codigo, int P1 = 0, int P2 = 0, int P3 = 0) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "texto_analisis.h"
 
 namespace prueba {
@@ -26,18 +27,14 @@ inline void PreparaTurno() {
   NumeroJugada = 10;
 }
 
-// Candidate c joins face A to an end and leaves B open.
-inline void Candidata(int c, int A, int B) {
-  JugadasPosibles(c, 1) = static_cast<vb::Integer>(A);
-  JugadasPosibles(c, 2) = static_cast<vb::Integer>(B);
-}
+using muestra::Candidata;
 
 inline void Extremos(int e1, int e2) {
   ExtremosCarro(1) = static_cast<vb::Integer>(e1);
   ExtremosCarro(2) = static_cast<vb::Integer>(e2);
 }
 
-inline void Criterio(int c, int k, int valor) { CriteriosJugada(c, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 struct Codigo {
   int codigo;

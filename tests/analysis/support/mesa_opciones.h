@@ -12,6 +12,7 @@
 
 #include "criterios.h"
 #include "mesa_tutor.h"
+#include "muestra_mesa.h"
 #include "texto_analisis.h"
 
 namespace prueba {
@@ -73,7 +74,7 @@ inline QString Opcion(int codigo, int p1 = 0) {
   return TextoAnalisis.mid(antes);
 }
 
-inline void Criterio(int k, int valor) { CriteriosJugada(1, k) = static_cast<vb::Integer>(valor); }
+using muestra::Criterio;
 
 // No placeholder left, no double blank (376 brings its own), every sentence closed.
 inline void Limpio(int codigo, const QString& t, const std::string& donde) {

@@ -7,6 +7,7 @@
 #include "analisis_state.h"
 #include "analysis_hooks.h"
 #include "codigos_analisis.h"
+#include "muestra_mesa.h"
 #include "game_state.h"
 #include "player_state.h"
 #include "redacta_analisis.h"
@@ -34,23 +35,11 @@ inline void PreparaTutor() {
   DadoMano = 0;
 }
 
-// Play n by seat Jugador: face A joins end Lado, face B is left open; the ends before the play.
-inline void Pone(int n, int Jugador, int A, int B, int Lado, int Extremo1, int Extremo2) {
-  Jugada& j = Jugadas(n);
-  j = Jugada{};
-  j.Jugador = static_cast<vb::Integer>(Jugador);
-  j.ValorA = static_cast<vb::Integer>(A);
-  j.ValorB = static_cast<vb::Integer>(B);
-  j.Lado = static_cast<vb::Integer>(Lado);
-  j.Extremos(1) = static_cast<vb::Integer>(Extremo1);
-  j.Extremos(2) = static_cast<vb::Integer>(Extremo2);
-  j.Doble = vb::toBool(A == B);
-  j.NoDoble = vb::toBool(A != B);
-  j.Pensada = vb::True;
-}
-
-// The lead: face A toward end 2, face B at end 1.
-inline void Sale(int Jugador, int A, int B) { Pone(1, Jugador, A, B, 1, B, A); }
+// Plays, the lead and what the walk sends for a play, as the read-through writes them.
+using muestra::Explica;
+using muestra::FraseDeJugada;
+using muestra::Pone;
+using muestra::Sale;
 
 inline void Pasa(int n, int Jugador) {
   Jugada& j = Jugadas(n);
@@ -60,13 +49,25 @@ inline void Pasa(int n, int Jugador) {
   j.Lado = 9;
 }
 
-// What the antecedents walk sends for one play: its header, the counter
-// reset, then its codes, each through the gate.
-inline void Explica(int n, std::initializer_list<int> Codigos) {
-  IndiceJugada = static_cast<vb::Integer>(n);
-  RedactaAnalisis(1, 0, 0, 0, 0);
-  ContadorSujeto = 0;
-  for (int c : Codigos) RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
+// The second hand with every seat in it: Lucía (seat 1) leads, Íñigo (2)
+// plays after her.
+inline void SegundaMano() {
+  PreparaTutor();
+  for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
+  IncrementoTurno = 1;
+  NumeroMano = 2;
+  JugadorSalida = 1;
+  SiguienteEnTurno = 2;
+}
+
+// Lucía leads a/b; Íñigo lays b/1 on end 1, Ana a/2 on end 2, José 1/4 on
+// end 1; then seat `jugador` makes play 5, A/B on end 1 (showing A) while end
+// 2 shows `otro`.
+inline void QuintaJugada(int a, int b, int jugador, int A, int B, int otro) {
+  SegundaMano();
+  muestra::CuatroJugadas(a, b);
+  Pone(5, jugador, A, B, 1, A, otro);
+  NumeroJugada = 6;
 }
 
 }  // namespace prueba
