@@ -32,6 +32,11 @@ QString Cuenta(int n) {
   return QString::number(n);
 }
 
+QString NombreAsiento(int Jugador) {
+  if (Jugador == Companero(JugadorEnTurno)) return QStringLiteral("tu compañero");
+  return redaccion::NombreJugador(Jugador);
+}
+
 vb::Integer Criterio(int c, int k) {
   return CriteriosJugada(static_cast<vb::Integer>(c), static_cast<vb::Integer>(k));
 }

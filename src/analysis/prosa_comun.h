@@ -32,6 +32,10 @@ bool QuitaFinal(QStringView Final = u".");
 // digits for any other count, never an empty word.
 QString Cuenta(int n);
 
+// A seat as the prose names it: "tu compañero" for the partner of the seat
+// in turn, otherwise its player's name (checked).
+QString NombreAsiento(int Jugador);
+
 // Criterion k of candidate c, both checked (c 0..42, k 0..240); raises
 // vb::Error outside them, so the statement reading it is abandoned.
 vb::Integer Criterio(int c, int k);

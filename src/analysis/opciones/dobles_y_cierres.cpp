@@ -200,8 +200,7 @@ void PorCaraA(const EntradaOpcion& e) { prosa::Escribe(kFrases, e.Codigo, A(), {
 void DobleAhorcable(const EntradaOpcion& e) {
   Valores v = Nombres(e);
   if (e.Codigo == cod::OpcionDobleLibreAhorcadoPorForzado)
-    v[QStringLiteral("Q")] = e.P1 == Companero(JugadorEnTurno) ? QStringLiteral("tu compañero")
-                                                                : redaccion::NombreJugador(e.P1);
+    v[QStringLiteral("Q")] = prosa::NombreAsiento(e.P1);
   prosa::Escribe(kFrases, e.Codigo, DadoMano, v);
 }
 

@@ -21,7 +21,6 @@ using redaccion::Redaccion;
 // Each sentence or fragment has its key: code * 100 + k. Sentences keyed by a
 // face take the face as their choice, so a band ends one past its last face.
 enum Clave {
-  kTuCompanero = 1,  // the partner of the seat in turn, as the prose names it
   kAntesDeDoble,     // the article of a number word before "doble", by the face
   kDoble,
 
@@ -61,7 +60,6 @@ enum Clave {
 };
 
 constexpr Redaccion kRedacciones[] = {
-    {kTuCompanero, 100, "tu compañero"},
     {kAntesDeDoble, 1, "la "},
     {kAntesDeDoble, 7, "el "},
     {kDoble, 100, "{Articulo}{Numero} doble"},
@@ -177,12 +175,6 @@ QString Fragmento(int clave, int eleccion = 0, const redaccion::Valores& v = {})
 
 vb::Integer Criterio(const EntradaOpcion& e, int k) { return prosa::Criterio(e.OpcionExplicada, k); }
 
-// "tu compañero" for the partner of the seat in turn, else the seat's name.
-QString NombreDe(vb::Integer s) {
-  if (s == Companero(JugadorEnTurno)) return Fragmento(kTuCompanero);
-  return redaccion::NombreJugador(s);
-}
-
 // "el cinco doble", "la blanca doble".
 QString DobleDe(int cara) {
   return Fragmento(kDoble, 0,
@@ -194,7 +186,7 @@ QString DobleDe(int cara) {
 // may hold the tile as NombraPoseedorFicha last named them; empty when there
 // is nobody to name.
 QString PoseedorDe(vb::Integer s) {
-  if (s != 0 && s == Companero(JugadorEnTurno)) return Fragmento(kTuCompanero);
+  if (s != 0 && s == Companero(JugadorEnTurno)) return prosa::NombreAsiento(s);
   if (s != 0 && (s == LiderContrarios || s == Companero(LiderContrarios))) return redaccion::NombreJugador(s);
   return FrasePoseedor;
 }
@@ -276,7 +268,7 @@ void AhorcaDobleAjeno(const EntradaOpcion& e) {
   const vb::Integer s = Criterio(e, crit::PoseedorDobleAhorcado);
   QString poseedor;
   if (s != 0)
-    poseedor = NombreDe(s);
+    poseedor = prosa::NombreAsiento(s);
   else if (NumeroPosiblesPoseedores == 2)
     poseedor = FrasePoseedor;
   redaccion::Valores v;
@@ -296,7 +288,7 @@ void AhorcaDobleAjeno(const EntradaOpcion& e) {
 // Seat P1 holds all the P2 other unplayed tiles of suit B; P3 holds the double B-B.
 void DuenoPaloLibre(const EntradaOpcion& e) {
   redaccion::Valores v;
-  v[QStringLiteral("Quien")] = NombreDe(e.P1);
+  v[QStringLiteral("Quien")] = prosa::NombreAsiento(e.P1);
   v[QStringLiteral("Cuenta")] = prosa::Cuenta(e.P2);
   v[QStringLiteral("PaloB")] = e.NombrePaloB;
   v[QStringLiteral("Final")] = Fragmento(e.P3 != 0 && e.P3 == e.P1 ? kAdemasDeLaDoble : kPunto);

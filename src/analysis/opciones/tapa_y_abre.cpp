@@ -420,9 +420,7 @@ void AbrePalo(const Candidata& c, int Criterio104) {
     if (JugadorSalida == JugadorEnTurno) {
       cola = Texto(kDeTuSalidaCola, 0, v);
     } else {
-      v[QStringLiteral("Salidor")] = JugadorSalida == Companero(JugadorEnTurno)
-                                         ? QStringLiteral("tu compañero")
-                                         : redaccion::NombreJugador(JugadorSalida);
+      v[QStringLiteral("Salidor")] = prosa::NombreAsiento(JugadorSalida);
       cola = Texto(kDeSalidaDeCola, 0, v);
     }
   }

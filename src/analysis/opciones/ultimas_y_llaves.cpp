@@ -21,8 +21,6 @@ using redaccion::Redaccion;
 // Each sentence or fragment has its key: code * 100 + k. Sentences keyed by a
 // face take the face as their choice, so a band ends one past its last face.
 enum Clave {
-  kTuCompanero = 1,  // the partner of the seat in turn, as the prose names it
-
   kDobleParaCompanero = cod::OpcionDobleParaUltimaCompanero * 100,  // by B
 
   kLlaveApertura = cod::OpcionLlaveDoble * 100,  // by B, without its point
@@ -54,7 +52,6 @@ enum Clave {
 };
 
 constexpr Redaccion kRedacciones[] = {
-    {kTuCompanero, 100, "tu compañero"},
 
     {kDobleParaCompanero, 3,
      "Esta doble dejaría igual los dos palos de la cadena, que coinciden con los palos de la última ficha de tu "
@@ -169,12 +166,6 @@ QString Fragmento(int clave, int eleccion = 0, const redaccion::Valores& v = {})
 
 vb::Integer Criterio(const EntradaOpcion& e, int k) { return prosa::Criterio(e.OpcionExplicada, k); }
 
-// "tu compañero" for the partner of the seat in turn, else the seat's name.
-QString NombreDe(vb::Integer s) {
-  if (s == Companero(JugadorEnTurno)) return Fragmento(kTuCompanero);
-  return redaccion::NombreJugador(s);
-}
-
 void DobleParaCompanero(const EntradaOpcion&) {
   prosa::Escribe(kRedacciones, kDobleParaCompanero, redaccion::Cara(FichaAnalizadaB), {});
 }
@@ -242,7 +233,7 @@ void EntradaUltimaFicha(const EntradaOpcion& e) {
   const vb::Integer s = Criterio(e, crit::JugadorEntrada);
   const int b = redaccion::Cara(FichaAnalizadaB);
   redaccion::Valores v;
-  v[QStringLiteral("Nombre")] = NombreDe(s);
+  v[QStringLiteral("Nombre")] = prosa::NombreAsiento(s);
   v[QStringLiteral("PaloB")] = e.NombrePaloB;
   if (!prosa::Escribe(kRedacciones, kEntrada, b, v)) return;
 
@@ -267,7 +258,7 @@ void EntradaUltimaFicha(const EntradaOpcion& e) {
 
 void CortaUltimaFicha(const EntradaOpcion& e) {
   redaccion::Valores v;
-  v[QStringLiteral("Nombre")] = NombreDe(Criterio(e, crit::JugadorCortado));
+  v[QStringLiteral("Nombre")] = prosa::NombreAsiento(Criterio(e, crit::JugadorCortado));
   v[QStringLiteral("PaloA")] = e.NombrePaloA;
   prosa::Escribe(kRedacciones, FichaNoDoble ? kCortaMixta : kCortaDoble, redaccion::Cara(FichaAnalizadaB), v);
 }
