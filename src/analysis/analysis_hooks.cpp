@@ -1,5 +1,5 @@
 #include "analysis_hooks.h"
 
-AnalysisHooks HooksAnalisis;
+VR_HOOKS(AnalysisHooks, HooksAnalisis);
 
 void ReiniciaHooksAnalisis() { HooksAnalisis = AnalysisHooks{}; }

@@ -1,5 +1,5 @@
 #include "hooks.h"
 
-EngineHooks Hooks;
+VR_HOOKS(EngineHooks, Hooks);
 
 void ReiniciaHooks() { Hooks = EngineHooks{}; }

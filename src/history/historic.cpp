@@ -27,7 +27,7 @@
 #include "tiles.h"
 
 vb::Integer BotonPagina = 0;
-HooksVentanaHistorico HooksHistorico;
+VR_HOOKS(HooksVentanaHistorico, HooksHistorico);
 
 void ReiniciaHooksHistorico() { HooksHistorico = {}; }
 

@@ -36,7 +36,7 @@ vb::Integer maximoRemanentes() {
 
 vb::Array2<QString> TextosOpciones = tablaEnBlanco();
 vb::Array<RangoParametro> RangosParametros(0, 99);
-std::function<void()> RedibujaSpinRemanentes;
+VR_FREE_HOOK(RedibujaSpinRemanentes, void());
 
 void CargaTextosOpciones() {
   const QString blanco = textoBlanco();

@@ -9,7 +9,7 @@
 #include "panel_datos.h"
 #include "sonidos.h"
 
-HooksBotonContinuar HooksContinuar;
+VR_HOOKS(HooksBotonContinuar, HooksContinuar);
 
 void ReiniciaHooksContinuar() { HooksContinuar = {}; }
 

@@ -35,7 +35,7 @@
 #include "table_state.h"
 #include "tiles.h"
 
-HooksBotoneraMesa HooksBotonera;
+VR_HOOKS(HooksBotoneraMesa, HooksBotonera);
 
 void ReiniciaHooksBotonera() { HooksBotonera = {}; }
 

@@ -15,7 +15,7 @@
 // keeps the linker from dropping them. Must stay outside any namespace.
 static void registraFlechas() { Q_INIT_RESOURCE(flechas); }
 
-HooksEleccionExtremo HooksExtremo;
+VR_HOOKS(HooksEleccionExtremo, HooksExtremo);
 
 void ReiniciaHooksExtremo() { HooksExtremo = {}; }
 

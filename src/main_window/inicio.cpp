@@ -36,7 +36,7 @@
 #include "textos.h"
 #include "tiles.h"
 
-HooksInicio HooksArranque;
+VR_HOOKS(HooksInicio, HooksArranque);
 
 // The splash picture lives in a resource of this static library.
 static void registraCareta() { Q_INIT_RESOURCE(careta); }

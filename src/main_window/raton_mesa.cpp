@@ -22,7 +22,7 @@
 #include "table_state.h"
 #include "tiles.h"
 
-HooksRatonMesa HooksRaton;
+VR_HOOKS(HooksRatonMesa, HooksRaton);
 
 void ReiniciaHooksRaton() { HooksRaton = HooksRatonMesa{}; }
 

@@ -34,7 +34,7 @@
 // here keeps the linker from dropping them. Must stay outside any namespace.
 static void registraSentido() { Q_INIT_RESOURCE(personal); }
 
-HooksRedPersonal HooksRed;
+VR_HOOKS(HooksRedPersonal, HooksRed);
 vb::Long ColorTapizInicial = 0;
 vb::Integer TexturaTapizInicial = 0;
 vb::Integer SaturacionDeColorInicial = 0;

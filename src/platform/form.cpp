@@ -227,7 +227,7 @@ constexpr int kTeclaF1 = 112;
 constexpr const char* kPropiedadAyuda = "vrHelpContextID";
 }  // namespace
 
-std::function<void(QWidget* window, int topic)> onHelpKey;
+VR_FREE_HOOK(onHelpKey, void(QWidget* window, int topic));
 
 void setHelpContextID(QWidget* w, int topic) { w->setProperty(kPropiedadAyuda, topic); }
 

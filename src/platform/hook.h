@@ -18,10 +18,17 @@
 // which gives ForEachHook(structure, visit), calling visit(name, hook) for
 // every member, and refuses to compile while a member is missing from the
 // list (or is not a std::function).
+//
+// The one object of a structure, and every hook that stands alone, is
+// defined through VR_HOOKS / VR_FREE_HOOK, which also enter it in
+// platform::hookTable(): a check that every hook is wired sees each one by
+// being declared, with nothing to keep in step by hand.
 
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -39,7 +46,46 @@ R ask(const std::function<R(P...)>& f, std::type_identity_t<R> whenEmpty, A&&...
   return copy(std::forward<A>(args)...);
 }
 
+// One entry of the program's hook table: a structure (or a hook alone, whose
+// one member has an empty name).
+struct HookEntry {
+  std::string name;
+  std::function<void(const std::function<void(const char* member, bool filled)>&)> members;
+  std::function<void()> empty;
+};
+
+std::vector<HookEntry>& hookTable();
+
+template <class S>
+bool enterHooks(const char* name, S& hooks) {
+  hookTable().push_back({name,
+                         [&hooks](const auto& visit) {
+                           ForEachHook(hooks, [&](const char* member, const auto& hook) {
+                             visit(member, static_cast<bool>(hook));
+                           });
+                         },
+                         [&hooks] { hooks = S{}; }});
+  return true;
+}
+
+template <class F>
+bool enterFreeHook(const char* name, std::function<F>& hook) {
+  hookTable().push_back({name, [&hook](const auto& visit) { visit("", static_cast<bool>(hook)); },
+                         [&hook] { hook = nullptr; }});
+  return true;
+}
+
 }  // namespace platform
+
+// Defines the one object of a hook structure and enters it in the hook table.
+#define VR_HOOKS(Structure, name) \
+  Structure name;                 \
+  [[maybe_unused]] static const bool vr_hooks_entered_##name = platform::enterHooks(#name, name)
+
+// Defines a hook that stands alone and enters it in the hook table.
+#define VR_FREE_HOOK(name, ...) \
+  std::function<__VA_ARGS__> name;  \
+  [[maybe_unused]] static const bool vr_hook_entered_##name = platform::enterFreeHook(#name, name)
 
 #define VR_HOOK_VISIT_(member) visit(#member, hooks.member);
 #define VR_HOOK_COUNT_(member) +1

@@ -2,7 +2,7 @@
 
 #include "analisis_state.h"
 
-PlayerHooks HooksJugador;
+VR_HOOKS(PlayerHooks, HooksJugador);
 
 void ReiniciaHooksJugador() { HooksJugador = PlayerHooks{}; }
 

@@ -11,7 +11,7 @@
 #include "situacion.h"
 #include "ultimos_pasos.h"
 
-PlayerSteps PasosJugador;
+VR_HOOKS(PlayerSteps, PasosJugador);
 
 void ReiniciaPasosJugador() {
   PasosJugador = PlayerSteps{};

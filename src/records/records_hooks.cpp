@@ -2,7 +2,7 @@
 
 #include "hooks.h"
 
-RecordsHooks HooksRegistros;
+VR_HOOKS(RecordsHooks, HooksRegistros);
 
 void ReiniciaHooksRegistros() { HooksRegistros = RecordsHooks{}; }
 

@@ -22,7 +22,7 @@ namespace {
 
 const QString SL = QStringLiteral("\r\n");
 
-// Blanks the Parts themselves put twice: the estimate's "  Ellos", and the
+// Blanks the wordings themselves put twice: the estimate's "  Ellos", and the
 // comments that open with a blank of their own after the frame's.
 bool DobleBlancoPropio(int Codigo, const QString& t) {
   return Codigo == cod::OpcionCompaneroPuedeRepetir || Codigo == cod::OpcionEntradaCompaneroPosible ||

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -122,6 +123,27 @@ TEST_F(RiesgoCierre, TheSecondAndThirdOfAPassGoOnFromTheOneBefore) {
   Criterios({{crit::LlaveDoble, -5}, {crit::GanadorInciertoLlave, -1}});
   DadoMano = 0;
   EXPECT_TRUE(Avisa(2).startsWith(U(" Es muy posible que la ficha 5/3")));
+}
+
+// The second of a pass goes on only while the first still ends the text: any
+// text after it, a sentence of its own or more of the same one, and the second
+// starts anew, nothing of the text before it removed.
+TEST_F(RiesgoCierre, TheSecondGoesOnOnlyWhileTheFirstStillEndsTheText) {
+  Estima(40, 30);
+  Criterios({{crit::PuntuacionCierre, -800}});
+  const std::function<void()> entremedias[] = {
+      [] { Sentencia(U("Otra cosa.")); },
+      [] { AnadeTextoAna(U(" Otra cosa.")); },
+  };
+  for (const auto& entre : entremedias) {
+    const QString primero = Avisa(1);
+    entre();
+    const QString antes = TextoAnalisis;
+    const QString segundo = Avisa(2);
+    EXPECT_TRUE(TextoAnalisis.startsWith(antes)) << "nothing written before is removed";
+    EXPECT_FALSE(segundo.contains(U("así mismo"))) << segundo.toStdString();
+    EXPECT_TRUE(segundo.startsWith(primero.left(4))) << segundo.toStdString();
+  }
 }
 
 TEST_F(RiesgoCierre, TheSeatWithFewestTilesIsToldItNeedNotClose) {

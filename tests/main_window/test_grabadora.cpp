@@ -552,7 +552,7 @@ TEST_F(Grabadora, PlaysNotOnTheTableYetAreDarkRed) {
     EXPECT_EQ(EnLinea(k, amarillo), mostrada) << k;
     EXPECT_EQ(EnLinea(k, rojo), !mostrada) << k;
   }
-  // The lit power button and the frame's colours come from the sheet and the design.
+  // The lit power button and the frame's colours come from the sheet and the panel's own colours.
   const int A = Alto();
   EXPECT_EQ(Panel().surface().point(6, 6), platform::rgb(207, 113, 72));
   EXPECT_EQ(Panel().surface().point(5, 20), platform::rgb(132, 36, 4));

@@ -1,75 +1,46 @@
-// After the program's own wiring, the only hooks still empty are those whose
-// subsystem is not built yet (listed below) and those empty on purpose.
+// After the program's own wiring, the only hooks still empty are those empty
+// on purpose. Every hook the program declares is seen through the hook table,
+// so a new structure or a new hook alone joins the check by being declared.
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "analysis_hooks.h"
-#include "boton_continuar.h"
-#include "botonera.h"
 #include "conexiones.h"
 #include "conexiones_opciones.h"
-#include "eleccion_extremo.h"
-#include "historic.h"
-#include "hooks.h"
+#include "hook.h"
 #include "inicio.h"
-#include "opciones.h"
-#include "player_hooks.h"
-#include "raton_mesa.h"
 #include "reasoning.h"
 #include "records_hooks.h"
 
 namespace {
-
-// Remove an entry when its subsystem fills the hook; in the end this list is empty.
-const std::set<std::string> kPorConstruir = {
-};
 
 // Empty in the program itself: the empty form is the behaviour wanted.
 const std::set<std::string> kVaciosAdrede = {
     "HooksBotonera.TerminaPrograma",  // empty: the process ends at once
 };
 
-template <class S>
-void Anota(std::set<std::string>& vacios, const char* estructura, const S& hooks) {
-  ForEachHook(hooks, [&](const char* nombre, const auto& hook) {
-    if (!hook) vacios.insert(std::string(estructura) + "." + nombre);
-  });
-}
-
-// Every hook of the program that is empty now, as "structure.member".
+// Every hook of the program that is empty now, as "structure.member" (a hook
+// alone by its name).
 std::set<std::string> HooksVacios() {
   std::set<std::string> vacios;
-  Anota(vacios, "Hooks", Hooks);
-  Anota(vacios, "HooksRegistros", HooksRegistros);
-  Anota(vacios, "HooksJugador", HooksJugador);
-  Anota(vacios, "PasosJugador", PasosJugador);
-  Anota(vacios, "HooksArranque", HooksArranque);
-  Anota(vacios, "HooksContinuar", HooksContinuar);
-  Anota(vacios, "HooksRaton", HooksRaton);
-  Anota(vacios, "HooksExtremo", HooksExtremo);
-  Anota(vacios, "HooksBotonera", HooksBotonera);
-  Anota(vacios, "HooksAnalisis", HooksAnalisis);
-  Anota(vacios, "HooksHistorico", HooksHistorico);
-  // The one hook outside a structure.
-  if (!RedibujaSpinRemanentes) vacios.insert("RedibujaSpinRemanentes");
+  for (const platform::HookEntry& e : platform::hookTable())
+    e.members([&](const char* miembro, bool lleno) {
+      if (lleno) return;
+      vacios.insert(*miembro ? e.name + "." + miembro : e.name);
+    });
   return vacios;
 }
 
+std::set<std::string> Nombres() {
+  std::set<std::string> nombres;
+  for (const platform::HookEntry& e : platform::hookTable()) nombres.insert(e.name);
+  return nombres;
+}
+
 void VaciaTodo() {
-  ReiniciaHooks();
-  ReiniciaHooksRegistros();
-  ReiniciaHooksJugador();
-  ReiniciaHooksArranque();
-  ReiniciaHooksContinuar();
-  ReiniciaHooksRaton();
-  ReiniciaHooksExtremo();
-  ReiniciaHooksBotonera();
-  ReiniciaHooksAnalisis();
-  ReiniciaHooksHistorico();
-  RedibujaSpinRemanentes = nullptr;
+  for (const platform::HookEntry& e : platform::hookTable()) e.empty();
 }
 
 class HooksVacios_ : public ::testing::Test {
@@ -81,7 +52,17 @@ class HooksVacios_ : public ::testing::Test {
   }
 };
 
-TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
+TEST_F(HooksVacios_, TheTableHoldsEveryStructureAndEveryHookAlone) {
+  // A sample of each layer, and the hooks that stand alone: the table is filled
+  // by the declarations themselves, whatever library they live in.
+  const std::set<std::string> nombres = Nombres();
+  for (const char* n : {"Hooks", "HooksRegistros", "HooksJugador", "PasosJugador", "HooksAnalisis",
+                        "HooksHistorico", "HooksRed", "HooksBotonera", "onHelpKey", "RedibujaSpinRemanentes"})
+    EXPECT_TRUE(nombres.count(n)) << n;
+  EXPECT_EQ(nombres.size(), platform::hookTable().size()) << "a structure is entered twice";
+}
+
+TEST_F(HooksVacios_, OnlyThoseEmptyOnPurposeStayEmpty) {
   // The program's wiring, as start-up runs it.
   ReiniciaPasosJugador();
   ConectaHooksRegistros();
@@ -89,15 +70,12 @@ TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
   ConectaHooksOpciones();
 
   const std::set<std::string> vacios = HooksVacios();
-  for (const std::string& h : kPorConstruir)
-    EXPECT_TRUE(vacios.count(h)) << h << " is filled now: take it off the list of hooks whose subsystem is not built";
   for (const std::string& h : kVaciosAdrede)
     EXPECT_TRUE(vacios.count(h)) << h << " must stay empty in the program";
   for (const std::string& h : vacios)
-    EXPECT_TRUE(kPorConstruir.count(h) || kVaciosAdrede.count(h))
+    EXPECT_TRUE(kVaciosAdrede.count(h))
         << h << " is empty after the program's wiring: fill it in ConectaHooksMesa, ConectaHooksRegistros "
-        << "or ConectaHooksOpciones, "
-        << "or list it here with the subsystem it waits for";
+        << "or ConectaHooksOpciones, or list it here as empty on purpose";
 }
 
 }  // namespace

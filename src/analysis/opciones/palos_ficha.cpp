@@ -121,7 +121,7 @@ Valores ValoresDe(const EntradaOpcion& e, const Tenencia& t) {
   return v;
 }
 
-// Piece 1: how much of the open suit the seat holds.
+// First remark: how much of the open suit the seat holds.
 bool Tenencia1(const Tenencia& t, const Valores& v) {
   if (t.n > 1 && CondicionAnalisis8) return prosa::Escribe(kFrases, TodasLasQueQuedan, t.A, v);
   if (t.n > 3) return prosa::Escribe(kFrases, JuegoLargo, DadoMano, v);
@@ -130,7 +130,7 @@ bool Tenencia1(const Tenencia& t, const Valores& v) {
   return prosa::Escribe(kFrases, jugado ? UltimaDelPalo : UnicaDelPalo, DadoMano, v);
 }
 
-// Piece 2: the seat keeps the open suit's double; goes on from piece 1.
+// Second remark: the seat keeps the open suit's double; goes on from the first.
 void Doble2(const Tenencia& t, const Valores& v) {
   if (t.n <= 1 || HallaPoseedorFicha(t.B) != t.s) return;
   if (FichaDoble) {
@@ -142,7 +142,7 @@ void Doble2(const Tenencia& t, const Valores& v) {
   if (resto && prosa::QuitaFinal()) AnadeTextoAna(*resto);
 }
 
-// Piece 3: the voids the candidate leaves.
+// Third remark: the voids the candidate leaves.
 void Fallo3(const Tenencia& t, const Valores& v) {
   if (t.n == 1 && t.m == 1 && FichaNoDoble) {
     prosa::Escribe(kFrases, FalloDeAmbos, DadoMano, v);
@@ -154,7 +154,7 @@ void Fallo3(const Tenencia& t, const Valores& v) {
   }
 }
 
-// Piece 4: the seat's only double, and whether it goes on an opponent's suit.
+// Fourth remark: the seat's only double, and whether it goes on an opponent's suit.
 void UnicaDoble4(const Tenencia& t, const Valores& v) {
   if (DoblesEnMano(t.s) != 1 || !FichaDoble) return;
   if (!prosa::Escribe(kFrases, UnicaDoble, DadoMano, v)) return;
