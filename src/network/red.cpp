@@ -282,6 +282,12 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
   Programa(Origen);
 }
 
+bool TramasPendientesRed() {
+  for (const Conexion& c : Conexiones())
+    if (c.programada) return true;
+  return false;
+}
+
 void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
   if (Origen < 0 || Origen > 3) return;
   // Closed before the box, so that nothing more is read from there while it

@@ -38,6 +38,9 @@ void WSCliente_DataArrival(int BytesTotal);
 // from posted calls. The DataArrival events come here.
 void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
 
+// Whether a frame that arrived is still to be handled, on any connection.
+bool TramasPendientesRed();
+
 // Closes connection Origen (a seat 1..3 on the Administrador, 0 the
 // Administrador on a Cliente) for a protocol fault, forgets what it sent and
 // tells the user Motivo. Then the connection is lost as if its peer had
