@@ -537,7 +537,7 @@ TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesU
 TEST_F(Conexion, AClienteThrownOutMidHandIsLostAsOneCutOffAndAskingAgainGetsThePromptAndItsSeat) {
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
-  // Once the match is under way it sends a code no Cliente sends.
+  // Once the match is under way it sends a leader (01), which no Cliente sends.
   Lanza(0, "Pepe", {}, {}, QStringLiteral("VRT35011"));
   respuestas = {true};  // "Jugador desconectado": Aceptar, to connect again
   // The user's personalisation dialog: network play on again, as before, and
@@ -585,11 +585,10 @@ TEST_F(Conexion, APromptClosesWithItsConnectionAndAPeerThatStreamsBeforeItIsAdmi
     cajas.clear();
     JugarEnRed = vb::True;
     QTcpSocket intruso;
-    qint64 escritos = 0;
     bool abierto = false;
     const QByteArray trozo(64 * 1024, 'V');
-    QObject::connect(&intruso, &QTcpSocket::bytesWritten, &intruso, [&](qint64 n) {
-      escritos += n;
+    // Once it streams, each piece written is followed by another.
+    QObject::connect(&intruso, &QTcpSocket::bytesWritten, &intruso, [&] {
       if (intruso.state() == QAbstractSocket::ConnectedState && intruso.bytesToWrite() < trozo.size())
         intruso.write(trozo);
     });
