@@ -68,6 +68,11 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
       // The Administrador takes a decision only from the socket of the seat
       // that decides, and nothing else can come before it; a Cliente hears
       // only its Administrador.
+      // A play before the decision belongs to the hand before: a late copy, dropped.
+      if (m->Codigo == QStringLiteral("06")) {
+        ColaRed.QuitaFrente();
+        return;
+      }
       if (m->Codigo != QStringLiteral("05")) {
         if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
         return;

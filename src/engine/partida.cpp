@@ -104,14 +104,22 @@ bool EsperaJugadaDeOtro() {
   return j != 4;
 }
 
-// Whether Jugador holds the tile of faces A and B in hand.
-bool TieneFicha(vb::Integer Jugador, int A, int B) {
-  for (int h = 1; h <= HuecosMano(Jugador) && h <= 21; ++h) {
+// Whether A-B at end Lado is a play a click on the table would allow Jugador
+// now (EsHuecoJugable), with face A on the open value of that end after the
+// two ends' numbering is matched (Lado may change to the other end).
+bool EsJugadaRemotaLegal(vb::Integer Jugador, int A, int B, int& Lado) {
+  vb::Integer hueco = 0;
+  for (int h = 1; h <= HuecosMano(Jugador) && h <= 21 && hueco == 0; ++h) {
     if (Manos(Jugador, h, 3) != 0) continue;
     const int x = Manos(Jugador, h, 1), y = Manos(Jugador, h, 2);
-    if ((x == A && y == B) || (x == B && y == A)) return true;
+    if ((x == A && y == B) || (x == B && y == A)) hueco = static_cast<vb::Integer>(h);
   }
-  return false;
+  if (hueco == 0) return false;
+  if (NumeroJugada != 1) {
+    if (A != ExtremosCarro(Lado)) Lado = 3 - Lado;
+    if (A != ExtremosCarro(Lado)) return false;
+  }
+  return EsHuecoJugable(Jugador, hueco) != vb::False;
 }
 
 // The digit of Datos at i when it lies in [Menor, Mayor], else -1.
@@ -121,9 +129,10 @@ int DigitoEn(const QString& Datos, int i, char Menor, char Mayor) {
 }
 
 // A play from another computer. A message for another play number is taken
-// off the queue and the wait goes on: this computer never plays for a seat
-// that another computer plays. The play is taken only as a legal play of the
-// seat in turn; anything else at the front is dropped and its sender closed.
+// off the queue, whoever sent it, and the wait goes on: this computer never
+// plays for a seat that another computer plays. The play is taken only from
+// the seat in turn and as a play the table would allow it; anything else at
+// the front is dropped and its sender closed.
 // Returns false when network play ended during the wait.
 bool RecibeJugada() {
   EsperaJugadaRemota = vb::True;
@@ -137,10 +146,6 @@ bool RecibeJugada() {
         if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
         return;
       }
-      if (administrador && m->Origen != j) {
-        RechazaFrente(QStringLiteral("Ha enviado la jugada de otro jugador."));
-        return;
-      }
       const QString& datos = m->Datos;
       const int d1 = datos.size() == 5 ? DigitoEn(datos, 0, '0', '9') : -1;
       const int d2 = datos.size() == 5 ? DigitoEn(datos, 1, '0', '9') : -1;
@@ -151,12 +156,16 @@ bool RecibeJugada() {
         RechazaFrente(QStringLiteral("La jugada recibida no es válida."));
         return;
       }
+      // A play of another turn, a late copy most likely, whoever sent it.
       if (d1 * 10 + d2 != NumeroJugada) {
         ColaRed.QuitaFrente();
         return;
       }
-      if (NumeroJugada != 1 && a != ExtremosCarro(lado)) lado = 3 - lado;
-      if (!TieneFicha(j, a, b) || (NumeroJugada != 1 && a != ExtremosCarro(lado))) {
+      if (administrador && m->Origen != j) {
+        RechazaFrente(QStringLiteral("Ha enviado la jugada de otro jugador."));
+        return;
+      }
+      if (!EsJugadaRemotaLegal(j, a, b, lado)) {
         RechazaFrente(QStringLiteral("La jugada recibida no es una jugada legal del jugador en turno."));
         return;
       }

@@ -94,8 +94,10 @@ void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Huec
 
 void IntercambiaMitades() { std::swap(FichaEnJuegoA, FichaEnJuegoB); }
 
-vb::Boolean EsFichaJugable() {
-  const vb::Integer p = JugadorEnTurno, h = FichaBajoRaton;
+vb::Boolean EsFichaJugable() { return EsHuecoJugable(JugadorEnTurno, FichaBajoRaton); }
+
+vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco) {
+  const vb::Integer p = Jugador, h = Hueco;
   bool jugable = Manos(p, h, 3) != 1;
   if (NumeroJugada != 1) {
     const vb::Integer a = Manos(p, h, 1), b = Manos(p, h, 2);

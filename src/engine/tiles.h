@@ -33,3 +33,6 @@ void IntercambiaMitades();
 
 // Whether slot FichaBajoRaton of the hand of JugadorEnTurno may be played now.
 vb::Boolean EsFichaJugable();
+// The same for slot Hueco of Jugador's hand at this turn: a tile in hand that
+// meets an end, or at the first play of the match the tile that must open it.
+vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco);

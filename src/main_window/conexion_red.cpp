@@ -321,6 +321,15 @@ QString NombrePuesto(vb::Integer s) {
   return QString::fromUtf16(kNombres[static_cast<std::size_t>(s)]);
 }
 
+// A request that can no longer be accepted: nobody has been given a seat.
+void InformaPeticionPerdida(const QString& Origen, int RequestId) {
+  const QString por = platform::Socket::requestOverflowed(RequestId)
+                          ? QStringLiteral(" ha enviado datos antes de ser admitida y se ha cerrado.")
+                          : QStringLiteral(" se ha cerrado antes de ser admitida.");
+  Caja(QStringLiteral("Juego en red"), Origen + por + kSalto + QStringLiteral("No se ha asignado a ningún jugador."), 3,
+       kBotonesSalir, kAyudaRed);
+}
+
 }  // namespace
 
 void MuestraConexionRed() {
@@ -392,12 +401,19 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   }
   // No free seat: nothing to offer, and nobody is ever put on seat 0.
   if (k == 0) return;
-  AtendiendoConexion = vb::True;
 
-  VentanaMesa& mesa = Mesa();
   // The requester as the listening socket announced it.
   const QString direccion = platform::Socket::requestHostIP(RequestId);
   const QString puerto = QString::number(platform::Socket::requestPort(RequestId));
+  const QString origen = QStringLiteral("La conexión desde ") + direccion + QLatin1Char(':') + puerto;
+  // Gone before it was shown: only a peer that sent too much is worth a word.
+  if (!platform::Socket::requestPending(RequestId)) {
+    if (platform::Socket::requestOverflowed(RequestId)) InformaPeticionPerdida(origen, RequestId);
+    return;
+  }
+  AtendiendoConexion = vb::True;
+
+  VentanaMesa& mesa = Mesa();
   vb::step([&] {
     mesa.Pic_Entrante.move((AnchoVentana - 418) / 2, (AltoMesa - 254) / 2, 418, 254);
     platform::Surface& panel = mesa.Pic_Entrante.surface();
@@ -427,17 +443,35 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   });
   RespuestaEntrante = vb::False;
   EsperaRespuestaEntrante = vb::True;
-  while (EsperaRespuestaEntrante && EsAdministrador()) platform::waitForEvents();
+  // The prompt also closes when its request does: its peer went, or sent too much.
+  while (EsperaRespuestaEntrante && EsAdministrador() && platform::Socket::requestPending(RequestId))
+    platform::waitForEvents();
   EsperaRespuestaEntrante = vb::False;
   Muestra(mesa.Pic_Entrante, false);
 
   const vb::Integer opcion = PuestoEnLaMesa >= 1 && PuestoEnLaMesa <= k ? PuestoEnLaMesa : vb::Integer{1};
   const vb::Integer seat = asiento[static_cast<std::size_t>(opcion)];
-  const QString origen = QStringLiteral("La conexión desde ") + direccion + QLatin1Char(':') + puerto;
-  if (!RespuestaEntrante || !EsAdministrador()) {
-    if (EsAdministrador())
-      Caja(QStringLiteral("Juego en red"), origen + QStringLiteral(" ha sido rechazada."), 2, kBotonesSalir,
-                     kAyudaRed);
+  if (!EsAdministrador()) {
+    AtendiendoConexion = vb::False;
+    return;
+  }
+  if (!platform::Socket::requestPending(RequestId)) {
+    InformaPeticionPerdida(origen, RequestId);
+    AtendiendoConexion = vb::False;
+    return;
+  }
+  if (!RespuestaEntrante) {
+    Caja(QStringLiteral("Juego en red"), origen + QStringLiteral(" ha sido rechazada."), 2, kBotonesSalir,
+                   kAyudaRed);
+    AtendiendoConexion = vb::False;
+    return;
+  }
+  // The seat may have been taken or given to the computer while the prompt showed.
+  if (JugadorConectado(seat) || ControlDelJuego(seat) != kRemoto) {
+    Caja(QStringLiteral("Juego en red"),
+         origen + QStringLiteral(" no se ha asignado: el puesto ") + NombrePuesto(seat) +
+             QStringLiteral(" ya no está libre."),
+         2, kBotonesSalir, kAyudaRed);
     AtendiendoConexion = vb::False;
     return;
   }
@@ -445,7 +479,10 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
                  origen + QStringLiteral(" se ha asignado al jugador ") + TextosOpciones(kSelectorPuesto, opcion), 2,
                  kBotonesSalir, kAyudaRed);
   // The seat may have been taken meanwhile, or network play ended while the box showed.
-  if (EsAdministrador() && !JugadorConectado(seat) && ControlDelJuego(seat) == kRemoto) {
+  if (EsAdministrador() && !platform::Socket::requestPending(RequestId)) {
+    // Its peer went while the box showed.
+    InformaPeticionPerdida(origen, RequestId);
+  } else if (EsAdministrador() && !JugadorConectado(seat) && ControlDelJuego(seat) == kRemoto) {
     platform::Socket& s = WSServidor(seat);
     s.close();
     s.accept(RequestId);

@@ -89,6 +89,31 @@ void Programa(vb::Integer Origen) {
   QMetaObject::invokeMethod(Contexto(), [Origen, g] { Despacha(Origen, g); }, Qt::QueuedConnection);
 }
 
+// Closes connection Origen and forgets what it sent. Answers whether it was open.
+bool Cierra(vb::Integer Origen) {
+  platform::Socket& s = SocketDe(Origen);
+  const bool abierta = s.state() != platform::Socket::Closed;
+  vb::step([&] { s.close(); });
+  Olvida(Origen);
+  ColaRed.QuitaDe(Origen);
+  return abierta;
+}
+
+// A connection closed here is then lost as one whose peer closed it: the
+// socket's close handler runs from a posted call (the seat is freed and the
+// user asked what to do), unless network play has moved on by then.
+// Generacion: the connection's count when it was closed.
+void PierdeConexion(vb::Integer Origen, unsigned Generacion) {
+  QMetaObject::invokeMethod(
+      Contexto(),
+      [Origen, Generacion] {
+        if (Conexiones()[static_cast<std::size_t>(Origen)].generacion != Generacion) return;
+        platform::Socket& s = SocketDe(Origen);
+        if (s.state() == platform::Socket::Closed) platform::fire(s.onClose);
+      },
+      Qt::QueuedConnection);
+}
+
 void Encola(vb::Integer Origen, const red::Trama& t) {
   if (ColaRed.Cuenta(Origen) >= kMaximoEnCola) {
     RechazaMensajeRed(Origen, QStringLiteral("Ha enviado más mensajes de los que se pueden atender."));
@@ -115,11 +140,7 @@ void ManejaEnCliente(const red::Trama& t) {
       const bool bueno = CargaDatosGeneralesRed();
       RegistroGeneral = QString(red::kLargoRegistro, QLatin1Char(' '));
       // The records have told the user why; nothing more can be trusted from there.
-      if (!bueno) {
-        WSCliente().close();
-        Olvida(0);
-        ColaRed.QuitaDe(0);
-      }
+      if (!bueno && Cierra(0)) PierdeConexion(0, c.generacion);
       break;
     }
     case 12:
@@ -214,6 +235,9 @@ platform::Socket& WSServidor(vb::Integer Index) {
   if (!s) {
     s = NuevoSocket();
     if (Index > 0) s->onDataArrival = [Index](int n) { WSServidor_DataArrival(Index, n); };
+    // A Cliente not yet admitted has nothing to say; an identity's worth is
+    // the most it may have sent by the time it is.
+    if (Index == 0) s->RequestBufferBytes = red::kLargoEtiqueta + red::kLargoIdentidad;
   }
   return *s;
 }
@@ -247,20 +271,29 @@ void EnviaDatosGeneralesRed() {
 
 void WSServidor_DataArrival(vb::Integer Index, int) {
   if (Index < 1 || Index > 3) return;
-  Conexiones()[static_cast<std::size_t>(Index)].lector.Anade(WSServidor(Index).getData());
-  Programa(Index);
+  RecibeDatosRed(Index, WSServidor(Index).getData());
 }
 
-void WSCliente_DataArrival(int) {
-  Conexiones()[0].lector.Anade(WSCliente().getData());
-  Programa(0);
+void WSCliente_DataArrival(int) { RecibeDatosRed(0, WSCliente().getData()); }
+
+void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
+  if (Origen < 0 || Origen > 3) return;
+  Conexiones()[static_cast<std::size_t>(Origen)].lector.Anade(Bytes);
+  Programa(Origen);
+}
+
+bool TramasPendientesRed() {
+  for (const Conexion& c : Conexiones())
+    if (c.programada) return true;
+  return false;
 }
 
 void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
   if (Origen < 0 || Origen > 3) return;
-  vb::step([&] { SocketDe(Origen).close(); });
-  Olvida(Origen);
-  ColaRed.QuitaDe(Origen);
+  // Closed before the box, so that nothing more is read from there while it
+  // shows; lost after it, so that the question about the seat follows it.
+  const bool abierta = Cierra(Origen);
+  const unsigned generacion = Conexiones()[static_cast<std::size_t>(Origen)].generacion;
   if (Origen == 0) {
     platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Cliente de una partida en red"),
                    QStringLiteral("Se ha cerrado la conexión con el Administrador de la partida.") + kSalto + Motivo,
@@ -271,6 +304,7 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
                        QStringLiteral(".") + kSalto + Motivo,
                    vb::Integer{4}, vb::Integer{1}, kAyudaRed);
   }
+  if (abierta) PierdeConexion(Origen, generacion);
 }
 
 void NuevaConexionRed(vb::Integer Origen) {

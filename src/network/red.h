@@ -8,6 +8,7 @@
 // ones in. A connection that sends what its side may not take is closed and
 // the user told why.
 
+#include <QByteArray>
 #include <QString>
 
 #include "socket.h"
@@ -33,9 +34,17 @@ void EnviaDatosGeneralesRed();
 void WSServidor_DataArrival(vb::Integer Index, int BytesTotal);
 void WSCliente_DataArrival(int BytesTotal);
 
+// Bytes that arrived by connection Origen: kept, and their frames handled
+// from posted calls. The DataArrival events come here.
+void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
+
+// Whether a frame that arrived is still to be handled, on any connection.
+bool TramasPendientesRed();
+
 // Closes connection Origen (a seat 1..3 on the Administrador, 0 the
 // Administrador on a Cliente) for a protocol fault, forgets what it sent and
-// tells the user Motivo.
+// tells the user Motivo. Then the connection is lost as if its peer had
+// closed it: the socket's close handler runs from a posted call.
 void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo);
 
 // A new connection on Origen: nothing kept from the one before.

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <map>
 
 #include "cp1252.h"
@@ -15,9 +16,18 @@ namespace platform {
 
 namespace {
 
-// Requests announced by a listening socket and not yet accepted, by id.
-std::map<int, QPointer<QTcpSocket>>& pendingRequests() {
-  static std::map<int, QPointer<QTcpSocket>> requests;
+// A request announced by a listening socket and not yet accepted. The peer's
+// address is kept for the reports about a request whose peer has gone.
+struct Request {
+  QPointer<QTcpSocket> socket;
+  QString hostIP;
+  int port = 0;
+  bool overflowed = false;
+};
+
+// By id, from the connection's arrival until its announcement returns.
+std::map<int, Request>& pendingRequests() {
+  static std::map<int, Request> requests;
   return requests;
 }
 
@@ -46,6 +56,23 @@ void dropSocket(QTcpSocket* s) {
   s->disconnect();
   s->abort();
   s->deleteLater();
+}
+
+QString textoIPv4(const QHostAddress& a) {
+  bool ok = false;
+  const quint32 v4 = a.toIPv4Address(&ok);
+  return ok ? QHostAddress(v4).toString() : a.toString();
+}
+
+// The request's peer went or sent too much: its connection is dropped at
+// once, and the entry stays for the announcement to read until it returns.
+void endRequest(int id, bool overflowed) {
+  auto it = pendingRequests().find(id);
+  if (it == pendingRequests().end() || !it->second.socket) return;
+  it->second.overflowed = overflowed;
+  QTcpSocket* s = it->second.socket.data();
+  it->second.socket = nullptr;
+  dropSocket(s);
 }
 
 }  // namespace
@@ -87,7 +114,15 @@ void Socket::onNewConnection() {
     QTcpSocket* s = server_->nextPendingConnection();
     if (!s) break;
     const int id = nextRequestId();
-    pendingRequests()[id] = s;
+    pendingRequests()[id] = Request{s, textoIPv4(s->peerAddress()), s->peerPort(), false};
+    // Until it is accepted, Qt reads no further than one byte past the
+    // limit, which tells an overflow from a peer that stopped at it.
+    const qint64 limit = std::max<qint64>(RequestBufferBytes, 0);
+    s->setReadBufferSize(limit + 1);
+    connect(s, &QTcpSocket::readyRead, this, [s, id, limit] {
+      if (s->bytesAvailable() > limit) endRequest(id, true);
+    });
+    connect(s, &QTcpSocket::disconnected, this, [id] { endRequest(id, false); });
     // Announced from a posted call: the handler may wait for the user, and
     // further requests must still come in meanwhile.
     QMetaObject::invokeMethod(
@@ -96,7 +131,7 @@ void Socket::onNewConnection() {
           fire(onConnectionRequest, id);
           auto it = pendingRequests().find(id);
           if (it == pendingRequests().end()) return;
-          dropSocket(it->second.data());
+          dropSocket(it->second.socket.data());
           pendingRequests().erase(it);
         },
         Qt::QueuedConnection);
@@ -122,13 +157,15 @@ void Socket::accept(int RequestId) {
   close();
   auto it = pendingRequests().find(RequestId);
   if (it == pendingRequests().end()) return;
-  QPointer<QTcpSocket> s = it->second;
+  QPointer<QTcpSocket> s = it->second.socket;
   pendingRequests().erase(it);
   if (!s || s->state() != QAbstractSocket::ConnectedState) {
     dropSocket(s.data());
     return;
   }
   s->disconnect();
+  // Admitted: the frame reader of the game bounds what waits from now on.
+  s->setReadBufferSize(0);
   adopt(s.data());
   state_ = Connected;
   // Bytes that came before the accept are announced now.
@@ -214,27 +251,31 @@ QString Socket::remoteHostIP() const {
 
 namespace {
 
-QString textoIPv4(const QHostAddress& a) {
-  bool ok = false;
-  const quint32 v4 = a.toIPv4Address(&ok);
-  return ok ? QHostAddress(v4).toString() : a.toString();
-}
-
-QTcpSocket* pendiente(int RequestId) {
+const Request* request(int RequestId) {
   auto it = pendingRequests().find(RequestId);
-  return it == pendingRequests().end() ? nullptr : it->second.data();
+  return it == pendingRequests().end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
 QString Socket::requestHostIP(int RequestId) {
-  QTcpSocket* s = pendiente(RequestId);
-  return s ? textoIPv4(s->peerAddress()) : QString();
+  const Request* r = request(RequestId);
+  return r ? r->hostIP : QString();
 }
 
 int Socket::requestPort(int RequestId) {
-  QTcpSocket* s = pendiente(RequestId);
-  return s ? s->peerPort() : 0;
+  const Request* r = request(RequestId);
+  return r ? r->port : 0;
+}
+
+bool Socket::requestPending(int RequestId) {
+  const Request* r = request(RequestId);
+  return r && r->socket && r->socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool Socket::requestOverflowed(int RequestId) {
+  const Request* r = request(RequestId);
+  return r && r->overflowed;
 }
 
 QString Socket::localIP() {

@@ -70,10 +70,20 @@ class Socket : public QObject {
   int remotePort() const;
   // The peer's IPv4 address as text.
   QString remoteHostIP() const;
+  // A listening socket holds at most this many bytes of a connection it has
+  // announced and nobody has accepted yet; a peer that sends more is closed
+  // (requestOverflowed) and memory stays bounded whatever it sends.
+  qint64 RequestBufferBytes = 1024;
   // The peer's IPv4 address and port behind a request a listening socket
-  // announced, while it is pending; empty and 0 otherwise.
+  // announced, while its announcement runs (also after its peer went);
+  // empty and 0 otherwise.
   static QString requestHostIP(int RequestId);
   static int requestPort(int RequestId);
+  // Whether the request can still be accepted: false once its peer closed
+  // or sent more than RequestBufferBytes, and for an unknown id.
+  static bool requestPending(int RequestId);
+  // Whether the request was closed for sending more than RequestBufferBytes.
+  static bool requestOverflowed(int RequestId);
   // A non-loopback IPv4 address of this computer, for display; "127.0.0.1"
   // when it has none.
   static QString localIP();

@@ -173,6 +173,7 @@ TEST_F(Devolucion, AdministradorTakesTheDecisionOnlyFromTheDecidingSeatsSocket) 
   alEsperar = [&] {
     reparte();
     if (EsperaJugadaRemota && !enviados2) {
+      Encola(QStringLiteral("0620342"), 3);  // a late copy of a play of the hand before: dropped, nobody closed
       Encola(QStringLiteral("051"), 1);  // seat 1's socket speaks for seat 2
       Encola(QStringLiteral("05x"), 2);  // not a decision
       Encola(QStringLiteral("050"), 2);

@@ -1,6 +1,7 @@
 // The blocked-hand test after a play, and a play taken from another
 // computer: a message for another play number is dropped and the wait goes
-// on; a play whose face A does not meet its end goes to the other end. The
+// on; a play whose face A does not meet its end goes to the other end; the
+// first lead of the match obeys the table's own rule. The
 // end of a match: its file deleted only through the records, and a match
 // still undecided at the last hand its file keeps. A match taken up with no
 // deal on record for its last hand.
@@ -112,15 +113,63 @@ class JugadaRemota : public EngineTest {
   std::vector<int> hecha;
 };
 
-TEST_F(JugadaRemota, AnotherPlayNumberIsDroppedAndTheWaitGoesOn) {
-  ExtremosCarro(1) = 3;
-  ExtremosCarro(2) = 5;
-  Encola(QStringLiteral("0602112"));  // play 2: not the one awaited
-  llega = QStringLiteral("0603532");
-  JuegaPartida();
-  EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2}));
-  EXPECT_TRUE(ColaRed.isEmpty());
-  EXPECT_GE(vueltas, 3);
+// A late copy of play 2 comes first: on a Cliente from its Administrador, on
+// the Administrador from the socket of seat 2, which played it. Either way it
+// is dropped before anyone asks whose it is, and nobody is closed.
+TEST_F(JugadaRemota, AnotherPlayNumberIsDroppedWhoeverSentItAndTheWaitGoesOn) {
+  for (const vb::Integer origen : {vb::Integer{0}, vb::Integer{2}}) {
+    SetUp();
+    vueltas = 0;
+    hecha.clear();
+    ModoDeJuegoEnRed = origen == 0 ? 2 : 1;
+    origenLlega = origen == 0 ? 0 : 1;
+    ExtremosCarro(1) = 3;
+    ExtremosCarro(2) = 5;
+    Encola(QStringLiteral("0602112"), origen);
+    std::vector<int> cerrados;
+    Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+    llega = QStringLiteral("0603532");
+    JuegaPartida();
+    EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2})) << origen;
+    EXPECT_TRUE(cerrados.empty()) << origen;
+    EXPECT_TRUE(ColaRed.isEmpty());
+    EXPECT_GE(vueltas, 3);
+  }
+}
+
+// The first play of the hand from seat 1's Cliente, which holds 5-3 and 2-2,
+// with 2-2 the tile that opens the match: 5-3 is refused exactly where a
+// click on the table would be, and then 2-2 is taken.
+TEST_F(JugadaRemota, TheFirstLeadOfTheMatchIsHeldToTheTileThatMustOpenIt) {
+  const struct {
+    int primeraMano, turnoDeSalida, mano;
+    bool rechazada;
+  } casos[] = {
+      {1, 1, 1, true},   // the highest double leads: only it may open
+      {3, 1, 1, false},  // its holder leads with any tile
+      {1, 2, 1, false},  // the leader is chosen, no tile imposed
+      {1, 1, 2, false},  // a later hand
+  };
+  for (const auto& c : casos) {
+    SetUp();
+    vueltas = 0;
+    hecha.clear();
+    ModoDeJuegoEnRed = 1;
+    origenLlega = 1;
+    NumeroJugada = 0;
+    NumeroMano = static_cast<vb::Integer>(c.mano);
+    PrimeraManoDeLaPartida = static_cast<vb::Integer>(c.primeraMano);
+    TurnoDeSalida = static_cast<vb::Integer>(c.turnoDeSalida);
+    SalidaCaraA = SalidaCaraB = 2;  // seat 1's sixth slot
+    Encola(QStringLiteral("0601532"), 1);
+    std::vector<int> cerrados;
+    Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+    llega = QStringLiteral("0601221");
+    JuegaPartida();
+    EXPECT_EQ(hecha, c.rechazada ? (std::vector<int>{1, 2, 2, 1}) : (std::vector<int>{1, 5, 3, 2}))
+        << c.primeraMano << c.turnoDeSalida << c.mano;
+    EXPECT_EQ(cerrados, c.rechazada ? std::vector<int>{1} : std::vector<int>{});
+  }
 }
 
 TEST_F(JugadaRemota, TheAdministradorDropsEveryForgedOrIllegalPlayAndClosesItsSender) {

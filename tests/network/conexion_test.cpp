@@ -13,7 +13,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "botonera.h"
 #include "botonera_state.h"
 #include "drawing_state.h"
 #include "conexion_red.h"
@@ -146,9 +149,15 @@ TEST(ClienteConexion, Corre) {
     RespuestaMensaje = acepta ? vb::True : vb::False;
   };
   static int ultimaEspera = -1;
+  // What a hostile Cliente sends once, the first time it waits for another computer's play.
+  static QString crudo = QString::fromLatin1(qgetenv("VR_CON_CRUDO"));
   Hooks.ProcesaEventos = [] {
     platform::waitForEvents(5);
     EsperaJugadorLocal = vb::False;
+    if (EsperaJugadaRemota && !crudo.isEmpty()) {
+      WSCliente().sendData(crudo);
+      crudo.clear();
+    }
     const int espera = NumeroMano * 100 + NumeroJugada;
     if (EsperaJugadaRemota && espera != ultimaEspera) {
       ultimaEspera = espera;
@@ -203,13 +212,14 @@ TEST(ClienteConexion, Corre) {
 class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
-          const QString& Previa = QString()) {
+          const QString& Previa = QString(), const QString& Crudo = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
     env.insert(QStringLiteral("VR_CON_PUERTO"), QString::number(PuertoAdministrador));
     env.insert(QStringLiteral("VR_CON_RESPUESTAS"), Respuestas);
     env.insert(QStringLiteral("VR_CON_PREVIA"), Previa);
+    env.insert(QStringLiteral("VR_CON_CRUDO"), Crudo);
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -368,8 +378,10 @@ class Conexion : public ::testing::Test {
     QTimer::singleShot(30, &usuario, [this] { ocupado = false; });
   }
 
-  Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString()) {
-    clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa));
+  Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
+                 const QString& Crudo = QString()) {
+    clientes.push_back(
+        std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa, Crudo));
     return *clientes.back();
   }
 
@@ -520,6 +532,104 @@ TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesU
                            "Cancelar  comenzará una nueva partida en modo local."));
   EXPECT_TRUE(vistas.last().startsWith(QStringLiteral("CAJA|Restaurar situación anterior|")));
   EXPECT_TRUE(pepe.Con(QStringLiteral("FIN|")).isEmpty()) << "the lost match is not ended nor played on";
+}
+
+TEST_F(Conexion, AClienteThrownOutMidHandIsLostAsOneCutOffAndAskingAgainGetsThePromptAndItsSeat) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  // Once the match is under way it sends a leader (01), which no Cliente sends.
+  Lanza(0, "Pepe", {}, {}, QStringLiteral("VRT35011"));
+  respuestas = {true};  // "Jugador desconectado": Aceptar, to connect again
+  // The user's personalisation dialog: network play on again, as before, and
+  // the same computer asks again; the work file of the lost match is gone.
+  int dialogos = 0;
+  HooksBotonera.MuestraPersonal = [&] {
+    ++dialogos;
+    clientes.back()->Mata();
+    lineas.clear();
+    QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+    JugarEnRed = vb::True;
+    ConectarRed = vb::True;
+    plan = {{QStringLiteral("Norte"), {}}};
+    Lanza(0, "Pepe");
+  };
+  ConectaYJuega();
+  ASSERT_EQ(dialogos, 1) << cajas.join('\n').toStdString();
+  const QStringList errores = cajas.filter(QStringLiteral("Error en Administrador de una partida en red|"));
+  ASSERT_EQ(errores.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(errores[0], QStringLiteral("Error en Administrador de una partida en red|Se ha cerrado la conexión con el "
+                                       "jugador Blas.\r\nHa llegado el mensaje 01, que no se espera."));
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador Blas.")).size(),
+            1)
+      << cajas.join('\n').toStdString();
+  // The seat was free again: the second request had the prompt and the seat.
+  EXPECT_EQ(ofertas, (QStringList{"Norte (Blas)", "Norte (Blas)"}));
+  Cliente& otra = *clientes.back();
+  EXPECT_TRUE(otra.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|2|")));
+  ASSERT_FALSE(lineas.filter(QStringLiteral("FIN|")).isEmpty());
+  Coinciden(otra);
+}
+
+// A peer at the prompt that goes, or that streams without end: either way
+// the prompt closes by itself, the user is told that nobody got a seat, and
+// the set-up waits on as before.
+TEST_F(Conexion, APromptClosesWithItsConnectionAndAPeerThatStreamsBeforeItIsAdmittedIsClosed) {
+  ControlDelJuego(2) = 3;
+  usuario.stop();  // nobody answers the prompt
+  const struct {
+    bool inunda;
+    const char* informe;
+  } casos[] = {{false, " se ha cerrado antes de ser admitida."},
+               {true, " ha enviado datos antes de ser admitida y se ha cerrado."}};
+  for (const auto& c : casos) {
+    cajas.clear();
+    JugarEnRed = vb::True;
+    QTcpSocket intruso;
+    bool abierto = false;
+    const QByteArray trozo(64 * 1024, 'V');
+    // Once it streams, each piece written is followed by another.
+    QObject::connect(&intruso, &QTcpSocket::bytesWritten, &intruso, [&] {
+      if (intruso.state() == QAbstractSocket::ConnectedState && intruso.bytesToWrite() < trozo.size())
+        intruso.write(trozo);
+    });
+    QTimer vigia;
+    QElapsedTimer limite;
+    limite.start();
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      // A prompt that never closes fails the test below rather than hanging it.
+      if (limite.elapsed() > 60000) CierraConexiones();
+      if (intruso.state() == QAbstractSocket::UnconnectedState && !abierto) {
+        intruso.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+        return;
+      }
+      if (EsperaRespuestaEntrante && Mesa().Pic_Entrante.isVisible() && !abierto) {
+        abierto = true;
+        if (c.inunda) {
+          intruso.write(trozo);
+        } else {
+          intruso.disconnectFromHost();
+        }
+      }
+      // Told: the set-up is ended.
+      if (abierto && !EsperaRespuestaEntrante && !cajas.isEmpty()) CierraConexiones();
+    });
+    vigia.start(20);
+    ConectaJuegoRed();
+    vigia.stop();
+    ASSERT_TRUE(abierto);
+    EXPECT_FALSE(Mesa().Pic_Entrante.isVisible());
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|La conexión desde 127.0.0.1:"))) << cajas[0].toStdString();
+    EXPECT_TRUE(cajas[0].endsWith(QString::fromUtf8(c.informe) +
+                                  QStringLiteral("\r\nNo se ha asignado a ningún jugador.")))
+        << cajas[0].toStdString();
+    EXPECT_EQ(JugadorConectado(2), vb::False);
+    // Cut off by the Administrador, however much it tried to send.
+    QElapsedTimer espera;
+    espera.start();
+    while (intruso.state() != QAbstractSocket::UnconnectedState && espera.elapsed() < 60000) platform::waitForEvents(20);
+    EXPECT_EQ(intruso.state(), QAbstractSocket::UnconnectedState);
+  }
 }
 
 // ---- Without other computers: cancelling the waits, and the socket errors. ----

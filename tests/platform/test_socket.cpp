@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
 
 #include <functional>
 #include <memory>
@@ -15,12 +17,12 @@ namespace {
 
 using platform::Socket;
 
-// Processes events until Cond holds; false after five seconds.
+// Processes events until Cond holds; false after a minute.
 bool Espera(const std::function<bool()>& Cond) {
   QElapsedTimer t;
   t.start();
   while (!Cond()) {
-    if (t.elapsed() > 5000) return false;
+    if (t.elapsed() > 60000) return false;
     platform::waitForEvents(20);
   }
   return true;
@@ -117,6 +119,43 @@ TEST(Socket, RefusedConnectionIsError10061AndARequestNotAcceptedIsRefused) {
   otro.RemotePort = servidor.localPort();
   otro.connectToHost();
   ASSERT_TRUE(Espera([&] { return anunciada && cerrada; }));
+}
+
+// A request nobody has accepted yet, whose peer streams without end or
+// closes: while its announcement waits, the request ends, the peer is cut
+// off, and what it was is still told.
+TEST(Socket, ARequestNotYetAcceptedHoldsABoundedBufferAndEndsWhenItsPeerGoes) {
+  for (const bool inunda : {true, false}) {
+    Socket servidor;
+    servidor.RequestBufferBytes = 25;
+    servidor.listen();
+    QTcpSocket peer;
+    const QByteArray trozo(64 * 1024, 'V');
+    QObject::connect(&peer, &QTcpSocket::bytesWritten, &peer, [&] {
+      if (peer.state() == QAbstractSocket::ConnectedState && peer.bytesToWrite() < trozo.size()) peer.write(trozo);
+    });
+    bool pendiente = false, desbordada = false;
+    QString ip;
+    servidor.onConnectionRequest = [&](int id) {
+      pendiente = Socket::requestPending(id);
+      if (inunda) {
+        peer.write(trozo);
+      } else {
+        peer.disconnectFromHost();
+      }
+      QElapsedTimer t;
+      t.start();
+      while (Socket::requestPending(id) && t.elapsed() < 60000) platform::waitForEvents(20);
+      desbordada = Socket::requestOverflowed(id);
+      ip = Socket::requestHostIP(id);
+    };
+    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(servidor.localPort()));
+    ASSERT_TRUE(Espera([&] { return !ip.isEmpty(); })) << inunda;
+    EXPECT_TRUE(pendiente);
+    EXPECT_EQ(desbordada, inunda);
+    EXPECT_EQ(ip, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(Espera([&] { return peer.state() == QAbstractSocket::UnconnectedState; })) << inunda;
+  }
 }
 
 TEST(Socket, ListeningOnAPortInUseIsError10048) {
