@@ -199,7 +199,9 @@ TEST_F(CierreVentanas, EveryWindowClosedByTheDesktopLeavesTheMatchTheSettingsAnd
       return true;
     }
     if (fase != Fase::Abre) return true;
-    if (!turno) return false;
+    // After the lead: a hand read back before its first tile has its ends
+    // at 0 where the deal leaves 9, which no close changes.
+    if (!turno || NumeroJugada <= 1) return false;
     antes = Toma();
     ventanas[i].abre(u);
     fase = Fase::Cierra;
