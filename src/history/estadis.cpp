@@ -133,6 +133,11 @@ estadis::estadis() : Texto(this), Pic_BotAyuda(this), Pic_BotSalir(this) {
   Pic_BotSalir.setToolTip(QStringLiteral("Salir de Estadísticas"));
 
   onLoad = [this] { Form_Load(); };
+  // The desktop's close leaves as the exit button does, without its sound.
+  onCloseRequest = [this] {
+    unload();
+    PunteroMesaNormal();
+  };
   onKeyPress = [this](int& k) { Form_KeyPress(k); };
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
@@ -169,6 +174,19 @@ void estadis::Estadisticas() {
   vb::Array<vb::Integer> ColocadasPorPalo(0, 6);
   int FichasColocadas = 0, PuntosColocados = 0, MaximoX = 0;
 
+  // A hand in progress has made the plays before the one to come; a finished
+  // hand, every play up to its last, which is the one that ended it.
+  const bool terminada = ManoEnCurso == vb::False && ManoFinalizada != vb::False;
+  const int hechas = terminada ? NumeroJugada : NumeroJugada - 1;
+  // The tiles laid in those plays, counted here: the player's own flags are
+  // left from its last analysis, before the play that ended a hand.
+  vb::Array<vb::Boolean> colocada(0, 28);
+  for (int i = 1; i <= hechas; ++i)
+    vb::step([&] {
+      const Jugada& J = Jugadas(i);
+      if (J.Lado == 1 || J.Lado == 2) colocada(HallaIndiceFicha(J.ValorA, J.ValorB)) = vb::True;
+    });
+
   const std::vector<vb::Integer> asientos = AsientosDesde(JugadorSalida);
   const int n = static_cast<int>(asientos.size());
   auto nombre = [](vb::Integer asiento) {
@@ -185,7 +203,7 @@ void estadis::Estadisticas() {
     const int y = 29 + 28 * k;
     texto(t, 20, y - 8, nombre(asiento), colorAsiento(asiento));
     int j = 0;
-    for (int i = 1; i <= NumeroJugada - 1; ++i) {
+    for (int i = 1; i <= hechas; ++i) {
       Jugada J;
       bool hay = false;
       vb::step([&] {
@@ -256,7 +274,7 @@ void estadis::Estadisticas() {
     for (int b = 0; b <= a; ++b) {
       const int x = 24 + 21 * b, y = A + 46 + 24 * a;
       bool jugada = false;
-      vb::step([&] { jugada = FichaJugada(HallaIndiceFicha(static_cast<vb::Integer>(a), static_cast<vb::Integer>(b))); });
+      vb::step([&] { jugada = colocada(HallaIndiceFicha(static_cast<vb::Integer>(a), static_cast<vb::Integer>(b))); });
       const platform::Color c = jugada ? kRojo : kVerde;
       t.line(x, y, x + 8, y, c);
       texto(t, x, y - 13, numero(a), c);
@@ -315,7 +333,8 @@ void estadis::Estadisticas() {
     bool visibles = false;
     vb::step([&] {
       huecos = HuecosMano(asiento);
-      visibles = FichasDelJugador(asiento) == 2;
+      // A finished hand lies face up on the table.
+      visibles = FichasDelJugador(asiento) == 2 || terminada;
     });
     for (int h = 1; h <= huecos; ++h)
       vb::step([&] {
@@ -344,7 +363,7 @@ void estadis::Estadisticas() {
   texto(t, 501, C, QStringLiteral("Fichas"), kNegro);
   texto(t, 494, C + 12, QStringLiteral("posibles"), kNegro);
   int yFila = C + 15;
-  if (NumeroJugada > 1) {
+  if (hechas >= 1) {
     std::vector<vb::Integer> valores;
     vb::step([&] {
       valores.push_back(ExtremosCarro(1));
@@ -356,7 +375,7 @@ void estadis::Estadisticas() {
       int j = 0;
       for (vb::Integer s = 0; s <= 6; ++s)
         vb::step([&] {
-          if (FichaJugada(HallaIndiceFicha(V, s)) != vb::False) return;
+          if (colocada(HallaIndiceFicha(V, s)) != vb::False) return;
           ++j;
           const bool suya = HallaPoseedorFicha(V, s) == JugadorEnTurno;
           ficha(t, 466 + 15 * j, yFila, V, s, suya ? kMagenta : kAzul);

@@ -133,6 +133,7 @@ historic::historic()
     }
   };
   onLoad = [this] { Form_Load(); };
+  onCloseRequest = [this] { CierraPorPeticion(); };
 }
 
 void historic::Form_Load() {
@@ -464,6 +465,25 @@ void historic::Pic_BotSalir_MouseDown() {
     }
     vb::step([&] { ListaPartidas(); });
     return;
+  }
+  if (ReanudacionPendiente) {
+    CierraConReanudacion();
+  } else {
+    CierraSinReanudacion();
+  }
+}
+
+void historic::CierraPorPeticion() {
+  // The accumulated data and the totals go back to the list or the hand list
+  // unchanged; the hand list saves a title edited in its box, as it would on the way back.
+  if (VistaParciales) VistaManos = vb::True;
+  VistaTotales = VistaParciales = vb::False;
+  if (VistaManos && !ReanudacionPendiente) {
+    VistaManos = vb::False;
+    if (TituloPartida.trimmed() != TituloLeido.trimmed()) {
+      const QString codigo = CodigoPartida;
+      vb::step([&] { GrabaPartida(codigo, vb::True); });
+    }
   }
   if (ReanudacionPendiente) {
     CierraConReanudacion();

@@ -168,6 +168,9 @@ class historic : public platform::Form {
  private:
   void CierraConReanudacion();
   void CierraSinReanudacion();
+  // A close request of the desktop: the exit button's road back from the
+  // view shown to the list, then its plain close, with no sound.
+  void CierraPorPeticion();
   void BorraLinea(int Indice);
   // Reads the header of entry Indice of Lis_Partidas into the match state.
   // False, with nothing to act on, when the name is not a match code or the

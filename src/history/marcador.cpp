@@ -134,6 +134,8 @@ marcador::marcador()
   Pic_BotSalir.setToolTip(QStringLiteral("Salir del Marcador"));
 
   onLoad = [this] { Form_Load(); };
+  // The desktop's close is the exit button.
+  onCloseRequest = [this] { Pic_BotSalir_MouseDown(); };
   onActivate = [this] { Form_Activate(); };
   Pic_BotAdeAtr.onMouseMove = [this](int b, int s, int x, int y) { Pic_BotAdeAtr_MouseMove(b, s, x, y); };
   Pic_BotAdeAtr.onMouseDown = [this](int b, int s, int x, int y) { Pic_BotAdeAtr_MouseDown(b, s, x, y); };

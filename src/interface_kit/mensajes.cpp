@@ -100,6 +100,14 @@ mensajes::mensajes()
   }
 
   onLoad = [this] { Form_Load(); };
+  // The desktop's close takes the answer that changes nothing or loses
+  // nothing: "Salir", "Cancelar", "Guardar" (never "Borrar"), without a sound.
+  onCloseRequest = [this] {
+    if (BotonesMensaje == kBotonesAceptarCancelar) RespuestaMensaje = vb::False;
+    if (BotonesMensaje == kBotonesGuardarBorrar) RespuestaMensaje = vb::True;
+    unload();
+    punteroPrincipalNormal();
+  };
   onKeyDown = [this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); };
 }
 

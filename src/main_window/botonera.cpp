@@ -314,7 +314,9 @@ bool BotonRechazado(vb::Integer Index) {
     case 7:
       return EsperaEleccionSalida || EsperaConexiones || JugarEnRed;
     case 9:
-      return PartidaEnCurso && !ManoEnCurso;
+      // Only while a deal is under way; a finished hand waiting for
+      // "Continuar" is left as a hand in play is, and taken up at the next start.
+      return PartidaEnCurso && !ManoEnCurso && !ManoFinalizada;
     case 11:
       return !PartidaEnCurso || NumeroJugada <= 1;
     default:

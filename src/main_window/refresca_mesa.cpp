@@ -34,7 +34,22 @@ void RefrescaMesa() {
     }
     if (FichasEnMonton > 0) DibujaMonton(vb::False);
   }
-  mesa.Pic_Grabadora.setVisible(NumeroJugada > 1 && ManoEnCurso && !JugarEnRed && GrabadoraDisponible());
+  // A finished hand waiting for "Continuar" stays as its end showed it: the
+  // whole line of play, every hand and the boneyard face up, and the recorder.
+  const bool terminada = !ManoEnCurso && ManoFinalizada && PartidaEnCurso && NumeroJugada >= 1;
+  if (terminada) {
+    CalculaPosicionesCarro(NumeroJugada);
+    DibujaFichasMesa(NumeroJugada);
+    for (vb::Integer p = 1; p <= 4; ++p) {
+      const vb::Integer antes = FichasDelJugador(p);
+      FichasDelJugador(p) = 2;
+      vb::step([p] { DibujaMano(p); });
+      FichasDelJugador(p) = antes;
+    }
+    if (FichasEnMonton > 0) DibujaMonton(vb::True);
+  }
+  mesa.Pic_Grabadora.setVisible(NumeroJugada > 1 && (ManoEnCurso || terminada) && !JugarEnRed &&
+                                GrabadoraDisponible());
   ModoGrabadora = 2;
   platform::fire(Hooks.DibujaGrabadora);
   DibujaDatosPartida();

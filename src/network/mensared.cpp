@@ -153,6 +153,8 @@ mensared::mensared()
 
   onDesign = [this] { Pic_Enviar.setVisible(false); };
   onLoad = [this] { Form_Load(); };
+  // The desktop's close is the exit button.
+  onCloseRequest = [this] { Pic_BotSalir_MouseDown(); };
   onActivate = [this] { Form_Activate(); };
 }
 

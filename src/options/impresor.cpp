@@ -103,6 +103,8 @@ impresor::impresor() : Pic_BotImprimir(this), Pic_BotAyuda(this), Pic_BotSalir(t
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
 
   onLoad = [this] { Form_Load(); };
+  // The desktop's close is the exit button.
+  onCloseRequest = [this] { Pic_BotSalir_MouseDown(); };
   onActivate = [this] { Form_Activate(); };
 }
 

@@ -130,6 +130,8 @@ normas::normas() : Pic_BotAyuda(this), Pic_BotSalir(this) {
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
 
   onLoad = [this] { Form_Load(); };
+  // The desktop's close is the exit button, with its checks.
+  onCloseRequest = [this] { Pic_BotSalir_MouseDown(); };
   onActivate = [this] { Form_Activate(); };
 }
 

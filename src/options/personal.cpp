@@ -220,6 +220,12 @@ personal::personal()
   PreparaPanelTapiz();
 
   onLoad = [this] { Form_Load(); };
+  // The desktop's close leaves the cloth designer first, when it shows, and
+  // then the dialog, each by its own exit button.
+  onCloseRequest = [this] {
+    if (Pic_PanelTapiz.visible()) Pic_BotSalirPanelTapiz_MouseDown(0, 0, 0, 0);
+    Pic_BotSalir_MouseDown();
+  };
   onUnload = [this](int&) { Form_Unload(); };
 }
 

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -138,6 +139,20 @@ void Form::changeEvent(QEvent* e) {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
+  if (onCloseRequest && loaded_) {
+    e->ignore();
+    // One exit at a time however often the desktop asks; the form owns the call.
+    if (closeQueued_) return;
+    closeQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          closeQueued_ = false;
+          if (loaded_) fire(onCloseRequest);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   // The close box: the form decides through its unload handlers.
   if (unloadAs(kClosedByUser))
     e->accept();

@@ -85,6 +85,11 @@ class Form : public QWidget, public MouseHandlers, public KeyHandlers {
   // At once on every change of the client size.
   std::function<void()> onResize;
   std::function<void(int& cancel, int mode)> onQueryUnload;
+  // The window's own exit path, for a close request of the desktop (close
+  // box, Alt+F4, the taskbar). When set, such a request does not unload the
+  // form: the path runs once the close event has returned, and it alone
+  // decides whether and how the form goes.
+  std::function<void()> onCloseRequest;
   std::function<void(int& cancel)> onUnload;
 
  protected:
@@ -106,6 +111,7 @@ class Form : public QWidget, public MouseHandlers, public KeyHandlers {
   void applyFlags();
 
   bool loaded_ = false;
+  bool closeQueued_ = false;
   bool borderless_ = false;
   bool keyPreview_ = false;
   int pointer_ = 0;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -267,6 +268,52 @@ TEST_F(Estadis, MidHandTheTablesCountCutsShownSuitsPassesAndDoubles) {
   EXPECT_EQ(fila(tresPrimero ? 1 : 2, kMagenta), QStringLiteral("0      "));
   EXPECT_EQ(fila(tresPrimero ? 2 : 1, kAzul), QStringLiteral("0 2 56 "));
   EXPECT_EQ(fila(tresPrimero ? 2 : 1, kMagenta), QStringLiteral(" 1 3   "));
+}
+
+// Once a hand is over its last play counts everywhere: the tile in its
+// seat's row, in the chart and in the totals, and no longer among the
+// possible tiles, though the player's own flags were left before it. Every
+// hand lies face up then, so the hidden hand's figures show too.
+TEST_F(Estadis, AFinishedHandCountsThePlayThatEndedIt) {
+  ManoAMedias();
+  NumeroJugada = 6;
+  Juega(3, 3, 0);
+  ManoEnCurso = vb::False;
+  ManoFinalizada = vb::True;
+  ASSERT_FALSE(FichaJugada(HallaIndiceFicha(3, 0)));
+  Carga();
+  const Jugada& ultima = Jugadas(7);
+  const int x = 80 + 15 * 2, y = 29 + 28 * 3;
+  EXPECT_EQ(Lee(T(), x, y - 13, 1, kAzul) + Lee(T(), x, y - 1, 1, kAzul),
+            QString::number(ultima.ValorA) + QString::number(ultima.ValorB));
+  EXPECT_EQ(Lee(T(), 24 + 21 * 0, A() + 33 + 24 * 3, 1, kRojo), QStringLiteral("3")) << "3-0 red in the chart";
+  EXPECT_EQ(Lee(T(), 203, A() + 30, 28, kAzul), Linea(28, {{12, "2     3 3 2"}}));
+  EXPECT_EQ(Lee(T(), 203, A() + 48, 28, kAzul), Linea(28, {{12, "5 7 7 4 4 5 7"}}));
+  EXPECT_EQ(Lee(T(), 315, A() + 30, 37, kAzul).mid(8), QStringLiteral("             6      38       6,3     ").mid(8));
+  EXPECT_EQ(Lee(T(), 315, A() + 48, 37, kAzul).mid(8), QStringLiteral("            22     130       5,9     ").mid(8));
+  const int B = A() + 98;
+  EXPECT_EQ(Lee(T(), 273, B + 14 + 14 * 3, 25, kAzul), Linea(25, {{1, "5,6"}, {8, "6,0"}, {15, "5,4"}, {22, "27"}}));
+  EXPECT_EQ(Lee(T(), 273, B + 14 + 14 * 4, 25, kAzul), Linea(25, {{1, "6,4"}, {8, "0,0"}, {15, "6,4"}, {22, "45"}}));
+  // Both ends show one value now: one row, the tiles of it not laid.
+  ASSERT_EQ(ExtremosCarro(1), ExtremosCarro(2));
+  const int V = ExtremosCarro(1);
+  const QString laid = QStringLiteral("53 33 54 44 40 30");
+  QString esperada;
+  for (int s = 0; s <= 6; ++s) {
+    const QString t = QString::number(std::max(V, s)) + QString::number(std::min(V, s));
+    const QString u = QString::number(std::min(V, s)) + QString::number(std::max(V, s));
+    if (!laid.contains(t) && !laid.contains(u)) esperada += QString::number(s);
+  }
+  const int C = A() + 96;
+  QString fila, segunda;
+  for (int j = 1; j <= 7; ++j) {
+    for (platform::Color c : {kAzul, kMagenta}) {
+      fila += Lee(T(), 466 + 15 * j, C + 15 + 28 - 1, 1, c).trimmed();
+      segunda += Lee(T(), 466 + 15 * j, C + 15 + 56 - 1, 1, c).trimmed();
+    }
+  }
+  EXPECT_EQ(fila, esperada);
+  EXPECT_EQ(segunda, QString());
 }
 
 // The lead counts both faces as shown; a double lead its suit once; the

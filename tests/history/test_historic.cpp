@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "botonera.h"
@@ -949,6 +950,73 @@ TEST_F(HistoricoVistas, PagesOfEightHandsAndBackToTheListSavingAnEditedTitle) {
   EXPECT_TRUE(w.VistaPartidas);
   AbrePartida(kFinal, vb::True);
   EXPECT_EQ(TituloPartida.trimmed(), QStringLiteral("Nuevo título"));
+}
+
+// The desktop's close request (close box, Alt+F4) leaves as the exit button
+// would from any view: the match in play comes back, nothing read on the way
+// stays in it, and no archived file changes but for a title edited in the
+// hand list, which that button saves on its way back.
+TEST_F(HistoricoVistas, ACloseRequestFromAnyViewBringsBackTheMatchInPlayAndChangesNoArchivedFile) {
+  struct Caso {
+    const char* vista;
+    std::function<void(historic&)> lleva;
+    bool titulo;
+  };
+  const Caso casos[] = {
+      {"list, another page", [](historic& w) { Pulsa(w.Pic_BotAdeAtr, 70, 12); }, false},
+      {"hand list, title edited",
+       [this](historic& w) {
+         PulsaLinea(IndiceDe(kFinal), 530);
+         w.Txt_Titulo.setText(QStringLiteral("Nuevo título"));
+       },
+       true},
+      {"accumulated data",
+       [this](historic& w) {
+         PulsaLinea(IndiceDe(kFinal), 530);
+         Pulsa(w.Pic_BotHisTt);
+       },
+       false},
+      {"totals", [](historic& w) { Pulsa(w.Pic_BotHisTt); }, false},
+  };
+  const auto ficheros = [] {
+    std::map<QString, QByteArray> f;
+    for (const QString& n : QDir(CarpetaDatos).entryList(QDir::Files)) {
+      QFile a(CarpetaDatos + n);
+      // By name in any case: the game writes a match under its lower-case name.
+      f[n.toLower()] = a.open(QIODevice::ReadOnly) ? a.readAll() : QByteArray();
+    }
+    return f;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.vista);
+    const QString nombres = NombresJugadores(1) + NombresJugadores(2) + NombresJugadores(3) + NombresJugadores(4);
+    const auto antes = ficheros();
+    historic& w = Abre();
+    c.lleva(w);
+    EXPECT_NE(CodigoPartida, kParejasSinAcabar) << "another match was read";
+    w.windowHandle()->close();
+    for (int i = 0; i < 2000 && w.isVisible(); ++i) platform::waitForEvents(10);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(ReanudacionPendiente);
+    EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+    EXPECT_EQ(NumeroMano, 3);
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(NombresJugadores(1) + NombresJugadores(2) + NombresJugadores(3) + NombresJugadores(4), nombres);
+    const auto despues = ficheros();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (const auto& [nombre, contenido] : antes) {
+      // The match in play is saved as the window opens.
+      if (nombre == kParejasSinAcabar + QStringLiteral(".ddt")) continue;
+      const bool titulo = c.titulo && nombre == kFinal + QStringLiteral(".ddt");
+      ASSERT_TRUE(despues.count(nombre)) << nombre.toStdString();
+      EXPECT_EQ(despues.at(nombre) != contenido, titulo) << nombre.toStdString();
+    }
+    if (c.titulo) {
+      AbrePartida(kFinal, vb::True);
+      EXPECT_EQ(TituloPartida.trimmed(), QStringLiteral("Nuevo título"));
+      AbrePartida(kParejasSinAcabar);
+    }
+  }
 }
 
 struct CasoEstadistica {

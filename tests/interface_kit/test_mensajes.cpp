@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Respuesta {
   int botones;
-  std::string accion;  // a key, or the button pressed
+  std::string accion;  // a key, the button pressed, or the desktop's close request
   vb::Boolean respuesta;
   bool suena;
 };
@@ -193,6 +193,7 @@ TEST_P(RespuestaCaja, CadaSalidaDejaSuRespuesta) {
         else if (r.accion == "Guardar") pulsa(&c.Pic_BotGuardar);
         else if (r.accion == "Borrar") pulsa(&c.Pic_BotBorrar);
         else if (r.accion == "Salir") pulsa(&c.Pic_BotSalir);
+        else if (r.accion == "cierre") c.windowHandle()->close();
       },
       1, static_cast<vb::Integer>(r.botones));
   EXPECT_EQ(RespuestaMensaje, r.respuesta);
@@ -207,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Conjuntos, RespuestaCaja,
                                            Respuesta{2, "key", vb::True, true}, Respuesta{2, "Aceptar", vb::True, true},
                                            Respuesta{2, "Cancelar", vb::False, true},
                                            Respuesta{3, "key", vb::True, true}, Respuesta{3, "Guardar", vb::True, true},
-                                           Respuesta{3, "Borrar", vb::False, true}));
+                                           Respuesta{3, "Borrar", vb::False, true},
+                                           // Closed the desktop's way: the answer that changes or loses nothing.
+                                           Respuesta{1, "cierre", vb::True, false},
+                                           Respuesta{2, "cierre", vb::False, false},
+                                           Respuesta{3, "cierre", vb::True, false}));
 
 struct Posicion {
   bool dialogo;

@@ -381,11 +381,13 @@ TEST_F(Botonera, SalidaRechazadaConAviso) {
   }
 }
 
-TEST_F(Botonera, SalidaEntreDosManosRechazadaPorElPuntero) {
+// While the next hand is being dealt there is no hand to keep: leaving waits.
+TEST_F(Botonera, SalidaDuranteElRepartoRechazadaPorElPuntero) {
   Sonido = vb::True;
   RelojFalso reloj;
   PartidaEnCurso = vb::True;
   ManoEnCurso = vb::False;
+  ManoFinalizada = vb::False;
   platform::PictureBox& salir = Mesa().Pic_Boton(9);
   pasa(salir);
   EXPECT_EQ(salir.pointer(), kProhibido);
@@ -433,7 +435,11 @@ TEST_F(Botonera, PunterosPorEstado) {
       {"5 sin jugadas", 5, [] { NumeroJugada = 0; }, [] {}},
       {"7 en red", 7, [] { JugarEnRed = vb::True; }, [] {}},
       {"7 esperando conexiones", 7, [] { EsperaConexiones = vb::True; }, [] {}},
-      {"9 entre manos", 9, [] { ManoEnCurso = vb::False; }, [] {}},
+      {"9 repartiendo", 9, [] { ManoEnCurso = ManoFinalizada = vb::False; },
+       [] {
+         ManoEnCurso = vb::False;
+         ManoFinalizada = vb::True;
+       }},
       {"11 primera jugada", 11, [] { NumeroJugada = 1; }, [] { NumeroJugada = 2; }},
       {"11 sin partida", 11, [] { PartidaEnCurso = vb::False; }, [] {}},
   };

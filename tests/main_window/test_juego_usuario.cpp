@@ -172,6 +172,9 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // Run "juega-flechas": the same, but he leaves while the arrows wait.
 // Run "juega-cierra": as "juega-turno", but he leaves by closing the window
 // the desktop's way (its close box, Alt+F4) instead of the exit button.
+// Run "juega-entre": a new match played with the mouse until the end of its
+// first hand; while "Continuar" waits after it he leaves with button 9.
+// Run "juega-entre-cierra": the same, leaving by the desktop's close request.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
 // Run "retoma-mata": started again, the hand is played on; at the user's
@@ -187,7 +190,8 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
   const bool mata = Paso == QStringLiteral("retoma-mata");
   int primeraMano = 0;
-  const bool cierra = Paso == QStringLiteral("juega-cierra");
+  const bool cierra = Paso.endsWith(QStringLiteral("cierra"));
+  const bool entre = Paso.startsWith(QStringLiteral("juega-entre"));
   bool tecleado = Paso != QStringLiteral("retoma-teclas");
   if (juega) {
     // The same deals every run, so the hand offers an end choice before the user leaves.
@@ -211,6 +215,7 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
       informe.Todo(u);
       std::_Exit(9);
     }
+    if (entre) return !saliendo && ManoFinalizada && !ManoEnCurso && sale(u);
     if (saliendo || !TurnoDelUsuario()) return false;
     if (!tecleado) {
       tecleado = true;
@@ -235,6 +240,11 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
       if (enFlechas || u.extremos.empty() || !continuarEnTurno) return false;
     }
     return sale(u);
+  };
+  // A question is noted as it is answered: the answer may end the process.
+  usuario.acepta = [&](const UsuarioRaton::Caja& c) {
+    informe.Linea(QStringLiteral("pregunta"), c.titulo + QLatin1Char('\t') + c.texto);
+    return true;
   };
   usuario.enEleccion = [&](UsuarioRaton& u) { return enFlechas && continuarEnTurno && !saliendo && sale(u); };
   usuario.Empieza();
@@ -359,6 +369,38 @@ TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftByTheExitButtonOrTheCloseBoxAn
     EXPECT_TRUE(retoma.Todos(QStringLiteral("caja_sobre_mesa")).contains(kContinuarTitulo)) << "shown over the table";
     // The same hand, at the same play, with the same tiles where they were.
     EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
+  }
+}
+
+// Left while "Continuar" waits after the end of a hand, by the exit button or
+// the desktop's close: the program asks as it does during a hand and saves,
+// and the next start shows that end again and deals the next hand.
+TEST_F(JuegoUsuario, LeftBetweenTwoHandsItAsksSavesAndTheNextStartGoesOnFromThere) {
+  const QString pregunta = QStringLiteral("Salir del programa\t") +
+                           QString::fromUtf8("¿Desea abandonar el programa para continuar en otro momento?");
+  for (const char* paso : {"juega-entre", "juega-entre-cierra"}) {
+    SCOPED_TRACE(paso);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const Hijo juega = Corre(QString::fromLatin1(paso), carpeta.path());
+    ASSERT_TRUE(juega.terminado);
+    EXPECT_EQ(juega.codigo, 0) << "the process ends through the exit road";
+    EXPECT_TRUE(juega.Todos(QStringLiteral("pregunta")).contains(pregunta));
+    const QString foto = juega.Uno(QStringLiteral("foto"));
+    const QString codigo = foto.left(12);
+    const int n = foto.section(QLatin1Char(' '), 2, 2).toInt();
+    ASSERT_GE(n, 1) << foto.toStdString();
+
+    const Hijo retoma = Corre(QStringLiteral("retoma"), carpeta.path());
+    ASSERT_TRUE(retoma.terminado);
+    EXPECT_EQ(retoma.codigo, 0);
+    const QStringList cajas = retoma.Todos(QStringLiteral("caja"));
+    EXPECT_TRUE(cajas.contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+    EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [](const QString& k) {
+      return k.startsWith(QStringLiteral("Final de este juego\t")) || k.startsWith(QStringLiteral("C i e r r e\t"));
+    })) << "the end of hand " << n << " shown again";
+    EXPECT_TRUE(retoma.Uno(QStringLiteral("foto")).startsWith(codigo + QStringLiteral(" mano %1 ").arg(n + 1)))
+        << retoma.Uno(QStringLiteral("foto")).toStdString();
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "codes.h"
+#include "conexiones.h"
 #include "dialogo_prueba.h"
 #include "personal_prueba.h"
 #include "drawing_state.h"
@@ -23,6 +24,8 @@
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "opciones.h"
+#include "partida.h"
+#include "reparto.h"
 #include "personal.h"
 #include "records_state.h"
 #include "reglas_partida.h"
@@ -347,6 +350,56 @@ TEST_F(Disenador, ElTapizNuevoSeVeEnLaMesaConSuProgreso) {
   Pic_Marmol->surface().pset(3, 3, kMagenta);
   Sal();
   EXPECT_NE(Pic_Marmol->surface().point(3, 3), kMagenta);
+}
+
+// Between two hands the table shows the hand just finished, face up, with its
+// recorder panel. A new cloth goes under all of it; and back to the first
+// cloth, the table is as it was to the pixel.
+TEST_F(Disenador, UnTapizNuevoEntreDosManosDejaLaManoTerminadaComoEstaba) {
+  ConectaHooksMesa();
+  Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
+    RespuestaMensaje = vb::True;
+  };
+  Hooks.GrabaPartida = [](const QString&, vb::Boolean) {};
+  for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;  // four computer seats, to the end of the hand
+  TipoDeDiseno = 2;
+  TexturaTapiz = 0;
+  DibujaTapizMesa();
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(31 + NumeroMano)); });
+  const QRect mesa(0, 0, prueba::Tabla().width(), prueba::Tabla().height());
+  bool visto = false;
+  auto cambiaTapiz = [this](int textura) {
+    dialogo = std::make_unique<personal>();
+    dialogo->show();
+    Clic(dialogo->Pic_Pulsador(75));
+    EXPECT_TRUE(dialogo->Pic_PanelTapiz.isVisible());
+    Clic(dialogo->Pic_TapTex(textura), QPoint(9, 9));
+    Sal();
+    Clic(dialogo->Pic_BotSalir);
+    EXPECT_FALSE(dialogo->isVisible());
+    dialogo.reset();
+  };
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (visto || !ManoFinalizada || ManoEnCurso || !EsperaJugadorLocal) return;
+    visto = true;
+    const QImage antes = prueba::Tabla().image().copy();
+    const int dibujo = prueba::Diferencias(prueba::Tabla(), prueba::Tapiz(), mesa);
+    EXPECT_TRUE(Mesa().Pic_Grabadora.isVisible());
+    cambiaTapiz(7);
+    ASSERT_EQ(TexturaTapiz, 7);
+    // The same drawing over the new cloth, give or take where it matches it.
+    EXPECT_GT(prueba::Diferencias(prueba::Tabla(), prueba::Tapiz(), mesa), dibujo * 9 / 10);
+    EXPECT_TRUE(Mesa().Pic_Grabadora.isVisible());
+    cambiaTapiz(0);
+    EXPECT_TRUE(prueba::Tabla().image() == antes) << "the table as it stood";
+    EXPECT_TRUE(Mesa().Pic_Grabadora.isVisible());
+    EsperaJugadorLocal = vb::False;
+    PartidaEnCurso = vb::False;
+  };
+  EjecutaPartida(IniciaPartida);
+  FijaSiembraRepartoParaPruebas({});
+  EXPECT_TRUE(visto);
 }
 
 TEST_F(Disenador, LaAyudaAbreSuPagina) {
