@@ -76,7 +76,7 @@ inline void CompruebaManoPuntuada(const std::vector<CajaMensaje>& cajas) {
   if (!nadie) {
     ASSERT_FALSE(cajas.empty());
     EXPECT_EQ(cajas.back().titulo, QStringLiteral("Final de este juego"));
-    EXPECT_TRUE(cajas.back().texto.startsWith(QStringLiteral("Puntos : %1").arg(esperados)));
+    EXPECT_TRUE(cajas.back().texto.startsWith(QStringLiteral("Puntos: %1").arg(esperados)));
   }
 }
 
