@@ -94,7 +94,7 @@ void DibujaPulsador(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Pulsa
     // A caption wider than the button widens it about its centre, no more than it needs.
     double t = 0;
     for (const QChar c : TitulosControles(Id)) t += Pic.surface().textWidth(QString(c));
-    const int necesario = static_cast<int>(std::ceil(t)) + 8;
+    const int necesario = static_cast<int>(std::ceil(t)) + 4;  // a pixel clear of each edge, the relief's included
     if (Pic.width() < necesario) {
       const int crece = necesario - Pic.width();
       Pic.move(Pic.left() - crece / 2, Pic.top(), necesario, Pic.height());

@@ -775,7 +775,7 @@ void personal::Pic_BotSalir_MouseDown() {
       }
     } else if (DesconexionVoluntaria) {
       if (Ofrece(true, "Control del juego",
-                 QStringLiteral("Ha cambiado el  Control  del  juego  de algun jugador pasándolo de Remoto a "
+                 QStringLiteral("Ha cambiado el  Control  del  juego  de algún jugador pasándolo de Remoto a "
                                 "Automático, por lo que se va a proceder a desconectarlo de la partida.   Pulse   el  "
                                 " botón   Aceptar  para desconectar  al  jugador.  Si pulsa el  botón Cancelar no se "
                                 "modificará el Control de juego y continuará la partida."),

@@ -174,7 +174,12 @@ TEST_F(Personal, SeDibujaConSusPanelesYSuBanda) {
   }
   EXPECT_EQ(d.surface().point(17, 187), 0x759575);   // the band, left arm
   EXPECT_EQ(d.surface().point(243, 500), 0x759575);  // and bottom arm
-  EXPECT_EQ(d.Pic_Pulsador(75).geometry(), QRect(338, 310, 123, 23));
+  // "Cambiar fondo de mesa" is wider than the button's 123 px: it widens about its centre.
+  const QRect cambiar = d.Pic_Pulsador(75).geometry();
+  EXPECT_GT(cambiar.width(), 123);
+  EXPECT_NEAR(cambiar.center().x(), QRect(338, 310, 123, 23).center().x(), 1);
+  EXPECT_EQ(cambiar.top(), 310);
+  EXPECT_EQ(cambiar.height(), 23);
   EXPECT_EQ(d.Pic_Potenciometro(96).pos(), QPoint(336, 520));
   EXPECT_EQ(d.Pic_BotAyuda.pos(), QPoint(17, 527));
   EXPECT_EQ(d.Pic_BotSalir.pos(), QPoint(733, 527));

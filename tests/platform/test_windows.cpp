@@ -445,6 +445,7 @@ TEST(Form, AClosedModalWindowLeavesTheKeysWithItsOwner) {
       ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
     } else {
       QToolTip::showText(owner.mapToGlobal(QPoint(5, 5)), QStringLiteral("Personalizar"), &button);
+      ASSERT_TRUE(QToolTip::isVisible());
       click(&button, QPoint(5, 5));
       EXPECT_FALSE(QToolTip::isVisible());
       ASSERT_TRUE(spinUntil([&] { return button.hasFocus(); }));
