@@ -1,7 +1,7 @@
 // Every dialog and window of the game opened as a player meets it, on the
 // smallest screen the game takes (the CMake entry runs it at 800 x 600): no
 // caption, label or value is drawn past the edge of its control, and every
-// label holds its caption whole.
+// label holds its caption whole. Esc then leaves each one.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -63,7 +64,14 @@ class Rotulos : public ::testing::Test {
     d->show();
     ASSERT_TRUE(prueba::Hasta([&] { return d->isVisible(); }));
     EXPECT_EQ(Cortados(*d), "");
-    d->unload();
+    Esc(*d);
+    EXPECT_FALSE(d->isLoaded()) << "Esc leaves as the exit button does";
+    if (d->isLoaded()) d->unload();
+  }
+
+  static void Esc(platform::Form& f) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(f.windowHandle(), &e);
   }
 
   // A window that shows itself modally: looked at once it shows, then closed.
@@ -77,7 +85,9 @@ class Rotulos : public ::testing::Test {
         if (!f || f == &Mesa() || !f->isVisible() || !f->isShownModal()) continue;
         visto = true;
         EXPECT_EQ(Cortados(*f), "");
-        f->unload();
+        Esc(*f);
+        EXPECT_FALSE(f->isVisible()) << "Esc leaves as the exit button does";
+        if (f->isVisible()) f->unload();
       }
     });
     vigia.start(20);
