@@ -53,6 +53,17 @@ class Rotulos : public ::testing::Test {
     for (const QString& t : platform::textsPastEdges()) cortados += t.toStdString() + "\n";
     for (const platform::Label* l : f.findChildren<platform::Label*>())
       if (l->isVisible() && !l->captionFits()) cortados += "label \"" + l->caption().toStdString() + "\"\n";
+    // A control widened to its caption must not lie over another one.
+    const QList<platform::Control*> controles = f.findChildren<platform::Control*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controles.size(); ++i)
+      for (qsizetype j = i + 1; j < controles.size(); ++j)
+        if (controles[i]->isVisible() && controles[j]->isVisible() &&
+            controles[i]->geometry().intersects(controles[j]->geometry()))
+          cortados += "overlap " + controles[i]->objectName().toStdString() + " " +
+                      std::to_string(controles[i]->geometry().x()) + "," +
+                      std::to_string(controles[i]->geometry().y()) + " / " +
+                      controles[j]->objectName().toStdString() + " " + std::to_string(controles[j]->geometry().x()) +
+                      "," + std::to_string(controles[j]->geometry().y()) + "\n";
     platform::watchTextsPastEdges(true);
     return cortados;
   }
