@@ -10,6 +10,9 @@
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,6 +132,10 @@ TEST_F(Rotulos, NingunTextoSeCorta) {
   RevisaModal("chat", [] { MuestraMensared(); });
   RevisaModal("scoreboard", [] { MuestraMarcador(); });
   RevisaModal("history", [] { MuestraHistorico(); });
+  // The history again with the installation's sample matches listed.
+  for (const QFileInfo& f : QDir(QStringLiteral(VR_MUESTRAS_DATOS)).entryInfoList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(f.filePath(), dir.path() + "/" + f.fileName()));
+  RevisaModal("history with the samples", [] { MuestraHistorico(); });
   RevisaModal("hand statistics", [] { MuestraEstadis(); });
 }
 
