@@ -119,6 +119,7 @@ void Form_KeyPress(int& KeyAscii) {
 
 void PreparaBotonContinuar(VentanaMesa& mesa) {
   mesa.Pic_BotContinuar.onMouseDown = Pic_BotContinuar_MouseDown;
+  mesa.Pic_BotContinuar.setFocusPolicy(Qt::NoFocus);
   mesa.onKeyPress = Form_KeyPress;
   // The table's keys come first whatever control holds the focus; the title
   // box, the one control that types, takes the focus only from a click.
