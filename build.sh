@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
           libgl-dev fonts-liberation2 libgtest-dev libgmock-dev
-          libbenchmark-dev clang lld poppler-utils)
+          libbenchmark-dev clang lld poppler-utils qt6-translations-l10n)
 
 say() { printf '==> %s\n' "$*"; }
 

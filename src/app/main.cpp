@@ -6,12 +6,14 @@
 #include "fonts.h"
 #include "inicio.h"
 #include "mesa.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VrTes35"));
   QApplication::setApplicationDisplayName(QStringLiteral("Dominó"));
   platform::installFontSubstitutions();
+  platform::installSpanishTranslations();
   QApplication::setQuitOnLastWindowClosed(false);
 
   ConectaHooksOpciones();

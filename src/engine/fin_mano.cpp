@@ -80,16 +80,16 @@ void Cierre(vb::Integer Cerro) {
   const bool parejas = ModoDeJuego != 2;
   vb::Integer lineas = 0;
   if (parejas) {
-    TextoTrabajo = Nombre(2) + QStringLiteral(" y ") + Nombre(4) + QStringLiteral(" : ") +
+    TextoTrabajo = Nombre(2) + QStringLiteral(" y ") + Nombre(4) + QStringLiteral(": ") +
                    QString::number(Pips(2) + Pips(4)) + SaltoLinea + Nombre(1) + QStringLiteral(" y ") + Nombre(3) +
-                   QStringLiteral(" : ") + QString::number(Pips(1) + Pips(3));
+                   QStringLiteral(": ") + QString::number(Pips(1) + Pips(3));
     lineas = 2;
   } else {
     TextoTrabajo.clear();
     lineas = 1;
     for (int p = 1; p <= 4; ++p) {
       if (EstadoDelJugador(p) != 1) continue;
-      TextoTrabajo += Nombre(p) + QStringLiteral(" : ") + QStringLiteral("%1").arg(Pips(p), 3) + SaltoLinea;
+      TextoTrabajo += Nombre(p) + QStringLiteral(": ") + QStringLiteral("%1").arg(Pips(p), 3) + SaltoLinea;
       ++lineas;
     }
   }
@@ -178,12 +178,12 @@ vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro) {
     for (int p = 1; p <= 4; ++p) puntos += Pips(p);
   }
   const vb::Integer tantos = vb::fit16(puntos);
-  TextoTrabajo = QStringLiteral("Puntos : ") + QString::number(tantos);
-  if (SistemaDeAnotacion == 1) TextoTrabajo += QStringLiteral("       Decenas : ") + QString::number(CalculaDecenas(tantos));
+  TextoTrabajo = QStringLiteral("Puntos: ") + QString::number(tantos);
+  if (SistemaDeAnotacion == 1) TextoTrabajo += QStringLiteral("       Decenas: ") + QString::number(CalculaDecenas(tantos));
   TextoTrabajo += SaltoLinea;
   if (parejas) {
     TextoTrabajo += ParejaGanadoraMano == 1
-                        ? QStringLiteral("Habeis ganado el juego ") + Nombre(2) + QStringLiteral(" y ") + Nombre(4)
+                        ? QStringLiteral("Habéis ganado el juego ") + Nombre(2) + QStringLiteral(" y ") + Nombre(4)
                         : QStringLiteral("Han ganado el juego ") + Nombre(1) + QStringLiteral(" y ") + Nombre(3);
   } else {
     TextoTrabajo += GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado el juego. ")
@@ -243,7 +243,7 @@ void FinDePartida(bool PorLimite) {
     TextoTrabajo = QStringLiteral("La partida termina en empate.");
     lineas += 1;
   } else if (ModoDeJuego != 2) {
-    TextoTrabajo = ganador == 1 ? QStringLiteral("Habeis ganado la partida ") + SaltoLinea + Nombre(2) +
+    TextoTrabajo = ganador == 1 ? QStringLiteral("Habéis ganado la partida ") + SaltoLinea + Nombre(2) +
                                       QStringLiteral(" y ") + Nombre(4)
                                 : QStringLiteral("Han ganado la partida ") + SaltoLinea + Nombre(1) +
                                       QStringLiteral(" y ") + Nombre(3);

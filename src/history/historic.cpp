@@ -125,6 +125,7 @@ historic::historic()
   Pic_BotHisTt.onMouseDown = [this](int, int, int, int) { Pic_BotHisTt_MouseDown(); };
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  onEscape = [this] { Pic_BotSalir_MouseDown(); };
   Txt_Titulo.onChange = [this] { Txt_Titulo_Change(); };
   onKeyDown = [this](int& KeyCode, int) {
     if (KeyCode == kTeclaF1) {

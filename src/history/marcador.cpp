@@ -141,6 +141,7 @@ marcador::marcador()
   Pic_BotAdeAtr.onMouseDown = [this](int b, int s, int x, int y) { Pic_BotAdeAtr_MouseDown(b, s, x, y); };
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  onEscape = [this] { Pic_BotSalir_MouseDown(); };
 }
 
 void marcador::Form_Load() {

@@ -78,6 +78,9 @@ QString formateaTexto(const QString& texto, const QString& formato) {
 // ---------------------------------------------------------------- switch and push button
 
 void DibujaBuleano(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Valor) {
+  // A caption wider than the switch widens it to the right, no more than it needs.
+  const int necesario = 24 + 1 + static_cast<int>(std::ceil(Pic.surface().textWidth(TitulosControles(Id)))) + 3;
+  if (Pic.width() < necesario) Pic.setWidth(necesario);
   DibujaFondoControl(Pic, QString());
   copia(Pic.surface(), 4, 3, 17, 17, Valor ? 120 : 102, 24);
   EscribeTextoRelieve(Pic.surface(), 24, 4, TitulosControles(Id), vb::False);
@@ -87,6 +90,16 @@ void DibujaBuleano(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Valor)
 
 void DibujaPulsador(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Pulsado, vb::Integer ConSonido,
                     vb::Integer Orientacion) {
+  {
+    // A caption wider than the button widens it about its centre, no more than it needs.
+    double t = 0;
+    for (const QChar c : TitulosControles(Id)) t += Pic.surface().textWidth(QString(c));
+    const int necesario = static_cast<int>(std::ceil(t)) + 4;  // a pixel clear of each edge, the relief's included
+    if (Pic.width() < necesario) {
+      const int crece = necesario - Pic.width();
+      Pic.move(Pic.left() - crece / 2, Pic.top(), necesario, Pic.height());
+    }
+  }
   platform::Surface& s = Pic.surface();
   const int w = s.width();
   const int fila = Pulsado ? 70 : 46;

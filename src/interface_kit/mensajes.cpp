@@ -12,10 +12,13 @@
 #include "sonidos.h"
 #include "surface.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr platform::Color kFondo = 0xC0C0C0;
 constexpr int kAncho = 400;
+constexpr int kAnchoTexto = 365;  // the labels' width in a box of kAncho
 constexpr int kLado = 48;       // icon buttons are square
 constexpr int kFilaIconos = 49;  // their row in the icon sheet
 
@@ -114,20 +117,33 @@ mensajes::mensajes()
 void mensajes::Form_Load() {
   punteroPrincipalNormal();
 
-  const int alto = LineasMensaje * 16 + 128;
-  setClientSize(kAncho, alto);
+  // The box grows to its text, measured with its fonts: as wide as the title
+  // on one line or the longest word (a file name is never broken), never
+  // past the screen, and as high as the lines the text takes at that width.
+  const int margen = kAncho - kAnchoTexto;
+  const int maximo = std::max(kAnchoTexto, platform::screenWidth() - margen - 20);
+  const int texto = std::clamp(std::max({kAnchoTexto, Tex_Titulo.captionExtent(maximo).width() + 1,
+                                         Tex_Mensaje.captionExtent(1).width() + 1}),
+                               kAnchoTexto, maximo);
+  const int necesarias = (Tex_Mensaje.captionExtent(texto).height() - 3 + 15) / 16;
+  const int lineas = std::max<int>(LineasMensaje, necesarias);
+  const int ancho = texto + margen;
+  const int dx = ancho - kAncho;
+
+  const int alto = lineas * 16 + 128;
+  setClientSize(ancho, alto);
   int referencia = DialogoAbierto != vb::False ? AnchoVentana : AnchoMesa;
   if (referencia == 0) {
     referencia = 800;
     if (AltoMesa == 0) AltoMesa = 600;
   }
-  move(static_cast<int>(vb::roundHalfEven((referencia - kAncho) / 2.0)),
+  move(static_cast<int>(vb::roundHalfEven((referencia - ancho) / 2.0)),
        static_cast<int>(vb::roundHalfEven((AltoMesa - alto) / 2.0)));
 
   DibujaBordePanel(surface());
 
-  Tex_Titulo.move(20, 16, 365, 19);
-  Tex_Mensaje.move(20, 49, 365, LineasMensaje * 16 + 3);
+  Tex_Titulo.move(20, 16, texto, 19);
+  Tex_Mensaje.move(20, 49, texto, lineas * 16 + 3);
   enmarcaEtiqueta(surface(), Tex_Titulo);
   enmarcaEtiqueta(surface(), Tex_Mensaje);
 
@@ -136,17 +152,17 @@ void mensajes::Form_Load() {
   switch (BotonesMensaje) {
     case kBotonesSalir:
       RespuestaMensaje = vb::True;
-      muestraBoton(Pic_BotSalir, 343, 336, y);
+      muestraBoton(Pic_BotSalir, 343, 336 + dx, y);
       break;
     case kBotonesAceptarCancelar:
       RespuestaMensaje = vb::False;
-      muestraBoton(Pic_BotAceptar, 0, 171, y);
-      muestraBoton(Pic_BotCancelar, 49, 332, y);
+      muestraBoton(Pic_BotAceptar, 0, 171 + dx, y);
+      muestraBoton(Pic_BotCancelar, 49, 332 + dx, y);
       break;
     case kBotonesGuardarBorrar:
       RespuestaMensaje = vb::False;
-      muestraBoton(Pic_BotGuardar, 147, 171, y);
-      muestraBoton(Pic_BotBorrar, 196, 332, y);
+      muestraBoton(Pic_BotGuardar, 147, 171 + dx, y);
+      muestraBoton(Pic_BotBorrar, 196, 332 + dx, y);
       break;
     default:
       break;
@@ -209,9 +225,10 @@ void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer L
 
   QPointer<mensajes> caja = new mensajes;
   cajaAbierta() = caja;
-  caja->load();
+  // The layout measures the texts.
   caja->Tex_Titulo.setCaption(Titulo);
   caja->Tex_Mensaje.setCaption(Mensaje);
+  caja->load();
   caja->showModal(ventanaPrincipal().data());
   if (cajaAbierta() == caja) cajaAbierta() = nullptr;
   delete caja.data();

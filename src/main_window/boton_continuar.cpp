@@ -106,7 +106,10 @@ void Pic_BotContinuar_MouseDown(int /*Button*/, int /*Shift*/, int /*X*/, int /*
 }
 
 void Form_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 3 || TituloEnEdicion()) return;
+  // Esc closes the options pop-up.
+  if (KeyAscii == 27) Mesa().Pic_SelOpciones.setVisible(false);
+  // A key typed in a text box (the title, the analysis text) is that box's own.
+  if (KeyAscii == 3 || TituloEnEdicion() || platform::textBoxHasFocus(&Mesa())) return;
   if (KeyAscii == 'q' || KeyAscii == 'Q' || KeyAscii == 27) return;
   // A remote seat's turn, or the local user's own seat in a network match, is not pressed for.
   const vb::Integer control = ControlDelJuego(JugadorEnTurno);
@@ -116,9 +119,14 @@ void Form_KeyPress(int& KeyAscii) {
 
 void PreparaBotonContinuar(VentanaMesa& mesa) {
   mesa.Pic_BotContinuar.onMouseDown = Pic_BotContinuar_MouseDown;
+  mesa.Pic_BotContinuar.setFocusPolicy(Qt::NoFocus);
   mesa.onKeyPress = Form_KeyPress;
   // The table's keys come first whatever control holds the focus; the title
   // box, the one control that types, takes the focus only from a click.
   mesa.setKeyPreview(true);
   mesa.Txt_DPTitulo.setTabStop(false);
+  // A click on the table takes the keys back from a text box, and the
+  // table, not a control on it, takes them when the window shows.
+  mesa.setFocusPolicy(Qt::ClickFocus);
+  mesa.setFocus(Qt::OtherFocusReason);
 }

@@ -46,8 +46,9 @@ void OcultaBotonContinuar();
 // pop-up in any case. The arguments are not used.
 void Pic_BotContinuar_MouseDown(int Button, int Shift, int X, int Y);
 
-// A key on the table. Ctrl+C, "q", "Q" and Esc do nothing, nor does any key
-// while the match title is being edited. Any other key presses "Continuar"
+// A key on the table. Ctrl+C, "q", "Q" and Esc do nothing (Esc hides the
+// options pop-up), nor does any key while a text box holds the focus (the
+// match title being edited, the analysis text). Any other key presses "Continuar"
 // when the seat in turn is a computer seat, or played by hand outside a
 // network match, or no hand is in progress; with no match in progress it
 // then also opens the personalisation dialog (bar button 2).

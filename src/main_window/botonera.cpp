@@ -408,6 +408,8 @@ void PreparaBotonera(VentanaMesa& mesa) {
     platform::PictureBox& boton = mesa.Pic_Boton(i);
     boton.onMouseDown = [i](int b, int s, int x, int y) { Pic_Boton_MouseDown(i, b, s, x, y); };
     boton.onMouseMove = [i](int b, int s, int x, int y) { Pic_Boton_MouseMove(i, b, s, x, y); };
+    // A click on a bar button leaves the keys where they were.
+    boton.setFocusPolicy(Qt::NoFocus);
   }
   mesa.Pic_Botonera.onMouseMove = Pic_Botonera_MouseMove;
   // The window stays; the request is taken up once its close event has

@@ -149,6 +149,6 @@ void DisponeMesa() {
 }
 
 void DisponeMesaEnPantalla() {
-  Mesa().move(0, 0, platform::screenWidth() + 2, platform::screenHeight() + 2);
+  Mesa().move(0, 0, platform::screenWidth(), platform::screenHeight());
   DisponeMesa();
 }

@@ -248,8 +248,9 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
 
   VentanaMesa& mesa = Mesa();
   vb::step([&] { mesa.load(); });
-  // A borderless window one pixel past each edge of the screen.
-  vb::step([&] { mesa.move(0, 0, ancho + 2, alto + 2); });
+  // A borderless window that fills the screen exactly: a pixel past its edge
+  // would cut the south hand.
+  vb::step([&] { mesa.move(0, 0, ancho, alto); });
   vb::step([] { InicializaTextos(); });
   vb::step([] { DisponeMesa(); });
   vb::step([] {
@@ -269,7 +270,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
     platform::seedRandomFromClock();
     vb::step([] {
       MuestraMensaje(QStringLiteral("Continuar la partida anterior"),
-                     QStringLiteral("Continua el desarrollo de la partida que no finalizó en la sesión anterior."),
+                     QStringLiteral("Continúa el desarrollo de la partida que no finalizó en la sesión anterior."),
                      2, kBotonesSalir, 0);
     });
   }

@@ -131,6 +131,9 @@ mensared::mensared()
   }
   Label2.move(21, 48, 152, 18);
   Label1.move(25, 289, 75, 15);
+  // A caption longer than its label at the font in use widens the label, no more than it needs.
+  for (platform::Label* l : {&Label2, &Label1})
+    if (!l->captionFits()) l->setWidth(l->captionExtent(kAncho).width());
   // Lines from other computers are plain text, never markup.
   Txt_Recibidos.move(19, 66, 384, 201);
   Txt_Recibidos.setReadOnly(true);
@@ -150,6 +153,7 @@ mensared::mensared()
   Pic_Enviar.onMouseDown = [this](int, int, int, int) { Pic_Enviar_MouseDown(); };
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  onEscape = [this] { Pic_BotSalir_MouseDown(); };
 
   onDesign = [this] { Pic_Enviar.setVisible(false); };
   onLoad = [this] { Form_Load(); };

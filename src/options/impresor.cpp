@@ -56,21 +56,14 @@ class SalidaImpresora final : public SalidaImpresion {
   platform::PagePrinter& p_;
 };
 
-// A path cut at its separators into lines that fit the message box.
-QString PartidoEnLineas(const QString& ruta, int ancho, int& lineas) {
-  QString salida, linea;
-  lineas = 1;
-  auto corta = [&] {
-    salida += linea + QStringLiteral("\r\n");
-    linea.clear();
-    ++lineas;
-  };
-  for (const QChar c : ruta) {
-    if (linea.size() >= ancho) corta();
-    linea += c;
-    if (c == QLatin1Char('/') && linea.size() >= ancho - 10) corta();
-  }
-  return salida + linea;
+// The folder on one line and the file name whole on the next: its blanks do
+// not break, and the message box widens to it when it must.
+QString RutaEnLineas(const QString& ruta, int& lineas) {
+  const QFileInfo f(ruta);
+  lineas = 2;
+  QString nombre = f.fileName();
+  nombre.replace(QLatin1Char(' '), QChar(0x00A0));
+  return QDir::toNativeSeparators(f.absolutePath() + QLatin1Char('/')) + QStringLiteral("\r\n") + nombre;
 }
 
 }  // namespace
@@ -101,6 +94,7 @@ impresor::impresor() : Pic_BotImprimir(this), Pic_BotAyuda(this), Pic_BotSalir(t
   Pic_BotImprimir.onKeyPress = [this](int& k) { Pic_BotImprimir_KeyPress(k); };
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  onEscape = [this] { Pic_BotSalir_MouseDown(); };
 
   onLoad = [this] { Form_Load(); };
   // The desktop's close is the exit button.
@@ -207,7 +201,7 @@ void impresor::Pic_BotImprimir_Click() {
   if (!bien) {
     if (impresora.toPdf()) {
       int lineas = 0;
-      const QString ruta = PartidoEnLineas(QDir::toNativeSeparators(impresora.pdfPath()), 44, lineas);
+      const QString ruta = RutaEnLineas(impresora.pdfPath(), lineas);
       MuestraMensaje(QStringLiteral("Error de impresión"),
                      QStringLiteral("No hay ninguna impresora instalada y no se ha podido guardar la impresión "
                                     "en el fichero:") +
@@ -221,7 +215,7 @@ void impresor::Pic_BotImprimir_Click() {
     }
   } else if (impresora.toPdf()) {
     int lineas = 0;
-    const QString ruta = PartidoEnLineas(QDir::toNativeSeparators(impresora.pdfPath()), 44, lineas);
+    const QString ruta = RutaEnLineas(impresora.pdfPath(), lineas);
     MuestraMensaje(QStringLiteral("Impresión en fichero"),
                    QStringLiteral("No hay ninguna impresora instalada. La impresión se ha guardado en el "
                                   "fichero:") +

@@ -128,6 +128,7 @@ normas::normas() : Pic_BotAyuda(this), Pic_BotSalir(this) {
   Pic_BotSalir.move(0, 0, 48, 48);
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  onEscape = [this] { Pic_BotSalir_MouseDown(); };
 
   onLoad = [this] { Form_Load(); };
   // The desktop's close is the exit button, with its checks.
@@ -185,7 +186,7 @@ void normas::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y) {
     case 15:
       if (ModoDeJuego == 2 && NumeroJugadores != 4) {
         Avisa("Selección improcedente",
-              QStringLiteral("Sólo se puede seleccionar  el  modo  Parejas cuando estan activados los cuatro "
+              QStringLiteral("Sólo se puede seleccionar  el  modo  Parejas cuando están activados los cuatro "
                              "jugadores. Actualmente sólo hay en juego ") +
                   vb::format(NumeroJugadores, QStringLiteral("0")) + QStringLiteral(" jugadores."),
               3, 2142);

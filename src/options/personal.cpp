@@ -4,6 +4,9 @@
 #include <QNetworkInterface>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ayuda.h"
 #include "botonera.h"
 #include "botonera_state.h"
@@ -211,6 +214,13 @@ personal::personal()
   Pic_BotSalir.move(0, 0, 48, 48);
   Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
   Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  // Esc leaves the cloth designer first, as its own exit button would.
+  onEscape = [this] {
+    if (Pic_PanelTapiz.visible())
+      platform::fire(Pic_BotSalirPanelTapiz.onMouseDown, 1, 0, 0, 0);
+    else
+      Pic_BotSalir_MouseDown();
+  };
 
   registraSentido();
   const QImage sentido(QStringLiteral(":/sheets/BmpSentido.png"));
@@ -310,8 +320,14 @@ void personal::DibujaControles() {
         EscribeTextoRelieve(s, vb::fit16(X + 82), vb::fit16(Y + 106), QStringLiteral("Dirección IP.:"), vb::False);
         EscribeTextoRelieve(s, vb::fit16(X + 96), vb::fit16(Y + 126), QStringLiteral("Puerto IP.:"), vb::False);
         if (platform::ask(HooksRed.JugadorConectado, vb::False, p)) {
-          Imprime(s, X + 149, Y + 107, platform::ask(HooksRed.DireccionPuesto, QString(), p), 0);
-          Imprime(s, X + 147, Y + 127, QString::number(platform::ask(HooksRed.PuertoPuesto, 0, p)), 0);
+          // The values start past the end of their captions, measured in the font they are written in.
+          const auto tras = [&s](int x, const char* rotulo) {
+            return x + 1 + static_cast<int>(std::ceil(s.textWidth(QString::fromUtf8(rotulo)))) + 3;
+          };
+          Imprime(s, std::max(X + 149, tras(X + 82, "Dirección IP.:")), Y + 107,
+                  platform::ask(HooksRed.DireccionPuesto, QString(), p), 0);
+          Imprime(s, std::max(X + 147, tras(X + 96, "Puerto IP.:")), Y + 127,
+                  QString::number(platform::ask(HooksRed.PuertoPuesto, 0, p)), 0);
         }
       }
     } else {
@@ -765,7 +781,7 @@ void personal::Pic_BotSalir_MouseDown() {
       }
     } else if (DesconexionVoluntaria) {
       if (Ofrece(true, "Control del juego",
-                 QStringLiteral("Ha cambiado el  Control  del  juego  de algun jugador pasándolo de Remoto a "
+                 QStringLiteral("Ha cambiado el  Control  del  juego  de algún jugador pasándolo de Remoto a "
                                 "Automático, por lo que se va a proceder a desconectarlo de la partida.   Pulse   el  "
                                 " botón   Aceptar  para desconectar  al  jugador.  Si pulsa el  botón Cancelar no se "
                                 "modificará el Control de juego y continuará la partida."),

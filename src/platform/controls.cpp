@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -321,13 +322,29 @@ void Label::setFont(const FontSpec& f) {
   update();
 }
 
+namespace {
+constexpr int kLabelFlags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+}  // namespace
+
+QSize Label::captionExtent(int width) const {
+  if (caption_.isEmpty()) return {0, 0};
+  const QFontMetrics m(font());
+  return m.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), static_cast<int>(qtAlignment(align_)) | kLabelFlags,
+                        caption_)
+      .size();
+}
+
+bool Label::captionFits() const {
+  const QSize e = captionExtent(width());
+  return e.width() <= width() && e.height() <= height();
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!transparent_) p.fillRect(rect(), toQColor(back_));
   p.setPen(toQColor(fore_));
   p.setFont(font());
-  p.drawText(rect(), static_cast<int>(qtAlignment(align_) | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextShowMnemonic,
-             caption_);
+  p.drawText(rect(), static_cast<int>(qtAlignment(align_)) | kLabelFlags, caption_);
 }
 
 // ---------------------------------------------------------------- TextBox

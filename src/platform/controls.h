@@ -167,6 +167,10 @@ class Label : public Control {
   void setAlignment(Align a);
   const FontSpec& fontSpec() const { return font_; }
   void setFont(const FontSpec& f);
+  // The size the caption takes laid out in that width, wider than it when a
+  // word is; captionFits: nothing of it is cut at the label's own size.
+  QSize captionExtent(int width) const;
+  bool captionFits() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include "cp1252.h"
@@ -142,6 +143,9 @@ int keyAsciiOf(const QKeyEvent* e) {
 namespace detail {
 
 void MouseRouter::press(QWidget* w, MouseHandlers& h, const QMouseEvent* e) {
+  // A press may start a long step that paints at once and reads no events: the
+  // tip of the control must not stay on the screen meanwhile.
+  QToolTip::hideText();
   pressed_ |= e->button();
   const QPoint p = e->position().toPoint();
   fire(h.onMouseDown, mouseButtonCode(e->button()), shiftCode(e->modifiers()), p.x(), p.y());

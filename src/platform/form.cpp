@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -26,6 +28,19 @@ QPointer<Form>& activeForm() {
 }
 
 }  // namespace
+
+bool typingIn(const QWidget* window) {
+  const QWidget* f = window ? window->focusWidget() : nullptr;
+  if (!f || f == window) return false;
+  if (auto* l = qobject_cast<const QLineEdit*>(f)) return !l->isReadOnly();
+  if (auto* t = qobject_cast<const QPlainTextEdit*>(f)) return !t->isReadOnly();
+  return false;
+}
+
+bool textBoxHasFocus(const QWidget* window) {
+  const QWidget* f = window ? window->focusWidget() : nullptr;
+  return f && f != window && (qobject_cast<const QLineEdit*>(f) || qobject_cast<const QPlainTextEdit*>(f));
+}
 
 Form::Form() : QWidget(nullptr, Qt::Window) {
   setMouseTracking(true);
@@ -121,10 +136,14 @@ void Form::showModal(QWidget* owner) {
   modalLoop_ = &loop;
   QPointer<Form> alive(this);
   show();
+  QPointer<QWidget> back(over != this ? over : nullptr);
   if (alive && isVisible()) loop.exec(QEventLoop::DialogExec);
   if (!alive) return;
   modalLoop_ = nullptr;
   if (!isVisible()) setWindowModality(Qt::NonModal);
+  // The keys go back to the window beneath itself, not to whichever of its
+  // buttons was last clicked; only a box being typed in keeps them.
+  if (back && back->isVisible() && !isVisible() && !typingIn(back)) back->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::noteActivated() {
@@ -239,6 +258,7 @@ void Form::keyReleaseEvent(QKeyEvent* e) {
 
 namespace {
 constexpr int kTeclaF1 = 112;
+constexpr int kTeclaEsc = 27;
 constexpr const char* kPropiedadAyuda = "vrHelpContextID";
 }  // namespace
 
@@ -279,6 +299,12 @@ KeyOutcome keyPressed(QWidget* target, KeyHandlers& own, const QKeyEvent* e) {
   if (!stopped() && code == kTeclaF1) {
     if (const int topic = helpContextID(target); topic > 0 && onHelpKey) {
       onHelpKey(target->window(), topic);
+      return {KeyAction::Swallow, 0};
+    }
+  }
+  if (!stopped() && code == kTeclaEsc) {
+    if (auto* w = qobject_cast<Form*>(target->window()); w && w->onEscape) {
+      fire(w->onEscape);
       return {KeyAction::Swallow, 0};
     }
   }

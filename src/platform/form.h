@@ -15,6 +15,10 @@ class QEventLoop;
 
 namespace platform {
 
+// Whether the focus in window is in a text box (typingIn: one the user may type into).
+bool textBoxHasFocus(const QWidget* window);
+bool typingIn(const QWidget* window);
+
 class Form : public QWidget, public MouseHandlers, public KeyHandlers {
   Q_OBJECT
 
@@ -40,7 +44,8 @@ class Form : public QWidget, public MouseHandlers, public KeyHandlers {
   // Shows the form modal over owner (or the active window) and returns when
   // it is hidden or unloaded. Input to the other windows waits meanwhile;
   // their timers, sockets and posted calls go on. vb::Error(400) when the
-  // form is already shown.
+  // form is already shown. Once it closes the keys go to the window beneath
+  // itself, unless a text box being typed in holds its focus.
   void showModal(QWidget* owner = nullptr);
   bool isShownModal() const { return modalLoop_ != nullptr; }
   void setVisible(bool visible) override;
@@ -91,6 +96,8 @@ class Form : public QWidget, public MouseHandlers, public KeyHandlers {
   // decides whether and how the form goes.
   std::function<void()> onCloseRequest;
   std::function<void(int& cancel)> onUnload;
+  // Esc anywhere in the form, unless a key handler stopped it; the key goes no further.
+  std::function<void()> onEscape;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -1,4 +1,5 @@
 #include "surface.h"
+#include "text_fit.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -231,12 +232,41 @@ double Surface::textWidth(const QString& text) const { return QFontMetricsF(qfon
 
 double Surface::textHeight(const QString& /*text*/) const { return QFontMetricsF(qfont()).height(); }
 
+namespace {
+bool watchingEdges = false;
+QStringList& pastEdges() {
+  static QStringList seen;
+  return seen;
+}
+}  // namespace
+
+void watchTextsPastEdges(bool on) {
+  watchingEdges = on;
+  pastEdges().clear();
+}
+
+QStringList textsPastEdges() { return pastEdges(); }
+
 void Surface::print(const QString& text) {
   const QFont f = qfont();
   const QFontMetrics fm(f);
   const double w = textWidth(text);
   const int x = toPixel(currentX);
   const int y = toPixel(currentY);
+  if (watchingEdges && !text.trimmed().isEmpty() && !image_.isNull()) {
+    // Blanks at either end may fall outside: only ink counts.
+    qsizetype a = 0, b = text.size();
+    while (text[a].isSpace()) ++a;
+    while (text[b - 1].isSpace()) --b;
+    const double inkLeft = currentX + textWidth(text.left(a));
+    const double inkRight = currentX + textWidth(text.left(b));
+    if (inkLeft < -0.5 || inkRight > image_.width() + 0.5)
+      pastEdges() << QStringLiteral("\"%1\" from x %2 to %3 on a surface %4 wide")
+                         .arg(text)
+                         .arg(inkLeft)
+                         .arg(inkRight)
+                         .arg(image_.width());
+  }
   if (!fontTransparent && w > 0)
     fillRect(x, y, x + static_cast<int>(std::ceil(w)) - 1, y + fm.height() - 1, toQRgb(backColor));
   if (!image_.isNull() && !text.isEmpty()) {

@@ -328,10 +328,10 @@ TEST_F(FinDePartida, AnUndecidedMatchEndsAtTheLastHandItsFileKeeps) {
   const Caso casos[] = {
       {"521 goes on", 521, empate, 1, false, 0, ""},
       {"522 pair 2 ahead", 522, empate, 1, true, 2, "Han ganado la partida \r\nJ1 y J3"},
-      {"522 pair 1 ahead", 522, ResumenMano{2, 4, 1, 200}, 1, true, 1, "Habeis ganado la partida \r\nJ2 y J4"},
+      {"522 pair 1 ahead", 522, ResumenMano{2, 4, 1, 200}, 1, true, 1, "Habéis ganado la partida \r\nJ2 y J4"},
       {"522 level", 522, ResumenMano{2, 4, 1, 153}, 1, true, 0, "La partida termina en empate."},
       // Totals 153 and 200: where the losing pair scores, pair 1 leads with fewer.
-      {"522 losers score", 522, ResumenMano{2, 4, 1, 200}, 2, true, 1, "Habeis ganado la partida \r\nJ2 y J4"},
+      {"522 losers score", 522, ResumenMano{2, 4, 1, 200}, 2, true, 1, "Habéis ganado la partida \r\nJ2 y J4"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

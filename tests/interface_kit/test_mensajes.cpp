@@ -331,3 +331,61 @@ TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
 }
 
 }  // namespace
+
+// The box grows to its text: more lines than the caller counted, a title or
+// a file name wider than the labels. Every text then fits its label whole.
+struct TextoLargo {
+  const char* caso;
+  QString titulo, texto;
+  int lineas;
+};
+
+class CajaAjustada : public Mensajes, public ::testing::WithParamInterface<TextoLargo> {};
+
+TEST_P(CajaAjustada, CadaTextoCabeEnSuEtiqueta) {
+  const TextoLargo& t = GetParam();
+  platform::Form mesa;
+  RegistraVentanaPrincipal(&mesa);
+  bool visto = false;
+  QTimer red;
+  red.setSingleShot(true);
+  QObject::connect(&red, &QTimer::timeout, &mesa, [] {
+    if (mensajes* c = cajaEnPantalla()) c->unload();
+  });
+  QTimer::singleShot(0, &mesa, [&] {
+    mensajes* c = cajaEnPantalla();
+    ASSERT_NE(c, nullptr);
+    visto = true;
+    for (const platform::Label* l : {&c->Tex_Titulo, &c->Tex_Mensaje}) {
+      EXPECT_TRUE(l->captionFits()) << l->caption().toStdString() << " in " << l->width() << " x " << l->height();
+      EXPECT_LE(l->left() + l->width(), c->clientWidth() - 15);
+    }
+    // The buttons keep below the text and inside the box.
+    EXPECT_GE(c->Pic_BotSalir.top(), c->Tex_Mensaje.top() + c->Tex_Mensaje.height());
+    EXPECT_LE(c->Pic_BotSalir.left() + 48, c->clientWidth());
+    EXPECT_LE(c->clientWidth(), platform::screenWidth());
+    c->unload();
+  });
+  red.start(20000);
+  MuestraMensaje(t.titulo, t.texto, static_cast<vb::Integer>(t.lineas), kBotonesSalir, 0);
+  EXPECT_TRUE(visto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textos, CajaAjustada,
+    ::testing::Values(
+        TextoLargo{"more lines than counted", QStringLiteral("Fichero de inicialización"),
+                   QStringLiteral("IDC 53: No se encuentra el fichero  de inicialización VRTES35.INI. Se ha creado "
+                                  "automáticamente con los valores establecidos por defecto."),
+                   2},
+        TextoLargo{"long title", QStringLiteral("Error en Administrador de una partida en red"),
+                   QStringLiteral("Se ha perdido la conexión."), 1},
+        TextoLargo{"file name", QStringLiteral("Impresión en fichero"),
+                   QStringLiteral("La impresión se ha guardado en el fichero:\r\n/home/jugador/Documentos/"
+                                  "Domino\u00A02026-12-13\u00A015.30.00.pdf"),
+                   3}),
+    [](const ::testing::TestParamInfo<TextoLargo>& i) {
+      std::string n = i.param.caso;
+      std::replace(n.begin(), n.end(), ' ', '_');
+      return n;
+    });

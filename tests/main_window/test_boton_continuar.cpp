@@ -2,8 +2,13 @@
 // caption is laid on the face, its pointer, and how a real press and the keys
 // of the table end the local wait.
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -18,6 +23,7 @@
 #include "hojas.h"
 #include "kit_pruebas.h"
 #include "mesa_prueba.h"
+#include "translations.h"
 
 namespace {
 
@@ -37,6 +43,28 @@ void pulsa(QWidget& control) {
 void tecla(int key, const QString& texto, Qt::KeyboardModifiers mod = Qt::NoModifier) {
   QKeyEvent e(QEvent::KeyPress, key, mod, texto);
   QCoreApplication::sendEvent(&Mesa(), &e);
+}
+
+// Input through the window, as the window system delivers it: keys to the focused control.
+void clicVentana(QWidget& donde, QPoint p) {
+  VentanaMesa& mesa = Mesa();
+  const QPointF en = QPointF(donde.mapTo(&mesa, p));
+  for (auto [tipo, botones] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                               std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+    QMouseEvent e(tipo, en, en, mesa.mapToGlobal(en), Qt::LeftButton, botones, Qt::NoModifier);
+    QCoreApplication::sendEvent(mesa.windowHandle(), &e);
+  }
+}
+
+void teclaVentana(int key, const QString& texto, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, key, mod, texto);
+  QCoreApplication::sendEvent(Mesa().windowHandle(), &e);
+}
+
+template <typename F>
+bool Espera(F hecho) {
+  for (int i = 0; i < 4000 && !hecho(); ++i) platform::waitForEvents(10);
+  return hecho();
 }
 
 class Continuar : public ::testing::Test {
@@ -248,6 +276,67 @@ TEST_F(Continuar, KeysPressItForTheSeatsThisComputerMayPlay) {
     EXPECT_EQ(EsperaJugadorLocal, vb::toBool(!c.pulsa));
     EXPECT_EQ(barra, c.personaliza ? std::vector<int>{2} : std::vector<int>{});
   }
+}
+
+// Keys typed in the analysis text are the box's own; a click on the table
+// gives the keys back to the table, and a window closed over the table leaves
+// them with the table, not with the bar button that opened it. Esc closes the
+// options pop-up, and the box's context menu speaks Spanish.
+TEST_F(Continuar, KeysInATextBoxStayThereAndTheTableTakesThemBack) {
+  VentanaMesa& mesa = Mesa();
+  QApplication::setActiveWindow(&mesa);
+  mesa.activateWindow();
+  ASSERT_TRUE(Espera([&] { return mesa.isActiveWindow(); }));
+  mesa.Pic_Analisis.move(100, 100, 340, 240);
+  mesa.Pic_Analisis.setVisible(true);
+  mesa.Tex_Ana.setText(QStringLiteral("Usted sale con el seis doble."));
+  auto* editor = qobject_cast<QPlainTextEdit*>(mesa.Tex_Ana.editorWidget());
+  ASSERT_NE(editor, nullptr);
+  std::vector<int> barra;
+  HooksContinuar.PulsaBotonBarra = [&](vb::Integer i) { barra.push_back(i); };
+
+  DibujaBotonContinuar(1);
+  clicVentana(mesa.Tex_Ana, QPoint(20, 10));
+  ASSERT_TRUE(Espera([&] { return editor->hasFocus(); }));
+  teclaVentana(Qt::Key_A, QStringLiteral("a"));
+  teclaVentana(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+  EXPECT_TRUE(EsperaJugadorLocal) << "a key in the text pressed Continuar";
+  EXPECT_EQ(editor->textCursor().selectedText(), editor->toPlainText()) << "Ctrl+A selects the whole text";
+
+  platform::installSpanishTranslations();
+  std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+  QStringList entradas;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) entradas << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+  EXPECT_TRUE(entradas.contains(QStringLiteral("Copiar"))) << entradas.join(u'|').toStdString();
+  EXPECT_TRUE(entradas.contains(QStringLiteral("Seleccionar todo"))) << entradas.join(u'|').toStdString();
+
+  // A click on the bare table, then a key: Continuar.
+  clicVentana(mesa, QPoint(20, mesa.height() - 20));
+  ASSERT_TRUE(Espera([&] { return mesa.hasFocus(); }));
+  teclaVentana(Qt::Key_A, QStringLiteral("a"));
+  EXPECT_FALSE(EsperaJugadorLocal);
+
+  // Esc closes the options pop-up.
+  mesa.Pic_SelOpciones.setVisible(true);
+  teclaVentana(Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_FALSE(mesa.Pic_SelOpciones.visible());
+
+  // A window opened from a bar button and closed: the keys are the table's again.
+  mesa.Pic_Boton(2).setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(mesa.Pic_Boton(2).hasFocus());
+  platform::Form ventana;
+  QTimer::singleShot(0, &ventana, [&] { ventana.unload(); });
+  ventana.showModal(&mesa);
+  QApplication::setActiveWindow(&mesa);
+  mesa.activateWindow();
+  ASSERT_TRUE(Espera([&] { return mesa.isActiveWindow(); }));
+  EXPECT_EQ(QApplication::focusWidget(), &mesa);
+  DibujaBotonContinuar(1);
+  teclaVentana(Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_FALSE(EsperaJugadorLocal);
+  EXPECT_TRUE(barra.empty());
+  mesa.Pic_Analisis.setVisible(false);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(Arranque, WritableFolderKeepsItsDataAndShowsTheTable) {
   EXPECT_FALSE(QFileInfo::exists(Usuario() + "vrtes35"));
   EXPECT_FALSE(Ajustes(CarpetaDatos).isEmpty()) << "the settings file is created";
   EXPECT_TRUE(Mesa().isVisible());
-  EXPECT_EQ(Mesa().outerWidth(), platform::screenWidth() + 2);
+  EXPECT_EQ(Mesa().outerWidth(), platform::screenWidth());
+  EXPECT_EQ(Mesa().outerHeight(), platform::screenHeight());
   EXPECT_EQ(CursorActual, 0);
   EXPECT_FALSE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
 }

@@ -45,7 +45,7 @@ using prueba::UsuarioRaton;
 
 const QString kContinuarTitulo = QStringLiteral("Continuar la partida anterior");
 const QString kContinuarTexto =
-    QStringLiteral("Continua el desarrollo de la partida que no finalizó en la sesión anterior.");
+    QStringLiteral("Continúa el desarrollo de la partida que no finalizó en la sesión anterior.");
 
 // The settings file of a data folder, whatever the case of its name.
 QString Ajustes(const QString& carpeta) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -180,8 +181,13 @@ TEST_F(Impresion, ElDialogoColocaSusControles) {
   impresor& d = Abre();
   EXPECT_EQ(d.clientWidth(), 298);
   EXPECT_EQ(d.clientHeight(), 363);
-  for (const auto [id, y] : {std::pair{60, 50}, {61, 100}, {62, 150}})
-    EXPECT_EQ(d.Pic_Buleano(id).geometry(), QRect(60, y, 184, 23)) << id;
+  // A switch whose caption is wider than its 184 px grows to the right as far as the caption needs.
+  for (const auto [id, y] : {std::pair{60, 50}, {61, 100}, {62, 150}}) {
+    const platform::PictureBox& b = d.Pic_Buleano(id);
+    const int texto = static_cast<int>(std::ceil(b.surface().textWidth(TitulosControles(vb::fit16(id)))));
+    EXPECT_EQ(b.geometry(), QRect(60, y, std::max(184, 24 + 1 + texto + 3), 23)) << id;
+    EXPECT_LE(b.geometry().right(), d.clientWidth() - 1) << id;
+  }
   EXPECT_EQ(d.Pic_Spin(84).geometry(), QRect(60, 220, 184, 29));
   EXPECT_EQ(d.Pic_BotImprimir.geometry(), QRect(125, 303, 48, 48));
   EXPECT_EQ(d.Pic_BotAyuda.geometry(), QRect(14, 303, 48, 48));
@@ -346,7 +352,11 @@ TEST_F(Impresion, SinImpresoraLasPaginasVanAUnPdf) {
   ASSERT_EQ(pdfs.size(), 1);
   ASSERT_EQ(contesta.cajas.size(), 1u);
   EXPECT_EQ(contesta.cajas[0].titulo, QStringLiteral("Impresión en fichero"));
-  EXPECT_TRUE(QString(contesta.cajas[0].texto).remove(QStringLiteral("\r\n")).contains(documentos + "/" + pdfs[0]));
+  // The file name stands whole on a line of its own, below its folder; its blanks do not break.
+  const QStringList lineas = QString(contesta.cajas[0].texto).split(QStringLiteral("\r\n"));
+  ASSERT_GE(lineas.size(), 2);
+  EXPECT_EQ(lineas[lineas.size() - 2], documentos + "/");
+  EXPECT_EQ(lineas.back(), QString(pdfs[0]).replace(QLatin1Char(' '), QChar(0x00A0)));
   EXPECT_TRUE(d.isLoaded());  // printing leaves the dialog open
 
   const std::vector<QImage> paginas = Renderiza(documentos + "/" + pdfs[0]);

@@ -189,7 +189,7 @@ TEST_F(Normas, ParejasNecesitaLosCuatroPuestos) {
   ASSERT_EQ(contesta.cajas.size(), 1u);
   EXPECT_EQ(contesta.cajas[0].titulo, QStringLiteral("Selección improcedente"));
   EXPECT_EQ(contesta.cajas[0].texto,
-            QStringLiteral("Sólo se puede seleccionar  el  modo  Parejas cuando estan activados los cuatro jugadores. "
+            QStringLiteral("Sólo se puede seleccionar  el  modo  Parejas cuando están activados los cuatro jugadores. "
                            "Actualmente sólo hay en juego 3 jugadores."));
   EXPECT_EQ(contesta.cajas[0].lineas, 3);
   EXPECT_EQ(contesta.cajas[0].ayuda, 2142);

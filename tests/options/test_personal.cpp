@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -121,6 +122,38 @@ class Personal : public ::testing::Test {
   bool aceptada = false;
 };
 
+// Every caption of the dialog fits its control whole, in the font it is
+// written in, and every control lies inside the dialog; Esc leaves it as its
+// exit button does.
+TEST_F(Personal, CadaRotuloCabeEnSuControl) {
+  for (const bool enRed : {false, true}) {
+    SCOPED_TRACE(enRed ? "network" : "local");
+    JugarEnRed = vb::toBool(enRed);
+    personal& d = Abre();
+    const QRect dentro(0, 0, d.clientWidth(), d.clientHeight());
+    for (vb::Integer id : {51, 52, 53, 54, 55, 56, 57, 58, 59}) {
+      platform::PictureBox& b = d.Pic_Buleano(id);
+      if (!b.isVisible()) continue;
+      const double texto = b.surface().textWidth(TitulosControles(id));
+      EXPECT_LE(24 + 1 + texto, b.width()) << TitulosControles(id).toStdString();
+      EXPECT_TRUE(dentro.contains(b.geometry())) << id;
+    }
+    platform::PictureBox& boton = d.Pic_Pulsador(75);
+    double texto = 0;
+    for (const QChar c : TitulosControles(75)) texto += boton.surface().textWidth(QString(c));
+    EXPECT_LE(texto, boton.width() - 2);
+    EXPECT_TRUE(dentro.contains(boton.geometry()));
+    for (const platform::Label* l : d.findChildren<platform::Label*>())
+      if (l->isVisible()) EXPECT_TRUE(l->captionFits()) << l->caption().toStdString();
+    if (!enRed) {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+      QCoreApplication::sendEvent(d.windowHandle(), &esc);
+      EXPECT_FALSE(d.isLoaded()) << "Esc leaves as the exit button";
+    }
+    dialogo.reset();
+  }
+}
+
 TEST_F(Personal, SeDibujaConSusPanelesYSuBanda) {
   personal& d = Abre();
   EXPECT_EQ(d.clientWidth(), 799);
@@ -141,7 +174,12 @@ TEST_F(Personal, SeDibujaConSusPanelesYSuBanda) {
   }
   EXPECT_EQ(d.surface().point(17, 187), 0x759575);   // the band, left arm
   EXPECT_EQ(d.surface().point(243, 500), 0x759575);  // and bottom arm
-  EXPECT_EQ(d.Pic_Pulsador(75).geometry(), QRect(338, 310, 123, 23));
+  // "Cambiar fondo de mesa" is wider than the button's 123 px: it widens about its centre.
+  const QRect cambiar = d.Pic_Pulsador(75).geometry();
+  EXPECT_GT(cambiar.width(), 123);
+  EXPECT_NEAR(cambiar.center().x(), QRect(338, 310, 123, 23).center().x(), 1);
+  EXPECT_EQ(cambiar.top(), 310);
+  EXPECT_EQ(cambiar.height(), 23);
   EXPECT_EQ(d.Pic_Potenciometro(96).pos(), QPoint(336, 520));
   EXPECT_EQ(d.Pic_BotAyuda.pos(), QPoint(17, 527));
   EXPECT_EQ(d.Pic_BotSalir.pos(), QPoint(733, 527));

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -404,6 +405,59 @@ TEST(Form, F1OpensTheNearestHelpTopic) {
   EXPECT_EQ(abiertos.size(), 2u) << "a handler that took F1 keeps it";
   onHelpKey = nullptr;
   f.unload();
+}
+
+// Esc anywhere in a form presses what the form names for it, even from a
+// text box, which then gets no character; a form without one lets it through.
+TEST(Form, EscGoesToTheFormsExitWhereverTheFocusIs) {
+  Form f;
+  TextBox box(&f);
+  box.move(0, 0, 100, 20);
+  showActive(f);
+  box.setFocus();
+  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+  int typed = 0;
+  box.onKeyPress = [&](int&) { ++typed; };
+  type(f, Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(typed, 1) << "no exit named: the key goes on";
+  int exits = 0;
+  f.onEscape = [&] { ++exits; };
+  type(f, Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(typed, 1);
+  f.unload();
+}
+
+// Once a modal window closes, the keys go to the window beneath itself, not
+// to the control that was clicked last; a box being typed in keeps them. A
+// press hides the tip that was showing.
+TEST(Form, AClosedModalWindowLeavesTheKeysWithItsOwner) {
+  Form owner;
+  PictureBox button(&owner);
+  button.move(0, 0, 40, 40);
+  TextBox box(&owner);
+  box.move(50, 0, 100, 20);
+  showActive(owner);
+  for (bool typing : {false, true}) {
+    SCOPED_TRACE(typing ? "typing" : "a button clicked");
+    if (typing) {
+      click(&box, QPoint(5, 5));
+      ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+    } else {
+      QToolTip::showText(owner.mapToGlobal(QPoint(5, 5)), QStringLiteral("Personalizar"), &button);
+      ASSERT_TRUE(QToolTip::isVisible());
+      click(&button, QPoint(5, 5));
+      EXPECT_FALSE(QToolTip::isVisible());
+      ASSERT_TRUE(spinUntil([&] { return button.hasFocus(); }));
+    }
+    Form modal;
+    QTimer::singleShot(0, &modal, [&] { modal.unload(); });
+    modal.showModal(&owner);
+    owner.activateWindow();
+    ASSERT_TRUE(spinUntil([&] { return owner.isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), typing ? box.editorWidget() : static_cast<QWidget*>(&owner));
+  }
+  owner.unload();
 }
 
 // Mouse events of a picture box carry button, shift and pixel position; the

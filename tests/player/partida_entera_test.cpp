@@ -103,7 +103,7 @@ TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
   for (const Caja& c : cajas)
     if (c.titulo == QStringLiteral("Final de Partida")) final = c.texto;
   if (r.modo == 1) {
-    EXPECT_EQ(final, ultima.ParejaGanadora == 1 ? QStringLiteral("Habeis ganado la partida \r\nJ2 y J4")
+    EXPECT_EQ(final, ultima.ParejaGanadora == 1 ? QStringLiteral("Habéis ganado la partida \r\nJ2 y J4")
                                                 : QStringLiteral("Han ganado la partida \r\nJ1 y J3"));
   } else {
     EXPECT_EQ(final, ultima.Ganador == 4 ? QStringLiteral("J4, has ganado la partida.")

@@ -54,10 +54,10 @@ inline void CompruebaManoPuntuada(const std::vector<CajaMensaje>& cajas) {
     // The counts box of a blocked hand.
     QString cuentas;
     if (parejas) {
-      cuentas = QStringLiteral("J2 y J4 : %1\r\nJ1 y J3 : %2").arg(nosotros).arg(ellos);
+      cuentas = QStringLiteral("J2 y J4: %1\r\nJ1 y J3: %2").arg(nosotros).arg(ellos);
     } else {
       for (int p = 1; p <= 4; ++p)
-        if (EstadoDelJugador(p) == 1) cuentas += QStringLiteral("J%1 : %2\r\n").arg(p).arg(pips[p], 3);
+        if (EstadoDelJugador(p) == 1) cuentas += QStringLiteral("J%1: %2\r\n").arg(p).arg(pips[p], 3);
     }
     const CajaMensaje* cierre = nullptr;
     for (const CajaMensaje& c : cajas)
@@ -76,7 +76,7 @@ inline void CompruebaManoPuntuada(const std::vector<CajaMensaje>& cajas) {
   if (!nadie) {
     ASSERT_FALSE(cajas.empty());
     EXPECT_EQ(cajas.back().titulo, QStringLiteral("Final de este juego"));
-    EXPECT_TRUE(cajas.back().texto.startsWith(QStringLiteral("Puntos : %1").arg(esperados)));
+    EXPECT_TRUE(cajas.back().texto.startsWith(QStringLiteral("Puntos: %1").arg(esperados)));
   }
 }
 
