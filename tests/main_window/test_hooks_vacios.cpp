@@ -30,6 +30,8 @@ const std::set<std::string> kPorConstruir = {
 // Empty in the program itself: the empty form is the behaviour wanted.
 const std::set<std::string> kVaciosAdrede = {
     "HooksBotonera.TerminaPrograma",  // empty: the process ends at once
+    "HooksRegistros.FalloEscritura",  // empty: the disk itself answers
+    "HooksRegistros.EspacioLibre",
 };
 
 template <class S>
