@@ -194,6 +194,17 @@ TEST_F(SettingsFileTest, ADamagedLineGivesOneMessageNamingEveryDamagedField) {
   EXPECT_EQ(IPAdministrador, QStringLiteral("000.000.000.000"));
 }
 
+// A negative number keeps its sign and every digit that its columns can hold.
+TEST_F(SettingsFileTest, ANegativeNumberReadsBackAsItWasSaved) {
+  for (const vb::Long color : {-1, -188608, -9999999}) {
+    ColorTapiz = color;
+    GuardaDatosIniciales();
+    Restart();
+    CargaDatosIniciales();
+    EXPECT_EQ(ColorTapiz, color) << Read("VrTes35.ini").mid(59, 8).toStdString();
+  }
+}
+
 TEST_F(SettingsFileTest, NamesAreFoundWhateverTheirCaseAndWrittenInOne) {
   Write("VRTES35.INI", LineWith(73, "077"));
   CargaDatosIniciales();
