@@ -82,7 +82,7 @@ bool SePuedeEscribir(const QString& Carpeta) {
 }
 
 // The folder the start-up left because it could not be written, when the
-// per-user folder was set up in its place this time: the start says so.
+// per-user folder takes its place for the first time: the start says so.
 QString CarpetaAbandonada;
 
 // A folder for this user alone; one that already exists is kept as it is.
@@ -185,11 +185,12 @@ void EligeCarpetaDatos() {
     return;
   }
   QDir::setCurrent(CarpetaPrograma);
+  // A per-user folder without settings is used for the first time: the start says so.
+  if (BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty()) CarpetaAbandonada = datos;
   // The sample import file marks that the copy has been made: a later run
   // leaves the user's settings and matches alone.
   if (BuscaSinMayusculas(CarpetaPrograma, QStringLiteral("EjemploImportacion01.dim")).isEmpty()) {
     CopiaMuestras(origen);
-    CarpetaAbandonada = datos;
   }
 }
 
