@@ -183,11 +183,11 @@ void historic::Pic_Dat_MouseMove(int, int, double X, double Y) {
     HallaLineaPartida(Y);
     if (LineaRaton != 99) {
       const int l = LineaRaton;
-      // A line whose file could not be read offers nothing to click.
       const bool legible = LineaLegible(l) != 0;
       const bool continuar = legible && LineaContinuable(l) != 0 && X > XContinuar && X < XContinuar + 30;
       const bool desarrollo = legible && X > XDesarrollo && X < XDesarrollo + 30;
-      const bool borrar = legible && LineaBorrable(l) != 0 && X > XBorrar && X < XBorrar + 30;
+      // An unreadable one offers only its deletion.
+      const bool borrar = LineaBorrable(l) != 0 && X > XBorrar && X < XBorrar + 30;
       if (continuar || desarrollo || borrar) {
         CursorDeseado = CursorManoIndice;
         if (X > 557)
@@ -240,16 +240,27 @@ void historic::Pic_Dat_MouseMove(int, int, double X, double Y) {
   if (Pic_Dat.toolTip() != t) Pic_Dat.setToolTip(t);
 }
 
-bool historic::LeeCabeceraLinea(int Indice) {
+bool historic::LeeCabeceraLinea(int Indice, QString* Motivo) {
   const QString nombre = Lis_Partidas.list(Indice);
   const QString codigo = nombre.left(12);
   if (!EsCodigoFecha(codigo)) return false;
   // Refusals of a damaged record are not shown: the line says the file cannot be read.
   registros::RechazosRetenidos retenidos;
   platform::RecordFile fichero(registros::kLongitudRegistro);
-  if (!fichero.open(CarpetaDatos + nombre, platform::RecordFile::Mode::ReadOnly)) return false;
-  if (!LeeDatosGenerales(fichero)) return false;
-  return CodigoPartida == codigo;
+  if (!fichero.open(CarpetaDatos + nombre, platform::RecordFile::Mode::ReadOnly)) {
+    if (Motivo) *Motivo = QStringLiteral("No se ha podido abrir el fichero.");
+    return false;
+  }
+  if (!LeeDatosGenerales(fichero)) {
+    if (Motivo && !retenidos.avisos.empty()) *Motivo = retenidos.avisos.front().texto;
+    return false;
+  }
+  if (CodigoPartida == codigo) return true;
+  if (Motivo) {
+    *Motivo = QStringLiteral("El fichero contiene los datos de la partida con el código") + SaltoLinea +
+              QString(14, QLatin1Char(' ')) + FormateaFecha(CodigoPartida);
+  }
+  return false;
 }
 
 void historic::Pic_Dat_MouseDown(int, int, double X, double Y) {
@@ -280,6 +291,10 @@ void historic::Pic_Dat_MouseDown(int, int, double X, double Y) {
   const int i = PrimeraPartida + LineaRaton;
   bool leida = false;
   vb::step([&] { leida = LeeCabeceraLinea(i); });
+  if (!leida && LineaLegible(LineaRaton) == 0 && LineaBorrable(LineaRaton) != 0 && X > 557 && X < 589) {
+    BorraLineaIlegible(i);
+    return;
+  }
   // The file changed since the page was drawn: the page shows it as it is now.
   if (!leida) {
     vb::step([&] { ListaPartidas(); });
@@ -318,6 +333,27 @@ void historic::BorraLinea(int Indice) {
                           "botón Cancelar  seguirá conservando los datos de la partida en el Histórico.");
   vb::step([&] { MuestraMensaje(kTituloVentana, texto, 9, kBotonesAceptarCancelar, kAyudaLista); });
   if (!RespuestaMensaje) return;
+  QuitaLinea(Indice);
+}
+
+void historic::BorraLineaIlegible(int Indice) {
+  const QString sl = SaltoLinea;
+  const QString nombre = Lis_Partidas.list(Indice);
+  QString motivo;
+  vb::step([&] { LeeCabeceraLinea(Indice, &motivo); });
+  QString texto = QStringLiteral("No se puede leer el fichero %1").arg(nombre);
+  if (!motivo.isEmpty()) texto += sl + sl + motivo;
+  texto += sl + sl +
+           QStringLiteral("Pulse el botón  Aceptar  para  confirmar  que desea borrar el fichero.  Si pulsa  el  "
+                          "botón Cancelar  seguirá conservando el fichero en el Histórico.");
+  const int lineas = 5 + static_cast<int>(motivo.count(sl)) + static_cast<int>(motivo.size()) / 60;
+  vb::step([&] { MuestraMensaje(kTituloVentana, texto, static_cast<vb::Integer>(lineas), kBotonesAceptarCancelar,
+                                kAyudaLista); });
+  if (!RespuestaMensaje) return;
+  QuitaLinea(Indice);
+}
+
+void historic::QuitaLinea(int Indice) {
   // The listed name, never a code read from the file. A delete that fails
   // has said so, and the line stays: the match is still there.
   const QString codigo = Lis_Partidas.list(Indice).left(12);

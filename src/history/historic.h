@@ -10,7 +10,7 @@
 // A match file is named only from the folder's listing: a name of twelve
 // digits and ".ddt", whose header holds that same code. A file that cannot be
 // read, or whose header names another match, shows as an unreadable line
-// that offers nothing to click.
+// that offers only its deletion, after saying what is wrong with it.
 
 #include <QString>
 
@@ -172,10 +172,15 @@ class historic : public platform::Form {
   // view shown to the list, then its plain close, with no sound.
   void CierraPorPeticion();
   void BorraLinea(int Indice);
+  // Offers to delete the unreadable file of entry Indice, saying why it cannot be read.
+  void BorraLineaIlegible(int Indice);
+  // Deletes the file of entry Indice and takes its line off the list.
+  void QuitaLinea(int Indice);
   // Reads the header of entry Indice of Lis_Partidas into the match state.
   // False, with nothing to act on, when the name is not a match code or the
-  // file cannot be read or names another match.
-  bool LeeCabeceraLinea(int Indice);
+  // file cannot be read or names another match; Motivo, when given, gets
+  // what is wrong in the player's words.
+  bool LeeCabeceraLinea(int Indice, QString* Motivo = nullptr);
   void RedibujaVista();
 };
 

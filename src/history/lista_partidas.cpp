@@ -92,12 +92,14 @@ void historic::ListaPartidas() {
     bool leida = false;
     vb::step([&] { leida = LeeCabeceraLinea(i); });
     if (!leida) {
-      // Nothing of the file is shown or offered: neither its data nor the
-      // data of the match read before it.
+      // Nothing of the file is shown, neither its data nor the data of the
+      // match read before it; only its deletion is offered.
       TextoLinea(l) = QStringLiteral("No se puede leer el fichero %1").arg(nombre);
+      LineaBorrable(l) = vb::toBool(nombre.left(12) != CodigoACargar);
       vb::step([&] {
         Centra(s, 178, y, QStringLiteral("Fichero ilegible"), kGris);
         Centra(s, 178, y + 15, nombre, kGris);
+        if (LineaBorrable(l)) Icono(s, 227, 30, 557, y + 1);
       });
       y += kPaso;
       continue;

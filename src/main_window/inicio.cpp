@@ -69,16 +69,21 @@ QString BuscaSinMayusculas(const QString& Carpeta, const QString& Nombre) {
 }
 
 // Whether a file can be made in Carpeta: the probe file is created there and
-// deleted at once. A folder still to be made counts as writable (its parent
-// is probed first); a file in its place does not.
+// removed at once. A folder still to be made is made for the probe (its
+// parent is probed first) and removed again; a file in its place cannot be written.
 bool SePuedeEscribir(const QString& Carpeta) {
-  if (!QFileInfo(Carpeta).isDir()) return !QFileInfo::exists(Carpeta);
-  QFile prueba(Carpeta + QStringLiteral("CSCD.WRK"));
-  if (!prueba.open(QIODevice::WriteOnly)) return false;
-  prueba.close();
-  prueba.remove();
-  return true;
+  const QFileInfo info(Carpeta);
+  if (info.exists() && !info.isDir()) return false;
+  const bool hecha = !info.exists();
+  if (hecha && !QDir().mkpath(Carpeta)) return false;
+  const bool puede = registros::PruebaEscritura(Carpeta) == 0;
+  if (hecha) QDir().rmdir(Carpeta);
+  return puede;
 }
+
+// The folder the start-up left because it could not be written, when the
+// per-user folder takes its place for the first time: the start says so.
+QString CarpetaAbandonada;
 
 // A folder for this user alone; one that already exists is kept as it is.
 void CreaCarpetaPrivada(const QString& Carpeta) {
@@ -155,6 +160,7 @@ QString HallaCarpetaUsuario() {
 void EligeCarpetaDatos() {
   QDir::setCurrent(CarpetaPrograma);
   DatosSinEscritura = vb::False;
+  CarpetaAbandonada.clear();
   // The data folder is tried too: one that cannot be written (read-only, a
   // full disk) would lose everything at the exit.
   if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) return;
@@ -167,15 +173,20 @@ void EligeCarpetaDatos() {
   CreaCarpetaPrivada(CarpetaPrograma);
   CreaCarpetaPrivada(CarpetaDatos);
   if (!SePuedeEscribir(CarpetaPrograma) || !SePuedeEscribir(CarpetaDatos)) {
-    // Nowhere to keep anything: the installation's own files are read, and
-    // start-up says that nothing will be kept.
-    CarpetaPrograma = programa;
-    CarpetaDatos = datos;
+    // Nowhere to keep anything: start-up says that nothing will be kept. The
+    // player's own files are read where they are, in the per-user folder
+    // once it has settings, else the installation's.
+    if (BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty()) {
+      CarpetaPrograma = programa;
+      CarpetaDatos = datos;
+    }
     QDir::setCurrent(CarpetaPrograma);
     DatosSinEscritura = vb::True;
     return;
   }
   QDir::setCurrent(CarpetaPrograma);
+  // A per-user folder without settings is used for the first time: the start says so.
+  if (BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty()) CarpetaAbandonada = datos;
   // The sample import file marks that the copy has been made: a later run
   // leaves the user's settings and matches alone.
   if (BuscaSinMayusculas(CarpetaPrograma, QStringLiteral("EjemploImportacion01.dim")).isEmpty()) {
@@ -188,6 +199,7 @@ void ConectaHooksRegistros() {
   HooksRegistros.ValorSeccionAnalisis = [](int i) { return Mesa().Chk_AnaActivar(i).value(); };
   HooksRegistros.PoneSeccionAnalisis = [](int i, int v) { Mesa().Chk_AnaActivar(i).setValue(v); };
   HooksRegistros.DescargaCareta = DescargaCareta;
+  HooksRegistros.TituloControl = [](int IdControl) { return TitulosControles(IdControl); };
 }
 
 vb::Boolean Main() { return MainDesde(QCoreApplication::applicationDirPath()); }
@@ -222,7 +234,24 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   // One copy at a time on a data folder: a second one would overwrite the
   // other's matches and settings. It says so and ends before writing anything.
   if (!DatosSinEscritura) QDir().mkpath(CarpetaDatos);
-  if (registros::BloqueaCarpetaDatos() == registros::BloqueoDatos::EnUso) {
+  QString equipo;
+  registros::BloqueoDatos bloqueo = registros::BloqueaCarpetaDatos(&equipo);
+  if (bloqueo == registros::BloqueoDatos::Ajeno) {
+    // Nothing here can tell whether that copy still runs: the player decides.
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos en uso"),
+                   QStringLiteral("La carpeta de datos") + SaltoLinea + QDir::toNativeSeparators(CarpetaDatos) +
+                       SaltoLinea + QStringLiteral("está reservada por una copia del programa en el equipo ") +
+                       equipo + QStringLiteral(", y desde este equipo no se puede saber si sigue en marcha.") +
+                       SaltoLinea + SaltoLinea +
+                       QStringLiteral("Si esa copia ya no está en marcha, pulse el botón  Aceptar  para utilizar aquí "
+                                      "la carpeta de datos. Si pulsa el botón  Cancelar, esta copia se cerrará sin "
+                                      "guardar nada."),
+                   9, kBotonesAceptarCancelar, 0);
+    if (!RespuestaMensaje) return vb::False;
+    bloqueo = registros::TomaCarpetaDatos();
+  }
+  if (bloqueo == registros::BloqueoDatos::EnUso || bloqueo == registros::BloqueoDatos::Ajeno) {
     DescargaCareta();
     MuestraMensaje(QStringLiteral("Carpeta de datos en uso"),
                    QStringLiteral("Otra copia del programa está utilizando la carpeta de datos") + SaltoLinea +
@@ -238,6 +267,29 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
                        QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
                        QStringLiteral("Podrá jugar, pero no se guardarán los ajustes ni las partidas."),
                    5, kBotonesSalir, 0);
+  } else {
+    // What saves killed half-way left behind, now that no other copy writes here.
+    vb::step([] { registros::BorraTemporalesAbandonados(); });
+    if (!CarpetaAbandonada.isEmpty()) {
+      DescargaCareta();
+      MuestraMensaje(QStringLiteral("Carpeta de datos"),
+                     QStringLiteral("No se puede escribir en la carpeta de datos") + SaltoLinea +
+                         QDir::toNativeSeparators(CarpetaAbandonada) + SaltoLinea + SaltoLinea +
+                         QStringLiteral("Los ajustes y las partidas se guardarán a partir de ahora en la carpeta") +
+                         SaltoLinea + QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
+                         QStringLiteral("Las partidas de la carpeta anterior no se mostrarán en el Histórico."),
+                     8, kBotonesSalir, 0);
+    }
+    const qint64 libre = registros::EspacioLibre(CarpetaDatos);
+    if (libre >= 0 && libre < registros::EspacioMinimo()) {
+      DescargaCareta();
+      MuestraMensaje(QStringLiteral("Disco casi lleno"),
+                     QStringLiteral("Queda muy poco espacio libre en el disco de la carpeta de datos") + SaltoLinea +
+                         QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
+                         QStringLiteral("Si el disco se llena no se podrán guardar la partida ni los ajustes. Libere "
+                                        "espacio en el disco antes de jugar."),
+                     6, kBotonesSalir, 0);
+    }
   }
 
   vb::step([] { InicializaTextos(); });

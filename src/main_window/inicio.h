@@ -49,16 +49,19 @@ void DescargaCareta();
 
 // The whole start-up from the folder of the executable. Returns False when
 // the program is to end at once (a screen narrower than 800 pixels, or a data
-// folder that another running copy of the program uses).
+// folder that another running copy of the program uses, or that a copy on
+// another computer holds and the player does not take over).
 vb::Boolean Main();
 // The same with the executable's folder given.
 vb::Boolean MainDesde(const QString& CarpetaEjecutable);
 
-// Keeps the folders when both CarpetaPrograma and CarpetaDatos can be
-// written (a data folder still to be made counts so); otherwise moves both to the
-// user's own data folder (created for that user alone) and seeds it once with
-// the sample files found beside the executable. When that cannot be written
-// either, the folders stay and DatosSinEscritura is set.
+// Keeps the folders when a file can be made in both CarpetaPrograma and
+// CarpetaDatos (one still to be made is made for the probe and removed
+// again); otherwise moves both to the user's own data folder (created for
+// that user alone) and seeds it once with the sample files found beside the
+// executable. When that cannot be written either, DatosSinEscritura is set
+// and the folders are those of the player's own settings: the per-user ones
+// once they hold settings, else the installation's.
 void EligeCarpetaDatos();
 
 // The user's data folder of the desktop conventions, with a trailing

@@ -1,6 +1,9 @@
 #include "data_files.h"
 
 #include "file_errors.h"
+#include "game_state.h"
+#include "record_fields.h"
+#include "records_hooks.h"
 #include "records_state.h"
 
 #include <QDateTime>
@@ -8,8 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -41,6 +49,37 @@ int EscribeTodo(int fd, const QByteArray& datos) {
     resto -= n;
   }
   return 0;
+}
+
+// What a write of the file at Ruta meets before it starts: a disk made full
+// or read-only by a test, else nothing.
+int FalloInyectado(const QString& Ruta) { return platform::ask(HooksRegistros.FalloEscritura, 0, Ruta); }
+
+const QString kNombreBloqueo = QStringLiteral(".VrTes35.lock");
+
+// The temporary file of a whole-file write ("." + name + "." + six
+// characters), and the visible one an older dated copy made (code + ".ddt." + six).
+bool EsTemporal(const QString& Entrada) {
+  static const QRegularExpression oculto(QStringLiteral("^\\..+\\.[^.]+\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression copia(QStringLiteral("^[0-9]{12}\\.ddt\\.[A-Za-z0-9]{6}$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  if (Entrada.startsWith(kNombreBloqueo)) return false;
+  return oculto.match(Entrada).hasMatch() || copia.match(Entrada).hasMatch();
+}
+
+// Moves the temporary file over Destino only when nothing holds that name.
+int RenombraSinReemplazar(const QByteArray& Temporal, const QByteArray& Destino) {
+  if (::renameat2(AT_FDCWD, Temporal.constData(), AT_FDCWD, Destino.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that rename: a hard link fails on an existing name too.
+  if (::link(Temporal.constData(), Destino.constData()) == 0) {
+    ::unlink(Temporal.constData());
+    return 0;
+  }
+  if (errno == EEXIST) return EEXIST;
+  // Nor links (a FAT stick): the folder's lock keeps other copies away meanwhile.
+  if (QFileInfo::exists(QFile::decodeName(Destino))) return EEXIST;
+  return ::rename(Temporal.constData(), Destino.constData()) == 0 ? 0 : errno;
 }
 
 // A temporary file a writer left: removed only when no live writer holds its lock.
@@ -111,9 +150,13 @@ int LeeFichero(const QString& Ruta, QByteArray& Contenido) {
   return 0;
 }
 
-int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
+int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido, Reemplazo Modo) {
+  // The player was told at the start that nothing would be kept.
+  if (DatosSinEscritura) return kErrorPermisoDenegado;
   if (!QFileInfo(CarpetaDatos).isDir() && !QDir().mkpath(CarpetaDatos)) return kErrorRutaNoEncontrada;
   const QString destino = CarpetaDatos + Nombre;
+  const bool reemplaza = Modo == Reemplazo::Reemplaza;
+  if (!reemplaza && ExisteEnDatos(Nombre)) return kErrorFicheroExiste;
   const QByteArray rutaDestino = QFile::encodeName(destino);
   QByteArray temporal = QFile::encodeName(CarpetaDatos + QLatin1Char('.') + Nombre + QStringLiteral(".XXXXXX"));
 
@@ -121,11 +164,18 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
   if (fd < 0) return NumeroErrorSistema(errno, destino);
   // Held until it is closed (or the process dies): the mark of a live writer.
   ::flock(fd, LOCK_EX);
-  int e = ::fchmod(fd, Permisos(rutaDestino)) == 0 ? 0 : errno;
+  int e = FalloInyectado(destino);
+  if (e == 0 && ::fchmod(fd, Permisos(rutaDestino)) != 0) e = errno;
   if (e == 0) e = EscribeTodo(fd, Contenido);
   if (e == 0 && ::fsync(fd) != 0) e = errno;
   if (::close(fd) != 0 && e == 0) e = errno;
-  if (e == 0 && ::rename(temporal.constData(), rutaDestino.constData()) != 0) e = errno;
+  if (e == 0) {
+    if (reemplaza) {
+      if (::rename(temporal.constData(), rutaDestino.constData()) != 0) e = errno;
+    } else {
+      e = RenombraSinReemplazar(temporal, rutaDestino);
+    }
+  }
   if (e != 0) {
     ::unlink(temporal.constData());
     return NumeroErrorSistema(e, destino);
@@ -137,6 +187,7 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
     ::fsync(carpeta);
     ::close(carpeta);
   }
+  DiscoLlenoAvisado = vb::False;
   // Other spellings of the name, and hidden files a killed writer left behind.
   const QString prefijoTemporal = QLatin1Char('.') + Nombre + QLatin1Char('.');
   for (const QString& otra : Entradas()) {
@@ -146,6 +197,47 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido) {
     if (restoTemporal) BorraTemporalAbandonado(CarpetaDatos + otra);
   }
   return 0;
+}
+
+int PruebaEscritura(const QString& Carpeta) {
+  const QString ruta = Carpeta + QStringLiteral("CSCD.WRK");
+  const QByteArray nombre = QFile::encodeName(ruta);
+  const int fd = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return NumeroErrorSistema(errno, ruta);
+  ::close(fd);
+  const int e = FalloInyectado(ruta);
+  if (::unlink(nombre.constData()) != 0 && e == 0) return NumeroErrorSistema(errno, ruta);
+  return NumeroErrorSistema(e, ruta);
+}
+
+qint64 EspacioLibre(const QString& Carpeta) {
+  if (HooksRegistros.EspacioLibre) return platform::ask(HooksRegistros.EspacioLibre, -1, Carpeta);
+  const QStorageInfo disco(Carpeta);
+  return disco.isValid() && disco.isReady() ? disco.bytesAvailable() : -1;
+}
+
+qint64 EspacioMinimo() { return 4LL * kLongitudRegistro * (kMaximoManos + 1); }
+
+void BorraTemporalesAbandonados() {
+  for (const QString& e : Entradas())
+    if (EsTemporal(e)) BorraTemporalAbandonado(CarpetaDatos + e);
+}
+
+void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto, int Lineas) {
+  if (DatosSinEscritura) return;
+  if (Error != kErrorDiscoLleno) {
+    AvisaUsuario(Titulo, Texto, static_cast<vb::Integer>(Lineas), 1);
+    return;
+  }
+  if (DiscoLlenoAvisado) return;
+  DiscoLlenoAvisado = vb::True;
+  const QString sl = kSaltoLinea;
+  AvisaUsuario(QStringLiteral("Disco lleno"),
+               QStringLiteral("No queda espacio libre en el disco de la carpeta de datos") + sl +
+                   QDir::toNativeSeparators(CarpetaDatos) + sl + sl +
+                   QStringLiteral("La partida y los ajustes se conservan como se guardaron la última vez, pero lo "
+                                  "que juegue a partir de ahora no se guardará hasta que libere espacio en el disco."),
+               7, 1);
 }
 
 int ApartaFicheroDanado(const QString& Nombre, QString& Copia) {
@@ -190,8 +282,8 @@ std::unique_ptr<QLockFile>& Bloqueo() {
 }
 }  // namespace
 
-BloqueoDatos BloqueaCarpetaDatos() {
-  const QString ruta = CarpetaDatos + QStringLiteral(".VrTes35.lock");
+BloqueoDatos BloqueaCarpetaDatos(QString* Equipo) {
+  const QString ruta = CarpetaDatos + kNombreBloqueo;
   std::unique_ptr<QLockFile>& b = Bloqueo();
   if (b && b->fileName() == ruta && b->isLocked()) return BloqueoDatos::Propio;
   b = std::make_unique<QLockFile>(ruta);
@@ -205,8 +297,28 @@ BloqueoDatos BloqueaCarpetaDatos() {
       qAbs(escrito.msecsTo(QDateTime::currentDateTime())) > 5000 && b->removeStaleLockFile() && b->tryLock(0))
     return BloqueoDatos::Propio;
   const bool enUso = b->error() == QLockFile::LockFailedError;
+  // Only a process of this computer can be looked at: a lock from another
+  // one, or of a process this user may not look at, is the player's to judge.
+  qint64 pid = 0;
+  QString equipo, programa;
+  BloqueoDatos resultado = enUso ? BloqueoDatos::EnUso : BloqueoDatos::SinBloqueo;
+  if (enUso && b->getLockInfo(&pid, &equipo, &programa)) {
+    const bool otroEquipo = !equipo.isEmpty() && equipo != QSysInfo::machineHostName();
+    const bool sinComprobar = pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == EPERM;
+    if (otroEquipo || sinComprobar) {
+      resultado = BloqueoDatos::Ajeno;
+      if (Equipo) *Equipo = equipo.isEmpty() ? QSysInfo::machineHostName() : equipo;
+    }
+  }
   b.reset();
-  return enUso ? BloqueoDatos::EnUso : BloqueoDatos::SinBloqueo;
+  return resultado;
+}
+
+BloqueoDatos TomaCarpetaDatos() {
+  LiberaCarpetaDatos();
+  const QString ruta = CarpetaDatos + kNombreBloqueo;
+  if (::unlink(QFile::encodeName(ruta).constData()) != 0 && errno != ENOENT) return BloqueoDatos::SinBloqueo;
+  return BloqueaCarpetaDatos();
 }
 
 void LiberaCarpetaDatos() { Bloqueo().reset(); }

@@ -32,8 +32,26 @@ int PruebaLectura(const QString& Ruta);
 int LeeFichero(const QString& Ruta, QByteArray& Contenido);
 // Replaces data file Nombre with Contenido, creating the data folder when it
 // is missing. On failure the old file is as it was. Afterwards no other
-// spelling of the name is left in the folder.
-int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido);
+// spelling of the name is left in the folder. SinReemplazar: a file of that
+// name, whatever its case, is never replaced (kErrorFicheroExiste). Nothing
+// is written while DatosSinEscritura is set.
+enum class Reemplazo { Reemplaza, SinReemplazar };
+int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido, Reemplazo Modo = Reemplazo::Reemplaza);
+// Whether a file can be made in the folder Carpeta: one is created there and
+// removed at once. 0, or the failure number.
+int PruebaEscritura(const QString& Carpeta);
+// Bytes free for this user on the disk of Carpeta; negative when unknown.
+qint64 EspacioLibre(const QString& Carpeta);
+// Below this many bytes free, the start warns that the disk is nearly full:
+// a few times the largest match file.
+qint64 EspacioMinimo();
+// Removes the hidden files of whole-file writes in the data folder that no
+// live writer holds: what killed saves left behind.
+void BorraTemporalesAbandonados();
+// Tells the player that a write in the data folder failed, as Titulo and
+// Texto say; where start-up has said that nothing can be written, nothing.
+// A disk full is told once in its own words until a save goes through again.
+void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto, int Lineas);
 // Keeps a copy of data file Nombre beside it under Nombre & ".dañado", a
 // name nothing reads as a match or a game file; when another file holds that
 // name, under the first free of ".dañado2", ".dañado3" and so on. A copy with
@@ -46,11 +64,16 @@ int BorraFichero(const QString& Ruta);
 
 // One copy of the program at a time uses a data folder. Locks CarpetaDatos
 // for this process until it ends or locks another folder; the lock of a
-// process that has ended is taken over. EnUso: a copy that is still running
-// holds it. SinBloqueo: no lock can be made there (a folder that cannot be
-// written).
-enum class BloqueoDatos { Propio, EnUso, SinBloqueo };
-BloqueoDatos BloqueaCarpetaDatos();
+// process of this computer that has ended is taken over. EnUso: a copy that
+// is still running holds it. Ajeno: the lock was written on another computer
+// (a folder on a removable or shared disk), or names a process that cannot
+// be checked; Equipo gets the computer it names. SinBloqueo: no lock can be
+// made there (a folder that cannot be written).
+enum class BloqueoDatos { Propio, EnUso, Ajeno, SinBloqueo };
+BloqueoDatos BloqueaCarpetaDatos(QString* Equipo = nullptr);
+// Takes the data folder over from the lock that holds it, as the player chose
+// for one that could not be judged: Propio, or how locking failed.
+BloqueoDatos TomaCarpetaDatos();
 // Lets the data folder go, before the process ends.
 void LiberaCarpetaDatos();
 

@@ -20,7 +20,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <vector>
 
@@ -36,6 +35,8 @@ QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".
 
 void AvisoCarga(int Numero) {
   if (Numero == kErrorFicheroNoEncontrado || Numero == kErrorDesbordamiento) return;
+  // A data folder that could not be made: start-up has said that nothing will be kept.
+  if (Numero == kErrorRutaNoEncontrada && DatosSinEscritura) return;
   const QString texto = Numero == kErrorRutaNoEncontrada
                             ? QStringLiteral("FC ERROR 76: No existe el fichero de inicialización de la partida")
                             : QStringLiteral("FC ERROR %1").arg(Numero);
@@ -99,6 +100,15 @@ void ValoresManoSinReparto() {
   FichasRama(1) = FichasRama(2) = 0;
   FinalMano = 0;
   SalidaCaraA = SalidaCaraB = 9;
+}
+
+// Where nothing can be written the user was told at start; a full disk is told in its own words.
+void AvisaErrorGrabacion(int Error, const QString& Codigo) {
+  AvisaFalloGrabacion(Error, QStringLiteral("Error FC en la grabación de la partida"),
+                      QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                          .arg(Error)
+                          .arg(Codigo.trimmed()),
+                      3);
 }
 
 enum class Rechazo { Ninguno, Cabecera, Mano };
@@ -225,14 +235,7 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     error = e.number();
   }
   if (error == 0) error = EscribeRegistrosPartida(codigo, registros);
-  // Where nothing can be written the user was told at start.
-  if (error != 0 && !DatosSinEscritura) {
-    AvisaUsuario(QStringLiteral("Error FC en la grabación de la partida"),
-                 QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
-                     .arg(error)
-                     .arg(codigo.trimmed()),
-                 3, 1);
-  }
+  if (error != 0) AvisaErrorGrabacion(error, codigo);
 }
 
 void CierraPartida() {
@@ -250,11 +253,11 @@ int BorraPartida(const QString& Codigo) {
   if (!EsCodigoPartidaValido(Codigo)) return 0;
   const int error = BorraFicheroDatos(NombreFichero(Codigo));
   if (error != 0) {
-    AvisaUsuario(QStringLiteral("Error FC en el borrado de la partida"),
-                 QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
-                     .arg(error)
-                     .arg(Codigo),
-                 3, 1);
+    AvisaFalloGrabacion(error, QStringLiteral("Error FC en el borrado de la partida"),
+                        QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
+                            .arg(error)
+                            .arg(Codigo),
+                        3);
   }
   return error;
 }
@@ -313,32 +316,14 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
   if (error == 0) error = EscribeRegistrosPartida(viejo, registros);
   QByteArray datos;
   if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
-  const QString destino = RutaDatos(NombreFichero(nuevo));
-  if (error == 0 && QFileInfo::exists(destino)) error = kErrorFicheroExiste;
   if (error == 0) {
     QByteArray bytes = platform::toCp1252(cabeceraNueva.left(kLongitudRegistro));
     bytes.append(QByteArray(kLongitudRegistro - bytes.size(), ' '));
     if (datos.size() < kLongitudRegistro) datos.append(QByteArray(kLongitudRegistro - datos.size(), ' '));
     datos.replace(0, kLongitudRegistro, bytes);
-    QTemporaryFile temporal(destino + QStringLiteral(".XXXXXX"));
-    if (!temporal.open() || temporal.write(datos) != datos.size() || !temporal.flush()) {
-      error = kErrorEntradaSalida;
-    } else {
-      temporal.close();
-      // rename never replaces a file that appeared meanwhile
-      if (QFile::rename(temporal.fileName(), destino)) {
-        temporal.setAutoRemove(false);
-      } else {
-        error = QFileInfo::exists(destino) ? kErrorFicheroExiste : kErrorEntradaSalida;
-      }
-    }
+    // The way of every save, never over a file already there.
+    error = GrabaFicheroDatos(NombreFichero(nuevo), datos, Reemplazo::SinReemplazar);
   }
-  if (error != 0 && !DatosSinEscritura) {
-    AvisaUsuario(QStringLiteral("Error FC en la grabación de la partida"),
-                 QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
-                     .arg(error)
-                     .arg(nuevo.trimmed()),
-                 3, 1);
-  }
+  if (error != 0) AvisaErrorGrabacion(error, nuevo);
   return error;
 }

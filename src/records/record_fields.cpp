@@ -33,7 +33,9 @@ void EscribeD(QString& Registro, int Columna, int Ancho, long long Valor) {
   const unsigned long long magnitud = Valor < 0 ? 0ULL - static_cast<unsigned long long>(Valor)
                                                 : static_cast<unsigned long long>(Valor);
   QString cifras = QString::number(magnitud);
-  if (cifras.size() < Ancho) cifras = QString(Ancho - cifras.size(), QLatin1Char('0')) + cifras;
+  // The sign takes one of the places: padded to all of them, a negative number would lose its last digit.
+  const int lugares = Valor < 0 ? Ancho - 1 : Ancho;
+  if (cifras.size() < lugares) cifras = QString(lugares - cifras.size(), QLatin1Char('0')) + cifras;
   Pon(Registro, Columna, Ancho, (Valor < 0 ? QStringLiteral("-") : QString()) + cifras);
 }
 

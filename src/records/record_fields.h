@@ -20,7 +20,8 @@ inline const QString kSaltoLinea = QStringLiteral("\r\n");
 
 QString RegistroEnBlanco();
 
-// Dn: decimal digits with leading zeros to n places; a longer text keeps its leftmost n.
+// Dn: decimal digits with leading zeros to n places, a negative number its
+// sign and n - 1 digits; a longer text keeps its leftmost n.
 void EscribeD(QString& Registro, int Columna, int Ancho, long long Valor);
 // B: the number as text, left-aligned ("-1", "0 ").
 void EscribeB(QString& Registro, int Columna, int Ancho, long long Valor);

@@ -22,9 +22,18 @@ struct RecordsHooks {
   std::function<void(int Indice, int Valor)> PoneSeccionAnalisis;
   // Unloads the splash window before the start-up asks a question.
   std::function<void()> DescargaCareta;
+  // The caption of owner-drawn control IdControl as the dialogs show it.
+  std::function<QString(int IdControl)> TituloControl;
+  // The disk as tests need it, full or read-only: the errno that writing the
+  // file at Ruta meets (0: none), and the bytes free for this user on the
+  // disk of Carpeta (negative: unknown). Empty, the system answers.
+  std::function<int(const QString& Ruta)> FalloEscritura;
+  std::function<qint64(const QString& Carpeta)> EspacioLibre;
 };
 
-#define VR_HOOKS_RECORDS(X) X(MesaSinPartida) X(ValorSeccionAnalisis) X(PoneSeccionAnalisis) X(DescargaCareta)
+#define VR_HOOKS_RECORDS(X)                                                                                  \
+  X(MesaSinPartida) X(ValorSeccionAnalisis) X(PoneSeccionAnalisis) X(DescargaCareta) X(TituloControl) \
+      X(FalloEscritura) X(EspacioLibre)
 VR_HOOK_LIST(RecordsHooks, VR_HOOKS_RECORDS);
 #undef VR_HOOKS_RECORDS
 

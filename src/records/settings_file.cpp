@@ -12,6 +12,7 @@
 #include "match_files.h"
 #include "record_fields.h"
 #include "records_hooks.h"
+#include "records_state.h"
 #include "settings.h"
 #include "settings_table.h"
 
@@ -27,6 +28,9 @@ constexpr int kAnchoRegistroIni = 120;
 
 void Incidencia(int Numero) {
   ErrorFichero = static_cast<vb::Integer>(Numero);
+  // Where nothing can be written nothing is created, and start-up has said so.
+  const bool falta = Numero == kErrorFicheroNoEncontrado || Numero == kErrorRutaNoEncontrada;
+  if (falta && DatosSinEscritura) return;
   QString texto;
   switch (Numero) {
     case kErrorDesbordamiento:
@@ -83,6 +87,17 @@ void PonPorDefecto(const Ajuste& c) {
   }
 }
 
+// A setting as the player knows it: the caption of its control without the
+// dots and blanks that pad it in the dialog, else the name of what it sets.
+QString NombreVisible(const Ajuste& c) {
+  const int control = c.tipo == TipoAjuste::SeccionAnalisis ? c.seccion : c.IdControl;
+  QString titulo = control != 0 ? platform::ask(HooksRegistros.TituloControl, QString(), control) : QString();
+  while (!titulo.isEmpty() && QStringLiteral(" .:").contains(titulo.back())) titulo.chop(1);
+  titulo = titulo.trimmed();
+  if (!titulo.isEmpty()) return titulo;
+  return QString::fromUtf8(c.titulo ? c.titulo : c.nombre);
+}
+
 // A field that cannot be read takes its first-start value, never a value left
 // over from before the read, and one message names every such field (none
 // when the whole line is missing: its own message has said so).
@@ -121,7 +136,7 @@ void LeeColumnas(bool Avisa) {
     }
     if (!error) continue;
     if (!primerError) primerError = error;
-    danados << QString::fromLatin1(c.nombre);
+    danados << NombreVisible(c);
     PonPorDefecto(c);
   }
   // A blank address is no address: it takes the first-start one.
@@ -214,10 +229,10 @@ void GuardaDatosIniciales() {
   RegistroIni = CodificaRegistroIni();
   const QByteArray linea = platform::toCp1252(QLatin1Char('"') + RegistroIni + QStringLiteral("\"\r\n"));
   if (const int error = GrabaFicheroDatos(kNombreFicheroIni, linea)) {
-    AvisaUsuario(QStringLiteral("Incidencia en la grabación de datos iniciales"),
-                 QStringLiteral("IDC ERROR %1: No se ha podido guardar el fichero de inicialización VRTES35.INI")
-                     .arg(error),
-                 3, 1);
+    AvisaFalloGrabacion(error, QStringLiteral("Incidencia en la grabación de datos iniciales"),
+                        QStringLiteral("IDC ERROR %1: No se ha podido guardar el fichero de inicialización VRTES35.INI")
+                            .arg(error),
+                        3);
   }
   GrabaPartida(CodigoPartida);
 }

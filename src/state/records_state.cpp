@@ -7,6 +7,7 @@ vb::Integer AnalisisAlto;
 vb::Integer GiroPuestos;
 QString CarpetaDatos;
 vb::Boolean DatosSinEscritura;
+vb::Boolean DiscoLlenoAvisado;
 
 void ReiniciaEstadoRegistros() {
   AnalisisIzquierda = 0;
@@ -16,4 +17,5 @@ void ReiniciaEstadoRegistros() {
   GiroPuestos = 0;
   CarpetaDatos.clear();
   DatosSinEscritura = vb::False;
+  DiscoLlenoAvisado = vb::False;
 }

@@ -17,7 +17,10 @@ extern vb::Integer GiroPuestos;
 // The data folder, with a trailing separator.
 extern QString CarpetaDatos;
 // Start-up found that nothing can be written in the data folder and said so:
-// a save that fails is not reported again.
+// nothing is written there any more, and no failure to write is reported.
 extern vb::Boolean DatosSinEscritura;
+// A save failed for lack of space and the player was told; set again only
+// once a save has gone through.
+extern vb::Boolean DiscoLlenoAvisado;
 
 void ReiniciaEstadoRegistros();

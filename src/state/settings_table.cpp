@@ -100,12 +100,14 @@ std::vector<Ajuste> Construye() {
   // pictures, the designer's thumbnails and this column.
   t.push_back(Entero("TexturaTapiz", 0, TexturaTapiz, EnFichero(57, 2), no, G::Instalacion, 1, {},
                      Sustituye(0, 11, 1)));
+  t.back().titulo = "Material del fondo de la mesa";
   {
     Ajuste a = Fila("ColorTapiz", TipoAjuste::Largo);
     a.largo = &ColorTapiz;
     a.fichero = EnFichero(59, 8);
     a.grupo = G::Instalacion;
     a.defecto = 8388608;  // dark blue, &H800000
+    a.titulo = "Color del fondo de la mesa";
     t.push_back(a);
   }
   t.push_back(Entero("SaturacionDeColor", 95, SaturacionDeColor, EnFichero(70, 3), no, G::Instalacion, 50,
@@ -113,8 +115,10 @@ std::vector<Ajuste> Construye() {
   t.push_back(Entero("Velocidad", 96, Velocidad, EnFichero(73, 3), no, G::Instalacion, 50, Fijos(0, 100, 1),
                      Sustituye(0, 100, 50)));
   t.push_back(Booleano("ColorearFichas", 0, ColorearFichas, EnFichero(76, 2), no, G::Instalacion, vb::False));
+  t.back().titulo = "Colorear fichas";
   t.push_back(
       Booleano("PanelDatosDesplegado", 0, PanelDatosDesplegado, EnFichero(78, 2), no, G::Instalacion, vb::True));
+  t.back().titulo = "Panel informativo";
   const char* const secciones[] = {"Antecedentes", "Opciones", "Conclusiones"};
   for (int s = 0; s < 3; ++s) {
     Ajuste a = Fila(secciones[s], TipoAjuste::SeccionAnalisis);

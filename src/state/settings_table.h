@@ -69,6 +69,8 @@ struct ReparacionAjuste {
 
 struct Ajuste {
   const char* nombre;  // the variable's name, with the seat for a per-seat row
+  // What the player calls a setting that no control of its own names.
+  const char* titulo = nullptr;
   TipoAjuste tipo;
   vb::Integer IdControl = 0;  // 0: no owner-drawn control edits it
   vb::Boolean* booleano = nullptr;

@@ -255,16 +255,17 @@ TEST_F(Historico, ListsTheMatchCodesNewestFirstWithoutTheReservedOnesAndSavesThe
   EXPECT_EQ(w.Pic_BotAdeAtr.pos(), QPoint(254, 470));
 }
 
-TEST_F(Historico, DrawsEachKindOfLineAndOffersNothingOnAnUnreadableOne) {
+TEST_F(Historico, DrawsEachKindOfLineAndOffersOnlyTheDeletionOfAnUnreadableOne) {
   historic& w = Abre();
   const platform::Surface& s = w.Pic_Dat.surface();
   const platform::Surface& vario = Mesa().Pic_BmpVario;
-  // 0 misnamed, 1 damaged: no data, no icons.
+  // 0 misnamed, 1 damaged: no data, only the delete icon.
   for (int k : {0, 1}) {
     EXPECT_EQ(w.LineaLegible(k), 0) << k;
     EXPECT_EQ(w.LineaContinuable(k), 0) << k;
-    EXPECT_EQ(w.LineaBorrable(k), 0) << k;
+    EXPECT_NE(w.LineaBorrable(k), 0) << k;
     EXPECT_TRUE(TodoDeColor(s, 517, FilaLinea(k) + 1, 29, 29, 0xFFFFFF)) << k;
+    EXPECT_TRUE(MismaCelda(s, 557, FilaLinea(k) + 1, vario, 227, 30, 29, 29)) << k;
     EXPECT_TRUE(TodoDeColor(s, 17, FilaLinea(k), 83, 31, 0xFFFFFF)) << k;
   }
   EXPECT_EQ(w.TextoLinea(0), "No se puede leer el fichero " + kMalNombrado + ".ddt");
@@ -355,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoZona{"acabada_continuar", 5, 380, 0, "Final del torneo de verano"},
                       CasoZona{"importada", 2, 200, 0, "Liga  Partida: 3  Mesa: 12"},
                       CasoZona{"ilegible_desarrollo", 0, 530, 0, "No se puede leer el fichero 201001011300.ddt"},
-                      CasoZona{"ilegible_borrar", 1, 570, 0, "No se puede leer el fichero 201001011200.ddt"},
+                      CasoZona{"ilegible_borrar", 1, 570, 21, " Borrar la partida "},
                       CasoZona{"regla", -1, 380, 0, ""}));
 
 TEST_F(Historico, PagesAcrossAFullPageWithTheButtonsCursorsAndTooltips) {
@@ -429,6 +430,32 @@ TEST_F(Historico, DeletingAsksAndOnlyAceptarDeletesTheFileOfTheLine) {
   Envia(w.Pic_Dat, QEvent::MouseButtonRelease, {570, FilaLinea(3) + 10}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(cajas.size(), 2u);
   EXPECT_TRUE(QFile::exists(CarpetaDatos + kParejasSinAcabar + ".ddt"));
+}
+
+// A file that cannot be read is deleted from the list only after the box has
+// said what is wrong with it and the player has confirmed.
+TEST_F(Historico, AnUnreadableFileSaysWhatIsWrongBeforeItIsDeleted) {
+  historic& w = Abre();
+  const QString danado = CarpetaDatos + kDanado + ".ddt";
+  respuestas = {false};
+  PulsaLinea(1, 570);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_TRUE(cajas[0].startsWith("Histórico de partidas|No se puede leer el fichero " + kDanado + ".ddt\r\n\r\n"
+                                  "El registro de datos generales de la partida está dañado"))
+      << cajas[0].toStdString();
+  EXPECT_TRUE(QFile::exists(danado));
+  EXPECT_EQ(w.Lis_Partidas.listCount(), kEntradas);
+
+  respuestas = {false};
+  PulsaLinea(0, 570);
+  ASSERT_EQ(cajas.size(), 2u);
+  EXPECT_TRUE(cajas[1].contains("El fichero contiene los datos de la partida con el código")) << cajas[1].toStdString();
+
+  respuestas = {true};
+  PulsaLinea(1, 570);
+  EXPECT_FALSE(QFile::exists(danado));
+  EXPECT_EQ(w.Lis_Partidas.listCount(), kEntradas - 1);
+  EXPECT_EQ(IndiceDe(kDanado), -1);
 }
 
 TEST_F(Historico, DeletingTheMatchAloneOnTheLastPageGoesBackAPage) {

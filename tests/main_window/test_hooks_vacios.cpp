@@ -19,6 +19,8 @@ namespace {
 // Empty in the program itself: the empty form is the behaviour wanted.
 const std::set<std::string> kVaciosAdrede = {
     "HooksBotonera.TerminaPrograma",  // empty: the process ends at once
+    "HooksRegistros.FalloEscritura",  // empty: the disk itself answers
+    "HooksRegistros.EspacioLibre",
 };
 
 // Every hook of the program that is empty now, as "structure.member" (a hook

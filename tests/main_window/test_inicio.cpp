@@ -1,19 +1,26 @@
 // Start-up in fresh temporary folders: the program and data folders, the
 // per-user fallback for a read-only installation or data folder and its
-// samples, a folder where nothing can be kept, the settings created, the
-// table shown, the refusal of a narrow screen, and one copy of the program at
-// a time on a data folder.
+// samples, a folder where nothing can be kept, a disk nearly full, the
+// settings created or found damaged, the table shown, the refusal of a
+// narrow screen, one copy of the program at a time on a data folder, and the
+// left-overs of killed saves.
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "data_files.h"
 #include "events.h"
@@ -22,7 +29,9 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "puntero_state.h"
+#include "records_hooks.h"
 #include "records_state.h"
+#include "settings_file.h"
 #include "vb.h"
 
 namespace {
@@ -63,13 +72,20 @@ class Arranque : public ::testing::Test {
           titulos << m->Tex_Titulo.caption();
           textos << m->Tex_Mensaje.caption();
           lineas << LineasMensaje;
-          m->unload();
+          if (aceptar && m->Pic_BotAceptar.isVisible()) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(m, &tecla);
+          } else {
+            m->unload();
+          }
         }
     });
     cerrador.start();
   }
   void TearDown() override {
     cerrador.stop();
+    HooksRegistros.FalloEscritura = nullptr;
+    HooksRegistros.EspacioLibre = nullptr;
     // The lock goes with the temporary data folder it is in.
     registros::LiberaCarpetaDatos();
     if (MesaCreada()) Mesa().setVisible(false);
@@ -93,6 +109,7 @@ class Arranque : public ::testing::Test {
   QTemporaryDir usuario;
   QTemporaryDir programa;
   QTimer cerrador;
+  bool aceptar = false;  // questions are answered "Aceptar" rather than closed
   QStringList titulos, textos;
   QList<int> lineas;
 };
@@ -168,33 +185,110 @@ TEST_F(Arranque, PantallaEstrechaSeRehusa) {
 
 
 // A data folder that cannot be written is found at the start, not at the
-// exit: the per-user folder takes over as for a read-only installation; when
-// that cannot be written either, the installation's folders stay and the
-// start says that nothing will be kept.
+// exit: the per-user folder takes over as for a read-only installation, and
+// the start says so once, naming both; when that cannot be written either,
+// the player's own files are read there and the start says, in its only
+// box, that nothing will be kept.
 TEST_F(Arranque, ADataFolderThatCannotBeWrittenIsFoundAtStart) {
   if (platform::screenWidth() < 800) GTEST_SKIP();
   ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
   Escribe(Programa() + "EjemploImportacion01.DIM", "importar");
   SoloLectura(Programa() + "Datos/");
   ASSERT_TRUE(MainDesde(programa.path()));
-  EXPECT_EQ(CarpetaDatos, Usuario() + "vrtes35/Datos/");
+  const QString propia = Usuario() + "vrtes35/Datos/";
+  EXPECT_EQ(CarpetaDatos, propia);
   EXPECT_EQ(Lee(Usuario() + "vrtes35/EjemploImportacion01.DIM"), "importar");
   EXPECT_FALSE(Ajustes(CarpetaDatos).isEmpty());
-  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos")));
   EXPECT_FALSE(DatosSinEscritura);
+  ASSERT_EQ(titulos.count(QStringLiteral("Carpeta de datos")), 1) << titulos.join(", ").toStdString();
+  const QString aviso = textos[titulos.indexOf(QStringLiteral("Carpeta de datos"))];
+  EXPECT_TRUE(aviso.contains(Programa() + "Datos/")) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(propia)) << aviso.toStdString();
 
-  SoloLectura(Usuario() + "vrtes35/Datos/");
   titulos.clear();
   textos.clear();
   ASSERT_TRUE(MainDesde(programa.path()));
-  EXPECT_EQ(CarpetaDatos, Programa() + "Datos/");
+  EXPECT_EQ(CarpetaDatos, propia);
+  EXPECT_TRUE(titulos.isEmpty()) << titulos.join(", ").toStdString();
+
+  SoloLectura(propia);
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(CarpetaDatos, propia);
   EXPECT_TRUE(DatosSinEscritura);
-  const int i = titulos.indexOf(QStringLiteral("Carpeta de datos"));
-  ASSERT_GE(i, 0);
-  EXPECT_TRUE(textos[i].endsWith(QString::fromUtf8("Podrá jugar, pero no se guardarán los ajustes ni las partidas.")))
-      << textos[i].toStdString();
-  Escribible(Usuario() + "vrtes35/Datos/");
+  ASSERT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos")}) << titulos.join(", ").toStdString();
+  EXPECT_TRUE(textos[0].endsWith(QString::fromUtf8("Podrá jugar, pero no se guardarán los ajustes ni las partidas.")))
+      << textos[0].toStdString();
+  Escribible(propia);
   Escribible(Programa() + "Datos/");
+}
+
+// The probe makes a real file and removes it. When no folder takes one, the
+// start gives its one box and nothing after it, not even when the settings
+// and the match are saved.
+TEST_F(Arranque, WithNothingWritableOneBoxSaysNothingWillBeKept) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  QStringList sondas;
+  HooksRegistros.FalloEscritura = [&](const QString& ruta) {
+    if (QFileInfo::exists(ruta)) sondas << ruta;
+    return EROFS;
+  };
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_TRUE(DatosSinEscritura);
+  EXPECT_EQ(CarpetaDatos, Programa() + "Datos/");
+  EXPECT_EQ(sondas, (QStringList{Programa() + "CSCD.WRK", Usuario() + "vrtes35/CSCD.WRK"}));
+  for (const QString& s : sondas) EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
+  EXPECT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos")}) << titulos.join(", ").toStdString();
+  GuardaDatosIniciales();
+  EXPECT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos")}) << titulos.join(", ").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Programa() + "Datos"));
+}
+
+// A disk with little room left is told at the start, before anything is lost.
+TEST_F(Arranque, ADiskNearlyFullIsToldAtStart) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  for (const qint64 libre : {registros::EspacioMinimo() - 1, registros::EspacioMinimo()}) {
+    HooksRegistros.EspacioLibre = [libre](const QString&) { return libre; };
+    titulos.clear();
+    ASSERT_TRUE(MainDesde(programa.path()));
+    EXPECT_EQ(titulos.contains(QStringLiteral("Disco casi lleno")), libre < registros::EspacioMinimo()) << libre;
+  }
+}
+
+// Damaged settings are named as the dialogs show them.
+TEST_F(Arranque, DamagedSettingsAreNamedAsTheDialogsShowThem) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  QByteArray linea = Lee(Ajustes(CarpetaDatos));
+  ASSERT_GE(linea.size(), 80);
+  linea.replace(59, 8, "xxxxxxxx");  // the colour of the table cloth
+  linea.replace(70, 3, "abc");       // the tint
+  Escribe(Ajustes(CarpetaDatos), linea);
+  titulos.clear();
+  textos.clear();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  const int i = titulos.indexOf(QStringLiteral("Incidencia en la carga de datos iniciales"));
+  ASSERT_GE(i, 0);
+  EXPECT_TRUE(textos[i].contains(QString::fromUtf8("dañados en: Color del fondo de la mesa, Saturación de color. ")))
+      << textos[i].toStdString();
+}
+
+// What saves killed half-way left in the data folder goes at the next start,
+// unless a live writer still holds it.
+TEST_F(Arranque, LeftOversOfKilledSavesGoAtTheNextStart) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  const QStringList restos = {".200808141530.ddt.a1B2c3", ".VrTes35.ini.Zz9yY8", "200808141530.ddt.Qw3rTy"};
+  for (const QString& r : restos) Escribe(datos + r, "medio");
+  Escribe(datos + ".200808141531.ddt.vIvO00", "escribiendo");
+  const int vivo = ::open(QFile::encodeName(datos + ".200808141531.ddt.vIvO00").constData(), O_RDONLY);
+  ASSERT_GE(vivo, 0);
+  ASSERT_EQ(::flock(vivo, LOCK_EX), 0);
+  ASSERT_TRUE(MainDesde(programa.path()));
+  for (const QString& r : restos) EXPECT_FALSE(QFileInfo::exists(datos + r)) << r.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(datos + ".200808141531.ddt.vIvO00"));
+  EXPECT_TRUE(QFileInfo::exists(datos + ".VrTes35.lock"));
+  ::close(vivo);
 }
 
 // A second copy on a data folder that a running copy uses says so and ends
@@ -230,6 +324,30 @@ TEST_F(Arranque, OneCopyOfTheProgramAtATimeOnADataFolder) {
     EXPECT_FALSE(Ajustes(datos).isEmpty());
     EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
   }
+}
+
+// A lock written on another computer cannot be judged from here: the box
+// names that computer and the player decides. Cancelled, this copy ends having
+// written nothing; accepted, it takes the folder over.
+TEST_F(Arranque, ALockFromAnotherComputerIsThePlayersToTakeOver) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  const QByteArray ajeno = "4242\nvrtes35\nportatil-del-salon\n";
+  Escribe(datos + ".VrTes35.lock", ajeno);
+  EXPECT_FALSE(MainDesde(programa.path()));
+  ASSERT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos en uso")}) << titulos.join(", ").toStdString();
+  EXPECT_TRUE(textos[0].contains(QStringLiteral("en el equipo portatil-del-salon"))) << textos[0].toStdString();
+  EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden), QStringList{".VrTes35.lock"}) << "nothing written";
+  EXPECT_EQ(Lee(datos + ".VrTes35.lock"), ajeno);
+
+  titulos.clear();
+  aceptar = true;
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(titulos.first(), QStringLiteral("Carpeta de datos en uso"));
+  EXPECT_EQ(titulos.count(QStringLiteral("Carpeta de datos en uso")), 1);
+  EXPECT_FALSE(Ajustes(datos).isEmpty());
+  EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "drawing_state.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -261,6 +262,54 @@ TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
   EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt");
   EXPECT_EQ(Entries(), QStringList{"200808141530.ddt"});
+}
+
+// A disk that fills up: every save keeps the last good file, and the player
+// is told once, in plain words, until a save goes through and the disk fills again.
+TEST_F(MatchOperationsTest, AFullDiskIsToldOnceAndTheLastGoodFilesStay) {
+  Match(kMatchCases[0]);
+  NumeroMano = 1;
+  GuardaDatosIniciales();
+  const QStringList antes = Entries();
+  const QByteArray partida = Read("200808141530.ddt"), ajustes = Read("VrTes35.ini");
+  bool lleno = true;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  NumeroMano = 2;
+  GrabaPartida(CodigoPartida);
+  GuardaDatosIniciales();
+  GrabaPartida(CodigoPartida);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Disco lleno"));
+  EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("No queda espacio libre en el disco de la carpeta de datos")));
+  EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("ERROR")));
+  EXPECT_EQ(Entries(), antes);
+  EXPECT_EQ(Read("200808141530.ddt"), partida);
+  EXPECT_EQ(Read("VrTes35.ini"), ajustes);
+
+  lleno = false;
+  GrabaPartida(CodigoPartida);
+  lleno = true;
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(boxes.size(), 2u);
+}
+
+// The dated copy goes the way of every save: a failure leaves no file behind,
+// hidden or visible, and a name already taken is never written over.
+TEST_F(MatchOperationsTest, TheDatedCopyIsSavedAsEverySave) {
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  const QString nuevo = QStringLiteral("200901021530");
+  HooksRegistros.FalloEscritura = [&](const QString& ruta) { return ruta.endsWith(nuevo + ".ddt") ? EIO : 0; };
+  EXPECT_EQ(CopiaPartidaFechada(CodigoPartida, nuevo), 57);
+  EXPECT_EQ(Entries(), QStringList{"200808141530.ddt"});
+  HooksRegistros.FalloEscritura = nullptr;
+  Write("200901021530.DDT", "ajeno");
+  EXPECT_EQ(CopiaPartidaFechada(CodigoPartida, nuevo), 58);
+  EXPECT_EQ(Read("200901021530.DDT"), "ajeno");
+  QFile::remove(Path("200901021530.DDT"));
+  EXPECT_EQ(CopiaPartidaFechada(CodigoPartida, nuevo), 0);
+  EXPECT_EQ(Entries(), (QStringList{"200808141530.ddt", "200901021530.ddt"}));
+  EXPECT_EQ(Read("200901021530.ddt").mid(3730), Read("200808141530.ddt").mid(3730));
 }
 
 TEST_F(MatchOperationsTest, ClosingLeavesNoMatchAndWritesNothing) {

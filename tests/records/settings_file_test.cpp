@@ -172,7 +172,8 @@ TEST_F(SettingsFileTest, EmptyFileReportsTheReadOnceAndTakesTheFirstStartValues)
   EXPECT_EQ(sections, (std::array<int, 3>{1, 1, 1}));
 }
 
-// A line damaged in several fields: one message names them all, each takes its
+// A line damaged in several fields: one message names them all as the player
+// knows them (a control's caption, given by the window's wiring), each takes its
 // first-start value and the fields that read well keep theirs.
 TEST_F(SettingsFileTest, ADamagedLineGivesOneMessageNamingEveryDamagedField) {
   QByteArray linea = LineWith(59, "xxxxxxxx");  // ColorTapiz
@@ -180,17 +181,28 @@ TEST_F(SettingsFileTest, ADamagedLineGivesOneMessageNamingEveryDamagedField) {
   linea.replace(73, 3, "042");                    // Velocidad reads well
   linea.replace(83, 15, QByteArray(15, ' '));     // the address
   Write("VrTes35.ini", linea);
+  HooksRegistros.TituloControl = [](int id) { return QStringLiteral("Control %1 . . :").arg(id); };
   CargaDatosIniciales();
   ASSERT_EQ(Texts().size(), 1u);
   const QString texto = Texts()[0];  // a copy: Texts() gives a temporary vector
-  EXPECT_TRUE(texto.startsWith(QStringLiteral("IDC ERROR 13: "))) << texto.toStdString();
-  for (const char* campo : {"ColorTapiz", "SaturacionDeColor"})
-    EXPECT_TRUE(texto.contains(QString::fromLatin1(campo))) << campo;
-  EXPECT_FALSE(texto.contains(QStringLiteral("Velocidad")));
+  EXPECT_EQ(texto, QStringLiteral("IDC ERROR 13: El fichero de inicialización VRTES35.INI tiene datos dañados en: "
+                                  "Color del fondo de la mesa, Control 95. Se toman los valores establecidos por "
+                                  "defecto."));
   EXPECT_EQ(ColorTapiz, 8388608);
   EXPECT_EQ(SaturacionDeColor, 50);
   EXPECT_EQ(Velocidad, 42);
   EXPECT_EQ(IPAdministrador, QStringLiteral("000.000.000.000"));
+}
+
+// A negative number keeps its sign and every digit that its columns can hold.
+TEST_F(SettingsFileTest, ANegativeNumberReadsBackAsItWasSaved) {
+  for (const vb::Long color : {-1, -188608, -9999999}) {
+    ColorTapiz = color;
+    GuardaDatosIniciales();
+    Restart();
+    CargaDatosIniciales();
+    EXPECT_EQ(ColorTapiz, color) << Read("VrTes35.ini").mid(59, 8).toStdString();
+  }
 }
 
 TEST_F(SettingsFileTest, NamesAreFoundWhateverTheirCaseAndWrittenInOne) {
