@@ -67,10 +67,10 @@ constexpr Redaccion kRedacciones[] = {
     {kFirme, 1, "Dejaría con la firme de {PaloB} a {Poseedor}."},
     {kFirme, 2, "Dejarías la firme del palo de {PaloB} a {Poseedor}."},
     {kFirme, 3, "Esta ficha dejaría la firme de los {PaloB} a {Poseedor}."},
-    {kFirme, 4, "Jugándola, dejarías la última de los {PaloB} a {Poseedor}."},
-    {kFirme, 5, "Se quedaría con la última ficha de {PaloB} {Poseedor}."},
-    {kFirme, 6, "Con esta ficha dejarías el último {NumeroB} a {Poseedor}."},
-    {kFirme, 7, "Si la juegas, dejarías el último {NumeroB} a {Poseedor}."},
+    {kFirme, 4, "Jugándola, dejarías {LaUltimaFicha} de los {PaloB} a {Poseedor}."},
+    {kFirme, 5, "Se quedaría con {LaUltimaFicha} de {PaloB} {Poseedor}."},
+    {kFirme, 6, "Con esta ficha dejarías {ElUltimoB} a {Poseedor}."},
+    {kFirme, 7, "Si la juegas, dejarías {ElUltimoB} a {Poseedor}."},
 
     {kCompaneroPasa, 1, "Ten en cuenta que tu compañero no tiene {PaloB} y es el mano de la pareja."},
     {kCompaneroPasa, 2, "Tu compañero no tiene {PaloB}, así que podría verse obligado a pasar."},
@@ -195,7 +195,11 @@ void QuedaFirme(const EntradaOpcion& e) {
   const int b = redaccion::Cara(FichaAnalizadaB);
   redaccion::Valores v;
   v[QStringLiteral("PaloB")] = e.NombrePaloB;
-  v[QStringLiteral("NumeroB")] = redaccion::NombreNumero(b);
+  // The last tile of B once the candidate is laid.
+  const bool dobleFuera = redaccion::DobleFuera(
+      b, NumeroJugada - 1, HallaIndiceFicha(redaccion::Cara(FichaAnalizadaA), static_cast<vb::Integer>(b)));
+  v[QStringLiteral("ElUltimoB")] = redaccion::ElUltimoNumero(b, dobleFuera);
+  v[QStringLiteral("LaUltimaFicha")] = redaccion::LaUltimaFicha(dobleFuera);
   v[QStringLiteral("Poseedor")] = PoseedorDe(Criterio(e, crit::PoseedorFirme));
   prosa::Escribe(kRedacciones, kFirme, b, v);
 }
