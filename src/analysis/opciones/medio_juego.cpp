@@ -27,6 +27,7 @@ enum Clave {
   kFirme = cod::OpcionQuedaFirme * 100,                  // by B
   kCompaneroPasa = cod::OpcionCompaneroLiderPasa * 100,  // by A
   kRivalPasa = cod::OpcionRivalLiderPasa * 100,          // by A
+  kRivalNoPasa,                                          // by A: it is known to hold the other end's suit
   kTapaPaloRival = cod::OpcionCubrePaloRival * 100,      // by B
 
   kReabreCompanero = cod::OpcionCompaneroRespondeReferencia * 100,  // by B
@@ -87,6 +88,9 @@ constexpr Redaccion kRedacciones[] = {
     {kRivalPasa, 5, "{Nombre} no tiene {PaloB}, así que podría pasar y dejar de ser el mano."},
     {kRivalPasa, 6, "Podrías hacer pasar a {Nombre}, el mano actual, que no tiene {PaloB}."},
     {kRivalPasa, 7, "{Nombre} podría pasar por no tener {PaloB} y dejaría de ser el mano."},
+
+    {kRivalNoPasa, 4, "{Nombre}, el mano actual, no tiene {PaloB}, pero no pasaría porque tiene alguna ficha de {PaloV}."},
+    {kRivalNoPasa, 7, "Aunque {Nombre} no tiene {PaloB}, no tendría que pasar, porque tiene alguna ficha de {PaloV}."},
 
     {kTapaPaloRival, 1, "Taparías el palo fuerte de los contrarios."},
     {kTapaPaloRival, 2, "Con esta ficha cortas {PaloA}, el palo fuerte de los contrarios."},
@@ -209,9 +213,14 @@ void CompaneroLiderPasa(const EntradaOpcion& e) {
                  {{QStringLiteral("PaloB"), e.NombrePaloB}});
 }
 
+// The rival leader lacks B; it could pass only while it is not known to hold
+// a tile of the other end's suit.
 void RivalLiderPasa(const EntradaOpcion& e) {
-  prosa::Escribe(kRedacciones, kRivalPasa, redaccion::Cara(FichaAnalizadaA),
+  const vb::Integer v = ValorOtroExtremo;
+  const bool sinSalida = FichasConocidasPorPalo(JugadorMenosFichas, redaccion::Cara(v)) == 0;
+  prosa::Escribe(kRedacciones, sinSalida ? kRivalPasa : kRivalNoPasa, redaccion::Cara(FichaAnalizadaA),
                  {{QStringLiteral("PaloB"), e.NombrePaloB},
+                  {QStringLiteral("PaloV"), redaccion::NombrePalo(v)},
                   {QStringLiteral("Nombre"), redaccion::NombreJugador(JugadorMenosFichas)}});
 }
 
