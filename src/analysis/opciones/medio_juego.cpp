@@ -42,6 +42,7 @@ enum Clave {
   kJugando,  // the play phrase
 
   kReabreRival = cod::OpcionRivalReabrePalo * 100,  // by B
+  kReabreRivalConFicha,                             // by B: the seat in turn knows it holds the tile
   kPaloDelCompaneroMano,                            // whose strong suit it is
   kSuPaloFuerte,
 
@@ -135,6 +136,10 @@ constexpr Redaccion kRedacciones[] = {
     {kReabreRival, 5, "Ojo, porque {Nombre} podría abrir de nuevo {PaloS}, {Dueno}, si tuviera el {Ficha}."},
     {kReabreRival, 6, "Si la juegas, {Nombre} tendría ocasión de repetir {PaloS}, {Dueno}, con el {Ficha}."},
     {kReabreRival, 7, "{Nombre} podría repetir el juego de {PaloS} si tuviera el {Ficha}."},
+    {kReabreRivalConFicha, 3,
+     "Si juegas esta ficha, {Nombre} podría repetir el juego de {PaloS}, {Dueno}, porque tiene el {Ficha}."},
+    {kReabreRivalConFicha, 5, "Con esta jugada, {Nombre} podría reabrir el juego de {PaloS}, {Dueno}, con el {Ficha}, que tiene."},
+    {kReabreRivalConFicha, 7, "Ojo, porque {Nombre} tiene el {Ficha} y podría abrir de nuevo {PaloS}, {Dueno}."},
     {kPaloDelCompaneroMano, 100, "el palo fuerte del compañero mano"},
     {kSuPaloFuerte, 100, "su palo fuerte"},
 
@@ -263,7 +268,10 @@ void RivalReabrePalo(const EntradaOpcion&) {
   v[QStringLiteral("Dueno")] =
       Fragmento(PalosAbiertos(SiguienteEnTurno, s) == 0 ? kPaloDelCompaneroMano : kSuPaloFuerte);
   v[QStringLiteral("Ficha")] = redaccion::FichaEnCifras(b, s);
-  prosa::Escribe(kRedacciones, kReabreRival, b, v);
+  // A hedge only while the seat in turn does not know that it holds the tile.
+  constexpr vb::Integer kLaTiene = 3;
+  const bool conocida = Conocimiento(SiguienteEnTurno, HallaIndiceFicha(static_cast<vb::Integer>(b), s)) == kLaTiene;
+  prosa::Escribe(kRedacciones, conocida ? kReabreRivalConFicha : kReabreRival, b, v);
 }
 
 void AhorcaDoblePropio(const EntradaOpcion& e) {
