@@ -131,6 +131,12 @@ std::vector<Muestra> Muestras() {
        [](int d) { Cuarta(6, 3, 5, 5, 3); DadoMano = static_cast<vb::Integer>(d); }, opcion(367, 0)},
       {376, "la doble con el palo de tu compañero (4) al otro lado", Por::B, {},
        [](int b) { Cuarta(6, 3, b, b, 4); }, opcion(376, 4)},
+      {376, "la doble con el palo de tu compañero (4) al otro lado; se sabe que tiene la B/4", Por::B, {},
+       [](int b) {
+         Cuarta(6, 3, b, b, 4);
+         Conocimiento(Companero(JugadorEnTurno), HallaIndiceFicha(b, 4)) = 3;
+       },
+       opcion(376, 4)},
       {380, "dejas cincos", Por::Dado, {25, 50, 75},
        [](int d) { Cuarta(6, 3, 1, 5, 3); DadoMano = static_cast<vb::Integer>(d); }, opcion(380, 0)},
       {380, "dejas blancas", Por::Dado, {25, 50, 75},
