@@ -160,6 +160,13 @@ void MuestraLlavesYCierres(QTextStream& out) {
     Jugadas(kJugada).QuedaFirmeDato = Ficha(b, 4);
     Conocimiento(3, Ficha(b, 4)) = 3;
   });
+  Titulo(out, cod::QuedaFirme, "Lucía o José pueden tener la firme (la cara B y el 4)");
+  PorCara(out, cod::QuedaFirme, [](int b) {
+    Mesa(6, b, 1, 0);
+    Jugadas(kJugada).QuedaFirmeDato = Ficha(b, 4);
+    Conocimiento(1, Ficha(b, 4)) = 2;
+    Conocimiento(4, Ficha(b, 4)) = 2;
+  });
   Titulo(out, cod::QuedaFirme, "la firme 5/4: quién puede tenerla (cara 5)");
   for (std::size_t k = 2; k < kPoseedores.size(); ++k) {
     Mesa(6, 5, 1, 0);

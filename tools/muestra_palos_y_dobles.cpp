@@ -91,11 +91,16 @@ std::vector<Muestra> Muestras() {
   auto opcion = [](int c, int p1) { return [c, p1] { return Opcion(c, p1); }; };
   auto conclusion = [](int c) { return [c] { return Conclusion(c); }; };
   return {
-      {356, "Íñigo salió con el 6/3; una referencia (5), que está en el otro extremo", Por::B, {},
-       [](int b) { Cuarta(5, 3, 1, b, 5); PalosReferencia(1) = 5; }, opcion(356, 2)},
+      {356, "Íñigo salió con el 6/3; una referencia (5), que está en el otro extremo; puede tener la B/5", Por::B, {},
+       [](int b) { Cuarta(5, 3, 1, b, 5); PalosReferencia(1) = 5; Conocimiento(2, HallaIndiceFicha(b, 5)) = 2; },
+       opcion(356, 2)},
+      {356, "Íñigo salió con el 6/3; una referencia (5); se sabe que tiene la B/5", Por::B, {},
+       [](int b) { Cuarta(5, 3, 1, b, 5); PalosReferencia(1) = 5; Conocimiento(2, HallaIndiceFicha(b, 5)) = 3; },
+       opcion(356, 2)},
       {356, "Ana (tu compañero) salió con el 6/2; dos referencias", Por::B, {},
        [](int b) { Cuarta(6, 2, 1, b, 4); PalosReferencia(1) = 6; PalosReferencia(2) = 2; }, opcion(356, 3)},
-      {356, "Íñigo salió con el 4/4", Por::B, {}, [](int b) { Cuarta(4, 4, 1, b, 3); PalosReferencia(1) = 4; },
+      {356, "Íñigo salió con el 4/4", Por::B, {},
+       [](int b) { Cuarta(4, 4, 1, b, 3); PalosReferencia(1) = 4; Conocimiento(2, HallaIndiceFicha(b, 4)) = 2; },
        opcion(356, 2)},
       {357, "Íñigo salió con el 5/3; tienes la ficha de un palo y la del otro está puesta", Por::B, {},
        [](int b) {
@@ -126,6 +131,12 @@ std::vector<Muestra> Muestras() {
        [](int d) { Cuarta(6, 3, 5, 5, 3); DadoMano = static_cast<vb::Integer>(d); }, opcion(367, 0)},
       {376, "la doble con el palo de tu compañero (4) al otro lado", Por::B, {},
        [](int b) { Cuarta(6, 3, b, b, 4); }, opcion(376, 4)},
+      {376, "la doble con el palo de tu compañero (4) al otro lado; se sabe que tiene la B/4", Por::B, {},
+       [](int b) {
+         Cuarta(6, 3, b, b, 4);
+         Conocimiento(Companero(JugadorEnTurno), HallaIndiceFicha(b, 4)) = 3;
+       },
+       opcion(376, 4)},
       {380, "dejas cincos", Por::Dado, {25, 50, 75},
        [](int d) { Cuarta(6, 3, 1, 5, 3); DadoMano = static_cast<vb::Integer>(d); }, opcion(380, 0)},
       {380, "dejas blancas", Por::Dado, {25, 50, 75},

@@ -154,6 +154,12 @@ void MedioJuego(QTextStream& out) {
       out << "A " << a << ":" << Opcion(codigo) << "\n";
     }
   }
+  Titulo(out, cod::OpcionRivalLiderPasa, "por la cara A; deja cuatros y el mano tiene un uno del otro extremo");
+  for (int a = 0; a <= 6; ++a) {
+    Candidata(a, a == 4 ? 2 : 4, 1);
+    FichasConocidasPorPalo(JugadorMenosFichas, 1) = 1;
+    out << "A " << a << ":" << Opcion(cod::OpcionRivalLiderPasa) << "\n";
+  }
   PorCara(out, cod::OpcionCubrePaloRival, "tapa la cara A", [](int) {});
   struct Referencia {
     const char* que;
@@ -177,6 +183,10 @@ void MedioJuego(QTextStream& out) {
               PalosReferencia(1) = 6;
               PalosAbiertos(2, 6) = static_cast<vb::Integer>(abierto);
             });
+  PorCara(out, cod::OpcionRivalReabrePalo, "seises, con la ficha que se sabe de Íñigo", [](int b) {
+    PalosReferencia(1) = 6;
+    Conocimiento(SiguienteEnTurno, Ficha(b, 6)) = 3;
+  });
   for (int a : {0, 5})
     PorCara(out, cod::OpcionAhorcaDoblePropio, a ? "la doble de cincos" : "la doble blanca",
             [a](int b) { FichaAnalizadaA = static_cast<vb::Integer>(a == b ? (a + 1) % 7 : a); });

@@ -127,6 +127,7 @@ const Cuerpos kCuerpos[] = {
     {CatalogoCortaRama, CaraB, ConoceUltimaCortadaMixta, false, false, AnotaCortaRama},
     {CatalogoCortaRamaDoble, CaraB, ConoceUltimaCortadaDoble, false, false, AnotaCortaRama},
     {CatalogoSeQuedaFirme, DadoDeLaMano, SeQuedaLaFirme},
+    {CatalogoFirmeEnManos, CaraB, FirmeQuizaDelQueJuega, false, false, AnotaFirme},
     {CatalogoDejaFirme, CaraB, nullptr, false, false, AnotaFirme, ExtiendeFirme},
     {CatalogoAhorcaDoble, CaraB, nullptr, false, false, AnotaAhorcaDoble, ExtiendeAhorcaDoble},
     {CatalogoLlaveDoble, CaraCubierta, EsLlaveDoble, false, false, nullptr, ExtiendeLlaveCierre},

@@ -21,19 +21,19 @@ constexpr Redaccion kBandas[] = {
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 25,
      "Puesto que {NombreJugada3} ha cortado la salida de su compañero al negarse a jugar a {PaloJugada2}, el "
      "palo que había puesto de cara {NombreJugada2}, {Nombre} debería haber cortado el palo de {PaloJugada3} y "
-     "no el de su compañero. Esta jugada sólo se explicaría si no tuviera {NingunOtroExtremo}."},
+     "no el de su compañero. Esta jugada se explicaría mejor si no tuviera {NingunOtroExtremo}."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 50,
-     "{Nombre} realiza una jugada que sólo se explica si no tiene {NingunOtroExtremo}, ya que {NombreJugada3} "
+     "{Nombre} realiza una jugada que se explicaría mejor si no tuviera {NingunOtroExtremo}, ya que {NombreJugada3} "
      "no pudo jugar a {PaloJugada2} (palo que abrió {NombreJugada2}) y cortó la salida de su compañero. "
      "{NombreJugada4} debería haber cortado el palo que puso de cara el jugador contrario."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 75,
      "{Nombre} corta el juego de su pareja en lugar de tapar el juego de {PaloOtroExtremo}, que abrió el "
-     "jugador contrario cuando se vio obligado a cortar la salida de su compañero. Esta jugada sólo está "
-     "justificada si no tiene {NingunOtroExtremo}."},
+     "jugador contrario cuando se vio obligado a cortar la salida de su compañero. Esta jugada se entendería "
+     "mejor si no tuviera {NingunOtroExtremo}."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 100,
      "Con esta ficha, {Nombre} corta el palo que puso de cara su compañero en lugar de tapar el juego de "
      "{PaloOtroExtremo}, el palo que abrió {NombreJugada3} al verse obligado a cortar la salida de su propio "
-     "compañero. La jugada sólo se explicaría si no tuviera {NingunOtroExtremo}."},
+     "compañero. La jugada se explicaría mejor si no tuviera {NingunOtroExtremo}."},
 
     // It cuts the lead and squares to the suit the leader's partner opened.
     {cod::CuartaSalidaDobleSeguidaTapaIguala, 20,

@@ -14,6 +14,7 @@ using redaccion::Anota;
 using redaccion::Redaccion;
 using redaccion::Valores;
 
+constexpr vb::Integer kPuedeTenerla = 2;
 constexpr vb::Integer kLaTiene = 3;
 constexpr vb::Integer kPase = 9;
 // Every seat starts the hand with this many tiles.
@@ -120,11 +121,19 @@ constexpr Redaccion kSeQuedaFirme[] = {
     {cod::QuedaFirme, 12, "{SujetoM} se queda con la firme de {LosPaloB}."},
     {cod::QuedaFirme, 24, "{SujetoM} se queda con {ElUltimoB}."},
     {cod::QuedaFirme, 36, "{SujetoM} se queda con la firme del palo de {PaloB}."},
-    {cod::QuedaFirme, 48, "{SujetoM} se queda con la última ficha del palo de {PaloB}."},
+    {cod::QuedaFirme, 48, "{SujetoM} se queda con {LaUltimaFicha} del palo de {PaloB}."},
     {cod::QuedaFirme, 60, "Tras jugar esta ficha, {Sujeto} se queda con la firme de {LosPaloB}."},
     {cod::QuedaFirme, 72, "Al jugar esta ficha, {Sujeto} se queda con {ElUltimoB}."},
-    {cod::QuedaFirme, 85, "Esta ficha deja a {Sujeto} con la última ficha de {LosPaloB}."},
+    {cod::QuedaFirme, 85, "Esta ficha deja a {Sujeto} con {LaUltimaFicha} de {LosPaloB}."},
     {cod::QuedaFirme, 100, "{SujetoM} se ha quedado con la firme de {PaloB}."},
+};
+
+// By face B: the mover may be the one that keeps the firm tile; the seats
+// that may hold it are named together, the mover among them.
+constexpr Redaccion kFirmeEnManos[] = {
+    {cod::QuedaFirme, 2, "La firme de {LosPaloB} queda en manos {DePoseedor}."},
+    {cod::QuedaFirme, 4, "Tras esta ficha, la firme del palo de {PaloB} la tiene {Poseedor}."},
+    {cod::QuedaFirme, 100, "La firme de {PaloB} queda ahora en poder {DePoseedor}."},
 };
 
 // By face B: another seat has the firm tile; the extension names it.
@@ -244,6 +253,8 @@ enum Palabra : int {
   ElMismo,
   A,
   Al,
+  De,
+  Del,
 };
 
 constexpr Redaccion kPalabras[] = {
@@ -262,6 +273,8 @@ constexpr Redaccion kPalabras[] = {
     {ElMismo, 100, "él mismo"},
     {A, 100, "a "},
     {Al, 100, "al "},
+    {De, 100, "de "},
+    {Del, 100, "del "},
 };
 
 QString Dice(Palabra p) { return QString::fromUtf8(redaccion::BuscaRedaccion(kPalabras, p, 0)->texto); }
@@ -298,6 +311,7 @@ void AnotaPoseedor(Valores& v, vb::Integer Ficha) {
     const QString el = QStringLiteral("el ");
     const bool contrae = NumeroPosiblesPoseedores == kTresPosibles && FrasePoseedor.startsWith(el);
     v[QStringLiteral("APoseedor")] = contrae ? Dice(Al) + FrasePoseedor.mid(el.size()) : Dice(A) + FrasePoseedor;
+    v[QStringLiteral("DePoseedor")] = contrae ? Dice(Del) + FrasePoseedor.mid(el.size()) : Dice(De) + FrasePoseedor;
   });
 }
 
@@ -354,6 +368,7 @@ std::span<const Redaccion> CatalogoEntradaUltima() { return kEntradaUltima; }
 std::span<const Redaccion> CatalogoCortaRama() { return kCortaRama; }
 std::span<const Redaccion> CatalogoCortaRamaDoble() { return kCortaRamaDoble; }
 std::span<const Redaccion> CatalogoSeQuedaFirme() { return kSeQuedaFirme; }
+std::span<const Redaccion> CatalogoFirmeEnManos() { return kFirmeEnManos; }
 std::span<const Redaccion> CatalogoDejaFirme() { return kDejaFirme; }
 std::span<const Redaccion> CatalogoAhorcaDoble() { return kAhorcaDoble; }
 std::span<const Redaccion> CatalogoLlaveDoble() { return kLlaveDoble; }
@@ -388,6 +403,16 @@ bool SeQuedaLaFirme() {
   return queda;
 }
 
+bool FirmeQuizaDelQueJuega() {
+  bool quiza = false;
+  vb::step([&] {
+    const vb::Integer ficha = Explicada().QuedaFirmeDato;
+    NombraPoseedorFicha(ficha, static_cast<vb::Integer>(Mover()));
+    quiza = PoseedorFicha == 0 && Conocimiento(Mover(), ficha) == kPuedeTenerla;
+  });
+  return quiza;
+}
+
 bool EsLlaveDoble() { return Explicada().LlaveCierre != 0; }
 
 void AnotaLlavesYCierres(Valores& v) {
@@ -397,10 +422,11 @@ void AnotaLlavesYCierres(Valores& v) {
   Anota(v, "LosPaloB", [] {
     return Concuerda(FichaAnalizadaB, QStringLiteral("las "), QStringLiteral("los ")) + NombrePalo(FichaAnalizadaB);
   });
-  Anota(v, "ElUltimoB", [] {
-    return Concuerda(FichaAnalizadaB, QStringLiteral("la última "), QStringLiteral("el último ")) +
-           NombreNumero(FichaAnalizadaB);
-  });
+  // The last tile of B as it stood once the play explained was made.
+  Anota(v, "ElUltimoB",
+        [] { return redaccion::ElUltimoNumero(FichaAnalizadaB, redaccion::DobleFuera(FichaAnalizadaB, IndiceJugada)); });
+  Anota(v, "LaUltimaFicha",
+        [] { return redaccion::LaUltimaFicha(redaccion::DobleFuera(FichaAnalizadaB, IndiceJugada)); });
   Anota(v, "DobleA", [] {
     return Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el ")) + NombreNumero(FichaAnalizadaA) +
            QStringLiteral(" doble");

@@ -23,9 +23,11 @@ std::span<const redaccion::Redaccion> CatalogoEntradaUltima();
 // By face B: 218 after a mixed tile, and after a double.
 std::span<const redaccion::Redaccion> CatalogoCortaRama();
 std::span<const redaccion::Redaccion> CatalogoCortaRamaDoble();
-// 223 when the mover keeps the firm tile (by the die), and when another seat
-// has it (by face B).
+// 223 when the mover keeps the firm tile (by the die), when the seat in turn
+// cannot tell whether the mover or another seat has it (by face B), and when
+// another seat has it (by face B).
 std::span<const redaccion::Redaccion> CatalogoSeQuedaFirme();
+std::span<const redaccion::Redaccion> CatalogoFirmeEnManos();
 std::span<const redaccion::Redaccion> CatalogoDejaFirme();
 // By face B: 246.
 std::span<const redaccion::Redaccion> CatalogoAhorcaDoble();
@@ -46,6 +48,8 @@ bool ConoceUltimaCortadaMixta();
 bool ConoceUltimaCortadaDoble();
 // The mover holds (or played) the firm tile of 223.
 bool SeQuedaLaFirme();
+// No holder of it is known and the mover is among the seats that may hold it.
+bool FirmeQuizaDelQueJuega();
 // 290 for a double key rather than a closing tile.
 bool EsLlaveDoble();
 

@@ -84,6 +84,25 @@ QString NombrePalo(int Valor) { return NombresPalos(Cara(Valor)); }
 
 QString NombreNumero(int Valor) { return NombresNumeros(Cara(Valor)); }
 
+QString ElUltimoNumero(int Valor, bool DobleFuera) {
+  const QString numero = Concuerda(Valor, QStringLiteral("la última "), QStringLiteral("el último ")) + NombreNumero(Valor);
+  return DobleFuera ? numero + Concuerda(Valor, QStringLiteral(" mixta"), QStringLiteral(" mixto")) : numero;
+}
+
+QString LaUltimaFicha(bool DobleFuera) {
+  return DobleFuera ? QStringLiteral("la última ficha mixta") : QStringLiteral("la última ficha");
+}
+
+bool DobleFuera(int Valor, int Hasta, int Candidata) {
+  const int doble = HallaIndiceFicha(static_cast<vb::Integer>(Cara(Valor)), static_cast<vb::Integer>(Valor));
+  if (Candidata == doble) return false;
+  for (int k = 1; k <= Hasta; ++k) {
+    const Jugada& j = Jugadas(k);
+    if ((j.Lado == 1 || j.Lado == 2) && HallaIndiceFicha(j.ValorA, j.ValorB) == doble) return false;
+  }
+  return true;
+}
+
 QString NombreJugador(int Jugador) { return NombresJugadores(Asiento(Jugador)).left(kLargoNombre); }
 
 }  // namespace redaccion

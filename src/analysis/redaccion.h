@@ -59,6 +59,16 @@ void Anota(Valores& v, const QString& Nombre, F&& Calcula) {
 // blank (0), Masculino for the others ("la "/"el ", "ninguna "/"ningún ").
 QString Concuerda(int Cara, const QString& Femenino, const QString& Masculino);
 
+// The last tile of a suit counts its double: while the double of Cara is
+// still to be played, the last mixed tile is "el último cinco mixto" and
+// "la última ficha mixta"; once it is played, "el último cinco" and "la
+// última ficha".
+QString ElUltimoNumero(int Cara, bool DobleFuera);
+QString LaUltimaFicha(bool DobleFuera);
+// The double of Cara is still to be played once the first Hasta plays of the
+// hand are made and, when given, the tile Candidata (1..28) is laid.
+bool DobleFuera(int Cara, int Hasta, int Candidata = 0);
+
 // A tile in digits, as "6/4", faces as given.
 QString FichaEnCifras(int CaraA, int CaraB);
 // The tile number 1..28 in digits, higher face first.

@@ -332,6 +332,8 @@ void EscribeConclusiones() {
     JugadaGeneral();
   }
 
+  // The conclusions always name the tile they recommend.
+  if (NumeroJugadasPosibles > 1 && FichaElegidaNombrada == vb::False) envia(cod::ConclusionNombraFicha);
   vecino::AnadeTextoAna(SaltoLinea + SaltoLinea);
   if (NumeroJugadasPosibles > 2 && SeccionAnalisisMarcada(kCasillaConclusiones)) OrdenDePreferencia();
 }

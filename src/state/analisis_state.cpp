@@ -4,6 +4,7 @@ constinit QString TextoAnalisis;
 vb::Boolean ContinuaFrase = vb::False;
 vb::Integer ContadorSujeto = 0;
 vb::Integer ContadorFrases = 0;
+vb::Boolean FichaElegidaNombrada = vb::False;
 vb::Boolean NotaYaEscrita = vb::False;
 vb::Long FinFraseLiderPareja = -1;
 vb::Long FinAvisoCierre = -1;
@@ -19,6 +20,7 @@ void ReiniciaEstadoAnalisis() {
   ContinuaFrase = vb::False;
   ContadorSujeto = 0;
   ContadorFrases = 0;
+  FichaElegidaNombrada = vb::False;
   NotaYaEscrita = vb::False;
   FinFraseLiderPareja = -1;
   FinAvisoCierre = -1;

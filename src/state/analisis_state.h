@@ -18,6 +18,9 @@ extern vb::Integer ContadorSujeto;
 // Conclusion codes the writer has taken since the conclusions' header; the
 // player reads it to learn whether anything was said of the chosen play.
 extern vb::Integer ContadorFrases;
+// A conclusion since the header has named the chosen tile; the player names
+// it in a sentence of its own when none did.
+extern vb::Boolean FichaElegidaNombrada;
 // Cleared before the notes of a play; the first note of some codes sets it so
 // that the next one of the same play reads as a repeat.
 extern vb::Boolean NotaYaEscrita;

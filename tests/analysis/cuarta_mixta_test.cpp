@@ -89,7 +89,7 @@ struct Cuerpo {
 const std::vector<Cuerpo> kCuerposCuarta = {
     {{62, 120},
      {25, 50, 75},
-     {"Puesto que Ana", "José realiza una jugada que sólo se explica si no tiene ", "José corta el juego de su pareja",
+     {"Puesto que Ana", "José realiza una jugada que se explicaría mejor si no tuviera ", "José corta el juego de su pareja",
       "Con esta ficha, José"}},
     {{68, 87, 98, 126},
      {20, 40, 60, 80},
@@ -239,7 +239,7 @@ TEST(CuartaMixta, TheBlankAgreesAsFeminineInTheNumberWords) {
   for (const Caso& c : std::vector<Caso>{
            {62, 0, mismas, "si no tuviera ningún tres."},
            {62, 0, tresEsBlanca, "si no tuviera ninguna blanca."},
-           {120, 30, mismas, "si no tiene ningún dos, ya que Ana"},
+           {120, 30, mismas, "si no tuviera ningún dos, ya que Ana"},
            {81, 40, mismas, "José tapa el tres y deja abierto el palo de cincos."},
            {81, 40, tresEsBlanca, "José tapa la blanca y deja abierto el palo de cincos."},
            {93, 99, mismas, "Con esta ficha mixta, José corta el cinco y deja abierto el palo de treses."},

@@ -257,9 +257,12 @@ TEST(QuedaFirme, TheMoverKeepingItEndsWithTheSentenceChosenByTheDie) {
   for (const Caso& c : std::vector<Caso>{
            {0, 11, "Lucía se queda con la firme de las blancas."},
            {5, 11, "Lucía se queda con la firme de los cincos."},
-           {0, 12, "Lucía se queda con la última blanca."},
-           {5, 23, "Lucía se queda con el último cinco."},
-           {0, 84, "Esta ficha deja a Lucía con la última ficha de las blancas."},
+           // The last tile counts its double: the blank and the five doubles are out, the six double played.
+           {0, 12, "Lucía se queda con la última blanca mixta."},
+           {5, 23, "Lucía se queda con el último cinco mixto."},
+           {6, 23, "Lucía se queda con el último seis."},
+           {0, 84, "Esta ficha deja a Lucía con la última ficha mixta de las blancas."},
+           {6, 84, "Esta ficha deja a Lucía con la última ficha de los seises."},
            {5, 85, "Lucía se ha quedado con la firme de cincos."},
        }) {
     QuedaFirme(c.B);
@@ -278,11 +281,14 @@ TEST(QuedaFirme, AnotherSeatsFirmTileEndsWithItsHolderWhenThereIsOne) {
   for (const Caso& c : std::vector<Caso>{
            {0, {{3, 3}}, "Deja la firme del palo de blancas a Ana."},
            {1, {{2, 2}, {4, 2}}, "Lucía le da la firme de los unos a Íñigo o José."},
+           // The mover may be the one that has it: it is not said to leave it.
+           {1, {{1, 2}, {4, 2}}, "La firme de los unos queda en manos de Lucía o José."},
+           {3, {{1, 2}, {2, 2}, {4, 2}}, "Tras esta ficha, la firme del palo de treses la tiene el jugador que tenga la 4/3."},
            {2, {{2, 2}, {3, 2}, {4, 2}}, "Deja con la firme de los doses al jugador que tenga la 4/2."},
-           {4, {{4, 3}}, "Deja con el último cuatro a José."},
+           {4, {{4, 3}}, "Deja con el último cuatro mixto a José."},
            {0, {{4, 3}}, "Deja la firme del palo de blancas a José."},
-           {5, {{2, 2}}, "Esta ficha de Lucía deja con el último cinco a Íñigo."},
-           {5, {}, "Esta ficha de Lucía deja con el último cinco."},
+           {5, {{2, 2}}, "Esta ficha de Lucía deja con el último cinco mixto a Íñigo."},
+           {5, {}, "Esta ficha de Lucía deja con el último cinco mixto."},
            {6, {{3, 2}}, "Deja con la firme de seises a Ana."},
        }) {
     QuedaFirme(c.B);
@@ -477,7 +483,7 @@ TEST(LlavesYCierres, AnExtensionNeverTakesTheFullStopOfASentenceItDidNotWrite) {
   QuedaFirme(5);
   prueba::Explica(5, {cod::RehusaCierre, cod::QuedaFirme});
   EXPECT_TRUE(TextoAnalisis.endsWith(U("no tenía la seguridad de ganar el cierre. Esta ficha de este jugador deja "
-                                       "con el último cinco.")))
+                                       "con el último cinco mixto.")))
       << TextoAnalisis.toStdString();
 }
 

@@ -55,8 +55,9 @@ TEST(MedioJuego, FirmePorPoseedor) {
       {0, 4, {}, " Dejaría con la firme de blancas a José."},
       {0, 0, {2, 4}, " Dejaría con la firme de blancas a Íñigo o José."},
       {0, 0, {2, 3, 4}, " Dejaría con la firme de blancas a el jugador que tenga la 5/0."},
-      {4, 3, {}, " Se quedaría con la última ficha de cuatros tu compañero."},
-      {6, 0, {2, 4}, " Si la juegas, dejarías el último seis a Íñigo o José."},
+      // The doubles are out: the last tile besides the double.
+      {4, 3, {}, " Se quedaría con la última ficha mixta de cuatros tu compañero."},
+      {6, 0, {2, 4}, " Si la juegas, dejarías el último seis mixto a Íñigo o José."},
   };
   for (const CasoFirme& c : casos) {
     CandidataEstudiada(3, c.b, 1);

@@ -16,7 +16,11 @@ struct Repite {
   int s1, s2, r1, r2;     // the lead and PalosReferencia
   int b, otro;            // the candidate's open face and the other end
   const char* esperado;
+  int sabe = 2;           // what the seat in turn knows of the leader's tile: 2 may hold it, 3 holds it
 };
+
+// The lead suit the tile would join: the first reference suit, else the second.
+int r(const Repite& c) { return c.r1 != 99 ? c.r1 : c.r2; }
 
 TEST(OpcionesPaloSalida, LeaderMayRepeatOrSquare) {
   const Repite casos[] = {
@@ -42,6 +46,12 @@ TEST(OpcionesPaloSalida, LeaderMayRepeatOrSquare) {
       {"face 6 after 'a': contracted", false, 6, 2, 6, 99, 6, 3,
        " Permitiría al jugador que salió volver a abrir el juego a seises, uno de sus palos de salida, si tuviera "
        "el 6/6."},
+      {"the tile known to be the leader's: no hedge", true, 5, 2, 5, 99, 0, 5,
+       " Permitiría que tu compañero pudiera igualar el juego a cincos, uno de sus palos de salida, con el 0/5, "
+       "que tiene.",
+       3},
+      {"the tile known not to be the leader's: not named", true, 5, 2, 5, 99, 0, 5,
+       " Permitiría que tu compañero pudiera igualar el juego a cincos, uno de sus palos de salida.", 0},
   };
   for (const Repite& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -50,6 +60,8 @@ TEST(OpcionesPaloSalida, LeaderMayRepeatOrSquare) {
     else Cuarta(c.s1, c.s2, cand);
     PalosReferencia(1) = static_cast<vb::Integer>(c.r1);
     PalosReferencia(2) = static_cast<vb::Integer>(c.r2);
+    Conocimiento(JugadorSalida, HallaIndiceFicha(static_cast<vb::Integer>(c.b), static_cast<vb::Integer>(r(c))))
+        = static_cast<vb::Integer>(c.sabe);
     EXPECT_EQ(Opcion(cod::OpcionSalidorRepite, c.tercera ? 3 : 2), QString::fromUtf8(c.esperado));
   }
 }

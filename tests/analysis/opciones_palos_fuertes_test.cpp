@@ -50,6 +50,12 @@ TEST(OpcionesPalosFuertes, TileOfBothEndsAndThePartnersRepeat) {
   EXPECT_EQ(Opcion(cod::OpcionCompaneroPuedeRepetir, 4),
             QString::fromUtf8("  Le darías la entrada a tu compañero para que pudiera repetir de nuevo a cuatros, "
                               "palo que jugó anteriormente, si tuviera el 1/4."));
+  // The partner known to hold the tile: no hedge.
+  Cuarta(6, 3, {1, 1, 4});
+  Conocimiento(Companero(JugadorEnTurno), HallaIndiceFicha(1, 4)) = 3;
+  EXPECT_EQ(Opcion(cod::OpcionCompaneroPuedeRepetir, 4),
+            QString::fromUtf8("  Le darías la entrada a tu compañero para que repitiera a cuatros, el palo que jugó "
+                              "antes, con el 1/4, que tiene."));
 }
 
 TEST(OpcionesPalosFuertes, DoubleLeftAloneByDieWithTheBlankAgreeing) {

@@ -15,7 +15,8 @@ using vb::Integer;
 
 // Seat 4 explains its chosen play. The fake writer of the conclusions takes
 // each code while the conclusions box is ticked and counts every code but
-// the header, as the real writer does; the tail is gathered as text.
+// the header, as the real writer does, and takes each sentence to name the
+// chosen tile; the tail is gathered as text.
 class Conclusiones : public TurnoTest {
  protected:
   bool marcada = true;
@@ -32,6 +33,7 @@ class Conclusiones : public TurnoTest {
       if (!marcada) return;
       codigos.push_back({c, a, b, d, e});
       if (c != cod::ConclusionCabecera) ++ContadorFrases;
+      FichaElegidaNombrada = vb::toBool(c != cod::ConclusionCabecera);
     };
     HooksJugador.AnadeTextoAna = [this](const QString& t) { texto += t; };
     HooksAnalisis.ValorSeccionAnalisis = [this](int i) { return i == kCasillaConclusiones && marcada ? 1 : 0; };
@@ -91,7 +93,8 @@ TEST_F(Conclusiones, TheCodesOfEachPlayAndCase) {
        {ConclusionDobleEntreSalidas}},
       {"terceraDobleSolo", 3, 2, {{1, {{BonoDoble, 18}, {DobleSoloTercera, -3}}}}, 0, {ConclusionDobleSoloTercera}},
       {"terceraDobleSinMixta", 3, 2, {{1, {{BonoDoble, 18}}}}, 0, {ConclusionDobleSinMixtaUtil}},
-      {"terceraDobleConMixta", 3, 2, {{1, {{BonoDoble, 18}, {MixtasEntradaSalida, 2}}}}, 0, {}},
+      // Nothing else to say: the sentence that names the chosen tile.
+      {"terceraDobleConMixta", 3, 2, {{1, {{BonoDoble, 18}, {MixtasEntradaSalida, 2}}}}, 0, {ConclusionNombraFicha}},
       {"cuartaMixta", 4, 2, {{1, {{PesoExtremoCuarta, 4}, {CierraPaloSalidor, 4}, {IgualaPuntas, 3}, {DoblePaloLargo, 2}}}},
        0, {ConclusionMejorCuarta, ConclusionExtremoElegido, ConclusionCierraPaloSalidor, ConclusionIgualaConManoFuerte}},
       {"cuartaDoble", 4, 2,

@@ -41,6 +41,7 @@ const redaccion::Redaccion kUnica[] = {
 
 // Code 500: the title, and the chosen play becomes the play every later code speaks of.
 void Cabecera(const EntradaConclusion&) {
+  FichaElegidaNombrada = vb::False;
   vb::step([] { InicioConclusiones = static_cast<vb::Long>(LongitudTextoAnalisis() + 4); });
   if (SeccionAnalisisMarcada(kCasillaOpciones) || SeccionAnalisisMarcada(kCasillaAntecedentes))
     AnadeTextoAna(SaltoLinea + SaltoLinea);
@@ -124,5 +125,13 @@ void RedactaConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
     if (ContadorFrases > 1 && !SinBlanco(Codigo)) AnadeTextoAna(QStringLiteral(" "));
   }
   const CuerpoConclusion cuerpo = CuerpoDeCodigoConclusion(Codigo);
+  const qsizetype antes = TextoAnalisis.size();
   if (cuerpo) vb::step([&] { cuerpo(e); });
+  // Whether this sentence named the chosen tile, either face first.
+  if (Codigo == cod::ConclusionCabecera || e.TextoFicha.isEmpty()) return;
+  vb::step([&] {
+    const QString nuevo = TextoAnalisis.mid(std::min(antes, TextoAnalisis.size()));
+    if (nuevo.contains(e.TextoFicha) || nuevo.contains(redaccion::FichaEnCifras(FichaAnalizadaB, FichaAnalizadaA)))
+      FichaElegidaNombrada = vb::True;
+  });
 }

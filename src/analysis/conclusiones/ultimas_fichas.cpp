@@ -14,6 +14,7 @@
 #include "prosa_comun.h"
 #include "redaccion.h"
 #include "texto_analisis.h"
+#include "tiles.h"
 
 namespace {
 
@@ -86,18 +87,18 @@ constexpr Redaccion kTextos[] = {
     {k623, 15, " y te quedarías con la firme del palo de {PaloB}."},
     {k623, 30, " y así te quedarías con la firme de {PaloB}."},
     {k623, 40, ", con lo que la firme del palo de {PaloB} quedaría en tu mano."},
-    {k623, 55, " y conservarías la última ficha del palo de {PaloB}."},
+    {k623, 55, " y conservarías {LaUltimaFicha} del palo de {PaloB}."},
     {k623, 70, ", porque así la firme de {PaloB} sería tuya."},
     {k623, 85, " para quedarte con la firme del palo de {PaloB}."},
-    {k623, 100, ", ya que te quedarías con la última ficha de {PaloB}."},
+    {k623, 100, ", ya que te quedarías con {LaUltimaFicha} de {PaloB}."},
     {k623AperturaCompanero, 100, "Deberías optar por el {TextoFicha}"},
     {k623Companero, 15, ", porque dejarías con la firme del palo de {PaloB} a tu compañero."},
     {k623Companero, 30, ", porque tu compañero se quedaría con la firme de {PaloB}."},
     {k623Companero, 40, " y la firme del palo de {PaloB} quedaría en manos de tu compañero."},
-    {k623Companero, 55, ", con lo que la última ficha de {PaloB} la tendría tu compañero."},
+    {k623Companero, 55, ", con lo que {LaUltimaFicha} de {PaloB} la tendría tu compañero."},
     {k623Companero, 70, " para que tu compañero se quede con la firme del palo de {PaloB}."},
     {k623Companero, 85, " y así tu compañero conservaría la firme de {PaloB}."},
-    {k623Companero, 100, " y la última ficha de {PaloB} quedaría para tu compañero."},
+    {k623Companero, 100, " y {LaUltimaFicha} de {PaloB} quedaría para tu compañero."},
     {k623CompaneroLider, 100, ", ya que él es el mano de vuestra pareja."},
 
     {k625Apertura, 100, "Deberías jugar el {TextoFicha}"},
@@ -183,7 +184,13 @@ void EntradaPosible(const EntradaConclusion& e) { Entrada(e, k620Apertura, k620)
 void EntradaSegura(const EntradaConclusion& e) { Entrada(e, k621Apertura, k621); }
 
 void QuedaFirme(const EntradaConclusion& e) {
-  const Valores v = ValoresComunes(e);
+  Valores v = ValoresComunes(e);
+  // The last tile of B once the chosen tile is laid.
+  redaccion::Anota(v, QStringLiteral("LaUltimaFicha"), [] {
+    const int b = redaccion::Cara(FichaAnalizadaB);
+    return redaccion::LaUltimaFicha(
+        redaccion::DobleFuera(b, NumeroJugada - 1, HallaIndiceFicha(FichaAnalizadaA, FichaAnalizadaB)));
+  });
   const vb::Integer companero = Companero(JugadorEnTurno);
   QString frase;
   if (Criterio(e, crit::PoseedorFirme) == JugadorEnTurno) {

@@ -130,9 +130,9 @@ const Redaccion kFrases[] = {
 
     {UltimaMixtaDeCinco, 15, "Tienes la última ficha mixta del palo de {NombrePaloB}"},
     {UltimaMixtaDeCinco, 30, "Esta es la última ficha mixta de {NombrePaloB}."},
-    {UltimaMixtaDeCinco, 45, "Tienes la última de {G}{NombrePaloB}"},
-    {UltimaMixtaDeCinco, 60, "Esta es la última ficha de {NombrePaloB}."},
-    {UltimaMixtaDeCinco, 75, "{D}{Numero} es la última ficha de su palo."},
+    {UltimaMixtaDeCinco, 45, "Tienes la última mixta de {G}{NombrePaloB}"},
+    {UltimaMixtaDeCinco, 60, "Esta ficha es la última mixta de {NombrePaloB}."},
+    {UltimaMixtaDeCinco, 75, "{D}{Numero} es la última ficha mixta de su palo."},
     {UltimaMixtaDeCinco, 90, "{D}{Numero} es la última ficha mixta de ese palo"},
     {UltimaMixtaDeCinco, 100, "Tienes {U}{Numero}{M}que queda"},
 

@@ -27,6 +27,7 @@ enum Clave {
   kFirme = cod::OpcionQuedaFirme * 100,                  // by B
   kCompaneroPasa = cod::OpcionCompaneroLiderPasa * 100,  // by A
   kRivalPasa = cod::OpcionRivalLiderPasa * 100,          // by A
+  kRivalNoPasa,                                          // by A: it is known to hold the other end's suit
   kTapaPaloRival = cod::OpcionCubrePaloRival * 100,      // by B
 
   kReabreCompanero = cod::OpcionCompaneroRespondeReferencia * 100,  // by B
@@ -41,6 +42,7 @@ enum Clave {
   kJugando,  // the play phrase
 
   kReabreRival = cod::OpcionRivalReabrePalo * 100,  // by B
+  kReabreRivalConFicha,                             // by B: the seat in turn knows it holds the tile
   kPaloDelCompaneroMano,                            // whose strong suit it is
   kSuPaloFuerte,
 
@@ -67,10 +69,10 @@ constexpr Redaccion kRedacciones[] = {
     {kFirme, 1, "Dejaría con la firme de {PaloB} a {Poseedor}."},
     {kFirme, 2, "Dejarías la firme del palo de {PaloB} a {Poseedor}."},
     {kFirme, 3, "Esta ficha dejaría la firme de los {PaloB} a {Poseedor}."},
-    {kFirme, 4, "Jugándola, dejarías la última de los {PaloB} a {Poseedor}."},
-    {kFirme, 5, "Se quedaría con la última ficha de {PaloB} {Poseedor}."},
-    {kFirme, 6, "Con esta ficha dejarías el último {NumeroB} a {Poseedor}."},
-    {kFirme, 7, "Si la juegas, dejarías el último {NumeroB} a {Poseedor}."},
+    {kFirme, 4, "Jugándola, dejarías {LaUltimaFicha} de los {PaloB} a {Poseedor}."},
+    {kFirme, 5, "Se quedaría con {LaUltimaFicha} de {PaloB} {Poseedor}."},
+    {kFirme, 6, "Con esta ficha dejarías {ElUltimoB} a {Poseedor}."},
+    {kFirme, 7, "Si la juegas, dejarías {ElUltimoB} a {Poseedor}."},
 
     {kCompaneroPasa, 1, "Ten en cuenta que tu compañero no tiene {PaloB} y es el mano de la pareja."},
     {kCompaneroPasa, 2, "Tu compañero no tiene {PaloB}, así que podría verse obligado a pasar."},
@@ -87,6 +89,9 @@ constexpr Redaccion kRedacciones[] = {
     {kRivalPasa, 5, "{Nombre} no tiene {PaloB}, así que podría pasar y dejar de ser el mano."},
     {kRivalPasa, 6, "Podrías hacer pasar a {Nombre}, el mano actual, que no tiene {PaloB}."},
     {kRivalPasa, 7, "{Nombre} podría pasar por no tener {PaloB} y dejaría de ser el mano."},
+
+    {kRivalNoPasa, 4, "{Nombre}, el mano actual, no tiene {PaloB}, pero no pasaría porque tiene alguna ficha de {PaloV}."},
+    {kRivalNoPasa, 7, "Aunque {Nombre} no tiene {PaloB}, no tendría que pasar, porque tiene alguna ficha de {PaloV}."},
 
     {kTapaPaloRival, 1, "Taparías el palo fuerte de los contrarios."},
     {kTapaPaloRival, 2, "Con esta ficha cortas {PaloA}, el palo fuerte de los contrarios."},
@@ -131,6 +136,10 @@ constexpr Redaccion kRedacciones[] = {
     {kReabreRival, 5, "Ojo, porque {Nombre} podría abrir de nuevo {PaloS}, {Dueno}, si tuviera el {Ficha}."},
     {kReabreRival, 6, "Si la juegas, {Nombre} tendría ocasión de repetir {PaloS}, {Dueno}, con el {Ficha}."},
     {kReabreRival, 7, "{Nombre} podría repetir el juego de {PaloS} si tuviera el {Ficha}."},
+    {kReabreRivalConFicha, 3,
+     "Si juegas esta ficha, {Nombre} podría repetir el juego de {PaloS}, {Dueno}, porque tiene el {Ficha}."},
+    {kReabreRivalConFicha, 5, "Con esta jugada, {Nombre} podría reabrir el juego de {PaloS}, {Dueno}, con el {Ficha}, que tiene."},
+    {kReabreRivalConFicha, 7, "Ojo, porque {Nombre} tiene el {Ficha} y podría abrir de nuevo {PaloS}, {Dueno}."},
     {kPaloDelCompaneroMano, 100, "el palo fuerte del compañero mano"},
     {kSuPaloFuerte, 100, "su palo fuerte"},
 
@@ -195,7 +204,11 @@ void QuedaFirme(const EntradaOpcion& e) {
   const int b = redaccion::Cara(FichaAnalizadaB);
   redaccion::Valores v;
   v[QStringLiteral("PaloB")] = e.NombrePaloB;
-  v[QStringLiteral("NumeroB")] = redaccion::NombreNumero(b);
+  // The last tile of B once the candidate is laid.
+  const bool dobleFuera = redaccion::DobleFuera(
+      b, NumeroJugada - 1, HallaIndiceFicha(redaccion::Cara(FichaAnalizadaA), static_cast<vb::Integer>(b)));
+  v[QStringLiteral("ElUltimoB")] = redaccion::ElUltimoNumero(b, dobleFuera);
+  v[QStringLiteral("LaUltimaFicha")] = redaccion::LaUltimaFicha(dobleFuera);
   v[QStringLiteral("Poseedor")] = PoseedorDe(Criterio(e, crit::PoseedorFirme));
   prosa::Escribe(kRedacciones, kFirme, b, v);
 }
@@ -205,9 +218,14 @@ void CompaneroLiderPasa(const EntradaOpcion& e) {
                  {{QStringLiteral("PaloB"), e.NombrePaloB}});
 }
 
+// The rival leader lacks B; it could pass only while it is not known to hold
+// a tile of the other end's suit.
 void RivalLiderPasa(const EntradaOpcion& e) {
-  prosa::Escribe(kRedacciones, kRivalPasa, redaccion::Cara(FichaAnalizadaA),
+  const vb::Integer v = ValorOtroExtremo;
+  const bool sinSalida = FichasConocidasPorPalo(JugadorMenosFichas, redaccion::Cara(v)) == 0;
+  prosa::Escribe(kRedacciones, sinSalida ? kRivalPasa : kRivalNoPasa, redaccion::Cara(FichaAnalizadaA),
                  {{QStringLiteral("PaloB"), e.NombrePaloB},
+                  {QStringLiteral("PaloV"), redaccion::NombrePalo(v)},
                   {QStringLiteral("Nombre"), redaccion::NombreJugador(JugadorMenosFichas)}});
 }
 
@@ -250,7 +268,10 @@ void RivalReabrePalo(const EntradaOpcion&) {
   v[QStringLiteral("Dueno")] =
       Fragmento(PalosAbiertos(SiguienteEnTurno, s) == 0 ? kPaloDelCompaneroMano : kSuPaloFuerte);
   v[QStringLiteral("Ficha")] = redaccion::FichaEnCifras(b, s);
-  prosa::Escribe(kRedacciones, kReabreRival, b, v);
+  // A hedge only while the seat in turn does not know that it holds the tile.
+  constexpr vb::Integer kLaTiene = 3;
+  const bool conocida = Conocimiento(SiguienteEnTurno, HallaIndiceFicha(static_cast<vb::Integer>(b), s)) == kLaTiene;
+  prosa::Escribe(kRedacciones, conocida ? kReabreRivalConFicha : kReabreRival, b, v);
 }
 
 void AhorcaDoblePropio(const EntradaOpcion& e) {

@@ -21,6 +21,8 @@ using redaccion::Anota;
 using redaccion::Redaccion;
 
 constexpr int kNinguno = 99;  // no suit in PalosReferencia
+constexpr vb::Integer kNoLaTiene = 0;  // Conocimiento: the seat cannot hold the tile
+constexpr vb::Integer kLaTiene = 3;    // it holds it for sure
 
 // The keys of the sentences, code * 10 + k.
 enum Clave : int {
@@ -117,8 +119,13 @@ void SalidorRepite(const EntradaOpcion& e) {
   } else {
     Anota(v, QStringLiteral("Palos"), [&] { return QStringLiteral("a ") + redaccion::NombrePalo(r); });
     v[QStringLiteral("Salida")] = QStringLiteral("uno de sus palos de salida");
-    Anota(v, QStringLiteral("Ficha"),
-          [&] { return QStringLiteral(", si tuviera el ") + redaccion::FichaEnCifras(FichaAnalizadaB, r); });
+    // The tile that would do it, hedged only while the leader's holding of it is unknown.
+    Anota(v, QStringLiteral("Ficha"), [&] {
+      const vb::Integer conocido = Conocimiento(redaccion::Asiento(e.P1), HallaIndiceFicha(FichaAnalizadaB, r));
+      const QString ficha = redaccion::FichaEnCifras(FichaAnalizadaB, r);
+      if (conocido == kLaTiene) return QStringLiteral(", con el ") + ficha + QStringLiteral(", que tiene");
+      return conocido == kNoLaTiene ? QString() : QStringLiteral(", si tuviera el ") + ficha;
+    });
   }
   if (salida.doble) v[QStringLiteral("Salida")] = QStringLiteral("su palo de salida");
   bool iguala = false;

@@ -13,6 +13,7 @@
 #include "prosa_comun.h"
 #include "redaccion.h"
 #include "texto_analisis.h"
+#include "tiles.h"
 
 namespace {
 
@@ -211,11 +212,30 @@ void TieneFichaDePuntas(const EntradaOpcion& e) {
   prosa::Escribe(kFrases, cod::OpcionTieneFichaDePuntas, DadoMano, v);
 }
 
+// 376 when the seat in turn knows the partner holds that tile: no hedge. By B.
+constexpr redaccion::Redaccion kRepiteConFicha[] = {
+    {cod::OpcionCompaneroPuedeRepetir, 4,
+     " Le darías la entrada a tu compañero para que repitiera a {PalosP1}, el palo que jugó antes, con el {Ficha}, "
+     "que tiene."},
+    {cod::OpcionCompaneroPuedeRepetir, 7,
+     " Tu compañero tiene el {Ficha} y podría volver a jugar a {PalosP1}, el palo que ya jugó."},
+};
+
 // 376: the double lets the partner repeat the suit P1 it played at the other end.
 void CompaneroPuedeRepetir(const EntradaOpcion& e) {
   redaccion::Valores v;
   Anota(v, QStringLiteral("PalosP1"), [&] { return redaccion::NombrePalo(e.P1); });
   Anota(v, QStringLiteral("Ficha"), [&] { return redaccion::FichaEnCifras(FichaAnalizadaB, e.P1); });
+  constexpr vb::Integer kLaTiene = 3;
+  bool conocida = false;
+  vb::step([&] {
+    conocida = Conocimiento(Companero(JugadorEnTurno),
+                            HallaIndiceFicha(FichaAnalizadaB, static_cast<vb::Integer>(redaccion::Cara(e.P1)))) == kLaTiene;
+  });
+  if (conocida) {
+    vb::step([&] { prosa::Escribe(kRepiteConFicha, cod::OpcionCompaneroPuedeRepetir, CaraB(), v); });
+    return;
+  }
   vb::step([&] { prosa::Escribe(kFrases, cod::OpcionCompaneroPuedeRepetir, CaraB(), v); });
 }
 
