@@ -16,18 +16,28 @@ namespace {
 void* volatile sumidero = nullptr;
 
 // What a handler of ours loses: allocated, and the only pointer dropped.
-void PierdeUnBloque() {
+[[maybe_unused]] void PierdeUnBloque() {
   sumidero = new int[19];
   sumidero = nullptr;
 }
 
+// g++ says __SANITIZE_ADDRESS__, clang answers __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VR_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_CON_ASAN 1
+#endif
+#endif
+
 TEST(Fugas, OurLeakInsideAnEventHandlerIsReported) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VR_CON_ASAN)
   GTEST_SKIP() << "built without AddressSanitizer";
 #else
   if (qEnvironmentVariableIsSet("VR_FUGA_HIJO")) {
     bool hecho = false;
-    QTimer::singleShot(0, [&] {
+    QObject dueno;
+    QTimer::singleShot(0, &dueno, [&] {
       PierdeUnBloque();
       hecho = true;
     });
