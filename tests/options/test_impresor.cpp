@@ -180,7 +180,7 @@ TEST_F(Impresion, ElDialogoColocaSusControles) {
   impresor& d = Abre();
   EXPECT_EQ(d.clientWidth(), 298);
   EXPECT_EQ(d.clientHeight(), 363);
-  for (const auto [id, y] : {std::pair{60, 50}, {61, 100}, {62, 150}})
+  for (const auto& [id, y] : {std::pair{60, 50}, {61, 100}, {62, 150}})
     EXPECT_EQ(d.Pic_Buleano(id).geometry(), QRect(60, y, 184, 23)) << id;
   EXPECT_EQ(d.Pic_Spin(84).geometry(), QRect(60, 220, 184, 29));
   EXPECT_EQ(d.Pic_BotImprimir.geometry(), QRect(125, 303, 48, 48));
