@@ -118,6 +118,7 @@ struct Corrida {
       if (o.MuestraMensaje) o.MuestraMensaje(t, m, l, b, a);
     };
     h.HallaCodigoPartida = [this] { return o.CodigoPartida; };
+    h.Espera = o.Espera;
     h.GrabaPartida = [this](const QString& c, vb::Boolean solo) {
       const bool mano = !solo && ManoFinalizada;
       if (mano) {
@@ -193,7 +194,11 @@ ResultadoCorredor JuegaManosSinVentana(const OpcionesCorredor& Opciones) {
     ReglasCorredor(Opciones);
     if (Opciones.Reglas) Opciones.Reglas();
     const int antes = corrida.r.Manos;
-    IniciaPartida();
+    if (Opciones.Entrada) {
+      Opciones.Entrada();
+    } else {
+      IniciaPartida();
+    }
     ++corrida.r.Partidas;
     if (corrida.r.Manos == antes) break;  // a match that plays no hand would loop for ever
   }

@@ -48,6 +48,12 @@ struct OpcionesCorredor {
       MuestraMensaje;
   // The saving of the match; empty: nothing is written.
   std::function<void(const QString& Codigo, vb::Boolean SoloCabecera)> GrabaPartida;
+  // The engine's timed pauses (a computer seat's turn, the deal, the end of a
+  // hand); empty: none is waited.
+  std::function<void(vb::Integer Ms)> Espera;
+  // Starts each match once the rules are set; empty: a new match
+  // (IniciaPartida). A run that takes up a kept match opens it and resumes it here.
+  std::function<void()> Entrada;
 };
 
 struct ResultadoCorredor {

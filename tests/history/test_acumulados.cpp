@@ -148,7 +148,7 @@ TEST_P(PaginasTotales, PadsThePlayersLastPageSoThatThePairsStartOnTheirOwn) {
   TablaTotales t;
   // Pairs matches of distinct players, two winners each, one pair entry per
   // match for each side; the players who lost win no hand and get no entry.
-  int jugadores = 0, pares = 0;
+  int jugadores = 0;
   for (int m = 0; jugadores < c.jugadores; ++m) {
     const QString a = QStringLiteral("J%1a").arg(m, 2, 10, QLatin1Char('0'));
     const QString b = QStringLiteral("J%1b").arg(m, 2, 10, QLatin1Char('0'));
@@ -157,7 +157,6 @@ TEST_P(PaginasTotales, PadsThePlayersLastPageSoThatThePairsStartOnTheirOwn) {
     Partida(1, "X", a.toUtf8().constData(), "Y", uno ? a.toUtf8().constData() : b.toUtf8().constData(), 1, 1, 5);
     t.SumaPartida();
     jugadores += uno ? 1 : 2;
-    pares += 2;
   }
   const QStringList lineas = PaginaTotales(t, 2);
   int blancas = 0, primeraPareja = -1;

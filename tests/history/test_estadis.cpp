@@ -24,6 +24,7 @@
 #include "kit_state.h"
 #include "lectura_texto.h"
 #include "plays.h"
+#include "plazo.h"
 #include "settings.h"
 #include "table_state.h"
 #include "tiles.h"
@@ -409,19 +410,20 @@ void Pulsa(QWidget& control) {
 // open is closed after a while, failing the test.
 void ConVentana(const std::function<void(estadis&)>& mientras) {
   bool visto = false;
-  QTimer::singleShot(0, [&] {
+  // Both owned by the watchdog, so neither fires after this call.
+  QTimer red;
+  QTimer::singleShot(0, &red, [&] {
     estadis* e = EnPantalla();
     ASSERT_NE(e, nullptr);
     visto = true;
     mientras(*e);
   });
-  QTimer red;
   red.setSingleShot(true);
   QObject::connect(&red, &QTimer::timeout, [] {
     ADD_FAILURE() << "the window stayed open";
     if (estadis* e = EnPantalla()) e->unload();
   });
-  red.start(5000);
+  red.start(prueba::kPlazoMs);
   MuestraEstadis();
   EXPECT_TRUE(visto);
   EXPECT_EQ(EnPantalla(), nullptr);

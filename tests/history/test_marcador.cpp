@@ -26,6 +26,7 @@
 #include "lectura_texto.h"
 #include "marcador.h"
 #include "mesa_prueba.h"
+#include "plazo.h"
 #include "settings.h"
 #include "table_state.h"
 #include "tiles.h"
@@ -352,19 +353,20 @@ class Barra : public ::testing::Test {
   template <class Ventana>
   bool AbreConBoton(int k, const std::function<void(Ventana&)>& mientras) {
     bool visto = false;
-    QTimer::singleShot(0, [&] {
+    // Both owned by the watchdog, so neither fires after this call.
+    QTimer red;
+    QTimer::singleShot(0, &red, [&] {
       Ventana* v = EnPantalla<Ventana>();
       ASSERT_NE(v, nullptr);
       visto = true;
       mientras(*v);
     });
-    QTimer red;
     red.setSingleShot(true);
     QObject::connect(&red, &QTimer::timeout, [] {
       ADD_FAILURE() << "the window stayed open";
       if (Ventana* v = EnPantalla<Ventana>()) v->unload();
     });
-    red.start(5000);
+    red.start(prueba::kPlazoMs);
     Pasa(Mesa().Pic_Boton(k), {24, 24});
     Pulsa(Mesa().Pic_Boton(k));
     return visto;

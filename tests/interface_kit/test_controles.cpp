@@ -2,6 +2,7 @@
 // window wired as the game's dialogs wire them, on a clock that tests move.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QWindow>
@@ -25,6 +26,7 @@
 #include "hojas.h"
 #include "kit_state.h"
 #include "opciones.h"
+#include "plazo.h"
 #include "recursos.h"
 #include "settings.h"
 #include "sonidos.h"
@@ -60,7 +62,8 @@ void sueltaLuego(QWidget* w, QPoint p) {
 
 // Runs events until done() or a generous limit, so a fault fails instead of hanging.
 bool hasta(const std::function<bool()>& hecho) {
-  for (int i = 0; i < 500 && !hecho(); ++i) platform::waitForEvents(10);
+  const QDeadlineTimer plazo(prueba::kPlazoMs);
+  while (!hecho() && !plazo.hasExpired()) platform::waitForEvents(10);
   return hecho();
 }
 

@@ -20,6 +20,7 @@
 #include "kit_pruebas.h"
 #include "kit_state.h"
 #include "mensajes.h"
+#include "plazo.h"
 #include "settings.h"
 #include "surface.h"
 
@@ -63,19 +64,20 @@ void tecla(QWidget* w, int key, const QString& texto = QString()) {
 void conCaja(const std::function<void(mensajes&)>& mientras, vb::Integer lineas, vb::Integer botones,
              vb::Integer ayuda = 0, const QString& texto = QStringLiteral("Texto")) {
   bool visto = false;
-  QTimer::singleShot(0, [&] {
+  // Both owned by the watchdog, so neither fires after this call.
+  QTimer red;
+  QTimer::singleShot(0, &red, [&] {
     mensajes* caja = cajaEnPantalla();
     ASSERT_NE(caja, nullptr);
     visto = true;
     mientras(*caja);
   });
-  QTimer red;
   red.setSingleShot(true);
   QObject::connect(&red, &QTimer::timeout, [] {
     ADD_FAILURE() << "the box stayed open";
     if (mensajes* c = cajaEnPantalla()) c->unload();
   });
-  red.start(5000);
+  red.start(prueba::kPlazoMs);
   MuestraMensaje(QStringLiteral("Título"), texto, lineas, botones, ayuda);
   EXPECT_TRUE(visto);
   EXPECT_EQ(cajaEnPantalla(), nullptr);
@@ -310,10 +312,11 @@ TEST_F(Mensajes, CadaTemaTienePagina) {
 // shows its own; both calls return, the last answer standing.
 TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
   std::vector<std::string> orden;
+  QObject dueno;
   conCaja(
       [&](mensajes& primera) {
         QPointer<mensajes> p(&primera);
-        QTimer::singleShot(0, [&, p] {
+        QTimer::singleShot(0, &dueno, [&, p] {
           conCaja(
               [&](mensajes& segunda) {
                 EXPECT_NE(&segunda, p.data());

@@ -976,7 +976,7 @@ TEST_F(Botonera, LasTeclasDeLaMesaPulsanContinuarTrasCadaBoton) {
       platform::PictureBox& b = Mesa().Pic_Boton(boton);
       // The statistics and the scoreboard are modal windows: each is closed once it is up.
       if (boton == 5 || boton == 6)
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, &salida, [] {
           for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<platform::Form*>(w);
                 f && f->isVisible() && (w->objectName() == QLatin1String("estadis") || w->objectName() == QLatin1String("marcador")))

@@ -24,6 +24,7 @@
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
+#include "plazo.h"
 #include "reparto.h"
 #include "reparto_state.h"
 #include "settings.h"
@@ -137,19 +138,20 @@ class EleccionSalida : public ::testing::Test {
   void Reparte(const std::function<void()>& mientras) {
     bool visto = false;
     Hooks.PreguntaJugadorSalida = [&](vb::Integer Regla) {
-      QTimer::singleShot(0, [&] {
+      // Should the clicks fail to end it, the prompt still ends, failing the test.
+      // Both owned by the watchdog, so neither fires after this call.
+      QTimer red;
+      QTimer::singleShot(0, &red, [&] {
         visto = true;
         ASSERT_EQ(EsperaEleccionSalida, vb::True) << "no prompt is waiting";
         mientras();
       });
-      // Should the clicks fail to end it, the prompt still ends, failing the test.
-      QTimer red;
       red.setSingleShot(true);
       QObject::connect(&red, &QTimer::timeout, [] {
         ADD_FAILURE() << "the prompt kept waiting";
         EsperaEleccionSalida = vb::False;
       });
-      red.start(5000);
+      red.start(prueba::kPlazoMs);
       PreguntaJugadorSalida(Regla);
     };
     ReparteFichas();

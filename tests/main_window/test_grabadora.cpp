@@ -601,7 +601,7 @@ TEST_F(Grabadora, ThePanelShowsAfterTheFirstPlayOutsideNetworkPlay) {
   }
 }
 
-// ---- Whole matches on the window ----
+// ---- The recorder inside the match loop, on the window ----
 
 class GrabadoraPartida : public ::testing::Test {
  protected:
@@ -630,7 +630,13 @@ class GrabadoraPartida : public ::testing::Test {
       if (!EsperaJugadorLocal) return;
       if (ManoFinalizada && !GrabadoraEncendida && NumeroJugada == UltimaJugada)
         finales.push_back({NumeroMano, UltimaJugada, ResumenesManos(NumeroMano)});
-      if (!enEspera || !enEspera()) Tecla();
+      if (enEspera && enEspera()) return;
+      if (ManoFinalizada && !GrabadoraEncendida && basta && basta()) {
+        PartidaEnCurso = vb::False;
+        EsperaJugadorLocal = vb::False;
+        return;
+      }
+      Tecla();
     };
   }
   void TearDown() override {
@@ -648,6 +654,9 @@ class GrabadoraPartida : public ::testing::Test {
   QTemporaryDir dir;
   // At each wait for the local user; true when it answered the wait itself.
   std::function<bool()> enEspera;
+  // At the end of a hand, whether what the test shows is done: the match is
+  // then left there, as a whole match would prove nothing more.
+  std::function<bool()> basta;
   std::vector<Final> finales;
 };
 
@@ -675,6 +684,7 @@ TEST_F(GrabadoraPartida, TakingOverAtATileGoesOnFromThere) {
     EXPECT_FALSE(EsperaJugadorLocal);  // the loop goes on at once
     return true;
   };
+  basta = [&] { return hecho; };
   Hooks.RealizaJugada = [&] {
     if (hecho && retomada == 0) {
       retomada = NumeroJugada;
@@ -710,6 +720,7 @@ TEST_F(GrabadoraPartida, TakingOverAtADrawReplaysTheDrawsFirst) {
     EXPECT_TRUE(EsperaJugadorLocal);  // with the pause the loop keeps waiting
     return false;
   };
+  basta = [&] { return hecho; };
   IniciaPartida();
   ASSERT_TRUE(hecho);
   EXPECT_FALSE(PartidaEnCurso);
@@ -742,6 +753,7 @@ TEST_F(GrabadoraPartida, TakingOverAFinishedHandScoresItAgain) {
     }
     return false;
   };
+  basta = [&] { return finales.size() >= 2; };
   IniciaPartida();
   ASSERT_EQ(fase, 2);
   ASSERT_GE(finales.size(), 2u);
@@ -771,6 +783,7 @@ TEST_F(GrabadoraPartida, ReopenedAndClosedAgainAHandKeepsItsResult) {
     }
     return false;
   };
+  basta = [&] { return finales.size() >= 2; };
   IniciaPartida();
   ASSERT_EQ(fase, 2);
   ASSERT_GE(finales.size(), 2u);

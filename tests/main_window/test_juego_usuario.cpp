@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -322,54 +323,54 @@ class JuegoUsuario : public ::testing::Test {
   int corridas = 0;
 };
 
-TEST_F(JuegoUsuario, AHandPlayedWithTheMouseIsLeftByTheExitButtonOrTheCloseBoxAndResumedAtTheNextStart) {
-  struct Caso {
-    const char* paso;
-    int flechas;  // arrows clicked before leaving, at least
-  };
-  // Left at one of the user's turns after picking an end, or while the arrows
-  // wait; or closed the desktop's way at one of his turns, which saves as the
-  // exit button does and ends the process with its window.
-  for (const Caso& c : {Caso{"juega-turno", 1}, Caso{"juega-flechas", 0}, Caso{"juega-cierra", 1}}) {
-    SCOPED_TRACE(c.paso);
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    const Hijo juega = Corre(QString::fromLatin1(c.paso), carpeta.path());
-    ASSERT_TRUE(juega.terminado);
-    // Leaving ends the process, and ends it well.
-    EXPECT_EQ(juega.codigo, 0);
-    EXPECT_EQ(juega.Uno(QStringLiteral("ajustes")), QStringLiteral("si")) << "the settings file is created at start";
-    const QStringList punteros = juega.Todos(QStringLiteral("puntero"));
-    EXPECT_TRUE(punteros.contains(QStringLiteral("22")));
-    EXPECT_TRUE(punteros.contains(QStringLiteral("23")));
-    EXPECT_EQ(juega.Todos(QStringLiteral("falso")), QStringList());
-    EXPECT_GE(juega.Uno(QStringLiteral("clics")).toInt(), 1);
-    EXPECT_GE(juega.Uno(QStringLiteral("flechas")).toInt(), c.flechas);
-    EXPECT_GE(juega.Uno(QStringLiteral("continuar")).toInt(), 1);
-    const QString foto = juega.Uno(QStringLiteral("foto"));
-    ASSERT_FALSE(foto.isEmpty());
-    const QString codigo = foto.left(12);
+struct CasoSalida {
+  const char* paso;
+  int flechas;  // arrows clicked before leaving, at least
+};
+void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.paso; }
 
-    // What was left on disk: the settings name the match, whose file is there.
-    const QString datos = carpeta.path() + QStringLiteral("/Datos/");
-    const QString ajustes = Ajustes(datos);
-    ASSERT_FALSE(ajustes.isEmpty());
-    QFile ini(ajustes);
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ini.readAll().mid(1, 12), codigo.toLatin1());
-    EXPECT_TRUE(QFileInfo::exists(datos + codigo + QStringLiteral(".ddt")));
+// Each case a process of its own, side by side.
+class SalidaUsuario : public JuegoUsuario, public ::testing::WithParamInterface<CasoSalida> {};
 
-    const Hijo retoma = Corre(QStringLiteral("retoma"), carpeta.path());
-    ASSERT_TRUE(retoma.terminado);
-    EXPECT_EQ(retoma.codigo, 0);
-    EXPECT_EQ(retoma.Uno(QStringLiteral("velocidad")), QStringLiteral("100"));
-    EXPECT_EQ(retoma.Uno(QStringLiteral("sonido")), QStringLiteral("0"));
-    EXPECT_TRUE(
-        retoma.Todos(QStringLiteral("caja")).contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
-    EXPECT_TRUE(retoma.Todos(QStringLiteral("caja_sobre_mesa")).contains(kContinuarTitulo)) << "shown over the table";
-    // The same hand, at the same play, with the same tiles where they were.
-    EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
-  }
+TEST_P(SalidaUsuario, AHandPlayedWithTheMouseIsLeftByTheExitButtonOrTheCloseBoxAndResumedAtTheNextStart) {
+  const CasoSalida& c = GetParam();
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const Hijo juega = Corre(QString::fromLatin1(c.paso), carpeta.path());
+  ASSERT_TRUE(juega.terminado);
+  // Leaving ends the process, and ends it well.
+  EXPECT_EQ(juega.codigo, 0);
+  EXPECT_EQ(juega.Uno(QStringLiteral("ajustes")), QStringLiteral("si")) << "the settings file is created at start";
+  const QStringList punteros = juega.Todos(QStringLiteral("puntero"));
+  EXPECT_TRUE(punteros.contains(QStringLiteral("22")));
+  EXPECT_TRUE(punteros.contains(QStringLiteral("23")));
+  EXPECT_EQ(juega.Todos(QStringLiteral("falso")), QStringList());
+  EXPECT_GE(juega.Uno(QStringLiteral("clics")).toInt(), 1);
+  EXPECT_GE(juega.Uno(QStringLiteral("flechas")).toInt(), c.flechas);
+  EXPECT_GE(juega.Uno(QStringLiteral("continuar")).toInt(), 1);
+  const QString foto = juega.Uno(QStringLiteral("foto"));
+  ASSERT_FALSE(foto.isEmpty());
+  const QString codigo = foto.left(12);
+
+  // What was left on disk: the settings name the match, whose file is there.
+  const QString datos = carpeta.path() + QStringLiteral("/Datos/");
+  const QString ajustes = Ajustes(datos);
+  ASSERT_FALSE(ajustes.isEmpty());
+  QFile ini(ajustes);
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ini.readAll().mid(1, 12), codigo.toLatin1());
+  EXPECT_TRUE(QFileInfo::exists(datos + codigo + QStringLiteral(".ddt")));
+
+  const Hijo retoma = Corre(QStringLiteral("retoma"), carpeta.path());
+  ASSERT_TRUE(retoma.terminado);
+  EXPECT_EQ(retoma.codigo, 0);
+  EXPECT_EQ(retoma.Uno(QStringLiteral("velocidad")), QStringLiteral("100"));
+  EXPECT_EQ(retoma.Uno(QStringLiteral("sonido")), QStringLiteral("0"));
+  EXPECT_TRUE(
+      retoma.Todos(QStringLiteral("caja")).contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+  EXPECT_TRUE(retoma.Todos(QStringLiteral("caja_sobre_mesa")).contains(kContinuarTitulo)) << "shown over the table";
+  // The same hand, at the same play, with the same tiles where they were.
+  EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
 }
 
 // Left while "Continuar" waits after the end of a hand, by the exit button or
@@ -403,6 +404,17 @@ TEST_F(JuegoUsuario, LeftBetweenTwoHandsItAsksSavesAndTheNextStartGoesOnFromTher
         << retoma.Uno(QStringLiteral("foto")).toStdString();
   }
 }
+// Left at one of the user's turns after picking an end, or while the arrows
+// wait; or closed the desktop's way at one of his turns, which saves as the
+// exit button does and ends the process with its window.
+INSTANTIATE_TEST_SUITE_P(Salidas, SalidaUsuario,
+                         ::testing::Values(CasoSalida{"juega-turno", 1}, CasoSalida{"juega-flechas", 0},
+                                           CasoSalida{"juega-cierra", 1}),
+                         [](const ::testing::TestParamInfo<CasoSalida>& i) {
+                           std::string n = i.param.paso;
+                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                           return n;
+                         });
 
 // Copies the files of folder Desde and of its "Datos" into Hasta.
 void CopiaInstalacion(const QString& Desde, const QString& Hasta) {

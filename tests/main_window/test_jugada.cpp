@@ -309,7 +309,8 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
     bool mostradas = false;
     int puntero = -1;
     platform::ImageBox& flecha = lado == 1 ? mesa.Ima_FlechaDer : mesa.Ima_FlechaIzq;
-    QTimer::singleShot(0, [&] {
+    QObject dueno;
+    QTimer::singleShot(0, &dueno, [&] {
       mostradas = mesa.Ima_FlechaDer.visible() && mesa.Ima_FlechaIzq.visible();
       puntero = mesa.pointer();
       clic(flecha);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBrowser>
@@ -25,6 +26,7 @@
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
+#include "plazo.h"
 #include "opciones.h"
 #include "panel_datos.h"
 #include "puntero_state.h"
@@ -349,9 +351,12 @@ TEST_F(Entrante, SiAndNoAnswerWithTheSeatChosen) {
 // The wait of the network's connection handler ends on the answer.
 TEST_F(Entrante, TheWaitEndsWithTheAnswer) {
   VentanaMesa& mesa = Mesa();
-  QTimer::singleShot(10, [&] { hazClic(mesa.Pic_Selector(36), {10, 20}); });
-  QTimer::singleShot(20, [&] { hazClic(mesa.Pic_Si, {5, 5}); });
-  while (EsperaRespuestaEntrante) platform::waitForEvents();
+  QObject usuario;
+  QTimer::singleShot(10, &usuario, [&] { hazClic(mesa.Pic_Selector(36), {10, 20}); });
+  QTimer::singleShot(20, &usuario, [&] { hazClic(mesa.Pic_Si, {5, 5}); });
+  const QDeadlineTimer plazo(prueba::kPlazoMs);
+  while (EsperaRespuestaEntrante && !plazo.hasExpired()) platform::waitForEvents(100);
+  ASSERT_FALSE(EsperaRespuestaEntrante) << "the wait never ended";
   EXPECT_TRUE(RespuestaEntrante);
   EXPECT_EQ(PuestoEnLaMesa, 2);
 }

@@ -1,7 +1,7 @@
 // Whole matches on the real table window with four computer seats at full
-// speed: a finished match deleted, a match stopped at a turn and taken up
-// again, and the turn of a seat played by hand. Matches where the window adds
-// nothing are played without it (tests/player/partida_entera_test.cpp).
+// speed: a finished match deleted and the turn of a seat played by hand.
+// Matches where the window adds nothing (among them a match stopped at a turn
+// and taken up again) are played without it (tests/player/partida_entera_test.cpp).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,47 +151,6 @@ TEST_F(Partida, DeletingTheFinishedMatchGoesThroughTheRecordsCheckedPath) {
   IniciaPartida();
   EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
   EXPECT_TRUE(fuera.exists());
-}
-
-TEST_F(Partida, AMatchStoppedAtATurnFinishesAsAnUninterruptedOne) {
-  const Reglas reglas{1, 4, 2, 1, 2, 100};
-  semilla = 7;
-  PoneReglas(reglas);
-  IniciaPartida();
-  const std::vector<ResumenMano> seguida = resumenes;
-  ASSERT_GE(seguida.size(), 2u);
-
-  for (int parada : {3, 17, 40}) {
-    SCOPED_TRACE(parada);
-    ReiniciaEstado();
-    Preparado();
-    resumenes.clear();
-    PoneReglas(reglas);
-    // The program is left while a computer seat pauses: the match is saved as it stands.
-    int pausas = 0;
-    Hooks.Espera = [&](vb::Integer ms) {
-      if (ms == 500 && ++pausas == parada) {
-        GrabaPartida(CodigoPartida);
-        PartidaEnCurso = vb::False;
-      }
-    };
-    IniciaPartida();
-    const QString codigo = CodigoPartida;
-    ASSERT_TRUE(QFile::exists(dir.path() + "/" + codigo + ".ddt"));
-
-    ReiniciaEstado();
-    Preparado();
-    PoneReglas(reglas);
-    AbrePartida(codigo);
-    ReanudaJuego();
-    std::vector<ResumenMano> todas;
-    todas.reserve(seguida.size());
-    // The hands before the stop were checked in the first run; those after it in this one.
-    for (std::size_t h = 0; h + resumenes.size() < seguida.size(); ++h) todas.push_back(seguida[h]);
-    todas.insert(todas.end(), resumenes.begin(), resumenes.end());
-    EXPECT_EQ(todas, seguida);
-    EXPECT_FALSE(PartidaEnCurso);
-  }
 }
 
 TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersChoice) {

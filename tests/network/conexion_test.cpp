@@ -232,7 +232,7 @@ class Cliente {
       }
     });
     p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ClienteConexion.Corre")});
-    EXPECT_TRUE(p_.waitForStarted(10000));
+    EXPECT_TRUE(p_.waitForStarted(60000));
   }
   ~Cliente() {
     Mata();

@@ -41,7 +41,8 @@ void escribe(QWidget* w, const QString& texto) {
 // Opens the window as the bar's button does and runs Mientras once it shows.
 void conVentana(const std::function<void(mensared&)>& Mientras) {
   bool visto = false;
-  QTimer::singleShot(0, [&] {
+  QObject dueno;
+  QTimer::singleShot(0, &dueno, [&] {
     visto = true;
     Mientras(Mensared());
     if (MensaredVisible()) Mensared().unload();

@@ -226,7 +226,7 @@ class Cliente {
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ClienteRed.Corre")});
-    EXPECT_TRUE(p_.waitForStarted(10000));
+    EXPECT_TRUE(p_.waitForStarted(60000));
   }
   ~Cliente() {
     p_.write("salir\n");

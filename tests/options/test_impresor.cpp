@@ -182,7 +182,7 @@ TEST_F(Impresion, ElDialogoColocaSusControles) {
   EXPECT_EQ(d.clientWidth(), 298);
   EXPECT_EQ(d.clientHeight(), 363);
   // A switch whose caption is wider than its 184 px grows to the right as far as the caption needs.
-  for (const auto [id, y] : {std::pair{60, 50}, {61, 100}, {62, 150}}) {
+  for (const auto& [id, y] : {std::pair{60, 50}, {61, 100}, {62, 150}}) {
     const platform::PictureBox& b = d.Pic_Buleano(id);
     const int texto = static_cast<int>(std::ceil(b.surface().textWidth(TitulosControles(vb::fit16(id)))));
     EXPECT_EQ(b.geometry(), QRect(60, y, std::max(184, 24 + 1 + texto + 3), 23)) << id;

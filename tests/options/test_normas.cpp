@@ -119,7 +119,7 @@ TEST_F(Normas, SeDibujaConSusMarcosYSusRangos) {
     EXPECT_EQ(n.Pic_Selector(c.id).pos(), QPoint(c.x, c.y)) << c.id;
     EXPECT_EQ(n.Pic_Selector(c.id).size(), QSize(190, 38)) << c.id;
   }
-  for (const auto [id, y] : {std::pair{81, 173}, {82, 213}, {83, 253}}) {
+  for (const auto& [id, y] : {std::pair{81, 173}, {82, 213}, {83, 253}}) {
     EXPECT_EQ(n.Pic_Spin(id).geometry(), QRect(484, y, 192, 29)) << id;
     EXPECT_TRUE(n.Pic_Spin(id).isVisible());
   }

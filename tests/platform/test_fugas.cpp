@@ -32,7 +32,7 @@ QString ConOpcion(const QProcessEnvironment& entorno, const QString& variable, c
 }
 
 // What a handler of ours loses: allocated, and the only pointer dropped.
-void PierdeUnBloque() {
+[[maybe_unused]] void PierdeUnBloque() {
   sumidero = new int[19];
   sumidero = nullptr;
 }

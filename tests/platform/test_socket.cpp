@@ -11,18 +11,19 @@
 #include <memory>
 
 #include "events.h"
+#include "plazo.h"
 #include "socket.h"
 
 namespace {
 
 using platform::Socket;
 
-// Processes events until Cond holds; false after a minute.
+// Processes events until Cond holds; false once the bound of a wait has passed.
 bool Espera(const std::function<bool()>& Cond) {
   QElapsedTimer t;
   t.start();
   while (!Cond()) {
-    if (t.elapsed() > 60000) return false;
+    if (t.elapsed() > prueba::kPlazoMs) return false;
     platform::waitForEvents(20);
   }
   return true;

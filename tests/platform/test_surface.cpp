@@ -197,7 +197,7 @@ TEST(SurfaceFill, SameRegionAsAPlainSearchOnRandomSurfaces) {
     Surface s(w, h, 0xFFFFFF);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if (azar() % 100 < 35 + caso % 30) s.pset(x, y, colores[1 + azar() % 2]);
+        if (static_cast<int>(azar() % 100) < 35 + caso % 30) s.pset(x, y, colores[1 + azar() % 2]);
     const int sx = static_cast<int>(azar() % w), sy = static_cast<int>(azar() % h);
     const Color objetivo = s.point(sx, sy);
     std::vector<std::vector<bool>> region(h, std::vector<bool>(w, false));

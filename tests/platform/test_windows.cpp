@@ -19,6 +19,7 @@
 #include "events.h"
 #include "form.h"
 #include "lists.h"
+#include "plazo.h"
 #include "pointers.h"
 #include "vb.h"
 
@@ -34,7 +35,7 @@ bool spinUntil(F done) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
-    if (t.elapsed() > 5000) return false;
+    if (t.elapsed() > prueba::kPlazoMs) return false;
     waitForEvents(10);
   }
   return true;
@@ -99,19 +100,19 @@ TEST_P(NestedWait, HandlerLoopsReturnToTheOuterCode) {
   a.onClick = [&] {
     log.push_back("a starts");
     waitingForB = true;
-    QMetaObject::invokeMethod(qApp, [&] { click(&b, {5, 5}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&f, [&] { click(&b, {5, 5}); }, Qt::QueuedConnection);
     QElapsedTimer t;
     t.start();
-    while (waitingForB && t.elapsed() < 5000) wait();
+    while (waitingForB && t.elapsed() < prueba::kPlazoMs) wait();
     log.push_back("a goes on");
   };
   b.onClick = [&] {
     log.push_back("b starts");
     waitingInB = true;
-    QMetaObject::invokeMethod(qApp, [&] { waitingInB = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&f, [&] { waitingInB = false; }, Qt::QueuedConnection);
     QElapsedTimer t;
     t.start();
-    while (waitingInB && t.elapsed() < 5000) wait();
+    while (waitingInB && t.elapsed() < prueba::kPlazoMs) wait();
     log.push_back("b goes on");
     waitingForB = false;
   };
@@ -151,7 +152,7 @@ TEST(Form, ModalShowLetsMainWindowEventsRunAndReturnsOnUnload) {
   std::function<void()> step;
   step = [&] {
     if (ticks < 3 || posted == 0) {
-      QTimer::singleShot(1, step);
+      QTimer::singleShot(1, &dialog, step);
       return;
     }
     click(&mainPic, {5, 5});
@@ -162,9 +163,10 @@ TEST(Form, ModalShowLetsMainWindowEventsRunAndReturnsOnUnload) {
   };
   dialog.onLoad = [&] {
     QMetaObject::invokeMethod(&main, [&] { ++posted; }, Qt::QueuedConnection);
-    QTimer::singleShot(1, step);
+    QTimer::singleShot(1, &dialog, step);
   };
-  QTimer::singleShot(5000, [&] { dialog.hide(); });  // a safety net only
+  // A safety net only; owned by the dialog, so it never fires in a later test.
+  QTimer::singleShot(prueba::kPlazoMs, &dialog, [&] { dialog.hide(); });
 
   dialog.showModal(&main);
   EXPECT_GE(ticks, 3);

@@ -1,9 +1,11 @@
 // Whole matches between four computer seats without a window, under each
 // set of rules and at each level and character: every hand scored against a
 // count of the pips of its own, the result boxes, the finished match
-// reloaded from its file, and one seed playing the same match twice.
+// reloaded from its file, one seed playing the same match twice, and a match
+// stopped at a turn and taken up again from its file.
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,12 +16,14 @@
 
 #include "analisis_state.h"
 #include "analysis_hooks.h"
+#include "clock.h"
 #include "corredor.h"
 #include "decision.h"
 #include "records_state.h"
 #include "game_state.h"
 #include "mano_puntuada.h"
 #include "match_files.h"
+#include "partida.h"
 #include "player_state.h"
 #include "redacta_analisis.h"
 #include "reglas_partida.h"
@@ -71,6 +75,17 @@ struct Partida {
     for (const Caja& c : cajas) n += c.titulo == titulo;
     return n;
   }
+
+  // Kept in its file after each hand, as the program keeps it.
+  void Graba() {
+    o.GrabaPartida = [](const QString& c, vb::Boolean solo) {
+      if (solo) {
+        GrabaPartida(c, vb::True);
+      } else {
+        GrabaPartida(c);
+      }
+    };
+  }
 };
 
 class PartidaEntera : public ::testing::TestWithParam<Reglas> {};
@@ -83,13 +98,7 @@ TEST_P(PartidaEntera, EndsScoredHandByHandAndReloadsFromItsFile) {
   std::vector<Caja>& cajas = partida.cajas;
   std::vector<ResumenMano>& resumenes = partida.resumenes;
   OpcionesCorredor& o = partida.o;
-  o.GrabaPartida = [](const QString& c, vb::Boolean solo) {
-    if (solo) {
-      GrabaPartida(c, vb::True);
-    } else {
-      GrabaPartida(c);
-    }
-  };
+  partida.Graba();
   const ResultadoCorredor hecho = JuegaManosSinVentana(o);
 
   EXPECT_EQ(hecho.Partidas, 1);
@@ -162,6 +171,59 @@ TEST_P(PartidaPorNivel, EveryCharacterPlaysAWholeMatchAndASeedPlaysItAlikeTwice)
 
 INSTANTIATE_TEST_SUITE_P(Niveles, PartidaPorNivel, ::testing::Values(0, 50, 85, 100),
                          [](const ::testing::TestParamInfo<int>& i) { return "Nivel" + std::to_string(i.param); });
+
+// The program is left while a computer seat pauses: the match is saved as it
+// stands. Taken up again from its file, it finishes as the same match played
+// without the stop.
+TEST(PartidaParada, AMatchStoppedAtATurnFinishesAsAnUninterruptedOne) {
+  const Reglas reglas{1, 4, 2, 1, 2, 100};
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString carpeta = dir.path() + "/";
+  // Each hand dealt from a seed of its own, so a resumed hand is dealt alike.
+  const auto siembra = [] { platform::seedRandom(static_cast<std::uint32_t>(7000 + NumeroMano)); };
+
+  Partida seguida(reglas, carpeta);
+  seguida.o.Siembra = siembra;
+  JuegaManosSinVentana(seguida.o);
+  ASSERT_GE(seguida.resumenes.size(), 2u);
+
+  for (int parada : {3, 17, 40}) {
+    SCOPED_TRACE(parada);
+    Partida parte(reglas, carpeta);
+    parte.o.Siembra = siembra;
+    parte.Graba();
+    int pausas = 0;
+    parte.o.Espera = [&](vb::Integer ms) {
+      if (ms == 500 && ++pausas == parada) {
+        GrabaPartida(CodigoPartida);
+        PartidaEnCurso = vb::False;
+      }
+    };
+    JuegaManosSinVentana(parte.o);
+    const QString codigo = CodigoPartida;
+    ASSERT_GE(pausas, parada) << "the match ended before the stop";
+    ASSERT_TRUE(QFile::exists(carpeta + codigo + ".ddt"));
+
+    Partida resto(reglas, carpeta);
+    resto.o.Siembra = siembra;
+    resto.Graba();
+    resto.o.Entrada = [codigo] {
+      AbrePartida(codigo);
+      ReanudaJuego();
+    };
+    JuegaManosSinVentana(resto.o);
+    // The hands before the stop were checked in the first run; those after it in this one.
+    std::vector<ResumenMano> todas;
+    for (std::size_t h = 0; h + resto.resumenes.size() < seguida.resumenes.size(); ++h)
+      todas.push_back(seguida.resumenes[h]);
+    todas.insert(todas.end(), resto.resumenes.begin(), resto.resumenes.end());
+    EXPECT_EQ(todas, seguida.resumenes);
+    EXPECT_EQ(resto.Cuenta(QStringLiteral("Final de Partida")), 1);
+    EXPECT_FALSE(PartidaEnCurso);
+  }
+  ReiniciaEstado();
+}
 
 // Each deciding analysis is made again for a seat played by hand with every
 // section of the analysis ticked: the real dispatcher takes the prose, the

@@ -303,7 +303,7 @@ TEST_F(SituacionTest, TilePlaysAreTalliedBySeatAndSide) {
   EXPECT_EQ(JugadasPorPalo(5), 3);
   EXPECT_EQ(JugadasPorPalo(3), 2);
   EXPECT_EQ(JugadasPorPalo(2), 2);
-  for (const Cara c : std::vector<Cara>{{5, 3}, {3, 2}, {2, 5}, {5, 5}})
+  for (const Cara& c : std::vector<Cara>{{5, 3}, {3, 2}, {2, 5}, {5, 5}})
     EXPECT_EQ(FichaJugada(Ficha(c.first, c.second)), vb::True);
   EXPECT_EQ(FichaJugada(Ficha(6, 6)), vb::False);
   EXPECT_EQ(JugadorUltimoExtremo(1), 1);
@@ -456,7 +456,7 @@ TEST_F(SituacionTest, ASeatWithAsManyPossibleTilesAsItHoldsHoldsThemAll) {
     Turno(2, i + 1, {{3, 3}, {5, 5}, {6, 6}, {0, 0}}, 2, 4);
     FichasEnMano(1) = static_cast<vb::Integer>(fichas);
     AnalizaSituacion();
-    for (const Cara c : std::vector<Cara>{{3, 5}, {3, 6}, {5, 6}}) {
+    for (const Cara& c : std::vector<Cara>{{3, 5}, {3, 6}, {5, 6}}) {
       const int t = Ficha(c.first, c.second);
       EXPECT_EQ(Conocimiento(1, t), fichas == 3 ? 3 : 2);
       EXPECT_EQ(Conocimiento(3, t), fichas == 3 ? 0 : 2);

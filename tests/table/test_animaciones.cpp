@@ -4,8 +4,10 @@
 // once on a clock that moves only when a wait sleeps; each sleep looks at the
 // moving picture and, where a test wants, at the table beneath it.
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QObject>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "monton.h"
 #include "partidas_ejemplo.h"
 #include "player_state.h"
+#include "plazo.h"
 #include "primitivas.h"
 #include "table_state.h"
 
@@ -161,7 +164,10 @@ class CuentaPintados : public QObject {
 TEST_F(Animacion, EachStepIsPaintedAtOnceWhileNoEventsAreProcessed) {
   VentanaMesa& mesa = Mesa();
   mesa.show();
-  for (int i = 0; i < 5; ++i) platform::waitForEvents(5);  // until the window is exposed
+  const QDeadlineTimer plazo(prueba::kPlazoMs);
+  while (!mesa.windowHandle()->isExposed() && !plazo.hasExpired()) platform::waitForEvents(10);
+  ASSERT_TRUE(mesa.windowHandle()->isExposed());
+  platform::doEvents();  // what showing it posted
   CuentaPintados pintados;
   mesa.Ima_Mover.installEventFilter(&pintados);
   std::vector<int> porPaso;

@@ -29,7 +29,6 @@ namespace {
 using platform::Color;
 using platform::Surface;
 
-constexpr Color kAzul = 0xFF0000;
 constexpr Color kNegro = 0x000000;
 
 // Box of the pixels of r that differ from `fondo` and that `es` takes for ink.

@@ -166,7 +166,7 @@ class RepartoTest : public ::testing::Test {
   // repartos[1] on the next one (after a refused hand), and so on.
   void RepartosAMano(std::vector<ManosAMano> repartos) {
     SistemaDeReparto = 1;
-    alEsperar = [this, repartos, n = std::size_t{0}]() mutable {
+    alEsperar = [repartos, n = std::size_t{0}]() mutable {
       if (RepartiendoManual && n < repartos.size()) PonEnManos(repartos[n++]);
     };
   }

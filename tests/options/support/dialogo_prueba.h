@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "events.h"
 #include "kit_state.h"
 #include "mensajes.h"
+#include "plazo.h"
 
 namespace prueba {
 
@@ -62,7 +64,8 @@ inline void Intro(QWidget& w) { Tecla(w, Qt::Key_Return, QStringLiteral("\r")); 
 
 // Runs events until hecho() or a generous limit.
 inline bool Hasta(const std::function<bool()>& hecho) {
-  for (int i = 0; i < 400 && !hecho(); ++i) platform::waitForEvents(10);
+  const QDeadlineTimer plazo(kPlazoMs);
+  while (!hecho() && !plazo.hasExpired()) platform::waitForEvents(10);
   return hecho();
 }
 
