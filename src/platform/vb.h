@@ -115,6 +115,15 @@ class Array2 {
   const T& operator()(int i, int j) const { return data_[index(i, j)]; }
   bool inRange(int i, int j) const { return i >= lo1_ && i <= hi1_ && j >= lo2_ && j <= hi2_; }
   void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+  // Fills the rows from..to of the first dimension, clamped to the bounds.
+  void fillRows(int from, int to, const T& v) {
+    from = std::max(from, lo1_);
+    to = std::min(to, hi1_);
+    if (from > to) return;
+    const std::size_t ancho = static_cast<std::size_t>(hi2_ - lo2_ + 1);
+    std::fill(data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(from - lo1_) * ancho),
+              data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(to - lo1_ + 1) * ancho), v);
+  }
   int ubound(int dim) const { return dim == 1 ? hi1_ : hi2_; }
   int lbound(int dim) const { return dim == 1 ? lo1_ : lo2_; }
 

@@ -100,7 +100,8 @@ struct Corrida {
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {
-      const std::int64_t inicio = NanosegundosDeCalculo();
+      // The clock is a system call: read only when someone takes the time.
+      const std::int64_t inicio = o.TiempoAnalisis ? NanosegundosDeCalculo() : 0;
       AnalizaJugada();
       if (AnalisisPrevio) return;
       if (o.TiempoAnalisis) o.TiempoAnalisis(NanosegundosDeCalculo() - inicio);
