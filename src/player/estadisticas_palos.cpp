@@ -178,15 +178,26 @@ void PuntuaFichaJugada(Integer i) {
 }
 
 void OrdenaPalosJugadores() {
-  OrdenPalosJugador.fill(0);
+  for (int p = 1; p <= 4; ++p) OrdenaPalosDe(static_cast<Integer>(p));
+  OrdenaPalosParejas();
+}
+
+void OrdenaPalosDe(Integer Jugador) {
+  const int p = Jugador;
+  for (int k = 0; k <= 7; ++k) {
+    OrdenPalosJugador(0, k) = 0;
+    OrdenPalosJugador(p, k) = 0;
+  }
+  std::array<Integer, 7> palos{};
+  const int n = palosEnJuego(palos);
+  ordenaLista(palos, n, [&](Integer s) { return static_cast<int>(PuntosPalo(p, s)); });
+  for (int k = 0; k < n; ++k) OrdenPalosJugador(p, k + 1) = palos[static_cast<std::size_t>(k)];
+}
+
+void OrdenaPalosParejas() {
   OrdenPalosPareja.fill(0);
   std::array<Integer, 7> enJuego{};
   const int n = palosEnJuego(enJuego);
-  for (int p = 1; p <= 4; ++p) {
-    std::array<Integer, 7> palos = enJuego;
-    ordenaLista(palos, n, [&](Integer s) { return static_cast<int>(PuntosPalo(p, s)); });
-    for (int k = 0; k < n; ++k) OrdenPalosJugador(p, k + 1) = palos[static_cast<std::size_t>(k)];
-  }
   for (int p = 1; p <= 2; ++p) {
     std::array<Integer, 7> palos = enJuego;
     const Integer c = Companero(static_cast<Integer>(p));

@@ -5,6 +5,7 @@
 #include "tiles.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -43,6 +44,8 @@ struct Busqueda {
   std::array<std::array<Entrada, kEntradas + 1>, 5> mano{};
   std::array<std::int8_t, 5> dadas{};  // entries dealt to the search per seat
   std::array<std::uint64_t, 5> tomadas{};
+  // Per seat and face, the bits of the entries that join with that face.
+  std::array<std::array<std::uint64_t, 7>, 5> juntaCon{};
   std::array<bool, 5> activo{};
   std::array<std::int8_t, 5> siguiente{};
   std::array<std::int8_t, 5> pareja{};
@@ -62,7 +65,14 @@ struct Busqueda {
   static bool Jugable(const Entrada& e, const Nivel& n) { return e.a == n.extremo[1] || e.a == n.extremo[2]; }
 
   static std::uint64_t Par(int primera) { return std::uint64_t{3} << primera; }
-  bool Tomada(int s, int j) const { return (tomadas[s] >> j & 1u) != 0; }
+
+  // The first entry from j on that seat s still holds and can play at level
+  // n; past its last entry when there is none.
+  int Siguiente(const Nivel& n, int s, int j) const {
+    const std::uint64_t libres = (juntaCon[s][n.extremo[1]] | juntaCon[s][n.extremo[2]]) & ~tomadas[s] &
+                                 (~std::uint64_t{0} << j);
+    return libres != 0 ? std::countr_zero(libres) : dadas[s] + 1;
+  }
 
   // Gives back the tile level n played, if any.
   void Deshace(Nivel& n) {
@@ -203,10 +213,8 @@ struct Busqueda {
       Nivel& n = niveles[d];
       Deshace(n);
       const int s = n.turno;
-      const int ultima = dadas[s];
-      int j = n.intento;
-      while (j <= ultima && (Tomada(s, j) || !Jugable(mano[s][j], n))) ++j;
-      if (j <= ultima) {
+      const int j = Siguiente(n, s, n.intento);
+      if (j <= dadas[s]) {
         d = Juega(d, j, llegada);
       } else if (llegada) {
         // No tile fits: the seat passes and the next one tries from its first entry.
@@ -257,9 +265,11 @@ void Prepara(Busqueda& b) {
       if (Manos(p, h, 3) != 0) continue;
       if (k + 2 > kEntradas) throw vb::Error(vb::kSubscriptOutOfRange, "more tiles than a hand holds");
       const auto x = static_cast<std::int8_t>(Manos(p, h, 1)), y = static_cast<std::int8_t>(Manos(p, h, 2));
-      b.mano[p][++k] = {x, y};
-      b.mano[p][++k] = {y, x};
       if (x < 0 || x > 6 || y < 0 || y > 6) throw vb::Error(vb::kSubscriptOutOfRange, "a face out of range");
+      b.mano[p][++k] = {x, y};
+      b.juntaCon[p][x] |= std::uint64_t{1} << k;
+      b.mano[p][++k] = {y, x};
+      b.juntaCon[p][y] |= std::uint64_t{1} << k;
       ++n.porCara[x];
       ++n.porCara[y];
       n.pips[p] = static_cast<std::int16_t>(n.pips[p] + x + y);
