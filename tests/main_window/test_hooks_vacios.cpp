@@ -10,6 +10,7 @@
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "conexiones.h"
+#include "conexiones_historia.h"
 #include "conexiones_opciones.h"
 #include "eleccion_extremo.h"
 #include "historic.h"
@@ -86,6 +87,7 @@ TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
   ReiniciaPasosJugador();
   ConectaHooksRegistros();
   ConectaHooksMesa();
+  ConectaHooksHistoria();
   ConectaHooksOpciones();
 
   const std::set<std::string> vacios = HooksVacios();
@@ -96,7 +98,7 @@ TEST_F(HooksVacios_, OnlyThoseOfSubsystemsNotBuiltYetStayEmpty) {
   for (const std::string& h : vacios)
     EXPECT_TRUE(kPorConstruir.count(h) || kVaciosAdrede.count(h))
         << h << " is empty after the program's wiring: fill it in ConectaHooksMesa, ConectaHooksRegistros "
-        << "or ConectaHooksOpciones, "
+        << "ConectaHooksOpciones or ConectaHooksHistoria, "
         << "or list it here with the subsystem it waits for";
 }
 
