@@ -211,6 +211,29 @@ void BM_ManosSinVentana(benchmark::State& state) {
 }
 BENCHMARK(BM_ManosSinVentana)->Unit(benchmark::kMillisecond);
 
+// The processor time of one deciding analysis early, midway and late in a
+// hand, over whole hands at level 100: the three should stay close, the
+// situation of a late play costing no more to bring up than an early one.
+void BM_AnalisisPorTramo(benchmark::State& state) {
+  constexpr std::array<int, 4> kLimites = {2, 9, 17, 29};  // plays 2-8, 9-16, 17-28
+  std::array<std::int64_t, 3> nanos{};
+  std::array<std::int64_t, 3> cuantos{};
+  OpcionesCorredor o;
+  o.Manos = 100;
+  o.TiempoAnalisis = [&](std::int64_t n) {
+    for (std::size_t k = 0; k < nanos.size(); ++k)
+      if (NumeroJugada >= kLimites[k] && NumeroJugada < kLimites[k + 1]) {
+        nanos[k] += n;
+        ++cuantos[k];
+      }
+  };
+  for (auto _ : state) JuegaManosSinVentana(o);
+  const char* nombres[] = {"ns_jugadas_2_8", "ns_jugadas_9_16", "ns_jugadas_17_28"};
+  for (std::size_t k = 0; k < nanos.size(); ++k)
+    state.counters[nombres[k]] = cuantos[k] == 0 ? 0.0 : static_cast<double>(nanos[k]) / static_cast<double>(cuantos[k]);
+}
+BENCHMARK(BM_AnalisisPorTramo)->Unit(benchmark::kMillisecond);
+
 // The optimised build must play the pinned hands as the tests do before its times mean anything.
 int main(int argc, char** argv) {
   const std::uint64_t firma = JuegaManosSinVentana(prueba::OpcionesFirmaFijada()).Firma;

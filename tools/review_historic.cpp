@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "conexiones.h"
+#include "conexiones_historia.h"
 #include "drawing_state.h"
 #include "events.h"
 #include "fonts.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   AsignaParejas();
   ReiniciaHooks();
   ConectaHooksMesa();
+  ConectaHooksHistoria();
   // Nothing asks a question here; a message would only stop the picture.
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
     std::fprintf(stderr, "review_historic: %s: %s\n", qPrintable(t), qPrintable(m));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "conexiones_historia.h"
 #include "conexiones_opciones.h"
 #include "fonts.h"
 #include "inicio.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   ConectaHooksOpciones();
+  ConectaHooksHistoria();
   if (!Main()) return 0;
   int resultado = 0;
   // The match resumed by start-up may already have been left through the exit button.

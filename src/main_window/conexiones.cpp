@@ -15,18 +15,15 @@
 #include "edicion_manos.h"
 #include "eleccion_salida.h"
 #include "escribe_antecedentes.h"
-#include "estadis.h"
 #include "espera.h"
 #include "etiquetas.h"
 #include "events.h"
 #include "grabadora.h"
 #include "hand_record.h"
-#include "historic.h"
 #include "hooks.h"
 #include "inicio.h"
 #include "knowledge.h"
 #include "layout_state.h"
-#include "marcador.h"
 #include "match_files.h"
 #include "mensajes.h"
 #include "mensared.h"
@@ -153,11 +150,6 @@ void ConectaHooksMesa() {
   HooksArranque.ReanudaJuego = [] { EjecutaPartida(ReanudaJuego); };
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
-  // Button 7: the history window.
-  HooksBotonera.MuestraHistorico = MuestraHistorico;
-  // The history window's hand list and its accumulated data.
-  HooksHistorico.MuestraManos = [](historic& w) { w.ListaManos(); };
-  HooksHistorico.MuestraAcumulados = [](historic& w) { w.MuestraAcumulados(); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
@@ -185,9 +177,6 @@ void ConectaHooksMesa() {
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.
   platform::onHelpKey = [](QWidget* ventana, int Tema) { AbreAyuda(FormMesa ? FormMesa : ventana, Tema); };
-  // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
-  HooksBotonera.MuestraEstadis = MuestraEstadis;
-  HooksBotonera.MuestraMarcador = MuestraMarcador;
   // The analysis window: whether it shows, its layout at start-up, its place beside the end choice.
   h.DecideVentanaAnalisis = DecideVentanaAnalisis;
   HooksArranque.ColocaVentanaAnalisis = ColocaVentanaAnalisis;

@@ -33,13 +33,6 @@ Long mod(double a, double b) {
   return static_cast<Long>(static_cast<long long>(ra) % rb);
 }
 
-bool fits16(long long v) { return v >= -32768 && v <= 32767; }
-
-Integer fit16(long long v) {
-  if (!fits16(v)) throw Error(kOverflow, "overflow");
-  return static_cast<Integer>(v);
-}
-
 QString format(double value, const QString& pattern) {
   if (pattern.isEmpty()) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return QString::number(static_cast<long long>(value));

@@ -62,8 +62,12 @@ Long intDiv(double a, double b);
 // a Mod b with the same operand rounding; the sign follows a.
 Long mod(double a, double b);
 // Checks a result against the 16-bit range; Error(kOverflow) outside it.
-Integer fit16(long long v);
-bool fits16(long long v);
+// Inline: the computer player's tallies call them in its tightest loops.
+inline bool fits16(long long v) { return v >= -32768 && v <= 32767; }
+inline Integer fit16(long long v) {
+  if (!fits16(v)) throw Error(kOverflow, "overflow");
+  return static_cast<Integer>(v);
+}
 
 // Number formatting with a pattern of '0' (digit, padded), '#' (digit if
 // significant), '.' and ','. An empty pattern writes the plain number.
@@ -115,6 +119,20 @@ class Array2 {
   const T& operator()(int i, int j) const { return data_[index(i, j)]; }
   bool inRange(int i, int j) const { return i >= lo1_ && i <= hi1_ && j >= lo2_ && j <= hi2_; }
   void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+  // Row i of the first dimension, checked, for loops over a whole row: the
+  // element (i, j) is row(i)[j - lbound(2)], and the row has
+  // ubound(2) - lbound(2) + 1 elements.
+  T* row(int i) { return data_.data() + index(i, lo2_); }
+  const T* row(int i) const { return data_.data() + index(i, lo2_); }
+  // Fills the rows from..to of the first dimension, clamped to the bounds.
+  void fillRows(int from, int to, const T& v) {
+    from = std::max(from, lo1_);
+    to = std::min(to, hi1_);
+    if (from > to) return;
+    const std::size_t ancho = static_cast<std::size_t>(hi2_ - lo2_ + 1);
+    std::fill(data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(from - lo1_) * ancho),
+              data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(to - lo1_ + 1) * ancho), v);
+  }
   int ubound(int dim) const { return dim == 1 ? hi1_ : hi2_; }
   int lbound(int dim) const { return dim == 1 ? lo1_ : lo2_; }
 

@@ -30,8 +30,18 @@ int pips(int c) { return c == 0 ? 0 : JugadasPosibles(c, 1) + JugadasPosibles(c,
 // Criteria 1..200 added one by one in 16 bits; an addition that would overflow is left out.
 vb::Integer totalCriterios(int c) {
   vb::Integer total = 0;
+  if (CriteriosJugada.lbound(2) != 0 || CriteriosJugada.ubound(2) < crit::UltimoSumado)
+    throw vb::Error(vb::kSubscriptOutOfRange);
+  const vb::Integer* fila = CriteriosJugada.row(c);
+  // When the sizes alone stay in 16 bits no partial sum can leave them: every addition is kept.
+  int suma = 0, tamano = 0;
   for (int k = crit::PrimerSumado; k <= crit::UltimoSumado; ++k) {
-    const long long suma = static_cast<long long>(total) + C(c, k);
+    suma += fila[k];
+    tamano += std::abs(static_cast<int>(fila[k]));
+  }
+  if (tamano <= 32767) return static_cast<vb::Integer>(suma);
+  for (int k = crit::PrimerSumado; k <= crit::UltimoSumado; ++k) {
+    const long long suma = static_cast<long long>(total) + fila[k];
     if (vb::fits16(suma)) total = static_cast<vb::Integer>(suma);
   }
   return total;

@@ -56,7 +56,8 @@ struct Corrida {
     for (int c = 1; c <= filas; ++c) {
       Mezcla(JugadasPosibles(c, 1));
       Mezcla(JugadasPosibles(c, 2));
-      for (int k = crit::Total; k <= crit::UltimoDato; ++k) Mezcla(CriteriosJugada(c, k));
+      const vb::Integer* fila = CriteriosJugada.row(c) - CriteriosJugada.lbound(2);
+      for (int k = crit::Total; k <= crit::UltimoDato; ++k) Mezcla(fila[k]);
     }
   }
 
@@ -100,7 +101,8 @@ struct Corrida {
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {
-      const std::int64_t inicio = NanosegundosDeCalculo();
+      // The clock is a system call: read only when someone takes the time.
+      const std::int64_t inicio = o.TiempoAnalisis ? NanosegundosDeCalculo() : 0;
       AnalizaJugada();
       if (AnalisisPrevio) return;
       if (o.TiempoAnalisis) o.TiempoAnalisis(NanosegundosDeCalculo() - inicio);
@@ -138,15 +140,6 @@ std::int64_t NanosegundosDeCalculo() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-std::uint64_t MezclaFirma(std::uint64_t Firma, vb::Integer Valor) {
-  const auto v = static_cast<std::uint16_t>(Valor);
-  for (int i = 0; i < 2; ++i) {
-    Firma ^= (v >> (8 * i)) & 0xFFu;
-    Firma *= 1099511628211ull;
-  }
-  return Firma;
 }
 
 void ReglasCorredor(const OpcionesCorredor& Opciones) {

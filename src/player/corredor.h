@@ -77,5 +77,12 @@ ResultadoCorredor JuegaManosSinVentana(const OpcionesCorredor& Opciones);
 std::int64_t NanosegundosDeCalculo();
 
 // One step of the signature: FNV-1a over the 16-bit values.
-std::uint64_t MezclaFirma(std::uint64_t Firma, vb::Integer Valor);
+inline std::uint64_t MezclaFirma(std::uint64_t Firma, vb::Integer Valor) {
+  const auto v = static_cast<std::uint16_t>(Valor);
+  for (int i = 0; i < 2; ++i) {
+    Firma ^= (v >> (8 * i)) & 0xFFu;
+    Firma *= 1099511628211ull;
+  }
+  return Firma;
+}
 inline constexpr std::uint64_t kFirmaInicial = 14695981039346656037ull;

@@ -8,6 +8,7 @@
 #include "player_state.h"
 #include "reasoning.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -101,7 +102,9 @@ void AnalizaJugada() {
   });
 
   JugadasPosibles.fill(0);
-  CriteriosJugada.fill(0);
+  CriteriosJugada.fillRows(0, FilasCriteriosEscritas, 0);
+  // Until this analysis ends, any row may be written.
+  FilasCriteriosEscritas = static_cast<vb::Integer>(CriteriosJugada.ubound(1));
   NumeroJugadasPosibles = 0;
   JugadaPensada = vb::False;
 
@@ -129,6 +132,7 @@ void AnalizaJugada() {
     }
   }
 
+  FilasCriteriosEscritas = std::clamp<vb::Integer>(NumeroJugadasPosibles, 0, static_cast<vb::Integer>(CriteriosJugada.ubound(1)));
   vb::step(AjustaBotoneraTutor);
   if (nivelGuardado) vb::step([&] { NivelDelJuego(JugadorEnTurno) = nivelPropio; });
 }

@@ -18,14 +18,34 @@ bool cierto(Integer b) { return b != 0; }
 
 void suma(vb::Array2<Integer>& t, int i, int j, int v) { t(i, j) = vb::fit16(t(i, j) + v); }
 
+// The suits listed in `palos` ordered by score, highest first; equals keep
+// their order, so a list made high to low puts the higher suit first among
+// equals. A stable insertion sort: seven suits at most, no allocation.
+template <class Puntos>
+void ordenaLista(std::array<Integer, 7>& palos, int n, Puntos puntos) {
+  for (int k = 1; k < n; ++k) {
+    const Integer s = palos[static_cast<std::size_t>(k)];
+    const int v = puntos(s);
+    int m = k;
+    for (; m > 0 && puntos(palos[static_cast<std::size_t>(m - 1)]) < v; --m)
+      palos[static_cast<std::size_t>(m)] = palos[static_cast<std::size_t>(m - 1)];
+    palos[static_cast<std::size_t>(m)] = s;
+  }
+}
+
+// The suits in play, high to low.
+int palosEnJuego(std::array<Integer, 7>& palos) {
+  int n = 0;
+  for (int s = 6; s >= 0; --s)
+    if (PaloEnJuego(static_cast<Integer>(s))) palos[static_cast<std::size_t>(n++)] = static_cast<Integer>(s);
+  return n;
+}
+
 // The suits in play ordered by score, highest first, the higher suit first among equals.
 template <class Puntos>
 int ordena(std::array<Integer, 7>& palos, Puntos puntos) {
-  int n = 0;
-  for (int s = 6; s >= 0; --s)
-    if (PaloEnJuego(static_cast<Integer>(s))) palos[n++] = static_cast<Integer>(s);
-  // Stable on suits listed high to low keeps the tie rule.
-  std::stable_sort(palos.begin(), palos.begin() + n, [&](Integer a, Integer b) { return puntos(a) > puntos(b); });
+  const int n = palosEnJuego(palos);
+  ordenaLista(palos, n, puntos);
   return n;
 }
 
@@ -158,16 +178,31 @@ void PuntuaFichaJugada(Integer i) {
 }
 
 void OrdenaPalosJugadores() {
-  OrdenPalosJugador.fill(0);
-  OrdenPalosPareja.fill(0);
-  std::array<Integer, 7> palos{};
-  for (int p = 1; p <= 4; ++p) {
-    const int n = ordena(palos, [&](Integer s) { return PuntosPalo(p, s); });
-    for (int k = 0; k < n; ++k) OrdenPalosJugador(p, k + 1) = palos[k];
+  for (int p = 1; p <= 4; ++p) OrdenaPalosDe(static_cast<Integer>(p));
+  OrdenaPalosParejas();
+}
+
+void OrdenaPalosDe(Integer Jugador) {
+  const int p = Jugador;
+  for (int k = 0; k <= 7; ++k) {
+    OrdenPalosJugador(0, k) = 0;
+    OrdenPalosJugador(p, k) = 0;
   }
+  std::array<Integer, 7> palos{};
+  const int n = palosEnJuego(palos);
+  ordenaLista(palos, n, [&](Integer s) { return static_cast<int>(PuntosPalo(p, s)); });
+  for (int k = 0; k < n; ++k) OrdenPalosJugador(p, k + 1) = palos[static_cast<std::size_t>(k)];
+}
+
+void OrdenaPalosParejas() {
+  OrdenPalosPareja.fill(0);
+  std::array<Integer, 7> enJuego{};
+  const int n = palosEnJuego(enJuego);
   for (int p = 1; p <= 2; ++p) {
-    const int n = ordena(palos, [&](Integer s) { return PuntosPalo(p, s) + PuntosPalo(Companero(p), s); });
-    for (int k = 0; k < n; ++k) OrdenPalosPareja(LadoDe(static_cast<Integer>(p)), k + 1) = palos[k];
+    std::array<Integer, 7> palos = enJuego;
+    const Integer c = Companero(static_cast<Integer>(p));
+    ordenaLista(palos, n, [&](Integer s) { return PuntosPalo(p, s) + PuntosPalo(c, s); });
+    for (int k = 0; k < n; ++k) OrdenPalosPareja(LadoDe(static_cast<Integer>(p)), k + 1) = palos[static_cast<std::size_t>(k)];
   }
 }
 

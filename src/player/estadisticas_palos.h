@@ -28,6 +28,9 @@ void PuntuaFichaJugada(vb::Integer i);
 
 // OrdenPalosJugador and OrdenPalosPareja from PuntosPalo.
 void OrdenaPalosJugadores();
+// One seat's row of OrdenPalosJugador (1..4), and OrdenPalosPareja alone.
+void OrdenaPalosDe(vb::Integer Jugador);
+void OrdenaPalosParejas();
 
 // FichasConocidasPorPalo and FichasPosiblesPorPalo from Conocimiento.
 void CuentaFichasPorPalo();

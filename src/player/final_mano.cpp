@@ -5,8 +5,8 @@
 #include "tiles.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -21,22 +21,31 @@ struct Entrada {
   std::int8_t b;  // the face left open
 };
 
-// One position of the searched line. Every level keeps all hands in full, so
-// going back a level never has to undo a play.
+// One position of the searched line: the ends, the seat to move and the
+// counts. The hands are one list per seat shared by every level; a level that
+// plays a tile marks its two entries taken, and the search unmarks them when it
+// comes back to that level, so no level copies a hand.
 struct Nivel {
   std::array<std::int8_t, 3> extremo;  // ends 1 and 2
   std::int8_t turno;                   // the seat to move
   std::int8_t intento;                 // the entry of that seat to try next, from 1
   std::int8_t cerro;                   // the seat of the latest non-double tile, 0 none
-  std::array<std::int8_t, 5> entradas; // entries held per seat
+  std::int8_t jugada;                  // first entry of the tile this level played, 0 none
+  std::int8_t jugador;                 // the seat that played it
+  std::array<std::int8_t, 5> entradas; // entries still held per seat
   std::array<std::int8_t, 7> porCara;  // entries of all seats joining with each face
   std::array<std::int16_t, 5> pips;    // per seat
-  // Entries 2m-1 and 2m are the same tile, (A, B) then (B, A).
-  std::array<std::array<Entrada, kEntradas + 1>, 5> mano;
 };
 
 struct Busqueda {
   std::array<Nivel, kNiveles + 1> niveles;  // 1..kNiveles
+  // Entries 2m-1 and 2m are the same tile, (A, B) then (B, A); a taken entry
+  // has its bit set in `tomadas`.
+  std::array<std::array<Entrada, kEntradas + 1>, 5> mano{};
+  std::array<std::int8_t, 5> dadas{};  // entries dealt to the search per seat
+  std::array<std::uint64_t, 5> tomadas{};
+  // Per seat and face, the bits of the entries that join with that face.
+  std::array<std::array<std::uint64_t, 7>, 5> juntaCon{};
   std::array<bool, 5> activo{};
   std::array<std::int8_t, 5> siguiente{};
   std::array<std::int8_t, 5> pareja{};
@@ -54,6 +63,23 @@ struct Busqueda {
   bool decenas = true;
 
   static bool Jugable(const Entrada& e, const Nivel& n) { return e.a == n.extremo[1] || e.a == n.extremo[2]; }
+
+  static std::uint64_t Par(int primera) { return std::uint64_t{3} << primera; }
+
+  // The first entry from j on that seat s still holds and can play at level
+  // n; past its last entry when there is none.
+  int Siguiente(const Nivel& n, int s, int j) const {
+    const std::uint64_t libres = (juntaCon[s][n.extremo[1]] | juntaCon[s][n.extremo[2]]) & ~tomadas[s] &
+                                 (~std::uint64_t{0} << j);
+    return libres != 0 ? std::countr_zero(libres) : dadas[s] + 1;
+  }
+
+  // Gives back the tile level n played, if any.
+  void Deshace(Nivel& n) {
+    if (n.jugada == 0) return;
+    tomadas[n.jugador] &= ~Par(n.jugada);
+    n.jugada = 0;
+  }
 
   // No seat holds a tile for either end.
   static bool Bloqueada(const Nivel& n) { return n.porCara[n.extremo[1]] == 0 && n.porCara[n.extremo[2]] == 0; }
@@ -130,26 +156,26 @@ struct Busqueda {
   int Juega(int d, int j, bool& llegada) {
     Nivel& n = niveles[d];
     const int s = n.turno;
-    const Entrada e = n.mano[s][j];
+    const Entrada e = mano[s][j];
     const bool doble = e.a == e.b;
     n.intento = static_cast<std::int8_t>(doble ? j + 1 : j);
     if (d >= kNiveles) throw vb::Error(vb::kSubscriptOutOfRange, "endgame search deeper than its levels");
 
+    // The tile's two entries, 2t - 1 and 2t, leave s's hand until the search is back here.
+    const int primera = j % 2 == 1 ? j : j - 1;
+    tomadas[s] |= Par(primera);
+    n.jugada = static_cast<std::int8_t>(primera);
+    n.jugador = static_cast<std::int8_t>(s);
+
     Nivel& m = niveles[d + 1];
     m.intento = 1;
+    m.jugada = 0;
     m.extremo = n.extremo;
     m.extremo[e.a == n.extremo[1] ? 1 : 2] = e.b;
     m.cerro = doble ? n.cerro : static_cast<std::int8_t>(s);
     m.entradas = n.entradas;
     m.pips = n.pips;
     m.porCara = n.porCara;
-    for (int p = 1; p <= 4; ++p)
-      if (activo[p]) std::memcpy(&m.mano[p][1], &n.mano[p][1], sizeof(Entrada) * static_cast<unsigned>(n.entradas[p]));
-    // The tile's two entries, 2t - 1 and 2t, leave s's list; the later ones move up.
-    const int primera = j % 2 == 1 ? j : j - 1;
-    const int despues = n.entradas[s] - primera - 1;
-    if (despues > 0)
-      std::memcpy(&m.mano[s][primera], &n.mano[s][primera + 2], sizeof(Entrada) * static_cast<unsigned>(despues));
     m.entradas[s] = static_cast<std::int8_t>(n.entradas[s] - 2);
     m.pips[s] = static_cast<std::int16_t>(n.pips[s] - e.a - e.b);
     --m.porCara[e.a];
@@ -173,6 +199,7 @@ struct Busqueda {
   }
 
   int Retrocede(int d, bool& llegada) {
+    Deshace(niveles[d]);
     if (d == 1) return 0;
     ++niveles[d - 1].intento;
     llegada = false;
@@ -184,10 +211,10 @@ struct Busqueda {
     bool llegada = false;
     while (d > 0) {
       Nivel& n = niveles[d];
+      Deshace(n);
       const int s = n.turno;
-      int j = n.intento;
-      while (j <= n.entradas[s] && !Jugable(n.mano[s][j], n)) ++j;
-      if (j <= n.entradas[s]) {
+      const int j = Siguiente(n, s, n.intento);
+      if (j <= dadas[s]) {
         d = Juega(d, j, llegada);
       } else if (llegada) {
         // No tile fits: the seat passes and the next one tries from its first entry.
@@ -221,6 +248,7 @@ void Prepara(Busqueda& b) {
   n.extremo = {0, static_cast<std::int8_t>(ExtremosCarro(1)), static_cast<std::int8_t>(ExtremosCarro(2))};
   n.turno = static_cast<std::int8_t>(JugadorEnTurno);
   n.intento = 1;
+  n.jugada = 0;
   n.cerro = CerroAntes();
   n.entradas.fill(0);
   n.porCara.fill(0);
@@ -237,14 +265,17 @@ void Prepara(Busqueda& b) {
       if (Manos(p, h, 3) != 0) continue;
       if (k + 2 > kEntradas) throw vb::Error(vb::kSubscriptOutOfRange, "more tiles than a hand holds");
       const auto x = static_cast<std::int8_t>(Manos(p, h, 1)), y = static_cast<std::int8_t>(Manos(p, h, 2));
-      n.mano[p][++k] = {x, y};
-      n.mano[p][++k] = {y, x};
       if (x < 0 || x > 6 || y < 0 || y > 6) throw vb::Error(vb::kSubscriptOutOfRange, "a face out of range");
+      b.mano[p][++k] = {x, y};
+      b.juntaCon[p][x] |= std::uint64_t{1} << k;
+      b.mano[p][++k] = {y, x};
+      b.juntaCon[p][y] |= std::uint64_t{1} << k;
       ++n.porCara[x];
       ++n.porCara[y];
       n.pips[p] = static_cast<std::int16_t>(n.pips[p] + x + y);
     }
     n.entradas[p] = static_cast<std::int8_t>(k);
+    b.dadas[p] = static_cast<std::int8_t>(k);
   }
   if (!b.activo[JugadorEnTurno]) throw vb::Error(vb::kSubscriptOutOfRange, "the seat in turn takes no part");
 }
@@ -259,7 +290,7 @@ void EscribeResultados(const Busqueda& b) {
   const Nivel& n = b.niveles[1];
   int c = 0;
   for (int i = 1; i <= n.entradas[yo]; ++i) {
-    const Entrada& e = n.mano[yo][i];
+    const Entrada& e = b.mano[yo][i];
     if (!Busqueda::Jugable(e, n)) continue;
     int fila = i;
     // A double's tallies are on its second entry, which is not a candidate of its own.

@@ -8,6 +8,7 @@
 #include "tiles.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -34,6 +35,67 @@ const TablaPalos& FichasDelPalo() {
     return t;
   }();
   return tabla;
+}
+
+// The suit orders of a replayed tile play are sorted only when read: a play
+// marks every row stale, a reader sorts the row it reads, a pass or draw
+// sorts the stale rows before it changes the scores, and the end of the
+// replay sorts the rest. Each row so comes out as if sorted after every tile
+// play, at a fraction of the cost.
+struct OrdenesPendientes {
+  std::array<bool, 5> jugador{};
+  bool parejas = false;
+};
+OrdenesPendientes pendientes;
+
+void OrdenesCaducan() {
+  pendientes.jugador.fill(true);
+  pendientes.parejas = true;
+}
+
+void OrdenDe(Integer p) {
+  if (p < 1 || p > 4 || !pendientes.jugador[static_cast<std::size_t>(p)]) return;
+  pendientes.jugador[static_cast<std::size_t>(p)] = false;
+  OrdenaPalosDe(p);
+}
+
+void OrdenParejas() {
+  if (!pendientes.parejas) return;
+  pendientes.parejas = false;
+  OrdenaPalosParejas();
+}
+
+void OrdenesAlDia() {
+  for (Integer p = 1; p <= 4; ++p) vb::step([&] { OrdenDe(p); });
+  vb::step(OrdenParejas);
+}
+
+// What the seats may hold as a replayed tile play left it. The suits a seat
+// lacks (PalosSinFichas) are worked out from it only where a later play's
+// reasoning asks; the table itself is computed once, after the replay.
+struct ConocimientoGuardado {
+  bool valido = false;
+  std::array<std::array<Integer, 29>, 5> filas{};
+};
+ConocimientoGuardado guardado;
+
+void GuardaConocimiento() {
+  if (Conocimiento.lbound(2) != 0 || Conocimiento.ubound(2) < 28) throw vb::Error(vb::kSubscriptOutOfRange);
+  for (int p = 1; p <= 4; ++p) {
+    const Integer* fila = Conocimiento.row(p);
+    std::copy(fila, fila + 29, guardado.filas[static_cast<std::size_t>(p)].begin());
+  }
+  guardado.valido = true;
+}
+
+// PalosSinFichas(p, palo) as it stood after the latest replayed tile play.
+bool sinFichas(Integer p, Integer palo) {
+  if (!guardado.valido) return cierto(PalosSinFichas(p, palo));  // no tile play replayed yet
+  if (p < 0 || p > 4 || palo < 0 || palo > 6) throw vb::Error(vb::kSubscriptOutOfRange);
+  if (p == 0) return false;  // a row no seat fills
+  for (const Integer t : FichasDelPalo()[static_cast<std::size_t>(palo)])
+    if (guardado.filas[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)] >= 2) return false;
+  return true;
 }
 
 // How many seats may hold tile t.
@@ -95,8 +157,9 @@ void ConcluyeSinDobleIgualado(const Estudio& e) {
     return;
   const Integer lado = LadoDe(e.P);
   const Integer doble = HallaIndiceFicha(e.E1);
+  OrdenParejas();
   if (R.ValorB == OrdenPalosPareja(lado, 1) || R.ValorA == OrdenPalosPareja(3 - lado, 1)) return;
-  if (Conocimiento(e.P, doble) != 2 || cierto(PalosSinFichas(e.M, R.ValorB))) return;
+  if (Conocimiento(e.P, doble) != 2 || sinFichas(e.M, R.ValorB)) return;
   if ((JugadasPorPalo(e.E1) > 2 || HallaPoseedorFicha(e.E1) != e.P) && !FichaJugadaDespues(e.i, doble)) {
     Conocimiento(e.P, doble) = 1;
     AnotaAntecedente(cod::NotaSinDobleIgualado, 0, 0);
@@ -134,12 +197,13 @@ void ConcluyeSinPaloOtroExtremo(const Estudio& e) {
   const Jugada& R = e.R;
   const Integer M = e.M, P = e.P, U = e.U(), O = e.O();
   const bool propio = M == P || M == Companero(P);
+  OrdenDe(M);
   bool concluye = false;
   for (int k = 1; k <= 2 && !concluye; ++k) {
     const Integer Tk = OrdenPalosJugador(M, k), To = OrdenPalosJugador(M, 3 - k);
     if (PuntosPalo(M, Tk) <= 3) continue;
     if (propio) {
-      concluye = U == Tk && R.ValorB != To && PuntosPalo(M, O) <= 0 && !cierto(PalosSinFichas(Companero(P), U)) &&
+      concluye = U == Tk && R.ValorB != To && PuntosPalo(M, O) <= 0 && !sinFichas(Companero(P), U) &&
                  !(M == Companero(P) && JugadasPorPalo(U) > 4);
     } else {
       int c = 0, ultima = 0;
@@ -151,7 +215,7 @@ void ConcluyeSinPaloOtroExtremo(const Estudio& e) {
       const bool dobleUnico = HallaPoseedorFicha(O) == P && fichasRealesDelPalo(P, O) == 1;
       concluye = O == Tk && U != To && !identificada && !casiAgotado && R.ValorB != O && U != O &&
                  PuntosPalo(P, U) + PuntosPalo(Companero(P), U) > 0 && PalosAbiertos(P, R.ValorB) < 2 &&
-                 !cierto(PalosSinFichas(P, O)) && !dobleUnico;
+                 !sinFichas(P, O) && !dobleUnico;
     }
   }
   if (concluye && !JugoPaloDespues(e.i, O)) {
@@ -166,6 +230,7 @@ void ConcluyeSinFichaPaloFuerte(const Estudio& e) {
   const Jugada& R = e.R;
   const Integer M = e.M, P = e.P;
   if (!(M == P || M == Companero(P))) return;
+  OrdenDe(M);
   const Jugada& salida = Jugadas(1);
   const int palos = M == JugadorSalida && salida.ValorA != salida.ValorB ? 2 : 1;
   if (R.ValorB == OrdenPalosJugador(M, 1) || (palos == 2 && R.ValorB == OrdenPalosJugador(M, 2))) return;
@@ -215,6 +280,7 @@ void EstudiaJugada(Integer i) {
     if (i > 1 && Jugadas(i - 1).Lado == 8) return;
     vb::step([&] { DescartaPalo(e.P, e.E1, 0); });
     vb::step([&] { DescartaPalo(e.P, e.E2, 0); });
+    OrdenesAlDia();
     vb::step([&] { PuntuaPase(i); });
     vb::step([&] { PalosFallados(e.P, e.E1) = vb::True; });
     vb::step([&] { PalosFallados(e.P, e.E2) = vb::True; });
@@ -247,9 +313,9 @@ void EstudiaJugada(Integer i) {
     for (int q = 1; q <= 4; ++q) Conocimiento(q, t) = 0;
   });
   vb::step([&] { AnotaFichaJugada(i); });
-  vb::step(CalculaPalosSinFichas);
+  vb::step(GuardaConocimiento);
   vb::step([&] { PuntuaFichaJugada(i); });
-  vb::step(OrdenaPalosJugadores);
+  OrdenesCaducan();
 }
 
 void ConocimientoInicial() {
@@ -348,20 +414,35 @@ bool FichaJugadaDespues(Integer i, Integer Ficha) {
 }
 
 void CalculaPalosSinFichas() {
+  // Per suit, the bits of its seven tiles; per seat, the bits of the tiles it may hold.
+  static const std::array<std::uint32_t, 7> bitsPalo = [] {
+    std::array<std::uint32_t, 7> b{};
+    for (int s = 0; s <= 6; ++s)
+      for (const Integer t : FichasDelPalo()[static_cast<std::size_t>(s)]) b[static_cast<std::size_t>(s)] |= 1u << t;
+    return b;
+  }();
   PalosSinFichas.fill(vb::False);
-  const TablaPalos& palos = FichasDelPalo();
-  for (int p = 1; p <= 4; ++p)
-    for (int s = 0; s <= 6; ++s) {
-      bool alguna = false;
-      for (const Integer t : palos[static_cast<std::size_t>(s)]) alguna = alguna || Conocimiento(p, t) >= 2;
-      PalosSinFichas(p, s) = vb::toBool(!alguna);
-    }
+  static_assert(sizeof(std::uint32_t) * 8 > 28);
+  if (Conocimiento.lbound(2) != 0 || Conocimiento.ubound(2) < 28 || PalosSinFichas.lbound(2) != 0 ||
+      PalosSinFichas.ubound(2) < 6)
+    throw vb::Error(vb::kSubscriptOutOfRange);
+  for (int p = 1; p <= 4; ++p) {
+    const Integer* conocido = Conocimiento.row(p);
+    std::uint32_t posibles = 0;
+    for (int t = 1; t <= 28; ++t)
+      if (conocido[t] >= 2) posibles |= 1u << t;
+    Integer* sin = PalosSinFichas.row(p);
+    for (int s = 0; s <= 6; ++s) sin[s] = vb::toBool((posibles & bitsPalo[static_cast<std::size_t>(s)]) == 0);
+  }
 }
 
 void RehaceSituacion() {
   vb::step(CuentaFichasReales);
   vb::step(ConocimientoInicial);
+  pendientes = {};
+  guardado.valido = false;
   for (int i = 1; i <= NumeroJugada - 1; ++i) vb::step([&] { EstudiaJugada(static_cast<Integer>(i)); });
+  OrdenesAlDia();
   IndiceJugada = NumeroJugada > 1 ? NumeroJugada : Integer{1};
 
   vb::step([] {

@@ -85,6 +85,7 @@ vb::Boolean HayCierreEnFinales;
 
 vb::Boolean ConsejoTutor;
 vb::Boolean RepitiendoAnalisis;
+vb::Integer FilasCriteriosEscritas;
 
 void ReiniciaEstadoJugador() {
   Conocimiento.redim(0, 4, 0, 28);
@@ -118,6 +119,7 @@ void ReiniciaEstadoJugador() {
   TantosMediosPropios.redim(0, 42);
   TantosMediosContrarios.redim(0, 42);
   MotivoEleccion = 0;
+  FilasCriteriosEscritas = 42;
   OpcionExplicada = 0;
   CondicionDobles = vb::False;
   JugadaPorCriterios = 0;

@@ -56,6 +56,9 @@ extern vb::Array<float> DiferenciaTantosMedios;         // candidate: mean point
 extern vb::Array<float> TantosMediosPropios;            // candidate: mean points of the searched endings we win
 extern vb::Array<float> TantosMediosContrarios;         // candidate: mean points of those the others win
 extern vb::Integer MotivoEleccion;                      // 0..9: why the search changed the choice
+// Rows 0..FilasCriteriosEscritas of CriteriosJugada may hold an analysis's
+// values; the rows above are zero, so the next analysis clears only these.
+extern vb::Integer FilasCriteriosEscritas;
 extern vb::Integer OpcionExplicada;                     // candidate whose options prose is being written
 extern vb::Boolean CondicionDobles;                     // the hand can back a risky play
 extern vb::Integer JugadaPorCriterios;                  // candidate with the greatest criteria total

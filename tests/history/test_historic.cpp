@@ -26,6 +26,7 @@
 #include "botonera.h"
 #include "codes.h"
 #include "conexiones.h"
+#include "conexiones_historia.h"
 #include "controles.h"
 #include "drawing_state.h"
 #include "events.h"
@@ -144,6 +145,7 @@ class Historico : public ::testing::Test {
     Mesa().show();
     ReiniciaHooks();
     ConectaHooksMesa();
+    ConectaHooksHistoria();
     SaltoLinea = QStringLiteral("\r\n");
     CarpetaDatos = dir.path() + "/";
     EscribeCarpeta();

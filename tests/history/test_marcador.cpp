@@ -16,6 +16,7 @@
 
 #include "botonera.h"
 #include "conexiones.h"
+#include "conexiones_historia.h"
 #include "controles.h"
 #include "estadis.h"
 #include "game_state.h"
@@ -343,6 +344,7 @@ class Barra : public ::testing::Test {
     for (int i = 0; i < 3; ++i) platform::waitForEvents(5);
     ReiniciaHooks();
     ConectaHooksMesa();
+    ConectaHooksHistoria();
   }
   void TearDown() override {
     ReiniciaHooksBotonera();

@@ -27,6 +27,7 @@
 #include "botonera_state.h"
 #include "codes.h"
 #include "conexiones.h"
+#include "conexiones_historia.h"
 #include "disposicion_manos.h"
 #include "drawing_state.h"
 #include "historic.h"
@@ -114,6 +115,7 @@ class Botonera : public ::testing::Test {
     for (int i = 0; i < 5; ++i) platform::waitForEvents(5);
     ReiniciaHooks();
     ConectaHooksMesa();
+    ConectaHooksHistoria();
     SaltoLinea = QStringLiteral("\r\n");
     CarpetaDatos = dir.path() + "/";
     CodigoPartida = CodigoSinPartida;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "conexiones.h"
+#include "conexiones_historia.h"
 #include "conexiones_opciones.h"
 #include "hook.h"
 #include "inicio.h"
@@ -69,6 +70,7 @@ TEST_F(HooksVacios_, OnlyThoseEmptyOnPurposeStayEmpty) {
   ReiniciaPasosJugador();
   ConectaHooksRegistros();
   ConectaHooksMesa();
+  ConectaHooksHistoria();
   ConectaHooksOpciones();
 
   const std::set<std::string> vacios = HooksVacios();
@@ -76,8 +78,8 @@ TEST_F(HooksVacios_, OnlyThoseEmptyOnPurposeStayEmpty) {
     EXPECT_TRUE(vacios.count(h)) << h << " must stay empty in the program";
   for (const std::string& h : vacios)
     EXPECT_TRUE(kVaciosAdrede.count(h))
-        << h << " is empty after the program's wiring: fill it in ConectaHooksMesa, ConectaHooksRegistros "
-        << "or ConectaHooksOpciones, or list it here as empty on purpose";
+        << h << " is empty after the program's wiring: fill it in ConectaHooksMesa, ConectaHooksRegistros, "
+        << "ConectaHooksOpciones or ConectaHooksHistoria, or list it here as empty on purpose";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -151,6 +152,31 @@ TEST(Corredor, AnOutsidePlayReplacesTheComputersChoice) {
 // The optimised build checks the same value before it measures anything.
 TEST(Corredor, TheFixedHandsPlayAsPinned) {
   EXPECT_EQ(JuegaManosSinVentana(prueba::OpcionesFirmaFijada()).Firma, prueba::kFirmaFijada);
+}
+
+// The situation a seat rebuilds reasons differently above levels 80, 85, 90
+// and 95 and by character; seats of mixed levels and characters play as
+// pinned, so a faster rebuild that read any value stale would show here.
+TEST(Corredor, MixedLevelsAndCharactersPlayAsPinned) {
+  struct Caso {
+    std::array<vb::Integer, 5> niveles, caracteres;
+    std::uint64_t firma;
+  };
+  const Caso casos[] = {
+      {{0, 50, 60, 85, 95}, {0, 1, 2, 3, 1}, 0x0ddca2c655b497c9ull},
+      {{0, 81, 83, 86, 91}, {0, 3, 3, 1, 2}, 0xacbda539d0b40432ull},
+      {{0, 96, 92, 100, 88}, {0, 1, 1, 3, 3}, 0xb1817e69ee66d2e1ull},
+      {{0, 100, 0, 100, 20}, {0, 2, 1, 2, 3}, 0xe50a6778942c26a9ull},
+  };
+  for (const Caso& c : casos) {
+    OpcionesCorredor o;
+    o.Semilla = 3;
+    o.Manos = 40;
+    o.Niveles = c.niveles;
+    o.Caracteres = c.caracteres;
+    EXPECT_EQ(JuegaManosSinVentana(o).Firma, c.firma) << "levels " << c.niveles[1] << "," << c.niveles[2] << ","
+                                                     << c.niveles[3] << "," << c.niveles[4];
+  }
 }
 
 }  // namespace
