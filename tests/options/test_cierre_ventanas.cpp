@@ -26,6 +26,7 @@
 #include "estadis.h"
 #include "events.h"
 #include "game_state.h"
+#include "conexiones_historia.h"
 #include "historic.h"
 #include "impresor.h"
 #include "inicio.h"
@@ -244,8 +245,9 @@ TEST_F(CierreVentanas, EveryWindowClosedByTheDesktopLeavesTheMatchTheSettingsAnd
   });
   escritorio.start(5);
   raton.Empieza();
-  // As the program starts: the option dialogs wired, then the start-up.
+  // As the program starts: the option dialogs and the history windows wired, then the start-up.
   ConectaHooksOpciones();
+  ConectaHooksHistoria();
   ASSERT_TRUE(MainDesde(programa.path()));
   Velocidad = 100;
   Sonido = vb::False;
