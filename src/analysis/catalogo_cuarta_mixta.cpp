@@ -28,11 +28,11 @@ constexpr Redaccion kBandas[] = {
      "{NombreJugada4} debería haber cortado el palo que puso de cara el jugador contrario."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 75,
      "{Nombre} corta el juego de su pareja en lugar de tapar el juego de {PaloOtroExtremo}, que abrió el "
-     "jugador contrario cuando se vio obligado a cortar la salida de su compañero. Esta jugada sólo está "
+     "jugador contrario cuando tuvo que cortar la salida de su compañero. Esta jugada sólo está "
      "justificada si no tiene {NingunOtroExtremo}."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 100,
      "Con esta ficha, {Nombre} corta el palo que puso de cara su compañero en lugar de tapar el juego de "
-     "{PaloOtroExtremo}, el palo que abrió {NombreJugada3} al verse obligado a cortar la salida de su propio "
+     "{PaloOtroExtremo}, el palo que abrió {NombreJugada3} cuando tuvo que cortar la salida de su propio "
      "compañero. La jugada sólo se explicaría si no tuviera {NingunOtroExtremo}."},
 
     // It cuts the lead and squares to the suit the leader's partner opened.

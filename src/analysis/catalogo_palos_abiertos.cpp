@@ -47,7 +47,7 @@ constexpr Redaccion kPalosAbiertos[] = {
     {cod::AbrePaloSegundaVez, 1, "Con esta ficha juega por segunda vez a {PaloB}{DeSalida?}."},
     {cod::AbrePaloSegundaVez, 2, "{SujetoM} abre el palo de {PaloB} por segunda vez en esta mano{DeSalida?}."},
     {cod::AbrePaloSegundaVez, 3, "Es la segunda vez en esta mano que abre el juego a {PaloB}{DeSalida?}."},
-    {cod::AbrePaloSegundaVez, 4, "{SujetoM} vuelve a jugar a {PaloB} por segunda vez en esta mano{DeSalida?}."},
+    {cod::AbrePaloSegundaVez, 4, "{SujetoM} vuelve a jugar a {PaloB} en esta mano{DeSalida?}."},
     {cod::AbrePaloSegundaVez, 5, "{SujetoM} abre nuevamente el palo de {PaloB} en esta mano{DeSalida?}."},
     {cod::AbrePaloSegundaVez, 6, "Por segunda vez en esta mano, {Sujeto} pone de cara el palo de {PaloB}{DeSalida?}."},
     {cod::AbrePaloSegundaVez, 100, "{SujetoM} ha puesto de cara nuevamente el palo de {PaloB}{DeSalida?}."},

@@ -13,6 +13,7 @@ vb::Long InicioConclusiones = 0;
 vb::Integer PoseedorFicha = 0;
 vb::Integer NumeroPosiblesPoseedores = 0;
 constinit QString FrasePoseedor;
+std::map<std::pair<const void*, int>, RedaccionUsada> RedaccionesUsadas;
 
 void ReiniciaEstadoAnalisis() {
   TextoAnalisis.clear();
@@ -28,4 +29,5 @@ void ReiniciaEstadoAnalisis() {
   PoseedorFicha = 0;
   NumeroPosiblesPoseedores = 0;
   FrasePoseedor.clear();
+  RedaccionesUsadas.clear();
 }

@@ -13,6 +13,7 @@
 
 #include "catalogo_llaves_y_cierres.h"
 #include "escena_llaves_y_cierres.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "texto_analisis.h"
 
@@ -96,6 +97,7 @@ void LeeEntera(const Lectura& l, int frases) {
     EXPECT_FALSE(t.contains(U("este jugador")) || t.contains(U("Este jugador"))) << s;
   }
   EXPECT_FALSE(t.mid(1).contains(U("Este jugador"))) << s;
+  for (const std::string& f : prueba::FaltasDeEspanol(t)) ADD_FAILURE() << f << ": " << s;
   if (l.segunda) EXPECT_TRUE(TextoAnalisis.endsWith(U(" ") + t)) << s;
 }
 

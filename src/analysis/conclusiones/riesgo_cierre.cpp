@@ -96,7 +96,7 @@ const Redaccion kFrases[] = {
      " Además, al ser tú el jugador con menos fichas, puedes ganar la mano sin necesidad de cerrar el juego."},
     {EresElMano, 100, " Además, tienes menos fichas que nadie, así que puedes ganar sin tener que cerrar."},
 
-    {AhorcaTuMismo, 100, ", ni ahorcarte tú mismo la doble de {PaloA}."},
+    {AhorcaTuMismo, 100, ", ni ahorcarte la doble de {PaloA}."},
 
     {cod::ConclusionCierreGanableDescartado, 33,
      "Aunque parece que el cierre al que darías entrada con la ficha {TextoCandidato} podríais ganarlo, hay otra "

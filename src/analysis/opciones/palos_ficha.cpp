@@ -6,6 +6,7 @@
 
 #include "codigos_analisis.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "prosa_comun.h"
 #include "texto_analisis.h"
@@ -56,12 +57,12 @@ const Redaccion kFrases[] = {
     {UnicaDelPalo, 80, "Fuera de {Este}{Numero} no tienes ninguna otra ficha de {NombrePaloB}."},
     {UnicaDelPalo, 100, "En tu mano no hay más {NombrePaloB} que {Este}{Numero}."},
 
-    {DobleIncluida, 33, ", incluido también {ElDoble}"},
+    {DobleIncluida, 33, ", {Incluido} {ElDoble}"},
     {DobleIncluida, 66, ", doble incluida."},
     {DobleIncluida, 100, ", contando con {ElDoble}"},
 
     {FalloDeAmbos, 33,
-     " Tambien tienes una sola ficha del palo que cortas, por tanto quedarías a fallo de {NombrePaloA} y "
+     " También tienes una sola ficha del palo que cortas, por tanto quedarías a fallo de {NombrePaloA} y "
      "{NombrePaloB}."},
     {FalloDeAmbos, 66, " Del palo que cortas tampoco te queda otra ficha, así que también quedarías a fallo de {NombrePaloA}."},
     {FalloDeAmbos, 100,
@@ -110,13 +111,13 @@ Valores ValoresDe(const EntradaOpcion& e, const Tenencia& t) {
   if (t.n >= 4 && t.n <= 7) v[QStringLiteral("Calidad")] = QString::fromUtf8(kCalidad[t.n - 4]);
   v[QStringLiteral("Este")] = redaccion::Concuerda(t.B, QStringLiteral("esta "), QStringLiteral("este "));
   v[QStringLiteral("Un")] = redaccion::Concuerda(t.B, QStringLiteral("una "), QStringLiteral("un "));
+  v[QStringLiteral("Incluido")] = redaccion::Concuerda(t.B, QStringLiteral("incluida"), QStringLiteral("incluido"));
   v[QStringLiteral("ElUltimo")] = redaccion::Concuerda(t.B, QStringLiteral("la última "), QStringLiteral("el último "));
   v[QStringLiteral("Ultimo")] = redaccion::Concuerda(t.B, QStringLiteral("última "), QStringLiteral("último "));
   redaccion::Anota(v, QStringLiteral("Numero"), [&] { return redaccion::NombreNumero(t.B); });
   redaccion::Anota(v, QStringLiteral("NumeroA"), [&] { return redaccion::NombreNumero(t.A); });
   redaccion::Anota(v, QStringLiteral("ElDoble"), [&] {
-    return redaccion::Concuerda(t.B, QStringLiteral("la "), QStringLiteral("el ")) + redaccion::NombreNumero(t.B) +
-           QStringLiteral(" doble.");
+    return gramatica::Doble(t.B) + QStringLiteral(".");
   });
   return v;
 }

@@ -7,6 +7,7 @@
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "prosa_comun.h"
 #include "texto_analisis.h"
@@ -246,8 +247,7 @@ void IgualaSalida(const EntradaOpcion& e) {
   vb::step([&] {
     if (DelCandidato(e, crit::SalidorPuedeTenerDoble) == 0) return;
     v[QStringLiteral("ElDoble")] =
-        redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("la "), QStringLiteral("el ")) +
-        redaccion::NombreNumero(ValorOtroExtremo) + QStringLiteral(" doble");
+        gramatica::Doble(ValorOtroExtremo);
     const auto remarca = prosa::Redacta(kPrimeras, kIgualaSalidaDoble, DadoMano, v);
     if (!remarca) return;
     // The middle band goes on after the parenthesis instead of a new sentence.
