@@ -61,7 +61,7 @@ QString Comenta(const Tenencia& t, int A, int dado) {
   DadoMano = static_cast<vb::Integer>(dado);
   VaciaTextoAnalisis();
   RedactaAnalisis(cod::OpcionPalosFicha, 0, 0, 0, 0);
-  return TextoAnalisis.mid(1);
+  return TextoAnalisis;
 }
 
 }  // namespace

@@ -73,20 +73,30 @@ bool EsFrase(const QString& t) {
   return f.size() > 1 && f[0].isUpper() && f.endsWith(u'.');
 }
 
+// Whether Escrito already says one of the sentences of Frase, word for word
+// (without its full stop, which a clause may have taken since).
+bool YaDicha(const QString& Frase, QStringView Escrito) {
+  for (QString f : Frase.trimmed().split(QStringLiteral(". "))) {
+    if (f.endsWith(u'.')) f.chop(1);
+    if (f.size() > 1 && Escrito.contains(f)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<QString> RellenaSinRepetir(std::span<const Redaccion> Catalogo, const Redaccion* r, const Valores& v,
                                          QStringView Escrito) {
   if (!r) return std::nullopt;
   const auto propia = Rellena(r->texto, v);
-  if (!propia || !EsFrase(*propia) || !Escrito.contains(propia->trimmed())) return propia;
+  if (!propia || !EsFrase(*propia) || !YaDicha(*propia, Escrito)) return propia;
   const auto n = static_cast<qsizetype>(Catalogo.size());
   const qsizetype desde = r - Catalogo.data();
   for (qsizetype k = 1; k < n; ++k) {
     const Redaccion& otra = Catalogo[static_cast<std::size_t>((desde + k) % n)];
     if (otra.codigo != r->codigo) continue;
     const auto frase = Rellena(otra.texto, v);
-    if (frase && EsFrase(*frase) && !Escrito.contains(frase->trimmed())) return frase;
+    if (frase && EsFrase(*frase) && !YaDicha(*frase, Escrito)) return frase;
   }
   return propia;
 }

@@ -48,7 +48,7 @@ TEST(OpcionesPalosFuertes, TileOfBothEndsAndThePartnersRepeat) {
   Cuarta(6, 3, {1, 1, 4});
   // Its own blank after the frame's: two blanks before it.
   EXPECT_EQ(Opcion(cod::OpcionCompaneroPuedeRepetir, 4),
-            QString::fromUtf8("  Le darías la entrada a tu compañero para que pudiera repetir de nuevo a cuatros, "
+            QString::fromUtf8(" Le darías la entrada a tu compañero para que pudiera repetir a cuatros, "
                               "palo que jugó anteriormente, si tuviera el 1/4."));
 }
 
@@ -84,7 +84,7 @@ TEST(OpcionesCorte, PartnersOtherEndCutPhraseAndItsClauses) {
        "turno de juego."},
       {"86, the partner played", 2, false, 4, 0, 0, 0,
        " Buena elección porque cortas la salida del contrario, y tu compañero falla a ese palo porque no pensó "
-       "cuando jugó la 3/0."},
+       "cuando jugó el 3/0."},
       {"89", 4, false, 0, 4, 0, 0,
        " Buena elección porque cortas el palo del contrario, además de cuadrar la cadena al palo de unos que jugó "
        "anteriormente tu compañero."},
@@ -132,7 +132,7 @@ TEST(OpcionesCorte, OpponentsOtherEndCasesInOrder) {
        " Con esta ficha tapas el palo abierto por tu compañero, palo que rehusó jugar José que tuvo que tapar la "
        "salida de su pareja."},
       {"the partner's tile, forced", 3, 1, 4, false, false, 0, 0, 0, true,
-       " Con esta ficha tapas el palo abierto por tu compañero, aunque Ana lo hizo obligado puesto que no pensó la "
+       " Con esta ficha tapas el palo abierto por tu compañero, aunque Ana lo hizo por obligación, puesto que no pensó la "
        "jugada."},
       {"the leader's partner's tile", 4, 1, 4, false, false, 0, 0, 0, false,
        " Con esta ficha cortas el palo que puso de cara José pero dejarías abierto el palo de salida."},

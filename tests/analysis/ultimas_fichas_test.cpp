@@ -45,7 +45,7 @@ struct Caso {
 
 const Caso kCasos[] = {
     {"618primeraCompanero", cod::ConclusionCortaUltimaFicha, [] { Criterio(crit::JugadorCortado, 3); }, 0,
-     "La opción más favorable sería jugar la 6/4, ya que dejas abierto el palo de cuatros para que tu compañero "
+     "La opción más favorable sería jugar el 6/4, ya que dejas abierto el palo de cuatros para que tu compañero "
      "gane la mano con el 5/2."},
     {"618ademasRival", cod::ConclusionCortaUltimaFicha,
      [] {
@@ -70,14 +70,14 @@ const Caso kCasos[] = {
      "Deberías jugar el 6/4, porque si Íñigo tiene el 4/5, al jugarlo le daría la victoria a tu compañero que "
      "ganaría con el 5/2."},
     {"623propiaLider", cod::ConclusionQuedaFirme, [] { Criterio(crit::PoseedorFirme, 1); }, 14,
-     "Al ser el jugador mano de vuestra pareja, deberías colocar la 6/4 y te quedarías con la firme del palo de "
+     "Al ser el jugador mano de vuestra pareja, deberías colocar el 6/4 y te quedarías con la firme del palo de "
      "cuatros."},
     {"623propia", cod::ConclusionQuedaFirme,
      [] {
        Criterio(crit::PoseedorFirme, 1);
        LiderPareja = 3;
      },
-     0, "Deberías jugar la 6/4 y te quedarías con la firme del palo de cuatros."},
+     0, "Deberías jugar el 6/4 y te quedarías con la firme del palo de cuatros."},
     {"623companeroLider", cod::ConclusionQuedaFirme,
      [] {
        Criterio(crit::PoseedorFirme, 3);

@@ -176,7 +176,11 @@ void EvitaCandidato(const EntradaConclusion& e) {
   if (aviso) AnadeTextoAna(*aviso);
   vb::step([&] {
     if (TieneUltimaDelPalo(JugadorEnTurno) || JugadorEnTurno != JugadorMenosFichas) return;
-    if (!prosa::Escribe(kFrases, EresElMano, DadoMano, v)) return;
+    auto eresElMano = prosa::Redacta(kFrases, EresElMano, DadoMano, v);
+    if (!eresElMano) return;
+    // Alone after the frame's blank, the remark brings none of its own.
+    if (TextoAnalisis.endsWith(u' ') && eresElMano->startsWith(u' ')) eresElMano->remove(0, 1);
+    AnadeTextoAna(*eresElMano);
     if (Criterio(c, crit::AhorcaDoblePropio) == 0 || Criterio(c, crit::PoseedorDobleAhorcado) != JugadorEnTurno) return;
     v[QStringLiteral("PaloA")] = redaccion::NombrePalo(JugadasPosibles(c, 1));
     const auto clausula = prosa::Redacta(kFrases, AhorcaTuMismo, 0, v);
