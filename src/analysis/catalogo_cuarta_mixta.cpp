@@ -83,7 +83,7 @@ constexpr Redaccion kBandas[] = {
 
     // It squares the ends to a lead suit.
     {cod::CuartaSalidaDobleSeguidaIgualaSalida, 33,
-     "{Nombre} ha cuadrado la mano a {PaloB} que es {CualPaloSalida}. Esta jugada, agresiva y arriesgada, "
+     "{Nombre} ha cuadrado la mano a {PaloB}, que es {CualPaloSalida}. Esta jugada, agresiva y arriesgada, "
      "sólo estaría justificada por un juego muy fuerte de {PaloB} que le diera una seguridad casi completa "
      "de ganar la mano."},
     {cod::CuartaSalidaDobleSeguidaIgualaSalida, 66,

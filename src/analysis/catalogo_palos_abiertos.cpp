@@ -17,8 +17,8 @@ using redaccion::Redaccion;
 constexpr Redaccion kSeDoblaFuerte[] = {
     {cod::SeDobla, 1, "{SujetoM} se ha doblado a {PaloB}, {PaloFuerte}."},
     {cod::SeDobla, 2, "Con esta ficha, {Sujeto} se dobla a {PaloB}, {PaloFuerte}."},
-    {cod::SeDobla, 3, "{SujetoM} se dobla a {PaloB} que es {PaloFuerte}."},
-    {cod::SeDobla, 4, "{SujetoM} se ha doblado al palo de {PaloB} que es {PaloFuerte}."},
+    {cod::SeDobla, 3, "{SujetoM} se dobla a {PaloB}, que es {PaloFuerte}."},
+    {cod::SeDobla, 4, "{SujetoM} se ha doblado al palo de {PaloB}, que es {PaloFuerte}."},
     {cod::SeDobla, 5, "Esta ficha doble de {Sujeto} deja abierto el palo de {PaloB}, {PaloFuerte}."},
     {cod::SeDobla, 6, "{SujetoM} se dobla a {PaloB}, que es {PaloFuerte}."},
     {cod::SeDobla, 100, "Doblándose, {Sujeto} deja abierto el palo de {PaloB}, {PaloFuerte}."},

@@ -102,7 +102,7 @@ TEST(Estimacion, FraseDelMarcadorEnSusBordes) {
       {100, 23, 10, 2, " que os permitirían alejaros aún más de la pareja contraria."},
       {100, 22, 10, 2, " con los que os distanciaríais un poco más de la pareja contraria."},
       {100, 16, 10, 2, " con los que os distanciaríais un poco más de la pareja contraria."},
-      {100, 15, 10, 2, " con los incrementaríais vuestra distancia con la pareja oponente."},
+      {100, 15, 10, 2, " con los que incrementaríais vuestra distancia con la pareja oponente."},
       {100, 10, 10, 2, " con los que podríais romper la igualdad en el marcador."},
       {100, 0, 0, 2, " con los que podríais romper la igualdad en el marcador."},
       {100, 10, 15, 6, " con los que podríais adelantar a la pareja contraria."},

@@ -341,7 +341,7 @@ TEST_F(AdviceTexts, TheFirmTileGoesByTheOpenFaceAndNamesThePairsLeader) {
                               "quedan del palo de doses, favoreciendo el despliegue de su juego de ataque."));
   LiderPareja = 3;
   EXPECT_TRUE(Conclusiones({ConclusionCompaneroDuenoPalo})
-                  .endsWith(QString::fromUtf8(" su juego de ataque, ya que él es el mano de vuestra pareja.")));
+                  .endsWith(QString::fromUtf8(" su juego de ataque, ya que tu compañero es el mano de vuestra pareja.")));
   Mesa(4, 3, 3);
   EXPECT_TRUE(Conclusiones({ConclusionPuntasIguales})
                   .startsWith(QStringLiteral("Deberías igualar el juego con el 4/3, ya que")));

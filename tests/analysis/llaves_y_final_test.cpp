@@ -142,7 +142,7 @@ TEST_F(LlaveDoble, TheHangingDoublesAreToldByTheirHolders) {
       {2, ", ya que ahorcas la doble de doses a Íñigo.", " Vas a permitir que Íñigo pueda jugar la doble de cincos."},
       {4, ", ya que ahorcas la doble de doses a José.", " Vas a permitir que José pueda jugar la doble de cincos."},
       {0, ", ya que ahorcas la doble de doses.",
-       " Vas a permitir que coloquen la doble de cincos que culmina el cierre."},
+       " Vas a permitir que coloquen la doble de cincos, que culmina el cierre."},
   };
   for (const Caso& c : casos) {
     for (int p = 1; p <= 4; ++p) {

@@ -31,7 +31,7 @@ TEST(OpcionesPalosFuertes, HangedDoubleByCount) {
       {2, " Tienes pocas posibilidades de que te la ahorquen porque tienes 2 fichas de ese palo."},
       {3, " Tienes algunas posibilidades de que te la ahorquen porque tienes 3 fichas de ese palo."},
       {4, " Tienes posibilidades de que te la ahorquen porque tienes 4 fichas de ese palo."},
-      {5, " "},  // never sent with five: nothing to say
+      {5, ""},  // never sent with five: nothing to say
   };
   for (const auto& [n, esperado] : casos) {
     Cuarta(6, 3, {5, 5, 3});
@@ -129,7 +129,7 @@ TEST(OpcionesCorte, OpponentsOtherEndCasesInOrder) {
       {"the partner's tile", 3, 1, 4, false, false, 0, 0, 0, false,
        " Con esta ficha tapas el palo abierto por tu compañero."},
       {"the partner's tile, 95 and the third play mixed", 3, 1, 4, false, false, 0, 0, -6, false,
-       " Con esta ficha tapas el palo abierto por tu compañero, palo que rehusó jugar José que tuvo que tapar la "
+       " Con esta ficha tapas el palo abierto por tu compañero, palo que rehusó jugar José, que tuvo que tapar la "
        "salida de su pareja."},
       {"the partner's tile, forced", 3, 1, 4, false, false, 0, 0, 0, true,
        " Con esta ficha tapas el palo abierto por tu compañero, aunque Ana lo hizo por obligación, puesto que no pensó la "

@@ -144,7 +144,7 @@ TEST(TapaYAbre, EscribeLaFraseQueManda) {
   for (const Caso& c : casos) {
     Mesa(c.a, c.b);
     c.prepara();
-    EXPECT_EQ(Comenta().toStdString(), std::string(" ") + c.texto) << c.nombre;
+    EXPECT_EQ(Comenta().toStdString(), *c.texto ? std::string(" ") + c.texto : std::string()) << c.nombre;
   }
 }
 

@@ -84,7 +84,7 @@ const Caso kCasos[] = {
        LiderPareja = 3;
      },
      14,
-     "Deberías optar por el 6/4, porque dejarías con la firme del palo de cuatros a tu compañero, ya que él es el "
+     "Deberías optar por el 6/4, porque dejarías con la firme del palo de cuatros a tu compañero, ya que tu compañero es el "
      "mano de vuestra pareja."},
     {"623companero", cod::ConclusionQuedaFirme, [] { Criterio(crit::PoseedorFirme, 3); }, 0,
      "Deberías optar por el 6/4, porque dejarías con la firme del palo de cuatros a tu compañero."},

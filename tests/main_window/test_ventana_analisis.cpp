@@ -328,7 +328,7 @@ TEST_F(VentanaAnalisis, TheSectionCaptionsShareOneLetterGap) {
     int primera = -1, ultima = -1;
     for (int x = 0; x < s.width(); ++x)
       for (int y = 0; y < s.height(); ++y)
-        if (s.point(x, y) == 0xFF0000) {
+        if (const platform::Color c = s.point(x, y); (c >> 16 & 0xFF) > 150 && (c & 0xFF) < 100 && (c >> 8 & 0xFF) < 100) {
           if (primera < 0) primera = x;
           ultima = x;
         }

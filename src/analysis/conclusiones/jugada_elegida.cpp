@@ -54,7 +54,7 @@ constexpr Redaccion kCatalogo[] = {
      "compañero espera esa ficha y, si no la jugaras, le confundirías."},
     // 633: one of the pair's strong suits, opened or matched at both ends.
     {cod::ConclusionAbrePaloFuerte, 20,
-     "La mejor opción sería jugar el {TextoFicha} para {Infinitivo} el juego a {PaloB} que es uno de vuestros "
+     "La mejor opción sería jugar el {TextoFicha} para {Infinitivo} el juego a {PaloB}, que es uno de vuestros "
      "palos fuertes y, de esa manera, propiciar el juego de vuestra pareja."},
     {cod::ConclusionAbrePaloFuerte, 40,
      "La mejor opción sería jugar el {TextoFicha}, que {Tercera} el juego a {PaloB}, uno de vuestros palos "

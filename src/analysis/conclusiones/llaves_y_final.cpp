@@ -176,7 +176,7 @@ const Redaccion kLlaves[] = {
     {kDobleBDespues + kCompanero, 100,
      " Así mismo, permites que tu compañero juegue posteriormente la doble de {PaloB}."},
     {kDobleBDespues + kRival, 100, " Vas a permitir que {Poseedor} pueda jugar la doble de {PaloB}."},
-    {kDobleBDespues + kNadie, 100, " Vas a permitir que coloquen la doble de {PaloB} que culmina el cierre."},
+    {kDobleBDespues + kNadie, 100, " Vas a permitir que coloquen la doble de {PaloB}, que culmina el cierre."},
 };
 
 // Code 696 keyed kBusqueda + MotivoEleccion (8 shares the wording of 4);

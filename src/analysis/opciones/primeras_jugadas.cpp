@@ -45,7 +45,7 @@ enum Clave : int {
 const char kYAdemas[] = " y, además, ";
 
 const Redaccion kPrimeras[] = {
-    {kPaloLargo, 20, "Sería una buena opción de abrir el juego a {PaloB} que es un palo fuerte."},
+    {kPaloLargo, 20, "Sería una buena opción abrir el juego a {PaloB}, que es un palo fuerte."},
     {kPaloLargo, 40, "Abrir el juego a {PaloB} sería una buena opción, porque es un palo fuerte."},
     {kPaloLargo, 60, "Es una buena opción, ya que abres el juego a {PaloB}, que es un palo fuerte para ti."},
     {kPaloLargo, 80, "Abres el juego a {PaloB}, que es un palo muy fuerte para ti."},
