@@ -232,11 +232,11 @@ TEST_F(AdviceTexts, TheLastTileOfTheLeadSuitNeverOpensWithTheBestOption) {
 
 TEST_F(AdviceTexts, AStrongSuitIsOpenedOrMatched) {
   EXPECT_EQ(Conclusiones({ConclusionAbrePaloFuerte}),
-            QString::fromUtf8("La mejor opción sería jugar el 3/5 para abrir el juego a cincos que es uno de "
+            QString::fromUtf8("La mejor opción sería jugar el 3/5 para abrir el juego a cincos, que es uno de "
                               "vuestros palos fuertes y, de esa manera, propiciar el juego de vuestra pareja."));
   Mesa(3, 5, 5);
   EXPECT_EQ(Conclusiones({ConclusionAbrePaloFuerte}),
-            QString::fromUtf8("La mejor opción sería jugar el 3/5 para igualar el juego a cincos que es uno de "
+            QString::fromUtf8("La mejor opción sería jugar el 3/5 para igualar el juego a cincos, que es uno de "
                               "vuestros palos fuertes y, de esa manera, propiciar el juego de vuestra pareja."));
   DadoMano = 20;
   EXPECT_TRUE(Conclusiones({ConclusionAbrePaloFuerte}).contains(QStringLiteral(", que iguala el juego a cincos")));

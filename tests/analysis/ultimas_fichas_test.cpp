@@ -94,7 +94,7 @@ const Caso kCasos[] = {
        Criterio(crit::LiderQuePasa, 2);
      },
      14,
-     "Deberías jugar el 6/4, porque harías pasar a Íñigo que es el jugador mano de la pareja oponente y del juego "
+     "Deberías jugar el 6/4, porque harías pasar a Íñigo, que es el jugador mano de la pareja oponente y del juego "
      "actual."},
     {"625seguroPara", cod::ConclusionHacePasarLiderRival,
      [] {
@@ -108,7 +108,7 @@ const Caso kCasos[] = {
        Criterio(crit::LiderQuePasa, 4);
      },
      0,
-     "Deberías jugar el 6/4, porque podrías hacer pasar a Íñigo que es el jugador mano de la pareja oponente y del "
+     "Deberías jugar el 6/4, porque podrías hacer pasar a Íñigo, que es el jugador mano de la pareja oponente y del "
      "juego actual."},
     {"625porFalta", cod::ConclusionHacePasarLiderRival, [] { Criterio(crit::LiderPasa, 20); }, 29,
      "Deberías jugar el 6/4 para intentar hacer pasar a Íñigo, que es el mano de la pareja contraria y también del "
@@ -127,10 +127,10 @@ const Caso kCasos[] = {
      "Puedes elegir el 6/4, ya que esta ficha no corta la blanca de la rama opuesta que es un palo molesto para el "
      "mano contrario."},
     {"626liderMano", cod::ConclusionOtraHariaPasarCompanero, [] { LiderPareja = JugadorMenosFichas = 3; }, 32,
-     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a tu compañero Ana que es el "
+     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a Ana, que es el "
      "jugador mano de tu pareja y del juego actual."},
     {"626lider", cod::ConclusionOtraHariaPasarCompanero, [] { LiderPareja = 3; }, 0,
-     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a tu compañero Ana que es el "
+     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a Ana, que es el "
      "jugador mano de tu pareja."},
 };
 

@@ -126,7 +126,7 @@ constexpr Redaccion kTextos[] = {
 
     {k626Apertura, 100, "Podrías colocar el {TextoFicha}"},
     {k626, 33,
-     ", porque evitarías la otra opción que podría hacer pasar a tu compañero {Nombre}, que es el jugador mano de "
+     ", porque evitarías la otra opción que podría hacer pasar a {Nombre}, que es el jugador mano de "
      "tu pareja{Final}"},
     {k626, 66,
      ", ya que así no juegas la otra ficha, que podría hacer pasar a {Nombre}, el jugador mano de tu pareja{Final}"},

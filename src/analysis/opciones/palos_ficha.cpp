@@ -47,9 +47,9 @@ const Redaccion kFrases[] = {
 
     {UltimaDelPalo, 20, "Es tu {Ultimo}{Numero}."},
     {UltimaDelPalo, 40, "Es {ElUltimo}{Numero} que te queda."},
-    {UltimaDelPalo, 60, "Juegas {ElUltimo}{Numero} que te quedaba."},
+    {UltimaDelPalo, 60, "{EsteMayus}{Numero} es {ElUltimo}que te queda."},
     {UltimaDelPalo, 80, "Con {Este}{Numero} juegas {ElUltimo}de tu mano."},
-    {UltimaDelPalo, 100, "Tras jugar {Este}{Numero} ya no tendrás más {NombrePaloB}."},
+    {UltimaDelPalo, 100, "De {NombrePaloB}, solo te queda {Este}{Numero}."},
 
     {UnicaDelPalo, 20, "Tienes sólo {Un}{Numero}."},
     {UnicaDelPalo, 40, "Sólo tienes {Este}{Numero}."},
@@ -110,6 +110,7 @@ Valores ValoresDe(const EntradaOpcion& e, const Tenencia& t) {
       (fem ? QStringLiteral("las %1 últimas ") : QStringLiteral("los %1 últimos ")).arg(t.n) + e.NombrePaloB;
   if (t.n >= 4 && t.n <= 7) v[QStringLiteral("Calidad")] = QString::fromUtf8(kCalidad[t.n - 4]);
   v[QStringLiteral("Este")] = redaccion::Concuerda(t.B, QStringLiteral("esta "), QStringLiteral("este "));
+  v[QStringLiteral("EsteMayus")] = redaccion::Concuerda(t.B, QStringLiteral("Esta "), QStringLiteral("Este "));
   v[QStringLiteral("Un")] = redaccion::Concuerda(t.B, QStringLiteral("una "), QStringLiteral("un "));
   v[QStringLiteral("Incluido")] = redaccion::Concuerda(t.B, QStringLiteral("incluida"), QStringLiteral("incluido"));
   v[QStringLiteral("ElUltimo")] = redaccion::Concuerda(t.B, QStringLiteral("la última "), QStringLiteral("el último "));

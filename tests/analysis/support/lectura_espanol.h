@@ -45,6 +45,8 @@ inline std::vector<std::string> FaltasDeEspanol(const QString& Texto) {
     if (antes.endsWith(QStringLiteral("jugada ")) || antes.endsWith(QStringLiteral("forma "))) continue;
     falta("a gender for a player: " + g.captured(2).toStdString());
   }
+  static const QRegularExpression conNombre(QStringLiteral("compañer[oa] \\p{Lu}"));
+  if (conNombre.match(t).hasMatch()) falta("a gender for a player: \"compañero\" before a name");
   return faltas;
 }
 
