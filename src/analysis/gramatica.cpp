@@ -71,7 +71,7 @@ QString Conjuncion(const QString& Conj, const QString& Siguiente) {
 }
 
 QString AjustaConjunciones(QString Texto) {
-  for (const QString conj : {QStringLiteral("y"), QStringLiteral("o")}) {
+  for (const QString& conj : {QStringLiteral("y"), QStringLiteral("o")}) {
     const QString buscado = u' ' + conj + u' ';
     for (qsizetype i = Texto.indexOf(buscado); i >= 0; i = Texto.indexOf(buscado, i + 1)) {
       const QString forma = Conjuncion(conj, Texto.mid(i + buscado.size(), 3));
