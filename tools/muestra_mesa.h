@@ -11,6 +11,7 @@
 #include "game_state.h"
 #include "player_state.h"
 #include "redacta_analisis.h"
+#include "texto_analisis.h"
 #include "tiles.h"
 
 namespace muestra {
@@ -72,7 +73,11 @@ inline void Explica(int n, std::initializer_list<int> codigos) {
 // What one code writes for play n as the `orden`-th sentence of the play,
 // sent after the play's header; its separating blank left out.
 inline QString FraseDeJugada(int n, int codigo, int orden) {
+  // Alone in the text: a sentence already written would take another wording.
+  VaciaTextoAnalisis();
   Explica(n, {});
+  // A later sentence follows one on the play's line (no blank opens a line).
+  if (orden > 1) AnadeTextoAna(QStringLiteral("Antes."));
   ContadorSujeto = static_cast<vb::Integer>(orden - 1);
   const auto antes = TextoAnalisis.size() + (orden > 1 ? 1 : 0);
   RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);

@@ -61,7 +61,7 @@ QString Comenta(const Tenencia& t, int A, int dado) {
   DadoMano = static_cast<vb::Integer>(dado);
   VaciaTextoAnalisis();
   RedactaAnalisis(cod::OpcionPalosFicha, 0, 0, 0, 0);
-  return TextoAnalisis.mid(1);
+  return TextoAnalisis;
 }
 
 }  // namespace
@@ -210,6 +210,11 @@ void MuestraRiesgoCierre(QTextStream& out) {
     out << "dado desde " << d << ":" << TextoAnalisis.mid(TextoAnalisis.lastIndexOf(QStringLiteral("\r\n")) + 2)
         << "\n";
   }
+  out << "-- el mano actual, que además se ahorcaría su doble\n";
+  prepara(casos[0], 40, 30, 0, 1);
+  CriteriosJugada(2, crit::AhorcaDoblePropio) = 1;
+  CriteriosJugada(2, crit::PoseedorDobleAhorcado) = JugadorEnTurno;
+  out << "dado desde 0: " << tras(cod::ConclusionEvitaCandidato, 1) << "\n";
   out << "\n== 692 " << cod::NombreCodigo(cod::ConclusionCierreGanableDescartado) << "\n";
   for (int d : {0, 33, 66}) {
     prepara(casos[1], 0, 0, d, 2);

@@ -198,13 +198,15 @@ QString PalosExtremos(const char* Union) {
 bool EscribeCuerpo(const Cuerpos& c, int Codigo, const Valores& valores) {
   const redaccion::Redaccion* r = redaccion::BuscaRedaccion(c.catalogo(), Codigo, EleccionDe(c, Codigo));
   if (!r || (c.vale && !c.vale())) return false;
+  r = redaccion::VariaDeLaJugadaAnterior(c.catalogo(), r, IndiceJugada);
   std::optional<QString> frase;
+  // A whole sentence already written takes another wording of its code.
   if (c.valores) {
     Valores propios = valores;
     c.valores(propios);
-    frase = redaccion::Rellena(r->texto, propios);
+    frase = redaccion::RellenaSinRepetir(c.catalogo(), r, propios, TextoAnalisis);
   } else {
-    frase = redaccion::Rellena(r->texto, valores);
+    frase = redaccion::RellenaSinRepetir(c.catalogo(), r, valores, TextoAnalisis);
   }
   if (!frase) return true;
   if (c.sigue) {
@@ -305,7 +307,10 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
   // whether or not its own conditions then let it write.
   ContadorSujeto = vb::fit16(ContadorSujeto + 1);
   const Valores valores = ValoresAntecedente();
-  if (ContadorSujeto > 1) AnadeTextoAna(QString::fromUtf8(f::Separador));
+  // No blank opens a line, and a code that writes nothing takes its blank back.
+  const bool separa = ContadorSujeto > 1 && !TextoAnalisis.endsWith(SaltoLinea);
+  if (separa) AnadeTextoAna(QString::fromUtf8(f::Separador));
+  const auto antes = TextoAnalisis.size();
 
   vb::step([&] {
     // The notes of the situation analysis and the flags of a later play
@@ -317,4 +322,6 @@ void RedactaAntecedente(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
   // A trailing sentence is written whatever became of the wording before it.
   for (const Cuerpos& c : kCuerpos)
     if (c.cola) vb::step([&] { EscribeCuerpo(c, Codigo, valores); });
+  if (separa && TextoAnalisis.size() == antes && TextoAnalisis.endsWith(QString::fromUtf8(f::Separador)))
+    BorraUltimoCaracterAnalisis();
 }

@@ -37,7 +37,7 @@ constexpr Redaccion kControl[] = {
     {cod::Pasa, 2, "{Nombre} pasa, luego no tiene {PalosNi}."},
     {cod::Pasa, 3, "{Nombre} ha pasado. No tiene {PalosNi}."},
     {cod::Pasa, 4, "{Nombre} ha pasado a {PalosYA}."},
-    {cod::Pasa, 5, "{Nombre} pasa a {PalosYA}: no le queda ninguna ficha que jugar."},
+    {cod::Pasa, 5, "{Nombre} pasa a {PalosYA}: no tiene ninguna ficha que pueda colocar."},
     {cod::Pasa, 6, "{Nombre} no tiene {PalosNi}, porque ha pasado."},
     {cod::Pasa, 100, "Como {Nombre} pasa, sabemos que no tiene {PalosNi}."},
 

@@ -86,21 +86,21 @@ constexpr Variante kD[] = {
      "Si {Nombre} no corta la salida del contrario, debemos pensar que es porque no tiene {PaloOtroExtremo}. De "
      "lo contrario, la jugada sería muy arriesgada, ya que el jugador que ha salido tiene ahora la oportunidad "
      "de igualar a su palo fuerte, salvo que {NombreJugada4} tenga la ficha que permitiría a {NombreSalidor} "
-     "igualar el juego a {PaloOtroExtremo} (la {FichaRepite}) y cuente con un juego excelente de {PaloB}."},
+     "igualar el juego a {PaloOtroExtremo} (el {FichaRepite}) y cuente con un juego excelente de {PaloB}."},
     {50,
      "{Nombre} no ha cortado el palo de salida del contrario, y suponemos que es porque no tiene "
      "{PaloOtroExtremo}. Es una jugada arriesgadísima, ya que el jugador que ha salido tiene ahora la "
      "oportunidad de igualar a su palo de salida. Solo sería admisible si {NombreJugada4} tuviera la ficha que "
-     "permitiría a {NombreSalidor} igualar el juego (la {FichaRepite}) y un juego excelente de {PaloB}."},
+     "permitiría a {NombreSalidor} igualar el juego (el {FichaRepite}) y un juego excelente de {PaloB}."},
     {75,
      "{Nombre} no tapa la salida del contrario, y debemos pensar que no la corta porque no tiene "
      "{NingunOtroExtremo}. Es una jugada arriesgada en extremo, porque {NombreSalidor} tiene ahora la "
      "oportunidad de igualar a {PaloOtroExtremo}. {NombreJugada4} puede proteger el juego de su pareja si tiene "
-     "la ficha que permitiría al contrario igualar el juego (la {FichaRepite}). Podemos pensar que tiene un "
+     "la ficha que permitiría al contrario igualar el juego (el {FichaRepite}). Podemos pensar que tiene un "
      "juego excelente de {PaloB}."},
     {100,
      "{Nombre} no ha tapado la salida del contrario (Suponemos que no tiene {NingunOtroExtremo}). Si no tiene la "
-     "ficha que permitiría a {NombreSalidor} igualar el juego a {PaloOtroExtremo} (la {FichaRepite}), la jugada "
+     "ficha que permitiría a {NombreSalidor} igualar el juego a {PaloOtroExtremo} (el {FichaRepite}), la jugada "
      "sería muy peligrosa, incluso con un buen juego de {PaloB}."},
 };
 

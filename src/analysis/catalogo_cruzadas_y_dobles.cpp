@@ -47,7 +47,7 @@ constexpr Tramo kDobla[] = {
      "tapar la salida de su pareja. También puede tener un buen juego de {PaloJugada3} y esperar a una jugada "
      "posterior para atacar."},
     {100,
-     "Al doblarse a la ficha {DeQuien}, {Nombre} nos hace pensar que no tenía la {FichaIgualaCompanero} para "
+     "Al doblarse a la ficha {DeQuien}, {Nombre} nos hace pensar que no tenía el {FichaIgualaCompanero} para "
      "igualar la mano a {PaloJugada2}, el palo al que {NombreJugada3} no quiso jugar, cortando en su lugar la "
      "salida de su compañero. Otra posibilidad es que tenga un juego fuerte de {PaloJugada3} y espere a ver el "
      "desarrollo de la mano para atacar más adelante con ese palo."},
@@ -160,15 +160,15 @@ constexpr Tramo kSinTapar[] = {
     {50,
      "Si {Nombre} se dobla y no corta la salida del contrario (suponemos que por no tener {PaloOtroExtremo}), "
      "la jugada se considera peligrosa, a no ser que tenga la ficha que permitiría a {NombreSalidor} igualar a "
-     "{PaloOtroExtremo} (la {FichaRepite}) y un buen juego de {PaloB}."},
+     "{PaloOtroExtremo} (el {FichaRepite}) y un buen juego de {PaloB}."},
     {75,
      "{Nombre} no ha cortado la salida del contrario, por lo que podemos pensar que no tiene ninguna ficha del "
-     "palo de {PaloOtroExtremo}. Doblarse solo sería lógico si tiene la {FichaRepite}, para impedir que "
+     "palo de {PaloOtroExtremo}. Doblarse solo sería lógico si tiene el {FichaRepite}, para impedir que "
      "{NombreSalidor} iguale a {PaloOtroExtremo}, y además un buen juego de {PaloB}."},
     {100,
      "{Nombre} se ha doblado y no ha tapado la salida del contrario (debemos suponer que no la corta por no "
      "tener {PaloOtroExtremo}). Puede proteger a su compañero de un cuadre a {PaloOtroExtremo} si tiene la "
-     "ficha que permitiría a {NombreSalidor} igualar el juego a ese palo (la {FichaRepite}). Es factible que "
+     "ficha que permitiría a {NombreSalidor} igualar el juego a ese palo (el {FichaRepite}). Es factible que "
      "tenga un buen juego de {PaloB}."},
 };
 
@@ -222,7 +222,7 @@ constexpr Tramo kSobreSalida[] = {
     {66,
      "Esta es una jugada arriesgada: {Nombre} se dobla a uno de los dos palos de la salida, y ahora "
      "{NombreSalidor} puede igualar a {PaloB}, salvo que {Nombre} tenga la ficha con la que el salidor "
-     "igualaría el juego (la {FichaCuadre})."},
+     "igualaría el juego (el {FichaCuadre})."},
     {100,
      "Esta jugada de {Nombre} deja abierta al contrario la posibilidad de igualar a {PaloB}. Solo sería lógica "
      "si {Nombre} tuviera el {FichaCuadre}, lo que impediría a los contrarios cuadrar el juego."},

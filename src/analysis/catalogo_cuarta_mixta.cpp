@@ -28,11 +28,11 @@ constexpr Redaccion kBandas[] = {
      "{NombreJugada4} debería haber cortado el palo que puso de cara el jugador contrario."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 75,
      "{Nombre} corta el juego de su pareja en lugar de tapar el juego de {PaloOtroExtremo}, que abrió el "
-     "jugador contrario cuando se vio obligado a cortar la salida de su compañero. Esta jugada se entendería "
+     "jugador contrario cuando tuvo que cortar la salida de su compañero. Esta jugada se entendería "
      "mejor si no tuviera {NingunOtroExtremo}."},
     {cod::CuartaSalidaDobleCruzadaTapaCompanero, 100,
      "Con esta ficha, {Nombre} corta el palo que puso de cara su compañero en lugar de tapar el juego de "
-     "{PaloOtroExtremo}, el palo que abrió {NombreJugada3} al verse obligado a cortar la salida de su propio "
+     "{PaloOtroExtremo}, el palo que abrió {NombreJugada3} cuando tuvo que cortar la salida de su propio "
      "compañero. La jugada se explicaría mejor si no tuviera {NingunOtroExtremo}."},
 
     // It cuts the lead and squares to the suit the leader's partner opened.
@@ -83,7 +83,7 @@ constexpr Redaccion kBandas[] = {
 
     // It squares the ends to a lead suit.
     {cod::CuartaSalidaDobleSeguidaIgualaSalida, 33,
-     "{Nombre} ha cuadrado la mano a {PaloB} que es {CualPaloSalida}. Esta jugada, agresiva y arriesgada, "
+     "{Nombre} ha cuadrado la mano a {PaloB}, que es {CualPaloSalida}. Esta jugada, agresiva y arriesgada, "
      "sólo estaría justificada por un juego muy fuerte de {PaloB} que le diera una seguridad casi completa "
      "de ganar la mano."},
     {cod::CuartaSalidaDobleSeguidaIgualaSalida, 66,

@@ -3,6 +3,7 @@
 #include "analisis_state.h"
 #include "codigos_analisis.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "poseedor.h"
 #include "texto_analisis.h"
@@ -213,11 +214,12 @@ enum Extension : int {
   RazonUnPalo,       // 213, by face B: the ends show one suit of the last tile
   RazonDosPalos,     // 213, by face B: they show both of its suits
   QueTieneLaDoble,   // 290: who holds the double still to come
+  QueTieneElMismo,   // 290: the mover holds it too
   GanaConLaDoble,    // 290: that double is its holder's last tile
 };
 
 constexpr Redaccion kExtensiones[] = {
-    {ConLaLlave, 100, " con la {FichaLlave}."},
+    {ConLaLlave, 100, " con el {FichaLlave}."},
     {GanaConLaLlave, 100, ", ganando además esta mano, porque esa ficha es la última que le queda."},
     {ConLaFicha, 100, " con el {FichaLlave}."},
     {ConLaFichaOpuesta, 100, " con el {FichaLlaveOpuesta}."},
@@ -232,6 +234,7 @@ constexpr Redaccion kExtensiones[] = {
     {RazonDosPalos, 100, ", ya que ha dejado en los dos lados de la cadena {PalosFicha} de su última ficha."},
 
     {QueTieneLaDoble, 100, " que tiene {PoseedorDoble}."},
+    {QueTieneElMismo, 100, " que también está en su mano."},
     {GanaConLaDoble, 100, " y, además, va a ganar la mano, porque esa doble es la última ficha que le queda."},
 };
 
@@ -250,7 +253,6 @@ enum Palabra : int {
   Podrian,
   Puede,
   Pueden,
-  ElMismo,
   A,
   Al,
   De,
@@ -270,7 +272,6 @@ constexpr Redaccion kPalabras[] = {
     {Podrian, 100, " podrían"},
     {Puede, 100, " puede"},
     {Pueden, 100, " pueden"},
-    {ElMismo, 100, "él mismo"},
     {A, 100, "a "},
     {Al, 100, "al "},
     {De, 100, "de "},
@@ -428,12 +429,10 @@ void AnotaLlavesYCierres(Valores& v) {
   Anota(v, "LaUltimaFicha",
         [] { return redaccion::LaUltimaFicha(redaccion::DobleFuera(FichaAnalizadaB, IndiceJugada)); });
   Anota(v, "DobleA", [] {
-    return Concuerda(FichaAnalizadaA, QStringLiteral("la "), QStringLiteral("el ")) + NombreNumero(FichaAnalizadaA) +
-           QStringLiteral(" doble");
+    return gramatica::Doble(FichaAnalizadaA);
   });
   Anota(v, "DobleB", [] {
-    return Concuerda(FichaAnalizadaB, QStringLiteral("la "), QStringLiteral("el ")) + NombreNumero(FichaAnalizadaB) +
-           QStringLiteral(" doble");
+    return gramatica::Doble(FichaAnalizadaB);
   });
 }
 
@@ -510,7 +509,8 @@ void ExtiendeLlaveCierre(int, const Valores& comunes) {
     const int poseedor = HallaPoseedorFicha(static_cast<vb::Integer>(b));
     if (!SabeQueLaTiene(poseedor, HallaIndiceFicha(static_cast<vb::Integer>(b)))) return;
     Valores v = comunes;
-    v[QStringLiteral("PoseedorDoble")] = poseedor == Mover() ? Dice(ElMismo) : redaccion::NombreJugador(poseedor);
-    if (Extiende(QueTieneLaDoble, 0, v) && FichasEnMano(poseedor) <= 1) Extiende(GanaConLaDoble, 0, v);
+    v[QStringLiteral("PoseedorDoble")] = redaccion::NombreJugador(poseedor);
+    const Extension quien = poseedor == Mover() ? QueTieneElMismo : QueTieneLaDoble;
+    if (Extiende(quien, 0, v) && FichasEnMano(poseedor) <= 1) Extiende(GanaConLaDoble, 0, v);
   });
 }

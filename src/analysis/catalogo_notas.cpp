@@ -5,6 +5,7 @@
 #include "analisis_state.h"
 #include "codigos_analisis.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "palos_salida.h"
 #include "player_state.h"
 #include "texto_analisis.h"
@@ -22,7 +23,7 @@ constexpr Redaccion kNotas[] = {
      "doble, porque con la ficha mixta que ha jugado ni ha abierto el palo fuerte de su compañero ni ha tapado un "
      "palo fuerte de los contrarios."},
     {cod::NotaSinDobleIgualado, 40,
-     "Con un {NumeroA} en cada lado de la cadena, {Sujeto} no ha aprovechado la ocasión de doblarse, y tampoco ha "
+     "Con {UnNumeroA} en cada lado de la cadena, {Sujeto} no ha aprovechado la ocasión de doblarse, y tampoco ha "
      "abierto el palo fuerte de su compañero ni ha usado la ficha mixta para cortar el palo fuerte de los "
      "contrarios, así que parece que no tiene la doble de ese palo."},
     {cod::NotaSinDobleIgualado, 60,
@@ -41,10 +42,10 @@ constexpr Redaccion kNotas[] = {
     // Only the last tiles fit the ends and the mover chose: he holds P1/P2. By the die.
     {cod::NotaTieneFichaCierre, 25,
      "Como las fichas que entran por los dos lados de la cadena son {UltimasFichas} y {Sujeto} ha pensado su "
-     "jugada, señal de que tenía donde elegir, es seguro que la ficha {FichaNota} la tiene este jugador."},
+     "jugada (señal de que tenía donde elegir), es seguro que tiene la ficha {FichaNota}."},
     {cod::NotaTieneFichaCierre, 50,
-     "Como las fichas que pueden jugarse por los dos extremos de la cadena son {UltimasFichas} y este jugador ha "
-     "pensado, es seguro que {Sujeto} tiene la ficha {FichaNota}."},
+     "Como las fichas que pueden jugarse por los dos extremos de la cadena son {UltimasFichas} y {Sujeto} ha "
+     "pensado la jugada, es seguro que tiene la ficha {FichaNota}."},
     {cod::NotaTieneFichaCierre, 75,
      "Las dos fichas que entran por ambos lados de la cadena son {UltimasFichas} y, como {Sujeto} ha pensado su "
      "jugada, no cabe duda de que la ficha {FichaNota} está en su poder."},
@@ -77,28 +78,28 @@ constexpr Redaccion kNotas[] = {
     // lacks it. By face A: 0; 1; 2; 3 to 4; 5 to 6.
     {cod::NotaSinDobleOtroExtremo, 1,
      "{SujetoM} no tiene la firme de {PaloOtroExtremo} y no se ha doblado a ese palo; si tuviera la doble, "
-     "correría el riesgo de que se la ahorcaran, así que no tiene la {DobleOtroExtremo}."},
+     "correría el riesgo de que se la ahorcaran, así que no tiene el {DobleOtroExtremo}."},
     {cod::NotaSinDobleOtroExtremo, 2,
      "{SujetoM} no se ha doblado a {PaloOtroExtremo} y, como sabemos que no tiene la firme de ese palo, si tuviera "
-     "la doble correría un grave riesgo de que se la ahorcaran; por tanto, no tiene la {DobleOtroExtremo}."},
+     "la doble correría un grave riesgo de que se la ahorcaran; por tanto, no tiene el {DobleOtroExtremo}."},
     {cod::NotaSinDobleOtroExtremo, 3,
      "Como {Sujeto} no tiene la última ficha del palo de {PaloOtroExtremo} y no se ha doblado a ese palo, con la "
-     "doble en la mano correría el riesgo de que se la ahorcaran, así que no tiene la {DobleOtroExtremo}."},
+     "doble en la mano correría el riesgo de que se la ahorcaran, así que no tiene el {DobleOtroExtremo}."},
     {cod::NotaSinDobleOtroExtremo, 5,
      "{SujetoM} parece que no tiene la llave del palo de {PaloOtroExtremo} y no se ha doblado a ese palo; si "
-     "tuviera la doble, correría el riesgo de que se la ahorcaran, por lo que no tiene la {DobleOtroExtremo}."},
+     "tuviera la doble, correría el riesgo de que se la ahorcaran, por lo que no tiene el {DobleOtroExtremo}."},
     {cod::NotaSinDobleOtroExtremo, 100,
      "Parece que {Sujeto} no tiene la llave del palo de {PaloOtroExtremo} y no se ha doblado a ese palo, cuando "
-     "con la doble en la mano correría el riesgo de que se la ahorcaran; por eso la doble de {PaloOtroExtremo}, "
-     "la {DobleOtroExtremo}, no la tiene él."},
+     "con la doble en la mano correría el riesgo de que se la ahorcaran; por eso no tiene la doble de "
+     "{PaloOtroExtremo}, el {DobleOtroExtremo}."},
 };
 
 // 156, the mover is the mano. First fragment by face A: 0 to 1, 2 to 3, 4 to 5, 6.
 constexpr Redaccion kPropiaPrimera[] = {
     {cod::NotaSinPaloManoPropia, 2, "{SujetoM} ha cortado su propio {TipoPalo} aunque es el mano actual,"},
-    {cod::NotaSinPaloManoPropia, 4, "{SujetoM} se tapa a sí mismo su {TipoPalo} siendo el mano,"},
+    {cod::NotaSinPaloManoPropia, 4, "{SujetoM} se tapa su propio {TipoPalo} siendo el mano,"},
     {cod::NotaSinPaloManoPropia, 6, "Aunque {Sujeto} es el mano actual, ha cortado su propio {TipoPalo},"},
-    {cod::NotaSinPaloManoPropia, 100, "Aunque el jugador mano es {Sujeto}, se ha tapado a sí mismo su {TipoPalo},"},
+    {cod::NotaSinPaloManoPropia, 100, "Aunque el jugador mano es {Sujeto}, ha tapado su propio {TipoPalo},"},
 };
 // Second fragment by face B: 0 to 1, 2 to 3, 4 to 6.
 constexpr Redaccion kPropiaSegunda[] = {
@@ -197,7 +198,8 @@ QString PaloMano(int P2) {
 std::optional<QString> Frase(std::span<const Redaccion> Tabla, int Codigo, int Clave, const Valores& v) {
   const Redaccion* r = redaccion::BuscaRedaccion(Tabla, Codigo, Clave);
   if (!r) return std::nullopt;
-  return redaccion::Rellena(r->texto, v);
+  r = redaccion::VariaDeLaJugadaAnterior(Tabla, r, IndiceJugada);
+  return redaccion::RellenaSinRepetir(Tabla, r, v, TextoAnalisis);
 }
 
 // One sentence in two fragments, appended only when both are whole.
@@ -224,6 +226,7 @@ bool RedactaNotaSituacion(int Codigo, int P1, int P2, const Valores& Comunes) {
   const int caraA = FichaAnalizadaA, caraB = FichaAnalizadaB;
   switch (Codigo) {
     case cod::NotaSinDobleIgualado:
+      Anota(v, "UnNumeroA", [&] { return gramatica::Concuerda(caraA, U("una "), U("un ")) + NombreNumero(caraA); });
       if (const auto f = Frase(kNotas, Codigo, DadoMano, v)) AnadeTextoAna(*f);
       return true;
     case cod::NotaTieneFichaCierre:

@@ -11,7 +11,7 @@ using redaccion::Redaccion;
 constexpr Redaccion kCatalogo[] = {
     // The first hand of the match opens with the double six.
     {cod::PrimeraSeisDobleObligado, 25,
-     "{Nombre} sale obligado al seis doble, porque es la primera mano de la partida."},
+     "{Nombre} debe salir con el seis doble, porque es la primera mano de la partida."},
     {cod::PrimeraSeisDobleObligado, 50,
      "{Nombre} tiene que salir con el seis doble, ya que es la primera mano de la partida."},
     {cod::PrimeraSeisDobleObligado, 75, "{Nombre} sale con el seis doble (Primera mano de la partida)."},

@@ -72,7 +72,7 @@ constexpr Redaccion kCortaRespetando[] = {
      ", además de respetar el palo abierto por el extremo opuesto, que es el palo {TipoRespeto} de su propia "
      "pareja."},
     {cod::CortaPaloRival, 4,
-     ", respetando asímismo la ficha del extremo opuesto, que mantiene abierto el palo {TipoRespeto} de su propia "
+     ", respetando asimismo la ficha del extremo opuesto, que mantiene abierto el palo {TipoRespeto} de su propia "
      "pareja."},
     {cod::CortaPaloRival, 6,
      ", respetando al mismo tiempo el palo de {PaloOtroExtremo}, que está en el otro extremo de la cadena y es el "
@@ -107,7 +107,8 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 std::optional<QString> Frase(std::span<const Redaccion> Tabla, int Codigo, int Clave, const Valores& v) {
   const Redaccion* r = redaccion::BuscaRedaccion(Tabla, Codigo, Clave);
   if (!r) return std::nullopt;
-  return redaccion::Rellena(r->texto, v);
+  r = redaccion::VariaDeLaJugadaAnterior(Tabla, r, IndiceJugada);
+  return redaccion::RellenaSinRepetir(Tabla, r, v, TextoAnalisis);
 }
 
 QString PaloRepetido() {
@@ -139,7 +140,8 @@ QString Abridor() {
   const Jugada& j = Explicada();
   const int mover = redaccion::Asiento(j.Jugador);
   const int abridor = redaccion::Asiento(j.UltimoOtroExtremo);
-  if (abridor == mover) return U("él mismo");
+  // The mover is the subject already: "antes" says it with no pronoun.
+  if (abridor == mover) return U("antes");
   if (abridor == Companero(mover)) return U("su compañero");
   return redaccion::NombreJugador(abridor);
 }

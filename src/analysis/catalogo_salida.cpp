@@ -10,19 +10,19 @@ using redaccion::Redaccion;
 // bound and not below the bound of the wording before it.
 constexpr Redaccion kSalida[] = {
     // The first hand of the match opens with the double six.
-    {cod::SalidaObligada, 100, "Tienes que salir obligado al seis doble."},
+    {cod::SalidaObligada, 100, "Tienes que salir con el seis doble."},
 
     // One double, alone in its suit: a mixed lead.
     {cod::SalidaDobleUnicoSolo, 33,
-     "Tienes un solo doble ({PrimerDoble}) y ninguna otra ficha de su palo. Nunca debes salir con él, porque te "
+     "Tienes una sola doble ({PrimerDoble}) y ninguna otra ficha de su palo. Nunca debes salir con ella, porque te "
      "quedarías a fallo de {PaloPrimerDoble} y confundirías a tu compañero, así que sal con la ficha mixta de tus "
      "palos más fuertes ({FichaSalida})."},
     {cod::SalidaDobleUnicoSolo, 66,
-     "Sal con la ficha mixta de tus palos más fuertes ({FichaSalida}). Tienes un solo doble ({PrimerDoble}), sin "
-     "ninguna otra ficha de su palo, y si salieras con él te quedarías a fallo de {PaloPrimerDoble} y confundirías "
+     "Sal con la ficha mixta de tus palos más fuertes ({FichaSalida}). Tienes una sola doble ({PrimerDoble}), sin "
+     "ninguna otra ficha de su palo, y si salieras con ella te quedarías a fallo de {PaloPrimerDoble} y confundirías "
      "a tu compañero."},
     {cod::SalidaDobleUnicoSolo, 100,
-     "Deberías salir con la ficha mixta de tus palos más fuertes ({FichaSalida}). Con un solo doble "
+     "Deberías salir con la ficha mixta de tus palos más fuertes ({FichaSalida}). Con una sola doble "
      "({PrimerDoble}) sin compañía no se sale nunca, porque, además de confundir al compañero, uno se quedaría a "
      "fallo de {PaloPrimerDoble}."},
 
@@ -123,45 +123,45 @@ constexpr Redaccion kSalida[] = {
     {cod::SalidaVariosDoblesMixtaAcompanada, 33,
      "Tienes {NumeroDobles} dobles{ListaDobles}. Una de ellas ({PrimerDoble}) está acompañada de {Companeras} "
      "fichas de su palo, pero {SegundaNo} está acompañada. Con tantas fichas, los contrarios no podrán ahorcarte "
-     "la {NumeroPrimerDoble} doble, así que la mejor salida es la ficha mixta mejor acompañada del palo largo "
+     "{ElPrimerDoble}, así que la mejor salida es la ficha mixta mejor acompañada del palo largo "
      "({FichaSalida})."},
     {cod::SalidaVariosDoblesMixtaAcompanada, 66,
      "Has cogido {NumeroDobles} dobles{ListaDobles}. Una ({PrimerDoble}) está acompañada de {Companeras} fichas de "
      "su palo, pero {SegundaNo} tiene compañía. Con tantas fichas de ese palo, los contrarios no te podrán ahorcar "
-     "la {NumeroPrimerDoble} doble, por lo que lo mejor es salir con la ficha mixta mejor acompañada del palo "
+     "{ElPrimerDoble}, por lo que lo mejor es salir con la ficha mixta mejor acompañada del palo "
      "largo ({FichaSalida})."},
     {cod::SalidaVariosDoblesMixtaAcompanada, 100,
      "Tienes {NumeroDobles} fichas dobles{ListaDobles}. Una de ellas ({PrimerDoble}) está acompañada de "
      "{Companeras} fichas de ese palo, pero {SegundaNo} está acompañada. Con esas fichas no hay peligro de que los "
-     "contrarios te ahorquen la {NumeroPrimerDoble} doble, de modo que la mejor salida es la ficha mixta mejor "
+     "contrarios te ahorquen {ElPrimerDoble}, de modo que la mejor salida es la ficha mixta mejor "
      "acompañada del palo largo ({FichaSalida})."},
 
     // As 909 with that mixed tile alone in its other suit: the first double.
     {cod::SalidaVariosDoblesMixtaSola, 33,
      "Tienes {NumeroDobles} dobles{ListaDobles}. Una de ellas ({PrimerDoble}) está acompañada de {Companeras} "
      "fichas de su palo, pero {SegundaNo} está acompañada. Con tantas fichas, los contrarios no podrán ahorcarte "
-     "la {NumeroPrimerDoble} doble, y la mejor salida sería la ficha mixta mejor acompañada del palo largo. Pero "
+     "{ElPrimerDoble}, y la mejor salida sería la ficha mixta mejor acompañada del palo largo. Pero "
      "ninguna mixta de {PaloPrimerDoble} está acompañada: salir con una de ellas sería salir a un fallo, así que "
      "debes jugar la doble del palo largo ({PrimerDoble})."},
     {cod::SalidaVariosDoblesMixtaSola, 66,
      "Has cogido {NumeroDobles} dobles{ListaDobles}. Una ({PrimerDoble}) está acompañada de {Companeras} fichas de "
      "su palo, pero {SegundaNo} tiene compañía. Con tantas fichas de ese palo, los contrarios no te podrán ahorcar "
-     "la {NumeroPrimerDoble} doble, y lo mejor sería salir con la ficha mixta mejor acompañada del palo largo. Sin "
+     "{ElPrimerDoble}, y lo mejor sería salir con la ficha mixta mejor acompañada del palo largo. Sin "
      "embargo, ninguna mixta de {PaloPrimerDoble} está acompañada; salir con una sería salir a un fallo, por lo "
      "que debes jugar la doble del palo largo ({PrimerDoble})."},
     {cod::SalidaVariosDoblesMixtaSola, 100,
      "Tienes {NumeroDobles} fichas dobles{ListaDobles}. Una de ellas ({PrimerDoble}) está acompañada de "
      "{Companeras} fichas de ese palo, pero {SegundaNo} está acompañada. Con esas fichas no hay peligro de que los "
-     "contrarios te ahorquen la {NumeroPrimerDoble} doble, y la mejor salida sería la ficha mixta mejor acompañada "
+     "contrarios te ahorquen {ElPrimerDoble}, y la mejor salida sería la ficha mixta mejor acompañada "
      "del palo largo. Pero la mejor mixta de {PaloPrimerDoble} no está acompañada, y salir con ella sería salir a "
      "un fallo, así que debes jugar la doble del palo largo ({PrimerDoble})."},
 
     // The first two doubles as accompanied: the double of the highest suit of that length.
     {cod::SalidaVariosDoblesIgualLargo, 33,
-     "Tienes {NumeroDobles} dobles{ListaDobles} y {Empatadas} estan acompañadas del mismo número de fichas de su "
+     "Tienes {NumeroDobles} dobles{ListaDobles} y {Empatadas} están acompañadas del mismo número de fichas de su "
      "palo ({Companeras} cada una). Sal con la doble del palo más alto, la que más puntos tiene ({FichaSalida})."},
     {cod::SalidaVariosDoblesIgualLargo, 66,
-     "Tienes {NumeroDobles} fichas dobles{ListaDobles} y {Empatadas} estan acompañadas por el mismo número de "
+     "Tienes {NumeroDobles} fichas dobles{ListaDobles} y {Empatadas} están acompañadas por el mismo número de "
      "fichas de su palo ({Companeras} cada una). Lo mejor es salir con la doble del palo más alto, que es la de "
      "más puntos ({FichaSalida})."},
     {cod::SalidaVariosDoblesIgualLargo, 100,

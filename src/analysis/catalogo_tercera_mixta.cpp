@@ -41,16 +41,16 @@ constexpr Variante kMixtaSobreUnaSalida[] = {
      "dejaría abiertos los dos palos con los que salió su compañero e impediría que el siguiente jugador igualara "
      "a {PaloB} para intentar hacer pasar al compañero que salió."},
     {60,
-     "{Nombre} juega una ficha mixta, por lo que debemos pensar que no tiene el doble de {PaloOtroExtremo}, que "
+     "{Nombre} juega una ficha mixta, por lo que debemos pensar que no tiene la doble de {PaloOtroExtremo}, que "
      "dejaría abiertos los dos palos de la salida e impediría, además, que el siguiente jugador igualara a "
      "{PaloB} para intentar hacer pasar al compañero que salió."},
     {90,
-     "{Nombre} ha jugado una ficha mixta. Se supone que no tiene el doble de {PaloOtroExtremo}, con el que "
+     "{Nombre} ha jugado una ficha mixta. Se supone que no tiene la doble de {PaloOtroExtremo}, con la que "
      "seguirían abiertos los dos palos de la salida de su compañero y que no daría opción a los contrarios, en "
      "la siguiente jugada, de intentar hacer pasar a su compañero igualando la cadena a {PaloB}."},
     {100,
-     "{Nombre} juega una ficha mixta. Podemos pensar que no tiene el doble de {PaloOtroExtremo}, ya que al "
-     "jugarlo seguiría dejando abiertos los dos palos de la salida y no permitiría a los contrarios intentar, en "
+     "{Nombre} juega una ficha mixta. Podemos pensar que no tiene la doble de {PaloOtroExtremo}, ya que al "
+     "jugarla seguiría dejando abiertos los dos palos de la salida y no permitiría a los contrarios intentar, en "
      "la siguiente jugada, perjudicar a su compañero igualando a {PaloB}."},
 };
 
@@ -83,8 +83,8 @@ constexpr Variante kSobreElContrario[] = {
      "la salida."},
     {40,
      "{Nombre} ha jugado sobre la ficha que acaba de poner el contrario, respetando la salida de su compañero y "
-     "permitiéndole volver a jugar a {PaloOtroExtremo} en su próximo turno. Entendemos que no tiene la "
-     "{FichaIguala}, con la que habría podido igualar la mano a ese palo de la salida sin esperar a su compañero."},
+     "permitiéndole volver a jugar a {PaloOtroExtremo} en su próximo turno. Entendemos que no tiene el "
+     "{FichaIguala}, con el que habría podido igualar la mano a ese palo de la salida sin esperar a su compañero."},
     {60,
      "Suponemos que {Nombre} no tiene la ficha {FichaIguala}, con la que podría haber igualado a "
      "{PaloOtroExtremo}. Al colocar esta {ClaseFicha} sobre la ficha del contrario, deja abierta la posibilidad "
@@ -96,7 +96,7 @@ constexpr Variante kSobreElContrario[] = {
     {100,
      "{Nombre} ha jugado una ficha {ClaseFicha} sobre la que había puesto el contrario y ha dejado abierto el "
      "palo de salida de su compañero, a la espera de que este repita el palo de {PaloOtroExtremo}, ya que damos "
-     "por hecho que no tiene la {FichaIguala}, con la que habría podido igualar por su cuenta la cadena a ese "
+     "por hecho que no tiene el {FichaIguala}, con el que habría podido igualar por su cuenta la cadena a ese "
      "palo de salida."},
 };
 
@@ -105,7 +105,7 @@ constexpr Variante kSobreElContrario[] = {
 constexpr Variante kTapaSalida[] = {
     {20,
      "{Nombre} ha tapado el palo de {PaloA}, que era uno de los dos palos de la salida del compañero. Debemos "
-     "suponer que no le queda otro remedio, porque no tiene {PaloOtroExtremo} ni el doble de {PaloA}."},
+     "suponer que no le queda otro remedio, porque no tiene {PaloOtroExtremo} ni la doble de {PaloA}."},
     {40,
      "{Nombre} ha cortado {ElNumeroA} de la salida del compañero. Debemos pensar que lo hace por obligación, al "
      "no tener {NingunOtroExtremo} ni la ficha doble de {PaloA}."},

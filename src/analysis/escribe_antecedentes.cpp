@@ -235,6 +235,7 @@ std::array<QString, 7> LineasTablaAntecedentes() {
 
 void EscribeAntecedentes() {
   VaciaTextoAnalisis();
+  RedaccionesUsadas.clear();
   for (int n = 1; n <= NumeroJugada - 1; ++n) {
     IndiceJugada = static_cast<vb::Integer>(n);
     RedactaAnalisis(cod::CabeceraJugada, 0, 0, 0, 0);

@@ -18,7 +18,7 @@ enum Frase { MismoJugador, Unidor, TresPosibles };
 constexpr redaccion::Redaccion kFrases[] = {
     {MismoJugador, 100, "este mismo jugador"},
     {Unidor, 100, " o "},
-    {TresPosibles, 100, "el jugador que tenga la {Ficha}"},
+    {TresPosibles, 100, "el jugador que tenga el {Ficha}"},
 };
 
 QString Texto(Frase f, const redaccion::Valores& v = {}) {

@@ -15,7 +15,9 @@ std::optional<QString> Redacta(std::span<const redaccion::Redaccion> Catalogo, i
 }
 
 bool Escribe(std::span<const redaccion::Redaccion> Catalogo, int Clave, int Eleccion, const redaccion::Valores& v) {
-  const auto frase = Redacta(Catalogo, Clave, Eleccion, v);
+  // A whole sentence already written takes another wording of its code.
+  const auto frase = redaccion::RellenaSinRepetir(Catalogo, redaccion::BuscaRedaccion(Catalogo, Clave, Eleccion), v,
+                                                  TextoAnalisis);
   if (!frase) return false;
   AnadeTextoAna(*frase);
   return true;

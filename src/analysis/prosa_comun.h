@@ -15,7 +15,8 @@
 namespace prosa {
 
 // Finds the wording of Clave whose band holds Eleccion, fills it and appends
-// it whole; false, with nothing written, when the catalogue has no such
+// it whole (another wording of Clave when the text already holds that very
+// sentence); false, with nothing written, when the catalogue has no such
 // wording or a placeholder is missing.
 bool Escribe(std::span<const redaccion::Redaccion> Catalogo, int Clave, int Eleccion, const redaccion::Valores& v);
 

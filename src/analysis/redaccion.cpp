@@ -1,6 +1,8 @@
 #include "redaccion.h"
 
+#include "analisis_state.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "nombres.h"
 #include "tiles.h"
 
@@ -26,6 +28,79 @@ const Redaccion* BuscaRedaccion(std::span<const Redaccion> Catalogo, int Codigo,
   return ultima;
 }
 
+namespace {
+
+// The names of a wording's placeholders, optional ones marked as written.
+QStringList Huecos(const char* Texto) {
+  QStringList nombres;
+  const QString t = QString::fromUtf8(Texto);
+  for (qsizetype i = t.indexOf(u'{'); i >= 0; i = t.indexOf(u'{', i + 1)) {
+    const qsizetype j = t.indexOf(u'}', i);
+    if (j < 0) break;
+    nombres << t.mid(i + 1, j - i - 1);
+  }
+  nombres.sort();
+  return nombres;
+}
+
+}  // namespace
+
+const Redaccion* VariaDeLaJugadaAnterior(std::span<const Redaccion> Catalogo, const Redaccion* r, int Jugada) {
+  if (!r || Catalogo.empty()) return r;
+  const std::pair<const void*, int> clave{Catalogo.data(), r->codigo};
+  const auto usada = RedaccionesUsadas.find(clave);
+  if (usada != RedaccionesUsadas.end() && usada->second.jugada == Jugada - 1 && usada->second.redaccion == r) {
+    const QStringList huecos = Huecos(r->texto);
+    const auto n = static_cast<qsizetype>(Catalogo.size());
+    const qsizetype propia = r - Catalogo.data();
+    for (qsizetype k = 1; k < n; ++k) {
+      const Redaccion& otra = Catalogo[static_cast<std::size_t>((propia + k) % n)];
+      if (otra.codigo == r->codigo && Huecos(otra.texto) == huecos) {
+        r = &otra;
+        break;
+      }
+    }
+  }
+  RedaccionesUsadas[clave] = {Jugada, r};
+  return r;
+}
+
+namespace {
+
+// A whole sentence: a capital first (after the frame's blank) and a full stop last.
+bool EsFrase(const QString& t) {
+  const QString f = t.trimmed();
+  return f.size() > 1 && f[0].isUpper() && f.endsWith(u'.');
+}
+
+// Whether Escrito already says one of the sentences of Frase, word for word
+// (without its full stop, which a clause may have taken since).
+bool YaDicha(const QString& Frase, QStringView Escrito) {
+  for (QString f : Frase.trimmed().split(QStringLiteral(". "))) {
+    if (f.endsWith(u'.')) f.chop(1);
+    if (f.size() > 1 && Escrito.contains(f)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<QString> RellenaSinRepetir(std::span<const Redaccion> Catalogo, const Redaccion* r, const Valores& v,
+                                         QStringView Escrito) {
+  if (!r) return std::nullopt;
+  const auto propia = Rellena(r->texto, v);
+  if (!propia || !EsFrase(*propia) || !YaDicha(*propia, Escrito)) return propia;
+  const auto n = static_cast<qsizetype>(Catalogo.size());
+  const qsizetype desde = r - Catalogo.data();
+  for (qsizetype k = 1; k < n; ++k) {
+    const Redaccion& otra = Catalogo[static_cast<std::size_t>((desde + k) % n)];
+    if (otra.codigo != r->codigo) continue;
+    const auto frase = Rellena(otra.texto, v);
+    if (frase && EsFrase(*frase) && !YaDicha(*frase, Escrito)) return frase;
+  }
+  return propia;
+}
+
 std::optional<QString> Rellena(QStringView Plantilla, const Valores& v) {
   QString salida;
   salida.reserve(Plantilla.size() + 64);
@@ -48,7 +123,8 @@ std::optional<QString> Rellena(QStringView Plantilla, const Valores& v) {
     else if (!opcional) return std::nullopt;
     i = cierra + 1;
   }
-  return salida;
+  // A value that brings its article after "a" or "de" reads "al", "del".
+  return gramatica::AjustaConjunciones(gramatica::Contrae(salida));
 }
 
 std::optional<QString> Rellena(const char* PlantillaUtf8, const Valores& v) {

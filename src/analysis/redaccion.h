@@ -37,6 +37,12 @@ int Banda(int Dado, std::initializer_list<int> Limites);
 // no wording for that code.
 const Redaccion* BuscaRedaccion(std::span<const Redaccion> Catalogo, int Codigo, int Dado);
 
+// The wording r of Catalogo for the play Jugada, or, when the play before it
+// took r for the same code, the next wording of that code that names the same
+// placeholders (there may be none: r stays). Notes the one given, so
+// consecutive plays read differently wherever the catalogue allows.
+const Redaccion* VariaDeLaJugadaAnterior(std::span<const Redaccion> Catalogo, const Redaccion* r, int Jugada);
+
 // The values of the placeholders. A value that could not be computed is left
 // out, and an empty one counts as missing.
 using Valores = std::map<QString, QString>;
@@ -47,6 +53,13 @@ using Valores = std::map<QString, QString>;
 // or comma: missing or empty, it writes nothing and the sentence stands.
 std::optional<QString> Rellena(QStringView Plantilla, const Valores& v);
 std::optional<QString> Rellena(const char* PlantillaUtf8, const Valores& v);
+
+// The wording r filled with v; when that is a whole sentence that Escrito
+// already holds word for word, the first other wording of r's code that v
+// fills whose sentence Escrito does not hold (r's own when every one is
+// there). Nothing when r cannot be filled.
+std::optional<QString> RellenaSinRepetir(std::span<const Redaccion> Catalogo, const Redaccion* r, const Valores& v,
+                                         QStringView Escrito);
 
 // Runs Calcula and keeps its answer under Nombre; a look-up that fails leaves
 // the placeholder out.

@@ -3,6 +3,7 @@
 #include "catalogo_salida.h"
 #include "drawing_state.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
@@ -95,7 +96,7 @@ Valores ValoresSalida() {
   if (D >= 1 && D <= 6) {
     Anota(v, "PrimerDoble", [] { return redaccion::FichaEnCifras(PaloDoble(1), PaloDoble(1)); });
     Anota(v, "PaloPrimerDoble", [] { return redaccion::NombrePalo(PaloDoble(1)); });
-    Anota(v, "NumeroPrimerDoble", [] { return redaccion::NombreNumero(PaloDoble(1)); });
+    Anota(v, "ElPrimerDoble", [] { return gramatica::Doble(PaloDoble(1)); });
     Anota(v, "Companeras", [] {
       const int n = Largo(PaloDoble(1)) - 1;
       return n >= 1 ? QString::number(n) : QString();

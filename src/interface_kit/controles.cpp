@@ -1,5 +1,6 @@
 #include "controles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls.h"
@@ -110,21 +111,32 @@ void DibujaPulsador(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Pulsa
     copia(s, 0, 0, 131, 23, 0, fila);
   }
   copia(s, w - 2, 0, 2, 23, 129, fila);
-  EscribeTextoEspaciado(s, TitulosControles(Id));
+  vb::Long tope = 6;
+  if (Id >= kPrimerPulsadorSeccion && Id <= kUltimoPulsadorSeccion)
+    for (vb::Integer k = kPrimerPulsadorSeccion; k <= kUltimoPulsadorSeccion; ++k)
+      tope = std::min(tope, HuecoEspaciado(s, TitulosControles(k)));
+  EscribeTextoEspaciado(s, TitulosControles(Id), tope);
   Pic.refresh();
   PoneCursor(Pic, kCursorMano);
   if (ConSonido != 0) ReproduceSonido(0, Pulsado ? SonidoPulsar : SonidoSoltar);
   if (Pulsado) Espera(210);
 }
 
-void EscribeTextoEspaciado(platform::Surface& Pic, const QString& Texto) {
+vb::Long HuecoEspaciado(const platform::Surface& Pic, const QString& Texto) {
+  const int n = static_cast<int>(Texto.size());
+  double t = 0;
+  for (const QChar c : Texto) t += Pic.textWidth(QString(c));
+  return vb::intDiv(Pic.width() - t, n + 3);
+}
+
+void EscribeTextoEspaciado(platform::Surface& Pic, const QString& Texto, vb::Long HuecoMaximo) {
   const int n = static_cast<int>(Texto.size());
   const double w = Pic.width();
   double t = 0;
   for (const QChar c : Texto) t += Pic.textWidth(QString(c));
-  vb::Long hueco = vb::intDiv(w - t, n + 3);
+  vb::Long hueco = HuecoEspaciado(Pic, Texto);
+  if (hueco > std::min<vb::Long>(6, HuecoMaximo)) hueco = std::min<vb::Long>(6, HuecoMaximo);
   if (hueco < 0) hueco = 0;
-  if (hueco > 6) hueco = 6;
   const vb::Long x0 = vb::intDiv(w - t - static_cast<double>(n - 1) * hueco, 2) - 1;
   for (int pasada = 0; pasada <= 1; ++pasada) {
     Pic.foreColor = pasada == 0 ? 0xFFFFFF : 0xFF0000;

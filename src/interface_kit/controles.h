@@ -28,8 +28,15 @@ void DibujaBuleano(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Valor)
 // in view for 210 ms (scaled by Velocidad). Orientacion is always 0 (horizontal).
 void DibujaPulsador(platform::PictureBox& Pic, vb::Integer Id, vb::Boolean Pulsado, vb::Integer ConSonido,
                     vb::Integer Orientacion);
-// A centred caption whose letters stand up to 6 px apart, blue with a white edge.
-void EscribeTextoEspaciado(platform::Surface& Pic, const QString& Texto);
+// A centred caption whose letters stand up to 6 px apart (at most HuecoMaximo),
+// blue with a white edge.
+void EscribeTextoEspaciado(platform::Surface& Pic, const QString& Texto, vb::Long HuecoMaximo = 6);
+// The gap between letters EscribeTextoEspaciado gives Texto on Pic, before any cap.
+vb::Long HuecoEspaciado(const platform::Surface& Pic, const QString& Texto);
+// The analysis window's section buttons stand side by side: their captions
+// share one gap, the one the longest of them gets.
+constexpr vb::Integer kPrimerPulsadorSeccion = 71;
+constexpr vb::Integer kUltimoPulsadorSeccion = 73;
 
 // ---- Selector (1..36) ----
 void DibujaSelector(platform::PictureBox& Pic, vb::Integer Id, vb::Integer Valor);

@@ -14,6 +14,7 @@ vb::Long InicioConclusiones = 0;
 vb::Integer PoseedorFicha = 0;
 vb::Integer NumeroPosiblesPoseedores = 0;
 constinit QString FrasePoseedor;
+std::map<std::pair<const void*, int>, RedaccionUsada> RedaccionesUsadas;
 
 void ReiniciaEstadoAnalisis() {
   TextoAnalisis.clear();
@@ -30,4 +31,5 @@ void ReiniciaEstadoAnalisis() {
   PoseedorFicha = 0;
   NumeroPosiblesPoseedores = 0;
   FrasePoseedor.clear();
+  RedaccionesUsadas.clear();
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <map>
+#include <utility>
+
 #include "vb.h"
 
 // The analysis text, its only store: CR LF counts as two characters and an
@@ -37,6 +40,16 @@ extern vb::Integer FraseAvisoCierre;
 // analysis window's jump buttons go there.
 extern vb::Long InicioOpciones;
 extern vb::Long InicioConclusiones;
+
+// The wording each antecedent code last took, by its catalogue and code: the
+// play and the wording. The next play that writes the code takes another
+// wording when it has one, so consecutive plays never read word for word
+// alike. Emptied when the antecedents start again.
+struct RedaccionUsada {
+  int jugada = 0;
+  const void* redaccion = nullptr;
+};
+extern std::map<std::pair<const void*, int>, RedaccionUsada> RedaccionesUsadas;
 
 // ---- The last NombraPoseedorFicha ----
 extern vb::Integer PoseedorFicha;             // the seat known to hold (or to have played) the tile; 0 none

@@ -14,6 +14,7 @@
 #include "cuerpos_conclusion.h"
 #include "cuerpos_opcion.h"
 #include "decision.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "player_hooks.h"
 #include "texto_analisis.h"
@@ -22,12 +23,8 @@ namespace {
 
 const QString SL = QStringLiteral("\r\n");
 
-// Blanks the wordings themselves put twice: the estimate's "  Ellos", and the
-// comments that open with a blank of their own after the frame's.
-bool DobleBlancoPropio(int Codigo, const QString& t) {
-  return Codigo == cod::OpcionCompaneroPuedeRepetir || Codigo == cod::OpcionEntradaCompaneroPosible ||
-         t.contains(QStringLiteral("  Ellos: "));
-}
+// The estimate's "  Ellos" is a table's two blanks.
+bool DobleBlancoPropio(int, const QString& t) { return t.contains(QStringLiteral("  Ellos: ")); }
 
 struct Lectura {
   std::set<int> escritos;  // codes that wrote something
@@ -64,6 +61,25 @@ void LeeTexto(const QString& t) {
   EXPECT_EQ(t.mid(InicioConclusiones - 4, 6), SL + SL + SL) << s;
   if (NumeroJugada > 1) EXPECT_LT(t.indexOf(QStringLiteral("ANTECEDENTES DEL JUEGO")), opciones) << s;
   const QString tramo = t.mid(opciones, t.indexOf(QStringLiteral("  Orden de preferencia")) - opciones);
+  // The antecedents and the conclusions say a sentence once, each option's
+  // paragraph too; every line of prose reads as Spanish.
+  const QString antecedentes = t.left(opciones);
+  QStringList partes = t.mid(opciones, conclusiones - opciones).split(SL);
+  partes << antecedentes << tramo.mid(conclusiones - opciones);
+  for (const QString& parte : partes)
+    for (const std::string& f : prueba::FrasesRepetidas(parte)) ADD_FAILURE() << "said twice: " << f << "\n" << s;
+  const QStringList lineas = antecedentes.split(SL);
+  for (qsizetype k = 0; k + 1 < lineas.size(); ++k)
+    if (lineas[k].startsWith(QStringLiteral("Jugada ")) && !lineas[k + 1].isEmpty())
+      for (const std::string& f : prueba::FaltasDeEspanol(lineas[k + 1])) ADD_FAILURE() << f << ": " << lineas[k + 1].toStdString();
+  for (const QString& linea : tramo.split(SL)) {
+    if (linea.isEmpty() || linea.contains(QStringLiteral("====")) || linea.contains(QStringLiteral("OPCIONES DE")) ||
+        linea.contains(QStringLiteral("CONCLUSIONES DEL")))
+      continue;
+    const QString prosa = linea.startsWith(u'[') ? linea.mid(linea.indexOf(QStringLiteral("]:")) + 3) : linea;
+    if (prosa.isEmpty()) continue;
+    for (const std::string& f : prueba::FaltasDeEspanol(prosa)) ADD_FAILURE() << f << ": " << linea.toStdString();
+  }
   for (QString linea : tramo.split(SL)) {
     while (linea.endsWith(u' ')) linea.chop(1);
     if (linea.isEmpty() || linea.contains(QStringLiteral("====")) || linea.contains(QStringLiteral("OPCIONES DE")) ||

@@ -9,6 +9,7 @@
 
 #include "corredor.h"
 #include "escribe_antecedentes.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "texto_analisis.h"
 
@@ -45,13 +46,7 @@ std::string FaltasDe(const QString& frases) {
   if (frases.contains(u'{') || frases.contains(u'}')) falta("empty placeholder");
   if (frases.contains(U(" .")) || frases.contains(U(" ,"))) falta("blank before a full stop or comma");
   if (frases.contains(U("..")) || frases.contains(U(",.")) || frases.contains(U(".,"))) falta("doubled stop");
-  // Two blanks only where a code wrote nothing after its frame's blank: after a
-  // full stop, or before any sentence of the play.
-  for (qsizetype i = frases.indexOf(U("  ")); i >= 0; i = frases.indexOf(U("  "), i + 1)) {
-    qsizetype k = i;
-    while (k > 0 && frases[k - 1] == u' ') --k;
-    if (k > 0 && frases[k - 1] != u'.') falta("double blank inside a sentence");
-  }
+  for (const std::string& f : prueba::FaltasDeEspanol(frases)) falta(f.c_str());
   if (!frases.trimmed().isEmpty() && !frases.trimmed().endsWith(u'.')) falta("sentence left open");
   return faltas;
 }
@@ -78,6 +73,7 @@ TEST(AntecedentesEnPartidas, EveryTurnOfASeatByHandReadsWholeOverManyHands) {
       EXPECT_TRUE(faltas.empty()) << faltas << "\n" << lineas[k].toStdString() << "\n"
                                   << lineas[k + 1].toStdString();
     }
+    for (const std::string& f : prueba::FrasesRepetidas(t)) ADD_FAILURE() << "said twice: " << f;
     for (int n = 1; n < NumeroJugada; ++n)
       for (const CodigoEnviado& e : CodigosJugada(n)) enviados.insert(e.Codigo);
   };

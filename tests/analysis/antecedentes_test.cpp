@@ -76,16 +76,16 @@ TEST(CabeceraJugada, TheHeaderLeavesTheSubjectCounterAlone) {
   EXPECT_EQ(ContadorSujeto, 5);
 }
 
-TEST(MarcoAntecedente, ACodeThatWritesNothingStillLeavesItsBlankAndTakesItsTurn) {
+TEST(MarcoAntecedente, ACodeThatWritesNothingTakesItsBlankBackAndStillTakesItsTurn) {
   ManoDeDiez();
   // No seat's last tile is known: 213 and 218 write nothing.
   prueba::Explica(5, {cod::PosibilitaEntrada});
   const QString cabecera = TextoAnalisis;
   EXPECT_EQ(ContadorSujeto, 1);  // the first sentence: no blank before it
   RedactaAnalisis(cod::CortaPaloRival, 0, 0, 0, 0);
-  EXPECT_EQ(TextoAnalisis, cabecera + " ");
+  EXPECT_EQ(TextoAnalisis, cabecera);
   RedactaAnalisis(cod::CortaRama, 0, 0, 0, 0);
-  EXPECT_EQ(TextoAnalisis, cabecera + "  ");
+  EXPECT_EQ(TextoAnalisis, cabecera);
   EXPECT_EQ(ContadorSujeto, 3);
 }
 
@@ -104,12 +104,12 @@ TEST(MarcoAntecedente, TheSubjectAlternatesBetweenTheNameAndThisPlayer) {
   }
 }
 
-TEST(MarcoAntecedente, TheSecondCodeOfAPlayStartsAfterOneBlank) {
+TEST(MarcoAntecedente, TheSecondCodeOfAPlayOpensTheLineWhenTheFirstSaidNothing) {
   ManoDeDiez();
   DadoMano = 80;
   prueba::Explica(2, {cod::PosibilitaEntrada, cod::SegundaTrasSalidaDoble});
   EXPECT_TRUE(TextoAnalisis.endsWith(
-      U("]\r\n Al poner de cara el palo de cuatros, Íñigo le indica a su compañero que es fuerte en él: quien "
+      U("]\r\nAl poner de cara el palo de cuatros, Íñigo le indica a su compañero que es fuerte en él: quien "
         "tapa una doble pone de cara un palo que pueda hacer daño a los contrarios, así que es uno de sus "
         "mejores palos.")))
       << TextoAnalisis.toStdString();
@@ -122,7 +122,7 @@ struct Variante {
 
 TEST(PrimerasJugadas, TheDieChoosesTheWordingStrictlyBelowEachBound) {
   const std::vector<Variante> casos = {
-      {24, "Lucía sale obligado al seis doble"},
+      {24, "Lucía debe salir con el seis doble"},
       {25, "Lucía tiene que salir con el seis doble"},
       {74, "Lucía sale con el seis doble (Primera mano de la partida)."},
       {75, "Como es la primera mano de la partida, sale Lucía con el seis doble."},

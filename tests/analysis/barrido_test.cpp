@@ -11,6 +11,7 @@
 
 #include "catalogo_control.h"
 #include "catalogo_primeras.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "texto_analisis.h"
 
@@ -98,6 +99,7 @@ TEST(Barrido, EveryWordingReadsWholeOnEveryBandAndSuit) {
       for (const char* mal : {"el blanca", "el único blanca", "la única uno", "la única dos", "la única tres",
                               "la única cuatro", "la única cinco", "la única seis", "ningún blanca"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(mal))) << s;
+      for (const std::string& f : prueba::FaltasDeEspanol(t)) ADD_FAILURE() << f << ": " << s;
       distintas.insert(t);
     }
     EXPECT_EQ(distintas.size(), DadosDe(m.codigo).size() / 2) << m.nombre << ": each band its own wording";
@@ -117,6 +119,7 @@ void LeeEntera(const QString& t) {
   EXPECT_FALSE(t.contains(QStringLiteral("..")) || t.contains(QStringLiteral(",,"))) << s;
   for (const char* mal : {"el blanca", "la uno", "la dos", "la tres", "la cuatro", "la cinco", "la seis", "más más"})
     EXPECT_FALSE(t.contains(QString::fromUtf8(mal))) << s;
+  for (const std::string& f : prueba::FaltasDeEspanol(t)) ADD_FAILURE() << f << ": " << s;
 }
 
 // The body of codes for play n after its header; Prepara sets up plays 1..n.

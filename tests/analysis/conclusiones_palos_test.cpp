@@ -150,7 +150,7 @@ TEST(ConclusionesPalos, FirstWordingsAsTheyStand) {
   const Caso casos[] = {
       {cod::ConclusionSueltaDoble, 1, 1,
        " Doblándote a unos soltarías una ficha que te puede costar más trabajo jugarla posteriormente. Además, no "
-       "hay otra opción que destaque substancialmente sobre esta."},
+       "hay otra opción que destaque sustancialmente sobre esta."},
       {cod::ConclusionSueltaDoble, 6, 6,
        " Como no hay ninguna ficha que destaque sobre el seis doble, si te doblas a seises te quitas de encima una "
        "ficha alta que más adelante te costaría más colocar."},
@@ -185,8 +185,8 @@ TEST(ConclusionesPalos, PartnersLastTileHigherFaceFirst) {
   Elige(1, 3, 5);
   UltimaFichaConocida(3) = HallaIndiceFicha(3, 4);
   EXPECT_EQ(Conclusion(cod::ConclusionAbreParaCompanero),
-            QString::fromUtf8(" La opción más favorable sería jugar la 1/3, con la que abres el palo de treses para "
-                              "que tu compañero gane la mano con la 4/3."));
+            QString::fromUtf8(" La opción más favorable sería jugar el 1/3, con el que abres el palo de treses para "
+                              "que tu compañero gane la mano con el 4/3."));
   Elige(2, 2, 4);
   UltimaFichaConocida(3) = HallaIndiceFicha(2, 4);
   EXPECT_EQ(Conclusion(cod::ConclusionDobleParaUltimaCompanero),
@@ -194,7 +194,7 @@ TEST(ConclusionesPalos, PartnersLastTileHigherFaceFirst) {
                               "como a tu compañero le queda la ficha que coincide con esos palos (4/2), te "
                               "asegurarías de que ganara la mano con total seguridad."));
   UltimaFichaConocida(3) = 0;  // unknown: nothing to say
-  EXPECT_EQ(Conclusion(cod::ConclusionDobleParaUltimaCompanero), QStringLiteral(" "));
+  EXPECT_EQ(Conclusion(cod::ConclusionDobleParaUltimaCompanero), QString());
 }
 
 TEST(ConclusionesPalos, EndsAgreeWithThePartnersTileByHowItGoesOut) {
@@ -204,7 +204,7 @@ TEST(ConclusionesPalos, EndsAgreeWithThePartnersTileByHowItGoesOut) {
     UltimaFichaConocida(3) = HallaIndiceFicha(3, 5);
     Criterio(crit::TipoEntrada, tipo);
     EXPECT_EQ(Conclusion(cod::ConclusionPuntasParaCompanero),
-              QStringLiteral(" Deberías jugar la 1/3 porque dejarías en ambos extremos de la cadena ") +
+              QStringLiteral(" Deberías jugar el 1/3 porque dejarías en ambos extremos de la cadena ") +
                   QString::fromUtf8(concordancia) +
                   QString::fromUtf8(" de la última ficha de tu compañero (5/3), y te asegurarías de que ganara la "
                                     "mano."));
@@ -216,18 +216,18 @@ TEST(ConclusionesPalos, CountOfThePartnersPossibleTilesOnlyInTheLaterWordings) {
   Criterio(crit::FichasPosiblesEntrada, 3);
   DadoMano = 32;
   EXPECT_EQ(Conclusion(cod::ConclusionCompaneroSaleSeguro),
-            QString::fromUtf8(" Deberías jugar la 1/3 porque, tenga la que tenga tu compañero, seguro que pondría su "
+            QString::fromUtf8(" Deberías jugar el 1/3 porque, tenga la que tenga tu compañero, seguro que pondría su "
                               "última ficha para ganar la mano con total seguridad."));
   for (int dado : {33, 65, 66, 99}) {
     DadoMano = static_cast<vb::Integer>(dado);
     const QString t = Conclusion(cod::ConclusionCompaneroSaleSeguro);
-    EXPECT_TRUE(t.startsWith(QStringLiteral(" Si juegas la 1/3")) && t.contains(QStringLiteral("tres posibles fichas")))
+    EXPECT_TRUE(t.startsWith(QStringLiteral(" Si juegas el 1/3")) && t.contains(QStringLiteral("tres posibles fichas")))
         << t.toStdString();
   }
   Criterio(crit::FichasPosiblesEntrada, 1);
   EXPECT_TRUE(Conclusion(cod::ConclusionCompaneroSaleSeguro).contains(QString::fromUtf8("la única posible ficha")));
   Criterio(crit::FichasPosiblesEntrada, 0);  // no count to say: the wording without it
-  EXPECT_TRUE(Conclusion(cod::ConclusionCompaneroSaleSeguro).startsWith(QStringLiteral(" Deberías jugar la 1/3")));
+  EXPECT_TRUE(Conclusion(cod::ConclusionCompaneroSaleSeguro).startsWith(QStringLiteral(" Deberías jugar el 1/3")));
 }
 
 // --- The sweep ---

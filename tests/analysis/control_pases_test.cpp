@@ -42,7 +42,7 @@ struct Pase {
 
 TEST(Pasa, NamesTheSuitsOfBothEndsOrOneAndTellsARepeatBySeatAndEndsInEitherOrder) {
   const Pase casos[] = {
-      {4, 4, 2, 6, 6, "José pasa a cuatros: no le queda ninguna ficha que jugar."},
+      {4, 4, 2, 6, 6, "José pasa a cuatros: no tiene ninguna ficha que pueda colocar."},
       {1, 4, 2, 6, 6, "José pasa, luego no tiene unos ni cuatros."},
       {0, 3, 2, 6, 6, "José ha pasado, así que no puede jugar a blancas ni treses."},
       {2, 2, 2, 6, 6, "José ha pasado. No tiene doses."},

@@ -70,12 +70,12 @@ const std::vector<Cuerpo>& Cuerpos() {
         cod::CuartaSegundaDobleNoTapa, cod::CuartaPasaTerceraNoTapa, cod::CuartaTerceraDobleNoTapa,
         cod::CuartaSeguidaNoTapa},
        {
-           {25, {"Si José no corta la salida del contrario", "cincos", " (la 2/5)", "Lucía", "doses"}},
+           {25, {"Si José no corta la salida del contrario", "cincos", " (el 2/5)", "Lucía", "doses"}},
            {50,
-            {"José no ha cortado el palo de salida del contrario", " igualar el juego (la 2/5)", "Lucía", "doses"}},
-           {75, {"José no tapa la salida del contrario", "ningún cinco", "(la 2/5)", "Lucía", "doses"}},
+            {"José no ha cortado el palo de salida del contrario", " igualar el juego (el 2/5)", "Lucía", "doses"}},
+           {75, {"José no tapa la salida del contrario", "ningún cinco", "(el 2/5)", "Lucía", "doses"}},
            {100,
-            {"José no ha tapado la salida del contrario (Suponemos que no tiene ningún cinco). ", " (la 2/5)",
+            {"José no ha tapado la salida del contrario (Suponemos que no tiene ningún cinco). ", " (el 2/5)",
              "Lucía", "doses"}},
        }},
       {"E",
@@ -213,7 +213,7 @@ TEST(CortaSalida, NingunAgreesWithTheOtherEndAndTheTileIsInDigitsFaceBFirst) {
     DadoMano = static_cast<vb::Integer>(dado);
     const QString t = CuerpoDelPaseo(4);
     EXPECT_TRUE(t.contains(QStringLiteral("ninguna blanca"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("(la 2/0)"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("(el 2/0)"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QString::fromUtf8("ningún blanca"))) << t.toStdString();
   }
   // Code 66 with a double at play 4 writes body D as well: the 1/1 leaves the cincos.
@@ -226,7 +226,7 @@ TEST(CortaSalida, NingunAgreesWithTheOtherEndAndTheTileIsInDigitsFaceBFirst) {
   DadoMano = 80;
   EXPECT_EQ(CuerpoDelPaseo(4).toStdString(),
             "José no ha tapado la salida del contrario (Suponemos que no tiene ningún cinco). Si no tiene la ficha "
-            "que permitiría a Lucía igualar el juego a cincos (la 1/5), la jugada sería muy peligrosa, incluso con "
+            "que permitiría a Lucía igualar el juego a cincos (el 1/5), la jugada sería muy peligrosa, incluso con "
             "un buen juego de unos.");
 }
 

@@ -71,6 +71,7 @@ QString CuerpoJugada4() {
 
 // What code c writes for play 4 of the hand laid, sent by itself.
 QString CuerpoDelCodigo(int c) {
+  VaciaTextoAnalisis();
   prueba::Explica(4, {});
   const auto antes = TextoAnalisis.size();
   RedactaAnalisis(static_cast<vb::Integer>(c), 0, 0, 0, 0);
@@ -233,7 +234,7 @@ TEST(CuartaCruzadaYDobles, TheTilesAreInDigitsEachWithItsFacesInItsOrder) {
   const std::vector<Ficha> casos = {
       // Íñigo's 2 at end 1, Ana's 3 at end 2: the tile that squares to the partner's suit is 3/2.
       {58, 6, 6, {{1, 2}, {2, 3}, {1, 2}}, 33, "no dispone del 3/2, que"},
-      {116, 5, 3, {{1, 4}, {2, 0}, {2, 0}}, 66, "no tenía la 0/4 para"},
+      {116, 5, 3, {{1, 4}, {2, 0}, {2, 0}}, 66, "no tenía el 0/4 para"},
       // José lays 3-4 on Ana's 3; Íñigo's 2 shows at end 1: laid 3-2 would square, 4-2 would come later.
       {60, 6, 6, {{1, 2}, {2, 3}, {2, 4}}, 0, "no tiene la ficha 3/2, que"},
       {60, 6, 6, {{1, 2}, {2, 3}, {2, 4}}, 0, "la entrada del 4/2, que"},
@@ -241,10 +242,10 @@ TEST(CuartaCruzadaYDobles, TheTilesAreInDigitsEachWithItsFacesInItsOrder) {
       {118, 5, 3, {{1, 1}, {2, 2}, {2, 4}}, 20, "la entrada del 4/1, que"},
       // A double 3/3 with the 6 at the other end: the leader would square with 3/6.
       {67, 6, 6, {{1, 2}, {1, 3}, {1, 3}}, 0, "igualar el juego a seises (3/6), la jugada"},
-      {85, 5, 3, {kPase, {1, 1}, {1, 1}}, 25, "(la 1/5) y un buen"},
+      {85, 5, 3, {kPase, {1, 1}, {1, 1}}, 25, "(el 1/5) y un buen"},
       // The double 5/5 next to Ana's 1: squaring to fives takes 1/5.
       {86, 5, 3, {kPase, {1, 1}, {2, 5}}, 0, "tiene el 1/5, con el que"},
-      {86, 5, 3, {kPase, {1, 1}, {2, 5}}, 33, "igualaría el juego (la 1/5)."},
+      {86, 5, 3, {kPase, {1, 1}, {2, 5}}, 33, "igualaría el juego (el 1/5)."},
       {102, 5, 3, {{1, 1}, kPase, {2, 5}}, 66, "tuviera el 1/5, lo que"},
   };
   for (const Ficha& c : casos) {
@@ -290,7 +291,7 @@ TEST(CuartaCruzadaYDobles, ThePassAtPlayTwoAddsItsSentenceAfterTheBandAsAnAppend
   DadoMano = 50;
   const QString t = CuerpoJugada4();
   EXPECT_EQ(t, U("José no ha cortado la salida del contrario, por lo que podemos pensar que no tiene ninguna ficha "
-                 "del palo de cincos. Doblarse solo sería lógico si tiene la 1/5, para impedir que Lucía iguale a "
+                 "del palo de cincos. Doblarse solo sería lógico si tiene el 1/5, para impedir que Lucía iguale a "
                  "cincos, y además un buen juego de unos. Como ha pasado su compañero, José asume la mano relativa "
                  "de la pareja."));
   // A wording that cannot be built is left out; the sentence after it is still written.

@@ -170,8 +170,8 @@ TEST(CuartaMixta, TheLeadSuitIsTheSuitAfterADoubleLeadAndOneOfTheSuitsAfterAMixe
     const char* dice;
   };
   for (const Caso& c : std::vector<Caso>{
-           {70, 0, "José ha cuadrado la mano a seises que es el palo de salida de la pareja contraria. "},
-           {100, 0, "José ha cuadrado la mano a cincos que es uno de los palos de salida de la pareja contraria. "},
+           {70, 0, "José ha cuadrado la mano a seises, que es el palo de salida de la pareja contraria. "},
+           {100, 0, "José ha cuadrado la mano a cincos, que es uno de los palos de salida de la pareja contraria. "},
            {70, 40,
             "ha igualado la mano dejando en las dos puntas el palo de salida de la pareja contraria, es bastante"},
            {128, 40,

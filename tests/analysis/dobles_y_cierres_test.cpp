@@ -122,8 +122,8 @@ TEST_F(DoblesYCierres, TheLastTileOfASuitClosesItAndTellsOfBothDoubles) {
   // A double key goes on from the close.
   CondicionAnalisis3 = vb::True;
   EXPECT_TRUE(Comenta(cod::OpcionUltimaDelPalo, 1, 5, 3).startsWith(
-      U(" Tienes el último cinco, por tanto, con esta ficha cierras la mano a ese palo y, como es una llave doble, "
-        "también cierra por el otro lado a unos.")));
+      U(" Tienes el último cinco, por tanto, con esta ficha cierras la mano a ese palo y, como esta ficha es una "
+        "llave doble, también la cierra a unos por el otro lado.")));
   CondicionAnalisis3 = vb::False;
 
   // The double of A hanged, the double of B still to be played: both, in that order.
@@ -136,7 +136,7 @@ TEST_F(DoblesYCierres, TheLastTileOfASuitClosesItAndTellsOfBothDoubles) {
   Conocimiento(2, HallaIndiceFicha(2)) = 0;
   EXPECT_TRUE(Comenta(cod::OpcionUltimaDelPalo, 2, 5, 3).contains(U(" Ahorcaría la doble de doses.")));
   muestra::DaMano("20 22 11");
-  EXPECT_TRUE(Comenta(cod::OpcionUltimaDelPalo, 2, 0, 3).contains(U(" Si la juegas te ahorcarías tu mismo la dos doble.")));
+  EXPECT_TRUE(Comenta(cod::OpcionUltimaDelPalo, 2, 0, 3).contains(U(" Si la juegas, te ahorcarías el dos doble.")));
   // The close won with the double: no estimate.
   for (int tipo : {1, 2, 3, 4}) {
     CriteriosJugada(1, crit::TipoCierre) = static_cast<vb::Integer>(tipo);

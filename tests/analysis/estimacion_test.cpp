@@ -69,7 +69,7 @@ TEST(Estimacion, CierreQueHaceLaJugada) {
   Mesa(30, 32, 0, 0, 100, 1);
   EXPECT_EQ(Escribe(), U("Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a cincos y "
                          "conseguir sumar 7 tantos con los que podríais romper la igualdad en el marcador. Por "
-                         "tanto, deberías cerrar con la 3/5."));
+                         "tanto, deberías cerrar con el 3/5."));
 }
 
 TEST(Estimacion, TantosEnDecenasOUnidades) {
@@ -102,7 +102,7 @@ TEST(Estimacion, FraseDelMarcadorEnSusBordes) {
       {100, 23, 10, 2, " que os permitirían alejaros aún más de la pareja contraria."},
       {100, 22, 10, 2, " con los que os distanciaríais un poco más de la pareja contraria."},
       {100, 16, 10, 2, " con los que os distanciaríais un poco más de la pareja contraria."},
-      {100, 15, 10, 2, " con los incrementaríais vuestra distancia con la pareja oponente."},
+      {100, 15, 10, 2, " con los que incrementaríais vuestra distancia con la pareja oponente."},
       {100, 10, 10, 2, " con los que podríais romper la igualdad en el marcador."},
       {100, 0, 0, 2, " con los que podríais romper la igualdad en el marcador."},
       {100, 10, 15, 6, " con los que podríais adelantar a la pareja contraria."},
@@ -137,7 +137,7 @@ TEST(Estimacion, CierreQueDaLaJugada) {
   const QString inicio = U("Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a ");
   const QString final =
       U(" y sumar 62 tantos con los que podríais romper la igualdad en el marcador. Deberías "
-        "jugar la 3/5 para dar entrada al cierre.");
+        "jugar el 3/5 para dar entrada al cierre.");
   Criterio(crit::CierreAjenoPaloLibre, 300);
   EXPECT_EQ(Escribe(), inicio + U("cincos") + final);
   Criterio(crit::CierreAjenoPaloOtroExtremo, -300);  // with both, the other end's suit
@@ -151,7 +151,7 @@ TEST(Estimacion, LlaveDobleQueCierra) {
   Criterio(crit::LlaveCierraMano, -1);
   EXPECT_EQ(Escribe(), U("Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la "
                          "llave doble y sumar 62 tantos con los que podríais romper la igualdad en el marcador. "
-                         "Juega la 3/5 para dar entrada a la llave doble y cerrar la mano."));
+                         "Juega el 3/5 para dar entrada a la llave doble y cerrar la mano."));
 }
 
 TEST(Estimacion, LlaveDobleConGanador) {
@@ -161,7 +161,7 @@ TEST(Estimacion, LlaveDobleConGanador) {
   };
   const Caso casos[] = {
       {0, -1,
-       ", ya que parece que tu compañero tiene posibilidades de tener la 6/4 con la que ganaría directamente la "
+       ", ya que parece que tu compañero tiene posibilidades de tener el 6/4, con el que ganaría directamente la "
        "mano."},
       {1, 0, " porque, aunque sea una llave doble, vas a ganar directamente la mano con el 6/4."},
       {3, 0, ", porque tu compañero puede a ganar directamente la mano con el 6/4."},
@@ -174,7 +174,7 @@ TEST(Estimacion, LlaveDobleConGanador) {
     Criterio(crit::FichaGanadoraLlave, HallaIndiceFicha(4, 6));
     Criterio(crit::JugadorLlave, c.ganador);
     Criterio(crit::GanadorInciertoLlave, c.incierto);
-    EXPECT_EQ(Escribe(), U("La opción más favorable sería jugar la 3/5") + U(c.final));
+    EXPECT_EQ(Escribe(), U("La opción más favorable sería jugar el 3/5") + U(c.final));
   }
 }
 

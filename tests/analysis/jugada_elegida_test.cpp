@@ -232,11 +232,11 @@ TEST_F(AdviceTexts, TheLastTileOfTheLeadSuitNeverOpensWithTheBestOption) {
 
 TEST_F(AdviceTexts, AStrongSuitIsOpenedOrMatched) {
   EXPECT_EQ(Conclusiones({ConclusionAbrePaloFuerte}),
-            QString::fromUtf8("La mejor opción sería jugar el 3/5 para abrir el juego a cincos que es uno de "
+            QString::fromUtf8("La mejor opción sería jugar el 3/5 para abrir el juego a cincos, que es uno de "
                               "vuestros palos fuertes y, de esa manera, propiciar el juego de vuestra pareja."));
   Mesa(3, 5, 5);
   EXPECT_EQ(Conclusiones({ConclusionAbrePaloFuerte}),
-            QString::fromUtf8("La mejor opción sería jugar el 3/5 para igualar el juego a cincos que es uno de "
+            QString::fromUtf8("La mejor opción sería jugar el 3/5 para igualar el juego a cincos, que es uno de "
                               "vuestros palos fuertes y, de esa manera, propiciar el juego de vuestra pareja."));
   DadoMano = 20;
   EXPECT_TRUE(Conclusiones({ConclusionAbrePaloFuerte}).contains(QStringLiteral(", que iguala el juego a cincos")));
@@ -337,11 +337,11 @@ TEST_F(AdviceTexts, TheFirmTileGoesByTheOpenFaceAndNamesThePairsLeader) {
                               "palo de doses, favoreciendo el despliegue de tu juego de ataque, teniendo en cuenta "
                               "que eres el mano de vuestra pareja."));
   EXPECT_EQ(Conclusiones({ConclusionCompaneroDuenoPalo}),
-            QString::fromUtf8("Deberías jugar la 3/2, puesto que dejarías a tu compañero con todas las fichas que "
+            QString::fromUtf8("Deberías jugar el 3/2, puesto que dejarías a tu compañero con todas las fichas que "
                               "quedan del palo de doses, favoreciendo el despliegue de su juego de ataque."));
   LiderPareja = 3;
   EXPECT_TRUE(Conclusiones({ConclusionCompaneroDuenoPalo})
-                  .endsWith(QString::fromUtf8(" su juego de ataque, ya que él es el mano de vuestra pareja.")));
+                  .endsWith(QString::fromUtf8(" su juego de ataque, ya que tu compañero es el mano de vuestra pareja.")));
   Mesa(4, 3, 3);
   EXPECT_TRUE(Conclusiones({ConclusionPuntasIguales})
                   .startsWith(QStringLiteral("Deberías igualar el juego con el 4/3, ya que")));
@@ -380,7 +380,7 @@ TEST_F(AdviceTexts, TheWinnersPairDecidesThePhraseAndTheRecommendation) {
     const QString ganador = QString::fromUtf8(propia ? nuestra : contraria);
     Final(crit::GanaTodosOtroMargen, w, 3);
     EXPECT_EQ(Conclusiones({ConclusionCierreCambiaTanteo}),
-              QString::fromUtf8("Según cual de las tres posibles opciones elijas puedes cambiar el tanteo final de "
+              QString::fromUtf8("Según cuál de las tres posibles opciones elijas puedes cambiar el tanteo final de "
                                 "la mano porque, de todas maneras, ") +
                   ganador +
                   QString::fromUtf8(propia ? ". Tendrías que elegir el 4/2, opción que supone mayor número de "
@@ -404,7 +404,7 @@ TEST_F(AdviceTexts, TheWinnersPairDecidesThePhraseAndTheRecommendation) {
 TEST_F(AdviceTexts, AnotherWinnerIsNamedWithItsTileHigherFaceFirst) {
   Final(crit::GanaTodosOtroMargen, 3, 3);
   EXPECT_EQ(Conclusiones({ConclusionOtroGanaCambiaTanteo}),
-            QString::fromUtf8("Según cual de las tres posibles opciones elijas puedes cambiar el tanteo final de la "
+            QString::fromUtf8("Según cuál de las tres posibles opciones elijas puedes cambiar el tanteo final de la "
                               "mano porque Ana va a ganar con el 6/2. Debes elegir el 4/2, que es la opción que "
                               "supone mayor número de tantos para vuestra pareja."));
   Final(crit::GanaTodosOtroMargen, 2, 3);
@@ -425,7 +425,7 @@ TEST_F(AdviceTexts, TheCountOfOptionsIsAWordUpToSixThenDigits) {
   for (const auto& c : cuentas) {
     Final(crit::GanaTodosOtroMargen, 1, c.first);
     EXPECT_TRUE(Conclusiones({ConclusionGanaCambiaTanteo})
-                    .startsWith(QString::fromUtf8("Según cual de las ") + QString::fromUtf8(c.second) +
+                    .startsWith(QString::fromUtf8("Según cuál de las ") + QString::fromUtf8(c.second) +
                                 QStringLiteral(" posibles opciones elijas")))
         << c.first;
     Final(crit::GanaTodosMismoMargen, 1, c.first);

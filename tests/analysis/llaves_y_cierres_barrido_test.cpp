@@ -13,6 +13,7 @@
 
 #include "catalogo_llaves_y_cierres.h"
 #include "escena_llaves_y_cierres.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "texto_analisis.h"
 
@@ -96,6 +97,7 @@ void LeeEntera(const Lectura& l, int frases) {
     EXPECT_FALSE(t.contains(U("este jugador")) || t.contains(U("Este jugador"))) << s;
   }
   EXPECT_FALSE(t.mid(1).contains(U("Este jugador"))) << s;
+  for (const std::string& f : prueba::FaltasDeEspanol(t)) ADD_FAILURE() << f << ": " << s;
   if (l.segunda) EXPECT_TRUE(TextoAnalisis.endsWith(U(" ") + t)) << s;
 }
 
@@ -139,7 +141,7 @@ TEST(BarridoLlavesYCierres, EveryBodyReadsWholeOnEveryBandFaceHolderAndPlace) {
                     {Ana, U(" a Ana.")},
                     {UnoPosible, U(" a José.")},
                     {DosPosibles, U(" a Íñigo o José.")},
-                    {TresPosibles, U(" al jugador que tenga la ") + QStringLiteral("%1/%2.").arg(std::max(B, otro)).arg(std::min(B, otro))},
+                    {TresPosibles, U(" al jugador que tenga el ") + QStringLiteral("%1/%2.").arg(std::max(B, otro)).arg(std::min(B, otro))},
                 };
                 if (aQuien.at(p).isEmpty()) {
                   EXPECT_FALSE(t.endsWith(U(" a Íñigo.")) || t.endsWith(U(" a Ana.")) || t.endsWith(U(" a José.")))
@@ -150,7 +152,7 @@ TEST(BarridoLlavesYCierres, EveryBodyReadsWholeOnEveryBandFaceHolderAndPlace) {
               } else {
                 const QString cifras = codigo == cod::OtraRama ? QStringLiteral("%1/%2").arg(otro).arg(B)
                                                                : QStringLiteral("%1/%2").arg(B).arg(otro);
-                EXPECT_EQ(t.contains(U(" con ") + (codigo == cod::EntradaLlaveDoble ? U("la ") : U("el ")) + cifras),
+                EXPECT_EQ(t.contains(U(" con ") + U("el ") + cifras),
                           p != TresPosibles)
                     << t.toStdString();
                 EXPECT_EQ(t.contains(U("ganando además")), codigo == cod::EntradaLlaveDoble && p == Inigo)
@@ -287,8 +289,8 @@ TEST(BarridoLlavesYCierres, KeysWithTheDoubleToComeReadWholeWhoeverHoldsItAndWha
                 LeeEntera(l, 1);
                 const QString& t = l.texto;
                 const bool sabe = poseedor != 0 && conoce;
-                EXPECT_EQ(t.contains(U(" que tiene ")), sabe) << t.toStdString();
-                EXPECT_EQ(t.contains(U("él mismo")), sabe && poseedor == 1) << t.toStdString();
+                EXPECT_EQ(t.contains(U(" que tiene ")), sabe && poseedor != 1) << t.toStdString();
+                EXPECT_EQ(t.contains(U("también está en su mano")), sabe && poseedor == 1) << t.toStdString();
                 EXPECT_EQ(t.contains(U(" y, además, va a ganar la mano")), sabe && fichas == 1) << t.toStdString();
                 EXPECT_EQ(t.contains(U("llave doble")), llave) << t.toStdString();
               }

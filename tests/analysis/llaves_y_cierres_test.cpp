@@ -64,7 +64,7 @@ TEST(EntradaLlaveDoble, TheDieChoosesTheWordingStrictlyBelowEachBound) {
     DadoMano = static_cast<vb::Integer>(dado);
     const QString t = Cuerpo(cod::EntradaLlaveDoble);
     EXPECT_TRUE(t.startsWith(U(empieza))) << dado << ": " << t.toStdString();
-    EXPECT_TRUE(t.endsWith(U(" con la 5/3."))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(U(" con el 5/3."))) << t.toStdString();
   }
 }
 
@@ -76,18 +76,18 @@ TEST(EntradaLlaveDoble, TheKeyTileFollowsTheHolderUnlessThreeSeatsMayHoldIt) {
   for (const Caso& c : std::vector<Caso>{
            {{{3, 3}},
             "Con esta ficha da entrada a una llave doble, y Ana no tendrá más remedio que cerrar el juego por los dos "
-            "lados de la cadena con la 5/3."},
+            "lados de la cadena con el 5/3."},
            {{{1, 3}},
             "Con esta ficha da entrada a una llave doble, y este mismo jugador no tendrá más remedio que cerrar el "
-            "juego por los dos lados de la cadena con la 5/3."},
+            "juego por los dos lados de la cadena con el 5/3."},
            {{{2, 2}},
-            "Con esta ficha da entrada a una llave doble, y Íñigo no tendrá más remedio que cerrar el juego por los "
-            "dos lados de la cadena con la 5/3."},
+            "Con esta ficha da entrada a una llave doble, e Íñigo no tendrá más remedio que cerrar el juego por los "
+            "dos lados de la cadena con el 5/3."},
            {{{4, 2}, {2, 2}},
-            "Con esta ficha da entrada a una llave doble, y Íñigo o José no tendrá más remedio que cerrar el juego "
-            "por los dos lados de la cadena con la 5/3."},
+            "Con esta ficha da entrada a una llave doble, e Íñigo o José no tendrá más remedio que cerrar el juego "
+            "por los dos lados de la cadena con el 5/3."},
            {{{2, 2}, {3, 2}, {4, 2}},
-            "Con esta ficha da entrada a una llave doble, y el jugador que tenga la 5/3 no tendrá más remedio que "
+            "Con esta ficha da entrada a una llave doble, y el jugador que tenga el 5/3 no tendrá más remedio que "
             "cerrar el juego por los dos lados de la cadena."},
            {{}, ""},
        }) {
@@ -135,18 +135,18 @@ TEST(EntradaLlaveDoble, AKnownHolderWithItsLastTileWinsWhenItPlaysNextOrBothDoub
     // A later play by the holder is not counted.
     prueba::Pone(10, c.poseedor, 1, 1, 1, 1, 1);
     const QString t = Cuerpo(cod::EntradaLlaveDoble, 9);
-    EXPECT_EQ(t.endsWith(U(" con la 5/3") + U(gana)), c.gana) << t.toStdString();
-    EXPECT_EQ(t.endsWith(U(" con la 5/3.")), !c.gana) << t.toStdString();
+    EXPECT_EQ(t.endsWith(U(" con el 5/3") + U(gana)), c.gana) << t.toStdString();
+    EXPECT_EQ(t.endsWith(U(" con el 5/3.")), !c.gana) << t.toStdString();
   }
   // One of the doubles still out and the holder not next: no clause.
   LlaveEnNovena({4, 4, 4, 4, 4, 4, 3, 2});
   Conocimiento(4, Ficha(5, 3)) = 3;
   FichaJugada(Ficha(3, 3)) = vb::True;
-  EXPECT_TRUE(Cuerpo(cod::EntradaLlaveDoble, 9).endsWith(U(" con la 5/3.")));
+  EXPECT_TRUE(Cuerpo(cod::EntradaLlaveDoble, 9).endsWith(U(" con el 5/3.")));
   // Possible holders never win, even with one tile.
   LlaveEnNovena({2, 2, 2, 2, 2, 2, 3, 4});
   Conocimiento(2, Ficha(5, 3)) = 2;
-  EXPECT_TRUE(Cuerpo(cod::EntradaLlaveDoble, 9).endsWith(U(" con la 5/3.")));
+  EXPECT_TRUE(Cuerpo(cod::EntradaLlaveDoble, 9).endsWith(U(" con el 5/3.")));
 }
 
 // ---- 213 ----
@@ -283,8 +283,8 @@ TEST(QuedaFirme, AnotherSeatsFirmTileEndsWithItsHolderWhenThereIsOne) {
            {1, {{2, 2}, {4, 2}}, "Lucía le da la firme de los unos a Íñigo o José."},
            // The mover may be the one that has it: it is not said to leave it.
            {1, {{1, 2}, {4, 2}}, "La firme de los unos queda en manos de Lucía o José."},
-           {3, {{1, 2}, {2, 2}, {4, 2}}, "Tras esta ficha, la firme del palo de treses la tiene el jugador que tenga la 4/3."},
-           {2, {{2, 2}, {3, 2}, {4, 2}}, "Deja con la firme de los doses al jugador que tenga la 4/2."},
+           {3, {{1, 2}, {2, 2}, {4, 2}}, "Tras esta ficha, la firme del palo de treses la tiene el jugador que tenga el 4/3."},
+           {2, {{2, 2}, {3, 2}, {4, 2}}, "Deja con la firme de los doses al jugador que tenga el 4/2."},
            {4, {{4, 3}}, "Deja con el último cuatro mixto a José."},
            {0, {{4, 3}}, "Deja la firme del palo de blancas a José."},
            {5, {{2, 2}}, "Esta ficha de Lucía deja con el último cinco mixto a Íñigo."},
@@ -359,7 +359,7 @@ TEST(Ramas, TwoPossibleHoldersTakeThePluralAndTheTileReadsFromEachEnd) {
             "Continuando por este lado de la cadena, donde ha abierto el palo de cincos, Ana podría cerrar a treses "
             "con el 5/3."},
            {cod::SigueRamaDoblada, {{2, 2}, {3, 2}, {4, 2}},
-            "Continuando por este lado de la cadena, donde ha abierto el palo de cincos, el jugador que tenga la 5/3 "
+            "Continuando por este lado de la cadena, donde ha abierto el palo de cincos, el jugador que tenga el 5/3 "
             "podría cerrar a treses."},
            {cod::OtraRama, {{2, 2}, {4, 2}},
             "Continuando el palo de treses por el otro lado de la cadena, Íñigo o José pueden cerrar a cincos con el "
@@ -367,7 +367,7 @@ TEST(Ramas, TwoPossibleHoldersTakeThePluralAndTheTileReadsFromEachEnd) {
            {cod::OtraRama, {{3, 3}},
             "Continuando el palo de treses por el otro lado de la cadena, Ana puede cerrar a cincos con el 3/5."},
            {cod::OtraRama, {{2, 2}, {3, 2}, {4, 2}},
-            "Continuando el palo de treses por el otro lado de la cadena, el jugador que tenga la 5/3 puede cerrar a "
+            "Continuando el palo de treses por el otro lado de la cadena, el jugador que tenga el 5/3 puede cerrar a "
             "cincos."},
        }) {
     Quinta(6, 5, 3);
@@ -436,7 +436,7 @@ TEST(LlaveCierre, TheFamilyByTheRecordTheWordingByFaceAAndTheDoubleOfFaceBLast) 
             "aunque aún queda por jugar el cinco doble."},
            {0, 5, false, 2, 1, true,
             "Íñigo ha jugado la ficha que cierra esta mano a cincos, aunque todavía falta por poner el cinco doble que "
-            "tiene él mismo y, además, va a ganar la mano, porque esa doble es la última ficha que le queda."},
+            "también está en su mano y, además, va a ganar la mano, porque esa doble es la última ficha que le queda."},
            {3, 6, false, 4, 2, true,
             "La ficha que ha colocado Íñigo cierra la mano a seises, aunque aún queda por jugar el seis doble que tiene "
             "José."},
@@ -478,7 +478,7 @@ TEST(LlavesYCierres, AnExtensionNeverTakesTheFullStopOfASentenceItDidNotWrite) {
   const QString antes = TextoAnalisis;
   ASSERT_TRUE(antes.endsWith(u'.'));
   RedactaAnalisis(cod::EntradaLlaveDoble, 0, 0, 0, 0);
-  EXPECT_EQ(TextoAnalisis, antes + U(" "));
+  EXPECT_EQ(TextoAnalisis, antes);
   // 223 left to nobody keeps its own full stop.
   QuedaFirme(5);
   prueba::Explica(5, {cod::RehusaCierre, cod::QuedaFirme});
@@ -495,7 +495,7 @@ QString QuintaEnElPaseo() {
   return t.mid(desde, t.indexOf(U("\r\n"), desde) - desde);
 }
 
-TEST(LlavesYCierres, ThroughTheWalkALastTileUnknownLeavesOnlyTheFramesBlank) {
+TEST(LlavesYCierres, ThroughTheWalkALastTileUnknownLeavesNothingBehind) {
   // A hanged double, then the last tile of José let in, which the seat in turn only guesses.
   Quinta(5, 2, 3);
   Jugadas(5).AhorcaDoble = 1;
@@ -504,7 +504,7 @@ TEST(LlavesYCierres, ThroughTheWalkALastTileUnknownLeavesOnlyTheFramesBlank) {
   Jugadas(5).PosibilitaEntradaDato = 1;
   Conocimiento(4, Ficha(2, 1)) = 2;
   Conocimiento(2, Ficha(5, 5)) = 3;
-  EXPECT_EQ(QuintaEnElPaseo(), U("Lucía ha ahorcado la ficha doble del palo de cincos a Íñigo. "));
+  EXPECT_EQ(QuintaEnElPaseo(), U("Lucía ha ahorcado la ficha doble del palo de cincos a Íñigo."));
   // Known, it is the second sentence of the play.
   Conocimiento(4, Ficha(2, 1)) = 3;
   EXPECT_EQ(QuintaEnElPaseo(), U("Lucía ha ahorcado la ficha doble del palo de cincos a Íñigo. Abriendo el palo de "

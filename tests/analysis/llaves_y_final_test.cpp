@@ -136,13 +136,13 @@ TEST_F(LlaveDoble, TheHangingDoublesAreToldByTheirHolders) {
     const char* doble_b;
   };
   const Caso casos[] = {
-      {1, ", aunque te ahorques tú mismo la doble de doses.", " Podrás jugar posteriormente la doble de cincos."},
+      {1, ", aunque te ahorques la doble de doses.", " Podrás jugar posteriormente la doble de cincos."},
       {3, ", aunque le ahorques la doble de doses a tu compañero.",
        " Así mismo, permites que tu compañero juegue posteriormente la doble de cincos."},
       {2, ", ya que ahorcas la doble de doses a Íñigo.", " Vas a permitir que Íñigo pueda jugar la doble de cincos."},
       {4, ", ya que ahorcas la doble de doses a José.", " Vas a permitir que José pueda jugar la doble de cincos."},
       {0, ", ya que ahorcas la doble de doses.",
-       " Vas a permitir que coloquen la doble de cincos que culmina el cierre."},
+       " Vas a permitir que coloquen la doble de cincos, que culmina el cierre."},
   };
   for (const Caso& c : casos) {
     for (int p = 1; p <= 4; ++p) {
@@ -242,11 +242,11 @@ TEST(FrasesFinales, BandBoundsAndFirstWordings) {
     EXPECT_EQ(frase(cod::ConclusionNingunaDestaca, l), frase(cod::ConclusionNingunaDestaca, l + 9)) << l;
   }
   EXPECT_EQ(frase(cod::ConclusionNombraFicha, 9),
-            QStringLiteral("Parece que la 4/6 es la mejor opción que puedes elegir."));
+            QStringLiteral("Parece que el 4/6 es la mejor opción que puedes elegir."));
   for (int l = 10; l < 100; l += 10) {
     EXPECT_NE(frase(cod::ConclusionNombraFicha, l - 1), frase(cod::ConclusionNombraFicha, l)) << l;
     EXPECT_EQ(frase(cod::ConclusionNombraFicha, l), frase(cod::ConclusionNombraFicha, l + 9)) << l;
-    EXPECT_EQ(frase(cod::ConclusionNombraFicha, l).count(QStringLiteral("la 4/6")), 1) << l;
+    EXPECT_EQ(frase(cod::ConclusionNombraFicha, l).count(QStringLiteral("el 4/6")), 1) << l;
   }
 }
 

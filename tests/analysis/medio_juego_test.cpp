@@ -54,7 +54,7 @@ TEST(MedioJuego, FirmePorPoseedor) {
       {0, 2, {}, " Dejaría con la firme de blancas a Íñigo."},
       {0, 4, {}, " Dejaría con la firme de blancas a José."},
       {0, 0, {2, 4}, " Dejaría con la firme de blancas a Íñigo o José."},
-      {0, 0, {2, 3, 4}, " Dejaría con la firme de blancas a el jugador que tenga la 5/0."},
+      {0, 0, {2, 3, 4}, " Dejaría con la firme de blancas al jugador que tenga el 5/0."},
       // The doubles are out: the last tile besides the double.
       {4, 3, {}, " Se quedaría con la última ficha mixta de cuatros tu compañero."},
       {6, 0, {2, 4}, " Si la juegas, dejarías el último seis mixto a Íñigo o José."},
@@ -67,7 +67,7 @@ TEST(MedioJuego, FirmePorPoseedor) {
   }
   // Nobody to name: no sentence.
   CandidataEstudiada(3, 0, 1);
-  EXPECT_EQ(Opcion(cod::OpcionQuedaFirme), U(" "));
+  EXPECT_EQ(Opcion(cod::OpcionQuedaFirme), U(""));
 }
 
 TEST(MedioJuego, LaCaraEligeLaRedaccionSeaCualSeaElDado) {
@@ -119,17 +119,17 @@ TEST(MedioJuego, RivalReabreSuPaloFuerte) {
   CandidataEstudiada(3, 0, 1);
   PalosReferencia(1) = 6;
   EXPECT_EQ(Opcion(cod::OpcionRivalReabrePalo),
-            U(" Si juegas esta ficha, Íñigo podría repetir de nuevo el juego de seises, el palo fuerte del "
+            U(" Si juegas esta ficha, Íñigo podría repetir el juego de seises, el palo fuerte del "
               "compañero mano, si tuviera el 0/6."));
   PalosAbiertos(2, 6) = 1;
   EXPECT_EQ(Opcion(cod::OpcionRivalReabrePalo),
-            U(" Si juegas esta ficha, Íñigo podría repetir de nuevo el juego de seises, su palo fuerte, si tuviera "
+            U(" Si juegas esta ficha, Íñigo podría repetir el juego de seises, su palo fuerte, si tuviera "
               "el 0/6."));
 }
 
 TEST(MedioJuego, DobleAhorcado) {
   CandidataEstudiada(5, 0, 1);
-  EXPECT_EQ(Opcion(cod::OpcionAhorcaDoblePropio), U(" Si la juegas te ahorcarías tu mismo la doble."));
+  EXPECT_EQ(Opcion(cod::OpcionAhorcaDoblePropio), U(" Si la juegas, te ahorcarías la doble."));
   CandidataEstudiada(5, 1, 1);
   EXPECT_TRUE(Opcion(cod::OpcionAhorcaDoblePropio).contains(U(" el cinco doble")));
   CandidataEstudiada(0, 1, 1);

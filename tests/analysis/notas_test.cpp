@@ -32,7 +32,9 @@ void Mano(int jugador, int A, int B, int otro, int mano, int a = 5, int b = 3) {
 // What one note writes for play 5 as the `orden`-th sentence of the play,
 // its separating blank left out.
 QString Nota(int codigo, int p1 = 0, int p2 = 0, int orden = 1) {
+  VaciaTextoAnalisis();
   prueba::Explica(5, {});
+  if (orden > 1) AnadeTextoAna(U("Antes."));
   NotaYaEscrita = vb::False;
   ContadorSujeto = static_cast<vb::Integer>(orden - 1);
   const auto antes = TextoAnalisis.size() + (orden > 1 ? 1 : 0);
@@ -62,7 +64,7 @@ TEST(NotasSituacion, TheTwoFragmentsOfAMissingSuitAreChosenByTheFacesOfTheTile) 
   // the partner as mano, who reads the faces the other way round.
   for (const Caso& c : std::vector<Caso>{
            {cod::NotaSinPaloManoPropia, 1, 1, 6, 0,
-            "Aunque el jugador mano es Lucía, se ha tapado a sí mismo su palo fuerte, rehusando además cortar el palo "
+            "Aunque el jugador mano es Lucía, ha tapado su propio palo fuerte, rehusando además cortar el palo "
             "de la rama opuesta, que le habría convenido más, sin la excusa de haber abierto otro palo fuerte ni de "
             "haber tapado un palo perjudicial para su pareja; por eso deducimos que no tiene doses."},
            {cod::NotaSinPaloManoPropia, 1, 3, 6, 0,
@@ -74,7 +76,7 @@ TEST(NotasSituacion, TheTwoFragmentsOfAMissingSuitAreChosenByTheFacesOfTheTile) 
             "de los palos abiertos por su propio compañero. Como no había razón para ello, deducimos que no tiene "
             "doses."},
            {cod::NotaSinPaloManoPropia, 1, 1, 2, 5,
-            "Lucía se tapa a sí mismo su palo fuerte siendo el mano, acción que estaría justificada si hubiera "
+            "Lucía se tapa su propio palo fuerte siendo el mano, acción que estaría justificada si hubiera "
             "abierto otro palo fuerte o tapado un palo perjudicial para su pareja; como además ha rehusado cortar la "
             "otra rama, que le habría convenido más, pensamos que no tiene doses."},
            {cod::NotaSinPaloManoPropia, 2, 4, 1, 3,
@@ -132,10 +134,10 @@ TEST(NotasSituacion, AKnownTileNamesTheLastTilesOfTheEndsWithTheirAgreement) {
   for (const Caso& c : std::vector<Caso>{
            {5, 5, 24,
             "Como las fichas que entran por los dos lados de la cadena son los dos últimos cincos y Lucía ha "
-            "pensado su jugada, señal de que tenía donde elegir, es seguro que la ficha 5/6 la tiene este jugador."},
+            "pensado su jugada (señal de que tenía donde elegir), es seguro que tiene la ficha 5/6."},
            {0, 0, 25,
             "Como las fichas que pueden jugarse por los dos extremos de la cadena son las dos últimas blancas y "
-            "este jugador ha pensado, es seguro que Lucía tiene la ficha 5/6."},
+            "Lucía ha pensado la jugada, es seguro que tiene la ficha 5/6."},
            {4, 2, 74,
             "Las dos fichas que entran por ambos lados de la cadena son las res" "pectivas llaves de esos palos y, "
             "como Lucía ha pensado su jugada, no cabe duda de que la ficha 5/6 está en su poder."},
@@ -195,14 +197,14 @@ TEST(NotasSituacion, TheStrongSuitOfTheManoIsSaidOfTheMoverOrOfHisPartner) {
 }
 
 TEST(NotasSituacion, TheDoubleNotesNameTheSuitAndItsDouble) {
-  // 162 by face A over the suit at the other end; 152 by the die, "Con un " before the blank too.
+  // 162 by face A over the suit at the other end; 152 by the die, "Con una " before the blank too.
   Mano(1, 4, 6, 0, 1);
   EXPECT_EQ(NotaEnCualquierDado(cod::NotaSinDobleOtroExtremo),
             U("Lucía parece que no tiene la llave del palo de blancas y no se ha doblado a ese palo; si tuviera la "
-              "doble, correría el riesgo de que se la ahorcaran, por lo que no tiene la 0/0."));
+              "doble, correría el riesgo de que se la ahorcaran, por lo que no tiene el 0/0."));
   Mano(1, 0, 6, 0, 1);
   DadoMano = 39;
-  EXPECT_TRUE(Nota(cod::NotaSinDobleIgualado).startsWith(U("Con un blanca en cada lado de la cadena, Lucía ")));
+  EXPECT_TRUE(Nota(cod::NotaSinDobleIgualado).startsWith(U("Con una blanca en cada lado de la cadena, Lucía ")));
   DadoMano = 40;
   EXPECT_TRUE(Nota(cod::NotaSinDobleIgualado).endsWith(U(", suponemos que no tiene la doble de blancas.")));
 }
@@ -224,10 +226,10 @@ TEST(NotasSituacion, EveryFaceTakesTheOpeningOfItsBandInEveryDeal) {
   const char* todavia = ", acción más injustificada todavía";
   const std::vector<Tabla> tablas = {
       {cod::NotaSinPaloManoPropia, 1, true,
-       {"Lucía ha cortado su propio ", "Lucía ha cortado su propio ", "Lucía se tapa a sí mismo su ",
-        "Lucía se tapa a sí mismo su ", "Aunque Lucía es el mano actual, ha cortado su propio ",
+       {"Lucía ha cortado su propio ", "Lucía ha cortado su propio ", "Lucía se tapa su propio ",
+        "Lucía se tapa su propio ", "Aunque Lucía es el mano actual, ha cortado su propio ",
         "Aunque Lucía es el mano actual, ha cortado su propio ",
-        "Aunque el jugador mano es Lucía, se ha tapado a sí mismo su "},
+        "Aunque el jugador mano es Lucía, ha tapado su propio "},
        {rehusa, rehusa, sinQue, sinQue, accion, accion, accion}},
       {cod::NotaSinPaloManoPropia, 3, false,
        {"Lucía ha cortado el ", "Lucía ha cortado el ", "Lucía tapa a su compañero su ", "Lucía tapa a su compañero su ",
@@ -269,7 +271,7 @@ TEST(NotasSituacion, EveryFaceTakesTheOpeningOfItsBandInEveryDeal) {
           EXPECT_TRUE(t.contains(U(tabla.segunda[segunda])));
         }
         if (tabla.codigo == cod::NotaSinDobleOtroExtremo) {
-          EXPECT_EQ(t.endsWith(U(" no la tiene él.")), A >= 5);
+          EXPECT_EQ(t.contains(U("; por eso no tiene la doble de ")), A >= 5);
         }
       }
 }
@@ -402,7 +404,7 @@ TEST(NotasSituacion, TheRealAnalysisRaisesTheOtherNotesAtTheirThresholds) {
          EnTurno(3, nivel, 9, {{1, 1}, {2, 2}, {6, 6}});
        },
        "Como las fichas que entran por los dos lados de la cadena son los dos últimos cincos y Lucía ha pensado su "
-       "jugada, señal de que tenía donde elegir, es seguro que la ficha 5/6 la tiene este jugador."},
+       "jugada (señal de que tenía donde elegir), es seguro que tiene la ficha 5/6."},
       {"covering its own lead suit as mano", 91, 5,
        [](int nivel) {
          NuevaMano();
@@ -416,7 +418,7 @@ TEST(NotasSituacion, TheRealAnalysisRaisesTheOtherNotesAtTheirThresholds) {
          Registra(5, 1, 6, 1, 1, true, 6, 3, 1);
          EnTurno(2, nivel, 6, {{0, 0}, {1, 1}, {4, 4}});
        },
-       "Aunque el jugador mano es Lucía, se ha tapado a sí mismo su palo de salida, rehusando además cortar el palo "
+       "Aunque el jugador mano es Lucía, ha tapado su propio palo de salida, rehusando además cortar el palo "
        "de la rama opuesta, que le habría convenido más, sin la excusa de haber abierto otro palo fuerte ni de "
        "haber tapado un palo perjudicial para su pareja; por eso deducimos que no tiene treses."},
       {"a double not laid on squared ends", 96, 5,
@@ -447,7 +449,7 @@ TEST(NotasSituacion, TheRealAnalysisRaisesTheOtherNotesAtTheirThresholds) {
          EnTurno(1, nivel, 9, {{5, 6}, {0, 0}, {1, 1}});
        },
        "José parece que no tiene la llave del palo de cincos y no se ha doblado a ese palo; si tuviera la doble, "
-       "correría el riesgo de que se la ahorcaran, por lo que no tiene la 5/5."},
+       "correría el riesgo de que se la ahorcaran, por lo que no tiene el 5/5."},
   };
   for (const Caso& c : casos) {
     for (int nivel : {c.umbral, c.umbral - 1}) {
@@ -517,6 +519,7 @@ TEST(NotasSituacion, SweepEveryWordingReadsWhole) {
               prueba::Explica(5, {});
               NotaYaEscrita = vb::toBool(f.repite);
               ContadorSujeto = static_cast<vb::Integer>(orden - 1);
+              if (orden == 2) AnadeTextoAna(U("Antes."));
               const auto antes = TextoAnalisis.size();
               RedactaAnalisis(static_cast<vb::Integer>(f.codigo), static_cast<vb::Integer>(otro),
                               static_cast<vb::Integer>(B), 0, 0);

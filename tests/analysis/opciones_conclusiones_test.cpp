@@ -78,8 +78,8 @@ TEST_F(Opciones, OneBlankSeparatesTheCommentsAndNoneFollowsAHeader) {
   DaMano("64 33");
   Candidato(6, 4, 2);
   Tras(cod::OpcionCabecera);
-  EXPECT_EQ(Tras(302), U(" ")) << "a code without a body leaves its blank";
-  EXPECT_EQ(Tras(303), U("")) << "and the next adds no second one";
+  EXPECT_EQ(Tras(302), U("")) << "a code without a body takes its blank back";
+  EXPECT_EQ(Tras(303), U("")) << "and so does the next";
   AnadeTextoAna(U("x"));
   Candidato(3, 3, 2, 2);
   EXPECT_EQ(Tras(cod::OpcionCabecera).left(2), SL) << "the header never gets a blank";
@@ -89,12 +89,12 @@ TEST_F(Opciones, NoLegalPlayWritesTheTitleAndOneSentence) {
   OpcionExplicada = 0;
   DadoMano = 19;
   const QString t = Tras(cod::OpcionCabecera) + Tras(cod::OpcionSinJugada);
-  EXPECT_TRUE(t.endsWith(U("==================") + SL + SL + U(" No hay ninguna ficha que puedas jugar."))) << t.toStdString();
+  EXPECT_TRUE(t.endsWith(U("==================") + SL + SL + U("No hay ninguna ficha que puedas jugar."))) << t.toStdString();
   std::set<QString> distintas;
   for (int d : {0, 19, 20, 39, 40, 59, 60, 79, 80, 99}) {
     VaciaTextoAnalisis();
     DadoMano = static_cast<vb::Integer>(d);
-    const QString s = Tras(cod::OpcionSinJugada).mid(1);
+    const QString s = Tras(cod::OpcionSinJugada);
     EXPECT_TRUE(s.startsWith(U("N")) && s.endsWith(U("."))) << s.toStdString();
     distintas.insert(s);
   }
@@ -194,7 +194,7 @@ TEST_F(Conclusiones, EveryCodeCountsAndAllButTheFirstAndTheSixContinuationsGetAB
   for (int c : {556, 557, 575, 585, 593, 611}) EXPECT_EQ(Tras(c), QString()) << c;
   EXPECT_EQ(ContadorFrases, 7);
   TextoAnalisis += U(".");
-  EXPECT_EQ(Tras(503), U(" ")) << "a code without a body counts and keeps its blank";
+  EXPECT_EQ(Tras(503), U("")) << "a code without a body counts and takes its blank back";
   EXPECT_EQ(ContadorFrases, 8);
   Tras(cod::ConclusionCabecera);
   EXPECT_EQ(ContadorFrases, 8) << "the title does not count";
@@ -305,7 +305,7 @@ TEST_F(Opciones, TheSuitsOfTheTileAreToldPieceByPiece) {
     const char* texto;
   } casos[] = {
       {{"64 43 42 61", 6, 4}, 0, " Tienes 3 cuatros."},
-      {{"64 43 44 61", 6, 4}, 0, " Tienes 3 cuatros, incluido también el cuatro doble."},
+      {{"64 43 44 61", 6, 4}, 0, " Tienes 3 cuatros, incluido el cuatro doble."},
       {{"64 43 42 41 40 61", 6, 4}, 0, " Tienes un juego muy fuerte con 5 cuatros."},
       {{"64 43 42 61", 6, 4, 4, true}, 0, " Te has quedado con los 3 últimos cuatros que quedan."},
       {{"40 30 20 41", 4, 0, 4, true}, 0, " Te has quedado con todas las blancas que quedan."},
@@ -313,14 +313,14 @@ TEST_F(Opciones, TheSuitsOfTheTileAreToldPieceByPiece) {
       {{"64 61 33", 6, 4, 0, false, true}, 0, " Es tu último cuatro. Si la juegas, te quedarás sin cuatros."},
       {{"60 61 33", 6, 0}, 0, " Tienes sólo una blanca. Quedarías a fallo de ese palo si la jugases."},
       {{"64 33 21", 6, 4}, 0,
-       " Tienes sólo un cuatro. Tambien tienes una sola ficha del palo que cortas, por tanto quedarías a fallo de "
+       " Tienes sólo un cuatro. También tienes una sola ficha del palo que cortas, por tanto quedarías a fallo de "
        "seises y cuatros."},
       {{"64 43 42", 6, 4}, 0, " Tienes 3 cuatros, pero quedarías a fallo de seises, pues es tu única ficha de ese palo."},
       {{"04 43 42", 0, 4}, 0,
        " Tienes 3 cuatros, pero te queda sólo una ficha del palo que cortas, por tanto, estarías a fallo de blancas si "
        "la juegas."},
       {{"64 43 42", 6, 4, 0, false, false, false, true}, 0, " Tienes 3 cuatros."},
-      {{"64 33 21", 6, 4, 0, false, false, true}, 0, " "},
+      {{"64 33 21", 6, 4, 0, false, false, true}, 0, ""},
       {{"55 61 32", 5, 5, 1, false, false, false, false, 2}, 0,
        " Tienes sólo un cinco. Jugándola te quedas a fallo de cincos. Es la única doble que tienes y te doblarías "
        "sobre un palo puesto de cara por un contrario."},
@@ -439,9 +439,9 @@ TEST_F(Conclusiones, AFailingLookUpLosesOnlyItsOwnStatement) {
   EXPECT_EQ(Tras(cod::ConclusionUnicaJugable), QString()) << "no sentence with a hole";
   EXPECT_EQ(ContadorFrases, 1);
 
-  // The options: a face out of range leaves the header and the comment out, the blank stays.
+  // The options: a face out of range leaves the header and the comment out, and no blank.
   VaciaTextoAnalisis();
   OpcionExplicada = 2;
   EXPECT_EQ(Tras(cod::OpcionCabecera), SL + SL);
-  EXPECT_EQ(Tras(cod::OpcionPalosFicha), U(" "));
+  EXPECT_EQ(Tras(cod::OpcionPalosFicha), U(""));
 }

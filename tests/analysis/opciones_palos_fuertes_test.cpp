@@ -31,7 +31,7 @@ TEST(OpcionesPalosFuertes, HangedDoubleByCount) {
       {2, " Tienes pocas posibilidades de que te la ahorquen porque tienes 2 fichas de ese palo."},
       {3, " Tienes algunas posibilidades de que te la ahorquen porque tienes 3 fichas de ese palo."},
       {4, " Tienes posibilidades de que te la ahorquen porque tienes 4 fichas de ese palo."},
-      {5, " "},  // never sent with five: nothing to say
+      {5, ""},  // never sent with five: nothing to say
   };
   for (const auto& [n, esperado] : casos) {
     Cuarta(6, 3, {5, 5, 3});
@@ -48,7 +48,7 @@ TEST(OpcionesPalosFuertes, TileOfBothEndsAndThePartnersRepeat) {
   Cuarta(6, 3, {1, 1, 4});
   // Its own blank after the frame's: two blanks before it.
   EXPECT_EQ(Opcion(cod::OpcionCompaneroPuedeRepetir, 4),
-            QString::fromUtf8("  Le darías la entrada a tu compañero para que pudiera repetir de nuevo a cuatros, "
+            QString::fromUtf8(" Le darías la entrada a tu compañero para que pudiera repetir a cuatros, "
                               "palo que jugó anteriormente, si tuviera el 1/4."));
   // The partner known to hold the tile: no hedge.
   Cuarta(6, 3, {1, 1, 4});
@@ -90,7 +90,7 @@ TEST(OpcionesCorte, PartnersOtherEndCutPhraseAndItsClauses) {
        "turno de juego."},
       {"86, the partner played", 2, false, 4, 0, 0, 0,
        " Buena elección porque cortas la salida del contrario, y tu compañero falla a ese palo porque no pensó "
-       "cuando jugó la 3/0."},
+       "cuando jugó el 3/0."},
       {"89", 4, false, 0, 4, 0, 0,
        " Buena elección porque cortas el palo del contrario, además de cuadrar la cadena al palo de unos que jugó "
        "anteriormente tu compañero."},
@@ -135,10 +135,10 @@ TEST(OpcionesCorte, OpponentsOtherEndCasesInOrder) {
       {"the partner's tile", 3, 1, 4, false, false, 0, 0, 0, false,
        " Con esta ficha tapas el palo abierto por tu compañero."},
       {"the partner's tile, 95 and the third play mixed", 3, 1, 4, false, false, 0, 0, -6, false,
-       " Con esta ficha tapas el palo abierto por tu compañero, palo que rehusó jugar José que tuvo que tapar la "
+       " Con esta ficha tapas el palo abierto por tu compañero, palo que rehusó jugar José, que tuvo que tapar la "
        "salida de su pareja."},
       {"the partner's tile, forced", 3, 1, 4, false, false, 0, 0, 0, true,
-       " Con esta ficha tapas el palo abierto por tu compañero, aunque Ana lo hizo obligado puesto que no pensó la "
+       " Con esta ficha tapas el palo abierto por tu compañero, aunque Ana lo hizo por obligación, puesto que no pensó la "
        "jugada."},
       {"the leader's partner's tile", 4, 1, 4, false, false, 0, 0, 0, false,
        " Con esta ficha cortas el palo que puso de cara José pero dejarías abierto el palo de salida."},

@@ -209,7 +209,7 @@ TEST(PalosAbiertos, SweepEveryWordingReadsWholeOnEveryValueThatChoosesOrFillsIt)
                     EXPECT_FALSE(t.contains(U("  ")) || t.contains(U(" .")) || t.contains(U(" ,")));
                     EXPECT_FALSE(t.contains(U(",,")) || t.contains(U(",.")));
                     if (orden == 2) {
-                      EXPECT_EQ(TextoAnalisis.chopped(t.size()).right(3), U("\r\n "));
+                      EXPECT_EQ(TextoAnalisis.chopped(t.size()).right(2), U(". "));
                     }
                     // The subject: the name first, "este jugador" second, a capital only at the start.
                     EXPECT_FALSE(t.contains(orden == 1 ? U("ste jugador") : NombresJugadores(jugador)));

@@ -48,7 +48,7 @@ TEST(NombraPoseedorFicha, EveryOutcomeAsAPhrase) {
       {"one seat may hold it", c(2, 2), 1, 0, 1, "Íñigo"},
       {"seats 3 and 1 may hold it: in seat order", y(c(3, 2), c(1, 2)), 2, 0, 2, "Lucía o Ana"},
       {"three seats may hold it: named by the tile", y(y(c(2, 2), c(3, 2)), c(4, 2)), 1, 0, 3,
-       "el jugador que tenga la 6/4"},
+       "el jugador que tenga el 6/4"},
       {"nobody known, nobody possible", [] {}, 1, 0, 0, ""},
       {"a ruled-out seat is not possible", c(2, 1), 1, 0, 0, ""},
   };

@@ -32,7 +32,7 @@ TEST_F(OpcionesPrimeras, FirstWordingsOfTheSecondPlay) {
   EXPECT_EQ(Opcion(cod::OpcionSiguientePuedeIgualar),
             QStringLiteral("Deja abierta la posibilidad de que igualen a treses si los oponentes tienen el 1/3."));
   EXPECT_EQ(Opcion(cod::OpcionPaloLibreLargo),
-            QStringLiteral("Sería una buena opción de abrir el juego a unos que es un palo fuerte."));
+            QStringLiteral("Sería una buena opción abrir el juego a unos, que es un palo fuerte."));
   EXPECT_EQ(Opcion(cod::OpcionPaloLibrePreferido), QStringLiteral("El de unos es tu mejor palo."));
   EXPECT_EQ(Opcion(cod::OpcionDobleUnicoDelPaloLibre), QStringLiteral("Abre el juego al palo de tu única doble."));
   EXPECT_EQ(Opcion(cod::OpcionMixtaTrasSalidaMixta),

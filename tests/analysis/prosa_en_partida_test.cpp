@@ -12,6 +12,7 @@
 #include "analiza_a_mano.h"
 #include "corredor.h"
 #include "decision.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "player_hooks.h"
 #include "texto_analisis.h"
@@ -42,8 +43,10 @@ TEST(ProsaEnPartida, FrasesEnterasEnManosReales) {
       const std::string s = std::to_string(c) + ": " + nuevo.toStdString();
       EXPECT_TRUE(despues.endsWith(u'.')) << s;
       EXPECT_FALSE(nuevo.contains(u'{') || nuevo.contains(u'}')) << s;
-      if (c != cod::OpcionEntradaCompaneroPosible && !nuevo.contains(QStringLiteral("Ellos:")))
-        EXPECT_FALSE(nuevo.contains(QStringLiteral("  "))) << s;
+      // The line the code wrote on, after its header.
+      QString linea = despues.mid(despues.lastIndexOf(QStringLiteral("\r\n")) + 2);
+      if (linea.startsWith(u'[')) linea = linea.mid(linea.indexOf(QStringLiteral("]:")) + 3);
+      for (const std::string& f : prueba::FaltasDeEspanol(linea)) ADD_FAILURE() << f << ": " << s;
       for (int i = 0; i <= 4; ++i) EXPECT_EQ(Tanteo(i), tanteo(i)) << s;
     });
   };

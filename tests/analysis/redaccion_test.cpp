@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gramatica.h"
 #include "mesa_tutor.h"
 #include "redaccion.h"
 
@@ -50,6 +51,34 @@ TEST(Redaccion, AgreementTilesInDigitsAndCheckedLookUps) {
   EXPECT_THROW(FichaEnCifras(29), vb::Error);
   EXPECT_THROW(NombrePalo(-1), vb::Error);
   EXPECT_THROW(NombreJugador(0), vb::Error);
+}
+
+TEST(Gramatica, ArticlesContractionsDoublesAndConjunctions) {
+  using namespace gramatica;
+  // One article for a tile, a double named by its face.
+  EXPECT_EQ(Ficha(5, 4), QStringLiteral("el 5/4"));
+  EXPECT_EQ(Ficha(0, 0), QStringLiteral("el 0/0"));
+  EXPECT_EQ(Doble(3), QStringLiteral("el tres doble"));
+  EXPECT_EQ(Doble(0), QStringLiteral("la blanca doble"));
+  EXPECT_EQ(gramatica::Concuerda(0, QStringLiteral("incluida"), QStringLiteral("incluido")), QStringLiteral("incluida"));
+  // "a"/"de" before a value's "el"; the pronoun and a name that begins with "El" stay.
+  const std::pair<const char*, const char*> contracciones[] = {
+      {"Deja la firme a el jugador que tenga el 5/4.", "Deja la firme al jugador que tenga el 5/4."},
+      {"A el mano le falta la doble de el palo.", "Al mano le falta la doble del palo."},
+      {"Se lo deja a él.", "Se lo deja a él."},
+      {"Juega a El Tuerto y a la blanca; casa el seis.", "Juega a El Tuerto y a la blanca; casa el seis."},
+  };
+  for (const auto& [antes, despues] : contracciones) EXPECT_EQ(Contrae(QString::fromUtf8(antes)), QString::fromUtf8(despues));
+  // "e" before the sound i, "u" before the sound o, not before a diphthong.
+  const std::pair<const char*, const char*> conjunciones[] = {
+      {"Ana y Íñigo", "Ana e Íñigo"}, {"Ana y Ignacio", "Ana e Ignacio"}, {"agua y hielo", "agua y hielo"},
+      {"Ana y José", "Ana y José"},   {"siete o ocho", "siete u ocho"},   {"Lucía o Hortensia", "Lucía u Hortensia"},
+  };
+  for (const auto& [antes, despues] : conjunciones)
+    EXPECT_EQ(AjustaConjunciones(QString::fromUtf8(antes)), QString::fromUtf8(despues));
+  EXPECT_EQ(Enumera({QStringLiteral("unos"), QStringLiteral("treses"), QStringLiteral("Íñigo")}),
+            QString::fromUtf8("unos, treses e Íñigo"));
+  EXPECT_EQ(Enumera({QStringLiteral("unos")}), QStringLiteral("unos"));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(RepiteCorta, TheCutGoesOnWithAtMostOneClauseInPlaceOfItsFullStop) {
             "Íñigo ha cortado el palo fuerte de la pareja contraria, además de respetar el palo abierto por el "
             "extremo opuesto, que es el palo fuerte de su propia pareja."},
            {2, 2, 4, kSinPalo, 4,
-            "Con esta ficha corta el palo fuerte del jugador contrario, respetando asímismo la ficha del extremo "
+            "Con esta ficha corta el palo fuerte del jugador contrario, respetando asimismo la ficha del extremo "
             "opuesto, que mantiene abierto el palo fuerte de su propia pareja."},
            {3, 5, 3, 3, kSinPalo,
             "Con esta ficha ha tapado el palo fuerte del jugador contrario, respetando al mismo tiempo el palo de "
@@ -187,7 +187,7 @@ TEST(RepiteCorta, EveryFaceTakesTheOpeningOfItsBandInEveryDeal) {
                        "Con esta ficha ha tapado el palo ", "Con esta ficha ha tapado el palo ",
                        "Con esta ficha mixta, Íñigo corta el palo "};
   const char* ademas = ", además de respetar el palo abierto por el extremo opuesto, que es el palo ";
-  const char* asimismo = ", respetando asímismo la ficha del extremo opuesto";
+  const char* asimismo = ", respetando asimismo la ficha del extremo opuesto";
   const char* mismoTiempo = ", respetando al mismo tiempo el palo de ";
   const Caras respeta = {ademas, ademas, asimismo, asimismo, mismoTiempo, mismoTiempo,
                          ", dejando abierto el otro extremo de la cadena con el palo de "};
@@ -216,7 +216,7 @@ TEST(RepiteCorta, TheCutNeverTakesAFullStopItDidNotWrite) {
   ASSERT_TRUE(antes.endsWith(u'.'));
   FichaAnalizadaB = 9;  // no face: the main sentence cannot be built
   RedactaAnalisis(cod::CortaPaloRival, 0, 0, 0, 0);
-  EXPECT_EQ(TextoAnalisis, antes + " ");
+  EXPECT_EQ(TextoAnalisis, antes);
 }
 
 TEST(RepiteCorta, ACutThenARepeatTakeTheirOwnTurnsOfTheSubject) {
@@ -244,7 +244,7 @@ TEST(RepiteCorta, TheEqualledEndsNameWhoOpenedTheirSuit) {
   // Íñigo lays 6/4 with fours at the other end.
   for (const Caso& c : std::vector<Caso>{
            {2, 19, "En esta jugada, Íñigo iguala la cadena a cuatros, el palo que en el otro extremo de la cadena había "
-                   "abierto él mismo."},
+                   "abierto antes."},
            {4, 20, "Íñigo iguala el juego a cuatros, que es el palo que su compañero puso de cara por el otro lado de "
                    "la cadena."},
            {1, 59, "Con esta ficha mixta, Íñigo ha igualado el juego a cuatros, el palo que Lucía jugó por el otro lado "

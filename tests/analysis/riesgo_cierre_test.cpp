@@ -119,7 +119,7 @@ TEST_F(RiesgoCierre, TheSecondAndThirdOfAPassGoOnFromTheOneBefore) {
 
   // After a call that wrote nothing, the next starts a sentence of its own.
   Criterios({{crit::LlaveDoble, -5}, {crit::JugadorLlave, 3}});  // the partner: not an opponent
-  EXPECT_EQ(Avisa(1), U(" "));
+  EXPECT_EQ(Avisa(1), U(""));
   Criterios({{crit::LlaveDoble, -5}, {crit::GanadorInciertoLlave, -1}});
   DadoMano = 0;
   EXPECT_TRUE(Avisa(2).startsWith(U(" Es muy posible que la ficha 5/3")));
@@ -152,13 +152,13 @@ TEST_F(RiesgoCierre, TheSeatWithFewestTilesIsToldItNeedNotClose) {
   Criterios({{crit::PuntuacionCierre, -800}, {crit::AhorcaDoblePropio, -400}, {crit::PoseedorDobleAhorcado, 1}});
   const QString t = Avisa(1);
   EXPECT_TRUE(t.endsWith(U(" Además, eres el mano actual, con todas las posibilidades de ganar intactas sin tener que "
-                           "recurrir a cerrar el juego, ni ahorcarte tú mismo la doble de cincos.")))
+                           "recurrir a cerrar el juego, ni ahorcarte la doble de cincos.")))
       << t.toStdString();
   // With nothing to warn of, the lead remark alone.
   Criterios({});
-  EXPECT_TRUE(Avisa(1).startsWith(U("  Además, eres el mano actual")));
+  EXPECT_TRUE(Avisa(1).startsWith(U(" Además, eres el mano actual")));
   TieneUltimaDelPalo(1) = vb::True;
-  EXPECT_EQ(Avisa(1), U(" "));
+  EXPECT_EQ(Avisa(1), U(""));
 }
 
 // Every wording of 691 and 692 on every band, read whole.

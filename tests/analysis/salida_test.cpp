@@ -123,7 +123,7 @@ struct Pin {
 TEST_F(Salida, EveryCodeOpensEachBandAsItMustOnBothSidesOfEveryBound) {
   const std::vector<Pin> pins = {
       {"one double alone", {{6, 6}, {0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {4, 5}}, 2, 901, {0, 1},
-       {"Tienes un solo doble (6/6)", "Sal con la ficha mixta de tus palos más fuertes (0/1)",
+       {"Tienes una sola doble (6/6)", "Sal con la ficha mixta de tus palos más fuertes (0/1)",
         "Deberías salir con la ficha mixta de tus palos más fuertes (0/1)"}},
       {"one double, three of its suit", {{4, 4}, {4, 1}, {4, 2}, {0, 1}, {0, 2}, {3, 5}, {3, 6}}, 2, 902, {4, 4},
        {"Tienes una sola ficha doble (4/4), acompañada de 2 fichas más de ese palo.",
@@ -229,7 +229,7 @@ TEST_F(Salida, WholeParagraphsOfTheCasesThatChangeTheirWords) {
        "acompañada: salir con una de ellas sería salir a un fallo, así que debes jugar la doble del palo largo "
        "(0/0)."},
       {"two doubles as long", {{2, 2}, {2, 0}, {2, 1}, {5, 5}, {5, 0}, {5, 1}, {3, 4}}, 33,
-       "Tienes 2 fichas dobles (5/5 y 2/2) y las dos estan acompañadas por el mismo número de fichas de su palo "
+       "Tienes 2 fichas dobles (5/5 y 2/2) y las dos están acompañadas por el mismo número de fichas de su palo "
        "(2 cada una). Lo mejor es salir con la doble del palo más alto, que es la de más puntos (5/5)."},
       {"all seven doubles, die 49", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, 49,
        "Habiendo cogido los siete dobles (efectivamente, esto puede ocurrir), tendrás que irlos colocando poco a "
@@ -364,7 +364,7 @@ TEST(ValoresSalida, CompanionsVoidSuitsInSuitOrderAndTheSecondSuit) {
     EXPECT_EQ(valor("FichaSalida"), std::string("4/2"));
     EXPECT_EQ(valor("PrimerDoble"), std::string("4/4"));
     EXPECT_EQ(valor("PaloPrimerDoble"), std::string("cuatros"));
-    EXPECT_EQ(valor("NumeroPrimerDoble"), std::string("cuatro"));
+    EXPECT_EQ(valor("ElPrimerDoble"), std::string("el cuatro doble"));
     EXPECT_EQ(valor("Companeras"), std::string(c.companeras));
     EXPECT_EQ(valor("OtrasFichas"), std::string(c.otras));
     EXPECT_EQ(valor("PalosFallo"), std::string(c.fallo));
@@ -423,7 +423,7 @@ TEST(RedactaSalida, TheFirstHandOfTheMatchHasOneWording) {
     DadoMano = static_cast<vb::Integer>(dado);
     FichaEnJuegoA = FichaEnJuegoB = 6;
     RedactaAnalisis(cod::SalidaObligada, 0, 0, 0, 0);
-    EXPECT_EQ(TextoAnalisis, kTitulo + U("Tienes que salir obligado al seis doble."));
+    EXPECT_EQ(TextoAnalisis, kTitulo + U("Tienes que salir con el seis doble."));
   }
 }
 

@@ -71,7 +71,7 @@ TEST(TapaYAbre, EscribeLaFraseQueManda) {
          JugadorMenosFichas = 2;
          LiderContrarios = 2;
        },
-       "Esta ficha taparía el palo de salida de Íñigo y que jugó nuevamente él mismo."},
+       "Esta ficha taparía el palo de salida de Íñigo, que ha vuelto a jugar."},
       {"igualadoPorElContrario", 4, 0,
        [] {
          JugadorUltimoExtremo(1) = 2;
@@ -89,7 +89,7 @@ TEST(TapaYAbre, EscribeLaFraseQueManda) {
          JugadorUltimoExtremo(1) = 1;
          SinPensarExtremo(1) = vb::True;
        },
-       "Esta ficha taparía el palo que abriste antes, aunque lo hiciste obligado puesto que no pensastes la "
+       "Esta ficha taparía el palo que abriste antes, aunque lo hiciste por obligación, puesto que no pensaste la "
        "jugada."},
       {"avisosDeLosLideres", 4, 0,
        [] {
@@ -144,7 +144,7 @@ TEST(TapaYAbre, EscribeLaFraseQueManda) {
   for (const Caso& c : casos) {
     Mesa(c.a, c.b);
     c.prepara();
-    EXPECT_EQ(Comenta().toStdString(), std::string(" ") + c.texto) << c.nombre;
+    EXPECT_EQ(Comenta().toStdString(), *c.texto ? std::string(" ") + c.texto : std::string()) << c.nombre;
   }
 }
 
@@ -157,7 +157,7 @@ TEST(TapaYAbre, ObligadoEnLaOtraPuntaSegunLaCaraCubierta) {
     JugadorUltimoExtremo(2) = 1;
     SinPensarExtremo(2) = vb::True;
     EXPECT_TRUE(Comenta().endsWith(
-        QStringLiteral(" que pusiste de cara anteriormente, aunque lo hiciste obligado puesto que no pensastes la "
+        QStringLiteral(" que pusiste de cara anteriormente, aunque lo hiciste por obligación, puesto que no pensaste la "
                        "jugada.")))
         << b;
   }
@@ -229,7 +229,8 @@ void Legible(const QString& t, const std::string& donde) {
   EXPECT_FALSE(t.contains(QStringLiteral("  ")));
   EXPECT_FALSE(t.contains(QStringLiteral(" ,")) || t.contains(QStringLiteral(" .")) ||
                t.contains(QStringLiteral(",.")) || t.contains(QStringLiteral(",,")));
-  EXPECT_TRUE(t.startsWith(u' '));
+  // Nothing written leaves nothing, not even the frame's blank.
+  EXPECT_TRUE(t.isEmpty() || t.startsWith(u' '));
   if (t.size() > 1) EXPECT_TRUE(t.endsWith(u'.'));
   for (qsizetype i = 0; i + 1 < t.size(); ++i) {
     if (t[i] == u'.') EXPECT_TRUE(t[i + 1] == u' ' && i + 2 < t.size() && t[i + 2].isUpper());

@@ -11,6 +11,7 @@
 
 #include "catalogo_corta_salida.h"
 #include "catalogo_tercera_mixta.h"
+#include "lectura_espanol.h"
 #include "manos_tercera_cuarta.h"
 
 namespace {
@@ -78,6 +79,7 @@ void LeeEntera(const QString& t, int jugador) {
                           "la seis", "ninguna uno", "ninguna dos", "ninguna tres", "ninguna cuatro",
                           "ninguna cinco", "ninguna seis"})
     EXPECT_FALSE(t.contains(QString::fromUtf8(mal))) << s;
+  for (const std::string& f : prueba::FaltasDeEspanol(t)) ADD_FAILURE() << f << ": " << s;
 }
 
 TEST(BarridoTerceraCuarta, EveryWordingReadsWholeOnEveryBandFaceAndPass) {

@@ -36,10 +36,10 @@ struct Caso {
 std::vector<Banda> SobreElContrario(const std::string& clase) {
   return {
       {20, {"Con esta ficha " + clase + " colocada por Ana", ". Suponemos que no tiene la ficha 1/3", "treses"}},
-      {40, {"Ana ha jugado sobre la ficha que acaba de poner", "treses", "la 1/3"}},
+      {40, {"Ana ha jugado sobre la ficha que acaba de poner", "treses", "el 1/3"}},
       {60, {"Suponemos que Ana", "la ficha 1/3", "treses", ". Al colocar esta " + clase}},
       {80, {"Al jugar esta ficha suponemos que Ana", "treses", " (1/3)", ". Colocando esta ficha " + clase}},
-      {100, {"Ana ha jugado una ficha " + clase, "treses", "la 1/3"}},
+      {100, {"Ana ha jugado una ficha " + clase, "treses", "el 1/3"}},
   };
 }
 

@@ -148,7 +148,7 @@ TEST_F(TrasSalida, DieBoundsOfTheSecondAndThirdPlayDoubles) {
   Criterio(1, crit::MixtasEntradaSalida, 1);
   DadoMano = 0;
   EXPECT_EQ(Conclusiones({{cod::ConclusionDobleSinMixtaUtil}, {cod::ConclusionNombraFicha}}),
-            QStringLiteral(" Parece que la 0/0 es la mejor opción que puedes elegir."));
+            QStringLiteral(" Parece que el 0/0 es la mejor opción que puedes elegir."));
 }
 
 TEST_F(TrasSalida, ThirdPlayContinuations) {
@@ -188,12 +188,12 @@ TEST_F(TrasSalida, FourthPlayDoubleLeavesExactlyOneBlankBefore576) {
   EXPECT_EQ(
       Conclusiones(
           {{cod::ConclusionMejorCuarta}, {cod::ConclusionDobleSinPaloOtroExtremo}, {cod::ConclusionDoblePaloLargo}}),
-      QStringLiteral("La 3/3 es la elección más acertada, ya que no puedes cortar el palo del jugador "
+      QStringLiteral("El 3/3 es la elección más acertada, ya que no puedes cortar el palo del jugador "
                      "contrario. Así mismo, tienes un magnífico juego de treses con el que tendrías opciones "
                      "de ganar la mano."));
   // Without 575 between them it reads as a sentence of its own after the frame's blank.
   EXPECT_EQ(Conclusiones({{cod::ConclusionMejorCuarta}, {cod::ConclusionDoblePaloLargo}}),
-            QStringLiteral("La 3/3 es la elección más acertada. Tienes un magnífico juego de treses con el que "
+            QStringLiteral("El 3/3 es la elección más acertada. Tienes un magnífico juego de treses con el que "
                            "tendrías opciones de ganar la mano."));
   EXPECT_EQ(Conclusiones({{cod::ConclusionCompaneroPuedeRepetir}}),
             QStringLiteral("Esta ficha le daría a tu compañero la opción de repetir el palo abierto anteriormente "
@@ -202,11 +202,11 @@ TEST_F(TrasSalida, FourthPlayDoubleLeavesExactlyOneBlankBefore576) {
 
 TEST_F(TrasSalida, FourthPlayMixedSameFaceFlagAndClauses) {
   NumeroJugada = 4;
-  const QString cabeza = QStringLiteral("La 3/5 es la elección más acertada");
+  const QString cabeza = QStringLiteral("El 3/5 es la elección más acertada");
   auto texto = [] { return Conclusiones({{cod::ConclusionMejorCuarta}, {cod::ConclusionExtremoElegido}}); };
   Elige(3, 5, 2);
   Candidata(2, 3, 1);
-  EXPECT_EQ(texto(), cabeza + QStringLiteral(", aunque cualquiera de las dos opciones posibles cortarían el palo del "
+  EXPECT_EQ(texto(), cabeza + QStringLiteral(", aunque cualquiera de las dos opciones posibles cortaría el palo del "
                                              "jugador contrario."));
   Criterio(1, crit::UneConPaloSalida, -1);
   Candidata(2, 2, 1);
@@ -237,7 +237,7 @@ TEST_F(TrasSalida, FourthPlayMixedSameFaceFlagAndClauses) {
   Tiene(5, 3);
   Tiene(6, 3);
   DadoMano = 50;
-  EXPECT_EQ(texto(), QStringLiteral("La mejor elección es la 3/5, aunque cualquiera de tus opciones cortaría la "
+  EXPECT_EQ(texto(), QStringLiteral("La mejor elección es el 3/5, aunque cualquiera de tus opciones cortaría la "
                                     "salida de la pareja contraria abriendo el juego a tu mejor palo e igualas a un "
                                     "palo que puede hacerle daño al jugador que salió."));
   DadoMano = 51;

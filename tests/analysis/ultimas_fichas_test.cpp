@@ -45,7 +45,7 @@ struct Caso {
 
 const Caso kCasos[] = {
     {"618primeraCompanero", cod::ConclusionCortaUltimaFicha, [] { Criterio(crit::JugadorCortado, 3); }, 0,
-     "La opción más favorable sería jugar la 6/4, ya que dejas abierto el palo de cuatros para que tu compañero "
+     "La opción más favorable sería jugar el 6/4, ya que dejas abierto el palo de cuatros para que tu compañero "
      "gane la mano con el 5/2."},
     {"618ademasRival", cod::ConclusionCortaUltimaFicha,
      [] {
@@ -70,21 +70,21 @@ const Caso kCasos[] = {
      "Deberías jugar el 6/4, porque si Íñigo tiene el 4/5, al jugarlo le daría la victoria a tu compañero que "
      "ganaría con el 5/2."},
     {"623propiaLider", cod::ConclusionQuedaFirme, [] { Criterio(crit::PoseedorFirme, 1); }, 14,
-     "Al ser el jugador mano de vuestra pareja, deberías colocar la 6/4 y te quedarías con la firme del palo de "
+     "Al ser el jugador mano de vuestra pareja, deberías colocar el 6/4 y te quedarías con la firme del palo de "
      "cuatros."},
     {"623propia", cod::ConclusionQuedaFirme,
      [] {
        Criterio(crit::PoseedorFirme, 1);
        LiderPareja = 3;
      },
-     0, "Deberías jugar la 6/4 y te quedarías con la firme del palo de cuatros."},
+     0, "Deberías jugar el 6/4 y te quedarías con la firme del palo de cuatros."},
     {"623companeroLider", cod::ConclusionQuedaFirme,
      [] {
        Criterio(crit::PoseedorFirme, 3);
        LiderPareja = 3;
      },
      14,
-     "Deberías optar por el 6/4, porque dejarías con la firme del palo de cuatros a tu compañero, ya que él es el "
+     "Deberías optar por el 6/4, porque dejarías con la firme del palo de cuatros a tu compañero, ya que tu compañero es el "
      "mano de vuestra pareja."},
     {"623companero", cod::ConclusionQuedaFirme, [] { Criterio(crit::PoseedorFirme, 3); }, 0,
      "Deberías optar por el 6/4, porque dejarías con la firme del palo de cuatros a tu compañero."},
@@ -94,7 +94,7 @@ const Caso kCasos[] = {
        Criterio(crit::LiderQuePasa, 2);
      },
      14,
-     "Deberías jugar el 6/4, porque harías pasar a Íñigo que es el jugador mano de la pareja oponente y del juego "
+     "Deberías jugar el 6/4, porque harías pasar a Íñigo, que es el jugador mano de la pareja oponente y del juego "
      "actual."},
     {"625seguroPara", cod::ConclusionHacePasarLiderRival,
      [] {
@@ -108,7 +108,7 @@ const Caso kCasos[] = {
        Criterio(crit::LiderQuePasa, 4);
      },
      0,
-     "Deberías jugar el 6/4, porque podrías hacer pasar a Íñigo que es el jugador mano de la pareja oponente y del "
+     "Deberías jugar el 6/4, porque podrías hacer pasar a Íñigo, que es el jugador mano de la pareja oponente y del "
      "juego actual."},
     {"625porFalta", cod::ConclusionHacePasarLiderRival, [] { Criterio(crit::LiderPasa, 20); }, 29,
      "Deberías jugar el 6/4 para intentar hacer pasar a Íñigo, que es el mano de la pareja contraria y también del "
@@ -127,10 +127,10 @@ const Caso kCasos[] = {
      "Puedes elegir el 6/4, ya que esta ficha no corta la blanca de la rama opuesta que es un palo molesto para el "
      "mano contrario."},
     {"626liderMano", cod::ConclusionOtraHariaPasarCompanero, [] { LiderPareja = JugadorMenosFichas = 3; }, 32,
-     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a tu compañero Ana que es el "
+     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a Ana, que es el "
      "jugador mano de tu pareja y del juego actual."},
     {"626lider", cod::ConclusionOtraHariaPasarCompanero, [] { LiderPareja = 3; }, 0,
-     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a tu compañero Ana que es el "
+     "Podrías colocar el 6/4, porque evitarías la otra opción que podría hacer pasar a Ana, que es el "
      "jugador mano de tu pareja."},
 };
 

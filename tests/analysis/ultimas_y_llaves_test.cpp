@@ -21,10 +21,10 @@ vb::Integer Ficha(int a, int b) { return HallaIndiceFicha(static_cast<vb::Intege
 
 // What a body writes, read as the user reads it: one sentence or more, each
 // closed, no hole, no doubled blank after the frame's own.
-void LeeCuerpo(const QString& t, bool dosBlancos = false) {
+void LeeCuerpo(const QString& t) {
   const std::string s = t.toStdString();
-  ASSERT_TRUE(t.startsWith(dosBlancos ? QStringLiteral("  ") : QStringLiteral(" "))) << s;
-  QString cuerpo = t.mid(dosBlancos ? 2 : 1);
+  ASSERT_TRUE(t.startsWith(QStringLiteral(" "))) << s;
+  QString cuerpo = t.mid(1);
   // The closing estimate sets its two sides apart with two blanks of its own.
   cuerpo.replace(QStringLiteral("  Ellos:"), QStringLiteral(" Ellos:"));
   ASSERT_FALSE(cuerpo.isEmpty()) << s;
@@ -193,11 +193,11 @@ TEST(UltimasYLlaves, EntradaDelCompaneroPorElSiguiente) {
     Criterio(crit::CaraUltimaCompanero, c.f);
     UltimaFichaConocida(3) = Ficha(1, 5);
     EXPECT_EQ(Opcion(cod::OpcionEntradaCompaneroPosible),
-              U("  Si el jugador siguiente tuviera la ") + U(c.primera) +
-                  U(" podría darle la victoria a tu compañero que ganaría con la ") + U(c.segunda) + U("."));
+              U(" Si el jugador siguiente tuviera el ") + U(c.primera) +
+                  U(", podría darle la victoria a tu compañero, que ganaría con el ") + U(c.segunda) + U("."));
     EXPECT_EQ(Opcion(cod::OpcionEntradaCompaneroSegura),
-              U(" El jugador siguiente tiene la ") + U(c.primera) +
-                  U(" y, si la jugara, podría darle la victoria a tu compañero que ganaría la mano con la ") +
+              U(" El jugador siguiente tiene el ") + U(c.primera) +
+                  U(" y, si lo jugara, podría darle la victoria a tu compañero, que ganaría la mano con el ") +
                   U(c.segunda) + U("."));
   }
 }
@@ -246,7 +246,7 @@ TEST(UltimasYLlaves, Barrido) {
         Criterio(crit::CaraLibreEntrada, b);
         Criterio(crit::CaraUltimaCompanero, f);
         UltimaFichaConocida(3) = Ficha(f, 6);
-        LeeCuerpo(Opcion(cod::OpcionEntradaCompaneroPosible), true);
+        LeeCuerpo(Opcion(cod::OpcionEntradaCompaneroPosible));
         LeeCuerpo(Opcion(cod::OpcionEntradaCompaneroSegura));
       }
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analisis_state.h"
+#include "controles.h"
 #include "dispone_mesa.h"
 #include "game_state.h"
 #include "hooks.h"
@@ -311,6 +312,33 @@ TEST_F(VentanaAnalisis, TheSectionSlotsAndTitleButtonsFollowTheWidth) {
   EXPECT_EQ(mesa.Pic_AnaBotCerrar.pos(), QPoint(1, 1));
   EXPECT_EQ(mesa.Chk_AnaActivar(71).pos(), QPoint(2, 2));
   EXPECT_EQ(mesa.Pic_Analisis.surface().point(50, 10), kNavy);
+}
+
+// The three section buttons stand side by side: their captions share one
+// letter gap, so the short "Opciones" is not spread out between its neighbours.
+TEST_F(VentanaAnalisis, TheSectionCaptionsShareOneLetterGap) {
+  VentanaMesa& mesa = Mesa();
+  mesa.Pic_Analisis.resize(400, 200);
+  std::vector<double> huecos;
+  for (vb::Integer k = 71; k <= 73; ++k) {
+    platform::PictureBox& boton = mesa.Pic_Pulsador(k);
+    DibujaPulsador(boton, k, vb::False, 0, 0);
+    const platform::Surface& s = boton.surface();
+    // The blue strokes of the caption, from the first column to the last.
+    int primera = -1, ultima = -1;
+    for (int x = 0; x < s.width(); ++x)
+      for (int y = 0; y < s.height(); ++y)
+        if (const platform::Color c = s.point(x, y); (c >> 16 & 0xFF) > 150 && (c & 0xFF) < 100 && (c >> 8 & 0xFF) < 100) {
+          if (primera < 0) primera = x;
+          ultima = x;
+        }
+    ASSERT_GE(primera, 0) << k;
+    const QString texto = TitulosControles(k);
+    double letras = 0;
+    for (const QChar c : texto) letras += s.textWidth(QString(c));
+    huecos.push_back((ultima + 1 - primera - letras) / static_cast<double>(texto.size() - 1));
+  }
+  for (double h : huecos) EXPECT_NEAR(h, huecos[0], 0.5) << huecos[0] << " " << huecos[1] << " " << huecos[2];
 }
 
 // Reduced to 105 x 30: the buttons at 80, 59 and 38, the bar from 4 to 96

@@ -59,7 +59,7 @@ constexpr Redaccion kRedacciones[] = {
     {kEnVuestroMarcador, 100, " en vuestro marcador."},
     {kMuyPorDelante, 100, " que os permitirían alejaros aún más de la pareja contraria."},
     {kPorDelante, 100, " con los que os distanciaríais un poco más de la pareja contraria."},
-    {kAlgoPorDelante, 100, " con los incrementaríais vuestra distancia con la pareja oponente."},
+    {kAlgoPorDelante, 100, " con los que incrementaríais vuestra distancia con la pareja oponente."},
     {kIgualados, 100, " con los que podríais romper la igualdad en el marcador."},
     {kAdelantais, 100, " con los que podríais adelantar a la pareja contraria."},
     {kIgualais, 100, " con los que podríais igualar los puntos que lleva la pareja contraria."},
@@ -80,7 +80,7 @@ constexpr Redaccion kRedacciones[] = {
     {kCierras, 100,
      "La abultada diferencia de puntos os permite cerrar la mano a {PaloB} con la garantía de ganar el cierre y "
      "sumar {Tantos}{Marcador}"},
-    {kCierrasRecomienda, 100, " Por tanto, deberías cerrar con la {TextoFicha}."},
+    {kCierrasRecomienda, 100, " Por tanto, deberías cerrar con el {TextoFicha}."},
 
     {kDasCierre, 5,
      "Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a {PaloCierre} y sumar "
@@ -97,7 +97,7 @@ constexpr Redaccion kRedacciones[] = {
     {kDasCierre, 100,
      "La abultada diferencia de la estimación os permite dar paso al cierre a {PaloCierre} con la garantía de "
      "ganarlo, y sumar {Tantos}{Marcador}"},
-    {kDasCierreRecomienda, 100, " Deberías jugar la {TextoFicha} para dar entrada al cierre."},
+    {kDasCierreRecomienda, 100, " Deberías jugar el {TextoFicha} para dar entrada al cierre."},
 
     {kLlaveCierra, 5,
      "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble y sumar "
@@ -113,16 +113,16 @@ constexpr Redaccion kRedacciones[] = {
      "doble, sumando {Tantos}{Marcador}"},
     {kLlaveCierra, 100,
      "La abultada diferencia de puntos os garantiza ganar el cierre con la llave doble, y sumar {Tantos}{Marcador}"},
-    {kLlaveCierraRecomienda, 100, " Juega la {TextoFicha} para dar entrada a la llave doble y cerrar la mano."},
+    {kLlaveCierraRecomienda, 100, " Juega el {TextoFicha} para dar entrada a la llave doble y cerrar la mano."},
 
-    {kLlaveGana, 100, "La opción más favorable sería jugar la {TextoFicha}"},
+    {kLlaveGana, 100, "La opción más favorable sería jugar el {TextoFicha}"},
     {kLlaveGanaCompaneroPosible, 33,
-     ", ya que parece que tu compañero tiene posibilidades de tener la {FichaGanadora} con la que ganaría "
+     ", ya que parece que tu compañero tiene posibilidades de tener el {FichaGanadora}, con el que ganaría "
      "directamente la mano."},
     {kLlaveGanaCompaneroPosible, 66,
-     ", porque tu compañero podría tener la {FichaGanadora} y, con ella, ganar la mano directamente."},
+     ", porque tu compañero podría tener el {FichaGanadora} y, con él, ganar la mano directamente."},
     {kLlaveGanaCompaneroPosible, 100,
-     ", pues es posible que tu compañero tenga la {FichaGanadora}, con la que ganaría la mano sin esperar al "
+     ", pues es posible que tu compañero tenga el {FichaGanadora}, con el que ganaría la mano sin esperar al "
      "cierre."},
     {kLlaveGanasTu, 33,
      " porque, aunque sea una llave doble, vas a ganar directamente la mano con el {FichaGanadora}."},

@@ -54,7 +54,7 @@ constexpr Redaccion kCatalogo[] = {
      "compañero espera esa ficha y, si no la jugaras, le confundirías."},
     // 633: one of the pair's strong suits, opened or matched at both ends.
     {cod::ConclusionAbrePaloFuerte, 20,
-     "La mejor opción sería jugar el {TextoFicha} para {Infinitivo} el juego a {PaloB} que es uno de vuestros "
+     "La mejor opción sería jugar el {TextoFicha} para {Infinitivo} el juego a {PaloB}, que es uno de vuestros "
      "palos fuertes y, de esa manera, propiciar el juego de vuestra pareja."},
     {cod::ConclusionAbrePaloFuerte, 40,
      "La mejor opción sería jugar el {TextoFicha}, que {Tercera} el juego a {PaloB}, uno de vuestros palos "
@@ -141,15 +141,15 @@ constexpr Redaccion kCatalogo[] = {
 
     // 650: the partner is left with every tile of suit B (by B).
     {cod::ConclusionCompaneroDuenoPalo, 3,
-     "Deberías jugar la {TextoFicha}, puesto que dejarías a tu compañero con todas las fichas que quedan del "
+     "Deberías jugar el {TextoFicha}, puesto que dejarías a tu compañero con todas las fichas que quedan del "
      "palo de {PaloB}, favoreciendo el despliegue de su juego de ataque."},
     {cod::ConclusionCompaneroDuenoPalo, 5,
-     "Deberías jugar la {TextoFicha}, porque favorecerías el juego de ataque de tu compañero dejándole todas "
+     "Deberías jugar el {TextoFicha}, porque favorecerías el juego de ataque de tu compañero dejándole todas "
      "las fichas que quedan de {PaloB}."},
     {cod::ConclusionCompaneroDuenoPalo, 7,
-     "Deberías jugar la {TextoFicha}, con lo que tu compañero desplegaría mejor su juego de ataque al quedarse "
+     "Deberías jugar el {TextoFicha}, con lo que tu compañero desplegaría mejor su juego de ataque al quedarse "
      "con todas las fichas que quedan del palo de {PaloB}."},
-    {kCompaneroEsElMano, 100, ", ya que él es el mano de vuestra pareja."},
+    {kCompaneroEsElMano, 100, ", ya que tu compañero es el mano de vuestra pareja."},
 
     // 656: a double after which everybody passes.
     {cod::ConclusionDobleHacePasar, 33,
@@ -199,7 +199,7 @@ constexpr Redaccion kCatalogo[] = {
 
     // 678 to 680: the winner is known and the choice changes the score.
     {cod::ConclusionCierreCambiaTanteo, 50,
-     "Según cual de las {Cuenta} posibles opciones elijas puedes cambiar el tanteo final de la mano porque, de "
+     "Según cuál de las {Cuenta} posibles opciones elijas puedes cambiar el tanteo final de la mano porque, de "
      "todas maneras, {Ganador}."},
     {cod::ConclusionCierreCambiaTanteo, 100,
      "Esta mano {Ganador}, pero la opción que elijas entre las {Cuenta} posibles puede hacer variar su tanteo "
@@ -209,7 +209,7 @@ constexpr Redaccion kCatalogo[] = {
     {kRecomienda678, 2,
      " Debes optar por el {TextoFicha}, que podría suponer un menor número de tantos para la pareja contraria."},
     {cod::ConclusionGanaCambiaTanteo, 50,
-     "Según cual de las {Cuenta} posibles opciones elijas puedes cambiar el tanteo final de la mano porque vas "
+     "Según cuál de las {Cuenta} posibles opciones elijas puedes cambiar el tanteo final de la mano porque vas "
      "a ganarla tú."},
     {cod::ConclusionGanaCambiaTanteo, 100,
      "Vas a ganar esta mano y la opción que elijas entre las {Cuenta} posibles cambiará los tantos que se "
@@ -218,7 +218,7 @@ constexpr Redaccion kCatalogo[] = {
      " Debes elegir el {TextoFicha}, que es la opción que puede suponer un mayor número de tantos para vuestra "
      "pareja."},
     {cod::ConclusionOtroGanaCambiaTanteo, 50,
-     "Según cual de las {Cuenta} posibles opciones elijas puedes cambiar el tanteo final de la mano porque "
+     "Según cuál de las {Cuenta} posibles opciones elijas puedes cambiar el tanteo final de la mano porque "
      "{NombreGanador} va a ganar con el {FichaGanador}."},
     {cod::ConclusionOtroGanaCambiaTanteo, 100,
      "{NombreGanador} va a ganar la mano con el {FichaGanador}, pero la opción que elijas entre las {Cuenta} "

@@ -168,7 +168,7 @@ const Redaccion kLlaves[] = {
     {kDiferenciaClara, 50, " La diferencia de puntos hace a esta opción de cierre más segura que la otra."},
     {kDiferenciaClara, 100, " Por la diferencia de puntos, esta opción de cierre es más segura que la otra."},
 
-    {kAhorcaDobleA + kTu, 100, ", aunque te ahorques tú mismo la doble de {PaloA}."},
+    {kAhorcaDobleA + kTu, 100, ", aunque te ahorques la doble de {PaloA}."},
     {kAhorcaDobleA + kCompanero, 100, ", aunque le ahorques la doble de {PaloA} a tu compañero."},
     {kAhorcaDobleA + kRival, 100, ", ya que ahorcas la doble de {PaloA} a {Poseedor}."},
     {kAhorcaDobleA + kNadie, 100, ", ya que ahorcas la doble de {PaloA}."},
@@ -176,7 +176,7 @@ const Redaccion kLlaves[] = {
     {kDobleBDespues + kCompanero, 100,
      " Así mismo, permites que tu compañero juegue posteriormente la doble de {PaloB}."},
     {kDobleBDespues + kRival, 100, " Vas a permitir que {Poseedor} pueda jugar la doble de {PaloB}."},
-    {kDobleBDespues + kNadie, 100, " Vas a permitir que coloquen la doble de {PaloB} que culmina el cierre."},
+    {kDobleBDespues + kNadie, 100, " Vas a permitir que coloquen la doble de {PaloB}, que culmina el cierre."},
 };
 
 // Code 696 keyed kBusqueda + MotivoEleccion (8 shares the wording of 4);
@@ -267,16 +267,16 @@ const Redaccion kFinales[] = {
     {cod::ConclusionNingunaDestaca, 85, "Entre las opciones que tienes, ninguna resulta claramente mejor."},
     {cod::ConclusionNingunaDestaca, 100, "No hay ninguna jugada que parezca decisiva para el resultado de la mano."},
 
-    {cod::ConclusionNombraFicha, 10, "Parece que la {TextoFicha} es la mejor opción que puedes elegir."},
-    {cod::ConclusionNombraFicha, 20, "Todo indica que la {TextoFicha} es la mejor ficha que puedes jugar."},
-    {cod::ConclusionNombraFicha, 30, "En resumen, lo más acertado es jugar la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 40, "Por todo ello, la mejor elección parece ser la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 50, "Te aconsejo que juegues la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 60, "La opción más recomendable parece la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 70, "Teniendo todo en cuenta, deberías jugar la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 80, "La jugada que mejor te conviene parece la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 90, "Lo más aconsejable es que juegues la {TextoFicha}."},
-    {cod::ConclusionNombraFicha, 100, "Con todo esto, parece que tu mejor opción es la {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 10, "Parece que el {TextoFicha} es la mejor opción que puedes elegir."},
+    {cod::ConclusionNombraFicha, 20, "Todo indica que el {TextoFicha} es la mejor ficha que puedes jugar."},
+    {cod::ConclusionNombraFicha, 30, "En resumen, lo más acertado es jugar el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 40, "Por todo ello, la mejor elección parece ser el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 50, "Te aconsejo que juegues el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 60, "La opción más recomendable parece el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 70, "Teniendo todo en cuenta, deberías jugar el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 80, "La jugada que mejor te conviene parece el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 90, "Lo más aconsejable es que juegues el {TextoFicha}."},
+    {cod::ConclusionNombraFicha, 100, "Con todo esto, parece que tu mejor opción es el {TextoFicha}."},
 };
 
 // The differences of closing pips up to which the better placement is only a little better.

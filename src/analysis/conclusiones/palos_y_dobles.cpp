@@ -61,10 +61,10 @@ constexpr Redaccion kFrases[] = {
 
     // 602, by B.
     {cod::ConclusionDobleAhoraOAhorcado, 2,
-     "Doblándote a {PaloA} soltarías una ficha que, en caso contrario, te ahorcarías tú mismo al jugar la otra "
-     "opción que tienes."},
+     "Doblándote a {PaloA} soltarías una ficha que, en caso contrario, te ahorcarías al jugar la otra opción que "
+     "tienes."},
     {cod::ConclusionDobleAhoraOAhorcado, 4,
-     "Si te doblas ahora a {PaloA} evitarás ahorcarte tú mismo esa doble, que con la otra opción que tienes se "
+     "Si te doblas ahora a {PaloA} evitarás ahorcarte esa doble, que con la otra opción que tienes se "
      "quedaría sin ningún sitio donde colocarla."},
     {cod::ConclusionDobleAhoraOAhorcado, 7,
      "Te conviene doblarte ya a {PaloA}, porque con la otra opción la doble se quedaría ahorcada y no podrías "
@@ -73,7 +73,7 @@ constexpr Redaccion kFrases[] = {
     // 603, by B.
     {cod::ConclusionSueltaDoble, 2,
      "Doblándote a {PaloA} soltarías una ficha que te puede costar más trabajo jugarla posteriormente. Además, no "
-     "hay otra opción que destaque substancialmente sobre esta."},
+     "hay otra opción que destaque sustancialmente sobre esta."},
     {cod::ConclusionSueltaDoble, 4,
      "No hay ninguna otra ficha que destaque sobre la doble de {PaloA}, y doblándote ahora te quitas una ficha que "
      "te podría costar más trabajo colocar después."},
@@ -87,7 +87,7 @@ constexpr Redaccion kFrases[] = {
      "ya que con esta ficha no quedarías a fallo del palo que abres ni pondrías de cara un palo fuerte de la "
      "pareja contraria."},
     {cod::ConclusionNiPaloRivalNiFallo, 4,
-     "Ninguna de las opciones parece decisiva para el juego. Te conviene jugar el {TextoFicha}, porque con ella no "
+     "Ninguna de las opciones parece decisiva para el juego. Te conviene jugar el {TextoFicha}, porque con él no "
      "te quedas a fallo del palo que abres y no pones de cara un palo fuerte de los contrarios."},
     {cod::ConclusionNiPaloRivalNiFallo, 7,
      "Como ninguna opción parece decisiva, lo mejor es que juegues el {TextoFicha}, que no te deja a fallo del "
@@ -121,7 +121,7 @@ constexpr Redaccion kFrases[] = {
      "Ninguna opción parece influir mucho en tu juego, así que te conviene jugar el {TextoFicha}, que no te deja a "
      "fallo del palo que abres."},
     {cod::ConclusionNoQuedaSinPalo, 7,
-     "Juega el {TextoFicha}: con ella no te quedas a fallo del palo que abres, y ninguna otra opción parece pesar "
+     "Juega el {TextoFicha}: con él no te quedas a fallo del palo que abres, y ninguna otra opción parece pesar "
      "mucho en tu juego."},
 
     // 609, by B.
@@ -162,35 +162,35 @@ constexpr Redaccion kFrases[] = {
 
     // 613, by the die.
     {cod::ConclusionAbreParaCompanero, 33,
-     "La opción más favorable sería jugar la {TextoFicha}, con la que abres el palo de {PaloB} para que tu "
-     "compañero gane la mano con la {FichaCompanero}."},
+     "La opción más favorable sería jugar el {TextoFicha}, con el que abres el palo de {PaloB} para que tu "
+     "compañero gane la mano con el {FichaCompanero}."},
     {cod::ConclusionAbreParaCompanero, 66,
-     "La opción más favorable sería jugar la {TextoFicha}, que abre el palo de {PaloB} y permite que tu compañero "
-     "gane la mano con la {FichaCompanero}."},
+     "La opción más favorable sería jugar el {TextoFicha}, que abre el palo de {PaloB} y permite que tu compañero "
+     "gane la mano con el {FichaCompanero}."},
     {cod::ConclusionAbreParaCompanero, 100,
-     "La opción más favorable sería jugar la {TextoFicha}, porque al abrir el palo de {PaloB} tu compañero podrá "
-     "ganar la mano poniendo la {FichaCompanero}."},
+     "La opción más favorable sería jugar el {TextoFicha}, porque al abrir el palo de {PaloB} tu compañero podrá "
+     "ganar la mano poniendo el {FichaCompanero}."},
 
     // 614, by the die.
     {cod::ConclusionPuntasParaCompanero, 33,
-     "Deberías jugar la {TextoFicha} porque dejarías en ambos extremos de la cadena {Concordancia} de la última "
+     "Deberías jugar el {TextoFicha} porque dejarías en ambos extremos de la cadena {Concordancia} de la última "
      "ficha de tu compañero ({FichaCompanero}), y te asegurarías de que ganara la mano."},
     {cod::ConclusionPuntasParaCompanero, 66,
-     "Si juegas la {TextoFicha} dejarías en ambos extremos de la cadena {Concordancia} de la última ficha de tu "
+     "Si juegas el {TextoFicha} dejarías en ambos extremos de la cadena {Concordancia} de la última ficha de tu "
      "compañero ({FichaCompanero}), y te asegurarías de que ganara la mano."},
     {cod::ConclusionPuntasParaCompanero, 100,
-     "Si juegas la {TextoFicha}, como a tu compañero sólo le queda una ficha y tiene {Concordancia} que mostrarían "
+     "Si juegas el {TextoFicha}, como a tu compañero sólo le queda una ficha y tiene {Concordancia} que mostrarían "
      "los extremos ({FichaCompanero}), seguro que ganaría la mano."},
 
     // 615, by the die: the count only in the later wordings.
     {kSinCuenta, 33,
-     "Deberías jugar la {TextoFicha} porque, tenga la que tenga tu compañero, seguro que pondría su última ficha "
+     "Deberías jugar el {TextoFicha} porque, tenga la que tenga tu compañero, seguro que pondría su última ficha "
      "para ganar la mano con total seguridad."},
     {kConCuenta, 66,
-     "Si juegas la {TextoFicha}, cubres {PosiblesFichas} de tu compañero, así que seguro que pondría su última "
+     "Si juegas el {TextoFicha}, cubres {PosiblesFichas} de tu compañero, así que seguro que pondría su última "
      "ficha y ganaría la mano."},
     {kConCuenta, 100,
-     "Si juegas la {TextoFicha}, dejas paso a {PosiblesFichas} de tu compañero, que ganaría la mano con total "
+     "Si juegas el {TextoFicha}, dejas paso a {PosiblesFichas} de tu compañero, que ganaría la mano con total "
      "seguridad."},
 
     // 616, by the die.

@@ -34,7 +34,7 @@ const redaccion::Redaccion kUnica[] = {
     {cod::ConclusionUnicaJugable, 37, "La única ficha que puedes poner es el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 50, "No hay elección posible: te toca jugar el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 62, "De todas tus fichas sólo puedes poner el {TextoFicha}."},
-    {cod::ConclusionUnicaJugable, 75, "Estás obligado a poner el {TextoFicha}."},
+    {cod::ConclusionUnicaJugable, 75, "No tienes más opción que poner el {TextoFicha}."},
     {cod::ConclusionUnicaJugable, 87, "El {TextoFicha} es la única ficha que puedes jugar."},
     {cod::ConclusionUnicaJugable, 100, "El {TextoFicha} es tu única jugada posible, no hay otra."},
 };
@@ -124,9 +124,11 @@ void RedactaConclusion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2) {
     e = EntradaDeConclusion(Codigo, P1, P2);
     if (ContadorFrases > 1 && !SinBlanco(Codigo)) AnadeTextoAna(QStringLiteral(" "));
   }
+  const auto antes = TextoAnalisis.size();
   const CuerpoConclusion cuerpo = CuerpoDeCodigoConclusion(Codigo);
-  const qsizetype antes = TextoAnalisis.size();
   if (cuerpo) vb::step([&] { cuerpo(e); });
+  // A code that said nothing leaves no blank behind it.
+  if (TextoAnalisis.size() == antes && TextoAnalisis.endsWith(u' ')) BorraUltimoCaracterAnalisis();
   // Whether this sentence named the chosen tile, either face first.
   if (Codigo == cod::ConclusionCabecera || e.TextoFicha.isEmpty()) return;
   vb::step([&] {

@@ -96,7 +96,7 @@ const Redaccion kFrases[] = {
      " Además, al ser tú el jugador con menos fichas, puedes ganar la mano sin necesidad de cerrar el juego."},
     {EresElMano, 100, " Además, tienes menos fichas que nadie, así que puedes ganar sin tener que cerrar."},
 
-    {AhorcaTuMismo, 100, ", ni ahorcarte tú mismo la doble de {PaloA}."},
+    {AhorcaTuMismo, 100, ", ni ahorcarte la doble de {PaloA}."},
 
     {cod::ConclusionCierreGanableDescartado, 33,
      "Aunque parece que el cierre al que darías entrada con la ficha {TextoCandidato} podríais ganarlo, hay otra "
@@ -176,7 +176,11 @@ void EvitaCandidato(const EntradaConclusion& e) {
   if (aviso) AnadeTextoAna(*aviso);
   vb::step([&] {
     if (TieneUltimaDelPalo(JugadorEnTurno) || JugadorEnTurno != JugadorMenosFichas) return;
-    if (!prosa::Escribe(kFrases, EresElMano, DadoMano, v)) return;
+    auto eresElMano = prosa::Redacta(kFrases, EresElMano, DadoMano, v);
+    if (!eresElMano) return;
+    // Alone after the frame's blank, the remark brings none of its own.
+    if (TextoAnalisis.endsWith(u' ') && eresElMano->startsWith(u' ')) eresElMano->remove(0, 1);
+    AnadeTextoAna(*eresElMano);
     if (Criterio(c, crit::AhorcaDoblePropio) == 0 || Criterio(c, crit::PoseedorDobleAhorcado) != JugadorEnTurno) return;
     v[QStringLiteral("PaloA")] = redaccion::NombrePalo(JugadasPosibles(c, 1));
     const auto clausula = prosa::Redacta(kFrases, AhorcaTuMismo, 0, v);

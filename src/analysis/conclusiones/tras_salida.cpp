@@ -78,13 +78,13 @@ const Redaccion kTrasSalida[] = {
      "colocación y puedas aprovechar el buen juego sin dobles que te quedaría."},
 
     {kDobleAcompanado, 33,
-     "La {TextoFicha} evita que igualen al palo de salida y, además, no quedas a fallo de {PaloB} porque no es la "
+     "El {TextoFicha} evita que igualen al palo de salida y, además, no quedas a fallo de {PaloB} porque no es la "
      "única ficha que tienes de ese palo."},
     {kDobleAcompanado, 66,
-     "Con la {TextoFicha} impides que igualen al palo de salida y no te quedas a fallo de {PaloB}, porque tienes "
+     "Con el {TextoFicha} impides que igualen al palo de salida y no te quedas a fallo de {PaloB}, porque tienes "
      "más fichas de ese palo."},
     {kDobleAcompanado, 100,
-     "La {TextoFicha} impide que igualen al palo de salida y, como no es {ElUnico}{Numero} que tienes, no te "
+     "El {TextoFicha} impide que igualen al palo de salida y, como no es {ElUnico}{Numero} que tienes, no te "
      "quedas a fallo."},
 
     {kDobleSolo, 34,
@@ -98,29 +98,29 @@ const Redaccion kTrasSalida[] = {
      "conservadora."},
 
     {kDobleSinMixta, 33,
-     "Juega la {TextoFicha}. Aunque elegir la doble de {PaloB} no es una buena jugada, no dispones de ninguna "
+     "Juega el {TextoFicha}. Aunque elegir la doble de {PaloB} no es una buena jugada, no dispones de ninguna "
      "ficha mixta que no te deje a fallo de algún palo y que permita a tu compañero abrir de nuevo el juego a su "
      "palo de salida."},
     {kDobleSinMixta, 66,
-     "Juega la {TextoFicha}. Elegir la doble de {PaloB} no es una buena jugada, pero no tienes ninguna ficha mixta "
+     "Juega el {TextoFicha}. Elegir la doble de {PaloB} no es una buena jugada, pero no tienes ninguna ficha mixta "
      "que no te deje a fallo de algún palo y que permita a tu compañero volver a abrir su palo de salida."},
     {kDobleSinMixta, 100,
-     "Lo mejor es jugar la {TextoFicha}. La doble de {PaloB} no es una gran jugada, pero ninguna de tus fichas "
+     "Lo mejor es jugar el {TextoFicha}. La doble de {PaloB} no es una gran jugada, pero ninguna de tus fichas "
      "mixtas permite a tu compañero abrir de nuevo su palo de salida sin dejarte a fallo de algún palo."},
 
     {kDobleSoloTercera, 33,
-     "Juega la {TextoFicha}. Aunque elegir la doble de {PaloB} es una mala jugada, no tienes otra opción mejor."},
+     "Juega el {TextoFicha}. Aunque elegir la doble de {PaloB} es una mala jugada, no tienes otra opción mejor."},
     {kDobleSoloTercera, 66,
-     "Juega la {TextoFicha}. Elegir la doble de {PaloB} es una mala jugada, pero no tienes ninguna opción mejor."},
+     "Juega el {TextoFicha}. Elegir la doble de {PaloB} es una mala jugada, pero no tienes ninguna opción mejor."},
     {kDobleSoloTercera, 100,
-     "Lo mejor es jugar la {TextoFicha}. La doble de {PaloB} no es una buena jugada, pero las demás opciones son "
+     "Lo mejor es jugar el {TextoFicha}. La doble de {PaloB} no es una buena jugada, pero las demás opciones son "
      "peores."},
 
-    {kQuedaSinPalo, 20, "Aunque te quedas a fallo de {PaloB}, la mejor opción es jugar la {TextoFicha}."},
-    {kQuedaSinPalo, 40, "Aunque te deja a fallo de {PaloB}, lo mejor que puedes hacer es jugar la {TextoFicha}."},
-    {kQuedaSinPalo, 60, "La {TextoFicha} es la mejor opción, aunque te quedes a fallo de {PaloB}."},
-    {kQuedaSinPalo, 80, "Tienes un mal juego, con sólo {UnNumero}, y la {TextoFicha} es la opción menos mala."},
-    {kQuedaSinPalo, 100, "Aunque te quedas a fallo de {PaloB}, la {TextoFicha} es la opción menos mala."},
+    {kQuedaSinPalo, 20, "Aunque te quedas a fallo de {PaloB}, la mejor opción es jugar el {TextoFicha}."},
+    {kQuedaSinPalo, 40, "Aunque te deja a fallo de {PaloB}, lo mejor que puedes hacer es jugar el {TextoFicha}."},
+    {kQuedaSinPalo, 60, "El {TextoFicha} es la mejor opción, aunque te quedes a fallo de {PaloB}."},
+    {kQuedaSinPalo, 80, "Tienes un mal juego, con sólo {UnNumero}, y el {TextoFicha} es la opción menos mala."},
+    {kQuedaSinPalo, 100, "Aunque te quedas a fallo de {PaloB}, el {TextoFicha} es la opción menos mala."},
 
     {kPaloLargo, 25,
      "Teniendo un juego {Calidad?}{PaloB}{Doble?}, puedes hacerle algún daño a tu compañero, pero aún así, la mejor "
@@ -140,20 +140,20 @@ const Redaccion kTrasSalida[] = {
      "La opción de la ficha {TextoFicha} es la mejor porque una doble deja abiertos los dos palos de la salida. Una "
      "ficha mixta podría permitir al siguiente jugador igualar a un palo que hiciera pasar a tu compañero."},
     {kDobleEntreSalidas, 66,
-     "Lo mejor es jugar {ElNumero} doble, la {TextoFicha}, porque deja abiertos los dos palos de la salida. Con una "
+     "Lo mejor es jugar {ElNumero} doble, el {TextoFicha}, porque deja abiertos los dos palos de la salida. Con una "
      "ficha mixta, el siguiente jugador podría igualar a un palo que hiciera pasar a tu compañero."},
     {kDobleEntreSalidas, 100,
-     "Colocando {ElNumero} doble, la {TextoFicha}, mantienes abiertos los dos palos de la salida de tu compañero. "
+     "Colocando {ElNumero} doble, el {TextoFicha}, mantienes abiertos los dos palos de la salida de tu compañero. "
      "Si jugaras una ficha mixta, el siguiente jugador podría igualar a un palo que le hiciera pasar."},
 
     {kIgualaSalida, 33,
      "La opción de la ficha {TextoFicha} es la más acertada, ya que igualas la mano a {PaloB}, uno de los palos de "
      "salida de tu compañero."},
     {kIgualaSalida, 66,
-     "Lo más acertado es jugar la {TextoFicha}, con la que igualas la mano a {PaloB}, uno de los palos de salida de "
+     "Lo más acertado es jugar el {TextoFicha}, con el que igualas la mano a {PaloB}, uno de los palos de salida de "
      "tu compañero."},
     {kIgualaSalida, 100,
-     "La {TextoFicha} es la mejor opción, porque igualas la cadena a {PaloB}, que es uno de los palos con los que "
+     "El {TextoFicha} es la mejor opción, porque igualas la cadena a {PaloB}, que es uno de los palos con los que "
      "salió tu compañero."},
     {kIgualaSalidaDoble, 33, ", permitiendo además que pueda doblarse si tiene la ficha doble."},
     {kIgualaSalidaDoble, 66, ", y además le das la opción de doblarse si tiene la doble."},
@@ -163,10 +163,10 @@ const Redaccion kTrasSalida[] = {
      "La opción de la ficha {TextoFicha} es una mala jugada porque estarías cortando la salida de tu compañero, "
      "pero no tienes posibilidad de elegir otra mejor."},
     {kCortaSalida, 66,
-     "La {TextoFicha} es una mala jugada, porque cortas la salida de tu compañero, pero no tienes ninguna opción "
+     "El {TextoFicha} es una mala jugada, porque cortas la salida de tu compañero, pero no tienes ninguna opción "
      "mejor."},
     {kCortaSalida, 100,
-     "Con la {TextoFicha} cortas la salida de tu compañero, lo que no es bueno, pero es la mejor opción que "
+     "Con el {TextoFicha} cortas la salida de tu compañero, lo que no es bueno, pero es la mejor opción que "
      "tienes."},
 
     {kRepite, 15, ", porque dejas abierta la posibilidad de que tu compañero abra de nuevo su palo de salida."},
@@ -181,10 +181,10 @@ const Redaccion kTrasSalida[] = {
     {kNoRepite, 75, ", aunque tu compañero ya no podrá volver por este lado a {PaloSalida}, {FraseSalida}"},
     {kNoRepite, 100, ", aunque por este lado tu compañero ya no pueda repetir a {PaloSalida}."},
 
-    {kMejorCuarta, 25, "La {TextoFicha} es la elección más acertada."},
-    {kMejorCuarta, 50, "Lo más acertado es jugar la {TextoFicha}."},
-    {kMejorCuarta, 75, "La mejor elección es la {TextoFicha}."},
-    {kMejorCuarta, 100, "Tu mejor opción es la {TextoFicha}."},
+    {kMejorCuarta, 25, "El {TextoFicha} es la elección más acertada."},
+    {kMejorCuarta, 50, "Lo más acertado es jugar el {TextoFicha}."},
+    {kMejorCuarta, 75, "La mejor elección es el {TextoFicha}."},
+    {kMejorCuarta, 100, "Tu mejor opción es el {TextoFicha}."},
 
     {kSinPaloOtroExtremo, 33, ", ya que no puedes cortar el palo del jugador contrario."},
     {kSinPaloOtroExtremo, 66, " porque no tienes ninguna ficha para cortar el palo del contrario."},
@@ -212,7 +212,7 @@ const Redaccion kTrasSalida[] = {
      "({PaloOtroExtremo}) con el {FichaUne}."},
 
     {kCortanTodas, 50,
-     ", aunque cualquiera de las {Opciones} opciones posibles cortarían {Objetivo} del jugador contrario."},
+     ", aunque cualquiera de las {Opciones} opciones posibles cortaría {Objetivo} del jugador contrario."},
     {kCortanTodas, 100, ", aunque cualquiera de tus opciones cortaría {Objetivo} de la pareja contraria."},
     {kCorta, 33, ", ya que cortas {Objetivo} del jugador contrario."},
     {kCorta, 66, ", con lo que cortas {Objetivo} del jugador contrario."},

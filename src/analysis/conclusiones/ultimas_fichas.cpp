@@ -49,7 +49,7 @@ enum Clave : int {
 };
 
 constexpr Redaccion kTextos[] = {
-    {k618Primera, 100, "La opción más favorable sería jugar la {TextoFicha}, ya que "},
+    {k618Primera, 100, "La opción más favorable sería jugar el {TextoFicha}, ya que "},
     {k618Ademas, 100, "Además, "},
     {k618Companero, 33, "dejas abierto el palo de {PaloB} para que tu compañero gane la mano con el {FichaCompanero}."},
     {k618Companero, 66,
@@ -82,8 +82,8 @@ constexpr Redaccion kTextos[] = {
      ", ya que puede que {Nombre} tenga el {FichaEntrada} y, si lo juega, tu compañero ganaría la mano con el "
      "{FichaCompanero}."},
 
-    {k623Lider, 100, "Al ser el jugador mano de vuestra pareja, deberías colocar la {TextoFicha}"},
-    {k623Apertura, 100, "Deberías jugar la {TextoFicha}"},
+    {k623Lider, 100, "Al ser el jugador mano de vuestra pareja, deberías colocar el {TextoFicha}"},
+    {k623Apertura, 100, "Deberías jugar el {TextoFicha}"},
     {k623, 15, " y te quedarías con la firme del palo de {PaloB}."},
     {k623, 30, " y así te quedarías con la firme de {PaloB}."},
     {k623, 40, ", con lo que la firme del palo de {PaloB} quedaría en tu mano."},
@@ -99,16 +99,16 @@ constexpr Redaccion kTextos[] = {
     {k623Companero, 70, " para que tu compañero se quede con la firme del palo de {PaloB}."},
     {k623Companero, 85, " y así tu compañero conservaría la firme de {PaloB}."},
     {k623Companero, 100, " y {LaUltimaFicha} de {PaloB} quedaría para tu compañero."},
-    {k623CompaneroLider, 100, ", ya que él es el mano de vuestra pareja."},
+    {k623CompaneroLider, 100, ", ya que tu compañero es el mano de vuestra pareja."},
 
     {k625Apertura, 100, "Deberías jugar el {TextoFicha}"},
-    {k625, 15, ", porque {Verbo1} pasar a {Nombre} que es el jugador mano de la pareja oponente y del juego actual."},
+    {k625, 15, ", porque {Verbo1} pasar a {Nombre}, que es el jugador mano de la pareja oponente y del juego actual."},
     {k625, 30, " para {Verbo2?}hacer pasar a {Nombre}, que es el mano de la pareja contraria y también del juego."},
     {k625, 40, ", ya que {Verbo1} pasar a {Nombre}, jugador mano de tus rivales y del juego actual."},
     {k625, 55, " para {Verbo2?}hacer que {Nombre}, mano de la pareja contraria y del juego, tenga que pasar."},
     {k625, 70, " para {Verbo2?}hacer pasar a {Nombre}, que lleva la mano en la pareja rival y en el juego."},
     {k625, 85, " para {Verbo2?}hacer que pase {Nombre}, el jugador mano de vuestros rivales y del juego actual."},
-    {k625, 100, ", pues con ella {Verbo1} pasar a {Nombre}, que es el mano de la otra pareja y del juego."},
+    {k625, 100, ", pues con él {Verbo1} pasar a {Nombre}, que es el mano de la otra pareja y del juego."},
 
     {k628Apertura, 100, "Deberías jugar el {TextoFicha}"},
     {k628, 20,
@@ -127,7 +127,7 @@ constexpr Redaccion kTextos[] = {
 
     {k626Apertura, 100, "Podrías colocar el {TextoFicha}"},
     {k626, 33,
-     ", porque evitarías la otra opción que podría hacer pasar a tu compañero {Nombre} que es el jugador mano de "
+     ", porque evitarías la otra opción que podría hacer pasar a {Nombre}, que es el jugador mano de "
      "tu pareja{Final}"},
     {k626, 66,
      ", ya que así no juegas la otra ficha, que podría hacer pasar a {Nombre}, el jugador mano de tu pareja{Final}"},

@@ -8,6 +8,7 @@
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "poseedor.h"
 #include "prosa_comun.h"
@@ -144,17 +145,17 @@ const Redaccion kFrases[] = {
     {CierraElPalo, 90, " y cierra la mano a {NombrePaloB}."},
     {CierraElPalo, 100, " y con esta ficha la mano queda cerrada a {NombrePaloB}."},
 
-    {LlaveDobleTambien, 2, " y, como es una llave doble, también cierra por el otro lado a {NombrePaloA}."},
-    {LlaveDobleTambien, 4, " y, al ser una llave doble, también cerraría por el otro lado a {NombrePaloA}."},
-    {LlaveDobleTambien, 6, ", aunque también cierra el otro lado a {NombrePaloA}, porque es una llave doble."},
-    {LlaveDobleTambien, 7, ", aunque al ser una llave doble cierra igualmente a {NombrePaloA} por el otro lado."},
+    {LlaveDobleTambien, 2, " y, como esta ficha es una llave doble, también la cierra a {NombrePaloA} por el otro lado."},
+    {LlaveDobleTambien, 4, " y, al ser esta ficha una llave doble, también la cierra a {NombrePaloA} por el otro lado."},
+    {LlaveDobleTambien, 6, ", aunque esta ficha, por ser una llave doble, también la cierra a {NombrePaloA} por el otro lado."},
+    {LlaveDobleTambien, 7, ", aunque, al ser una llave doble, esta ficha la cierra igualmente a {NombrePaloA} por el otro lado."},
 
-    {AhorcasTuDoble, 1, " Si la juegas te ahorcarías tu mismo la {NumeroA} doble."},
-    {AhorcasTuDoble, 2, " Jugándola te ahorcarías a ti mismo la {NumeroA} doble."},
-    {AhorcasTuDoble, 3, " Con esta ficha la {NumeroA} doble que tienes quedaría ahorcada."},
+    {AhorcasTuDoble, 1, " Si la juegas, te ahorcarías {ElDobleA}."},
+    {AhorcasTuDoble, 2, " Jugándola, dejarías ahorcada tu propia doble de {NombrePaloA}."},
+    {AhorcasTuDoble, 3, " Con esta ficha, {ElDobleA} que tienes quedaría ahorcada."},
     {AhorcasTuDoble, 4, " Si la juegas, la doble de {NombrePaloA} que tienes quedaría ahorcada."},
-    {AhorcasTuDoble, 5, " Ojo: jugándola te quedas con la {NumeroA} doble ahorcada."},
-    {AhorcasTuDoble, 6, " Si la pones, tú mismo te ahorcas la {NumeroA} doble."},
+    {AhorcasTuDoble, 5, " Ojo: jugándola te quedas con {ElDobleA} ahorcada."},
+    {AhorcasTuDoble, 6, " Si la pones, eres tú quien ahorca {ElDobleA}."},
     {AhorcasTuDoble, 7, " Jugarla supondría ahorcar tu propia doble de {NombrePaloA}."},
 
     {AhorcasDobleCompanero, 100, " Ten en cuenta que ahorcarías la doble de {NombrePaloA} a tu compañero."},
@@ -294,7 +295,7 @@ void UltimaDelPalo(const EntradaOpcion& e) {
     v[QStringLiteral("M")] = fem ? QStringLiteral(" mixta ") : QStringLiteral(" mixto ");
     v[QStringLiteral("Numero")] = redaccion::NombreNumero(b);
   });
-  redaccion::Anota(v, QStringLiteral("NumeroA"), [] { return redaccion::NombreNumero(A()); });
+  redaccion::Anota(v, QStringLiteral("ElDobleA"), [] { return gramatica::Doble(A()); });
   bool cerrada = false;
   vb::step([&] {
     const auto antes = LongitudTextoAnalisis();

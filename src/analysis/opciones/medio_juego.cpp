@@ -75,7 +75,7 @@ constexpr Redaccion kRedacciones[] = {
     {kFirme, 7, "Si la juegas, dejarías {ElUltimoB} a {Poseedor}."},
 
     {kCompaneroPasa, 1, "Ten en cuenta que tu compañero no tiene {PaloB} y es el mano de la pareja."},
-    {kCompaneroPasa, 2, "Tu compañero no tiene {PaloB}, así que podría verse obligado a pasar."},
+    {kCompaneroPasa, 2, "Tu compañero no tiene {PaloB}, así que podría tener que pasar."},
     {kCompaneroPasa, 3, "Cuidado: tu compañero podría pasar, porque no le quedan {PaloB}."},
     {kCompaneroPasa, 4, "Recuerda que tu compañero es el mano de la pareja y no tiene {PaloB}."},
     {kCompaneroPasa, 5, "Tu compañero, que es el mano de vuestra pareja, no tiene fichas de {PaloB}."},
@@ -84,7 +84,7 @@ constexpr Redaccion kRedacciones[] = {
 
     {kRivalPasa, 1, "{Nombre} podría pasar porque no tiene {PaloB} y es el mano actual."},
     {kRivalPasa, 2, "{Nombre}, que es el mano actual, podría pasar porque no tiene {PaloB}."},
-    {kRivalPasa, 3, "Como {Nombre} es el mano actual y no tiene {PaloB}, podría verse obligado a pasar."},
+    {kRivalPasa, 3, "Como {Nombre} es el mano actual y no tiene {PaloB}, podría tener que pasar."},
     {kRivalPasa, 4, "{Nombre} no tiene ninguna ficha de {PaloB}."},
     {kRivalPasa, 5, "{Nombre} no tiene {PaloB}, así que podría pasar y dejar de ser el mano."},
     {kRivalPasa, 6, "Podrías hacer pasar a {Nombre}, el mano actual, que no tiene {PaloB}."},
@@ -128,7 +128,7 @@ constexpr Redaccion kRedacciones[] = {
     {kJugando, 100, ", jugando el {Ficha}"},
 
     {kReabreRival, 1,
-     "Si juegas esta ficha, {Nombre} podría repetir de nuevo el juego de {PaloS}, {Dueno}, si tuviera el {Ficha}."},
+     "Si juegas esta ficha, {Nombre} podría repetir el juego de {PaloS}, {Dueno}, si tuviera el {Ficha}."},
     {kReabreRival, 2, "{Nombre} podría volver a jugar a {PaloS}, {Dueno}, si tiene el {Ficha}."},
     {kReabreRival, 3, "Con esta ficha, {Nombre} podría responder con el {Ficha} y abrir otra vez {PaloS}."},
     {kReabreRival, 4,
@@ -143,7 +143,7 @@ constexpr Redaccion kRedacciones[] = {
     {kPaloDelCompaneroMano, 100, "el palo fuerte del compañero mano"},
     {kSuPaloFuerte, 100, "su palo fuerte"},
 
-    {kAhorcaPropio, 1, "Si la juegas te ahorcarías tu mismo la doble."},
+    {kAhorcaPropio, 1, "Si la juegas, te ahorcarías la doble."},
     {kAhorcaPropio, 2, "Con esta ficha te ahorcarías {Doble}, que tienes tú."},
     {kAhorcaPropio, 3, "Jugándola dejarías ahorcada la doble de {PaloA}, que es tuya."},
     {kAhorcaPropio, 4, "Te ahorcarías la doble de {PaloA}; jugar esta ficha sin necesidad sería un error."},

@@ -6,6 +6,7 @@
 
 #include "codigos_analisis.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "prosa_comun.h"
 #include "texto_analisis.h"
@@ -46,9 +47,9 @@ const Redaccion kFrases[] = {
 
     {UltimaDelPalo, 20, "Es tu {Ultimo}{Numero}."},
     {UltimaDelPalo, 40, "Es {ElUltimo}{Numero} que te queda."},
-    {UltimaDelPalo, 60, "Juegas {ElUltimo}{Numero} que te quedaba."},
+    {UltimaDelPalo, 60, "{EsteMayus}{Numero} es {ElUltimo}que te queda."},
     {UltimaDelPalo, 80, "Con {Este}{Numero} juegas {ElUltimo}de tu mano."},
-    {UltimaDelPalo, 100, "Tras jugar {Este}{Numero} ya no tendrás más {NombrePaloB}."},
+    {UltimaDelPalo, 100, "De {NombrePaloB}, solo te queda {Este}{Numero}."},
 
     {UnicaDelPalo, 20, "Tienes sólo {Un}{Numero}."},
     {UnicaDelPalo, 40, "Sólo tienes {Este}{Numero}."},
@@ -56,12 +57,12 @@ const Redaccion kFrases[] = {
     {UnicaDelPalo, 80, "Fuera de {Este}{Numero} no tienes ninguna otra ficha de {NombrePaloB}."},
     {UnicaDelPalo, 100, "En tu mano no hay más {NombrePaloB} que {Este}{Numero}."},
 
-    {DobleIncluida, 33, ", incluido también {ElDoble}"},
+    {DobleIncluida, 33, ", {Incluido} {ElDoble}"},
     {DobleIncluida, 66, ", doble incluida."},
     {DobleIncluida, 100, ", contando con {ElDoble}"},
 
     {FalloDeAmbos, 33,
-     " Tambien tienes una sola ficha del palo que cortas, por tanto quedarías a fallo de {NombrePaloA} y "
+     " También tienes una sola ficha del palo que cortas, por tanto quedarías a fallo de {NombrePaloA} y "
      "{NombrePaloB}."},
     {FalloDeAmbos, 66, " Del palo que cortas tampoco te queda otra ficha, así que también quedarías a fallo de {NombrePaloA}."},
     {FalloDeAmbos, 100,
@@ -109,14 +110,15 @@ Valores ValoresDe(const EntradaOpcion& e, const Tenencia& t) {
       (fem ? QStringLiteral("las %1 últimas ") : QStringLiteral("los %1 últimos ")).arg(t.n) + e.NombrePaloB;
   if (t.n >= 4 && t.n <= 7) v[QStringLiteral("Calidad")] = QString::fromUtf8(kCalidad[t.n - 4]);
   v[QStringLiteral("Este")] = redaccion::Concuerda(t.B, QStringLiteral("esta "), QStringLiteral("este "));
+  v[QStringLiteral("EsteMayus")] = redaccion::Concuerda(t.B, QStringLiteral("Esta "), QStringLiteral("Este "));
   v[QStringLiteral("Un")] = redaccion::Concuerda(t.B, QStringLiteral("una "), QStringLiteral("un "));
+  v[QStringLiteral("Incluido")] = redaccion::Concuerda(t.B, QStringLiteral("incluida"), QStringLiteral("incluido"));
   v[QStringLiteral("ElUltimo")] = redaccion::Concuerda(t.B, QStringLiteral("la última "), QStringLiteral("el último "));
   v[QStringLiteral("Ultimo")] = redaccion::Concuerda(t.B, QStringLiteral("última "), QStringLiteral("último "));
   redaccion::Anota(v, QStringLiteral("Numero"), [&] { return redaccion::NombreNumero(t.B); });
   redaccion::Anota(v, QStringLiteral("NumeroA"), [&] { return redaccion::NombreNumero(t.A); });
   redaccion::Anota(v, QStringLiteral("ElDoble"), [&] {
-    return redaccion::Concuerda(t.B, QStringLiteral("la "), QStringLiteral("el ")) + redaccion::NombreNumero(t.B) +
-           QStringLiteral(" doble.");
+    return gramatica::Doble(t.B) + QStringLiteral(".");
   });
   return v;
 }

@@ -74,15 +74,15 @@ constexpr Redaccion kFrases[] = {
     {cod::OpcionTieneFichaDePuntas, 100,
      "Como también tienes el {Ficha}, la pareja que salió no podría cuadrar la cadena a {PaloOtro}."},
 
-    // 376, by B; every wording brings its own blank besides the frame's.
+    // 376, by B.
     {cod::OpcionCompaneroPuedeRepetir, 2,
-     " Le darías la entrada a tu compañero para que pudiera repetir de nuevo a {PalosP1}, palo que jugó "
+     "Le darías la entrada a tu compañero para que pudiera repetir a {PalosP1}, palo que jugó "
      "anteriormente, si tuviera el {Ficha}."},
-    {cod::OpcionCompaneroPuedeRepetir, 4, " Tu compañero podría repetir el palo que jugó con el {Ficha}, si lo tuviera."},
+    {cod::OpcionCompaneroPuedeRepetir, 4, "Tu compañero podría repetir el palo que jugó con el {Ficha}, si lo tuviera."},
     {cod::OpcionCompaneroPuedeRepetir, 6,
-     " Si tuviera el {Ficha}, tu compañero podría jugarlo para abrir de nuevo el juego a {PalosP1}."},
+     "Si tuviera el {Ficha}, tu compañero podría jugarlo para abrir de nuevo el juego a {PalosP1}."},
     {cod::OpcionCompaneroPuedeRepetir, 7,
-     " Tu compañero podría volver a jugar a {PalosP1}, el palo que ya jugó, con el {Ficha}."},
+     "Tu compañero podría volver a jugar a {PalosP1}, el palo que ya jugó, con el {Ficha}."},
 
     // 380, by the die.
     {cod::OpcionDobleLibreQuedaSolo, 25, "Si la juegas, del palo de {PaloB} te quedarías sólo con la doble."},
@@ -96,7 +96,7 @@ constexpr Redaccion kFrases[] = {
     {kCorta, 6, "Es una buena opción, ya que cortas {Corte} del contrario."},
     {kCorta, 7, "Acertarías al cortar {Corte} del contrario."},
     {kFallaPase, 100, ", y tu compañero falla a ese palo porque pasó en su turno de juego."},
-    {kFallaObligado, 100, ", y tu compañero falla a ese palo porque no pensó cuando jugó la {Ficha2}."},
+    {kFallaObligado, 100, ", y tu compañero falla a ese palo porque no pensó cuando jugó el {Ficha2}."},
     // By the die.
     {kIgualaCompanero, 33, ", además de cuadrar la cadena al palo de {PaloB} que jugó anteriormente tu compañero."},
     {kIgualaCompanero, 66, ", y además igualas las puntas a {PaloB}, el palo que jugó antes tu compañero."},
@@ -116,10 +116,10 @@ constexpr Redaccion kFrases[] = {
     // By the die.
     {kRehuso, 50, ", palo que rehusó jugar {N3}."},
     {kRehuso, 100, " y al que {N3} se negó a jugar."},
-    {kTapoSalidaPareja, 100, " que tuvo que tapar la salida de su pareja."},
+    {kTapoSalidaPareja, 100, ", que tuvo que tapar la salida de su pareja."},
     // By A, the candidate's joining face.
-    {kObligado, 2, ", aunque {N2} lo hizo obligado puesto que no pensó la jugada."},
-    {kObligado, 4, ", si bien {N2} lo hizo forzado, ya que no pensó la jugada."},
+    {kObligado, 2, ", aunque {N2} lo hizo por obligación, puesto que no pensó la jugada."},
+    {kObligado, 4, ", si bien {N2} no tuvo opción, ya que no pensó la jugada."},
     {kObligado, 5, ", aunque {N2} no tuvo elección y jugó sin pensar."},
     {kObligado, 6, ", aunque aquella era la única opción que tenía {N2}."},
     {kObligado, 7, ", si bien {N2} no tenía otra opción."},

@@ -7,6 +7,7 @@
 #include "codigos_analisis.h"
 #include "criterios.h"
 #include "game_state.h"
+#include "gramatica.h"
 #include "player_state.h"
 #include "prosa_comun.h"
 #include "texto_analisis.h"
@@ -44,7 +45,7 @@ enum Clave : int {
 const char kYAdemas[] = " y, además, ";
 
 const Redaccion kPrimeras[] = {
-    {kPaloLargo, 20, "Sería una buena opción de abrir el juego a {PaloB} que es un palo fuerte."},
+    {kPaloLargo, 20, "Sería una buena opción abrir el juego a {PaloB}, que es un palo fuerte."},
     {kPaloLargo, 40, "Abrir el juego a {PaloB} sería una buena opción, porque es un palo fuerte."},
     {kPaloLargo, 60, "Es una buena opción, ya que abres el juego a {PaloB}, que es un palo fuerte para ti."},
     {kPaloLargo, 80, "Abres el juego a {PaloB}, que es un palo muy fuerte para ti."},
@@ -246,8 +247,7 @@ void IgualaSalida(const EntradaOpcion& e) {
   vb::step([&] {
     if (DelCandidato(e, crit::SalidorPuedeTenerDoble) == 0) return;
     v[QStringLiteral("ElDoble")] =
-        redaccion::Concuerda(ValorOtroExtremo, QStringLiteral("la "), QStringLiteral("el ")) +
-        redaccion::NombreNumero(ValorOtroExtremo) + QStringLiteral(" doble");
+        gramatica::Doble(ValorOtroExtremo);
     const auto remarca = prosa::Redacta(kPrimeras, kIgualaSalidaDoble, DadoMano, v);
     if (!remarca) return;
     // The middle band goes on after the parenthesis instead of a new sentence.

@@ -90,7 +90,13 @@ void RedactaOpcion(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Integ
   vb::step([&] { e.NombrePaloB = redaccion::NombrePalo(FichaAnalizadaB); });
   vb::step([&] { e.NombrePaloA = redaccion::NombrePalo(FichaAnalizadaA); });
   vb::step([&] { e.NombrePaloOtroExtremo = redaccion::NombrePalo(ValorOtroExtremo); });
-  if (Codigo != cod::OpcionCabecera && !TextoAnalisis.endsWith(u' ')) AnadeTextoAna(QStringLiteral(" "));
+  // One blank between two comments; none at the start of a line.
+  const bool separa = Codigo != cod::OpcionCabecera && !TextoAnalisis.endsWith(u' ') &&
+                      !TextoAnalisis.endsWith(SaltoLinea) && !TextoAnalisis.isEmpty();
+  if (separa) AnadeTextoAna(QStringLiteral(" "));
+  const auto antes = TextoAnalisis.size();
   const CuerpoOpcion cuerpo = CuerpoDeCodigoOpcion(Codigo);
   if (cuerpo) vb::step([&] { cuerpo(e); });
+  // A code that said nothing leaves no blank behind it.
+  if (separa && TextoAnalisis.size() == antes && TextoAnalisis.endsWith(u' ')) BorraUltimoCaracterAnalisis();
 }

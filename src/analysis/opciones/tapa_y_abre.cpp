@@ -39,6 +39,7 @@ enum Clave : int {
   kAbiertoCompanero,                               // B: the partner opened it
   kIgualoRival,                                    // B: an opponent squared the ends to it
   kJugoRival,                                      // B: an opponent opened it
+  kRepitioSalidor,                                 // the leader, named already, played it again
   kManoActual,                                     // die: that seat is the current mano
   kObligadoTu,                                     // B or A: the seat had no other play
   kObligadoEl,                                     // B: that seat had no other play
@@ -85,11 +86,11 @@ constexpr Redaccion kTextos[] = {
     {kTapaPalo, 6, "Cortarías el palo "},
     {kTapaPalo, 100, "Cortas el palo "},
 
-    {kDeTuSalida, 100, "de tu salida y "},
+    {kDeTuSalida, 100, "de tu salida, "},
 
-    {kDeSalidaDe, 3, "de salida de {Salidor} y "},
-    {kDeSalidaDe, 5, "con el que salió {Salidor} y "},
-    {kDeSalidaDe, 100, "de la salida de {Salidor} y "},
+    {kDeSalidaDe, 3, "de salida de {Salidor}, "},
+    {kDeSalidaDe, 5, "con el que salió {Salidor}, "},
+    {kDeSalidaDe, 100, "de la salida de {Salidor}, "},
 
     {kIgualaste, 2, "al que igualaste antes."},
     {kIgualaste, 5, "con el que cuadraste la mano antes."},
@@ -119,23 +120,25 @@ constexpr Redaccion kTextos[] = {
     {kJugoRival, 6, "que había puesto de cara {Nombre}."},
     {kJugoRival, 100, "que abrió anteriormente {Nombre}."},
 
+    {kRepitioSalidor, 100, "que ha vuelto a jugar."},
+
     {kManoActual, 25, ", que es el jugador mano actual."},
     {kManoActual, 50, ", que ahora es el jugador mano."},
     {kManoActual, 75, ", el jugador mano en este momento."},
     {kManoActual, 100, ", que es quien va de mano ahora."},
 
-    {kObligadoTu, 2, ", aunque lo hiciste obligado puesto que no pensastes la jugada."},
+    {kObligadoTu, 2, ", aunque lo hiciste por obligación, puesto que no pensaste la jugada."},
     {kObligadoTu, 4, ", aunque lo hiciste por obligación, sin pensar la jugada."},
-    {kObligadoTu, 6, ", aunque no tenías otra ficha que jugar y lo hiciste obligado."},
+    {kObligadoTu, 6, ", aunque no tenías otra ficha que jugar y fue una jugada obligada."},
     {kObligadoTu, 100, ", aunque fue una jugada obligada que no pensaste."},
 
-    {kObligadoEl, 1, ", aunque al no pensar la jugada lo hizo obligado."},
-    {kObligadoEl, 2, ", aunque lo hizo obligado, sin pensar la jugada."},
+    {kObligadoEl, 1, ", aunque fue una jugada obligada, que no pensó."},
+    {kObligadoEl, 2, ", aunque lo hizo por obligación, sin pensar la jugada."},
     {kObligadoEl, 3, ", aunque no tenía otra opción y no pensó la jugada."},
     {kObligadoEl, 4, ", aunque fue una jugada forzada que no pensó."},
-    {kObligadoEl, 5, ", aunque lo hizo sin pensar, porque estaba obligado."},
+    {kObligadoEl, 5, ", aunque lo hizo sin pensar, porque no tenía elección."},
     {kObligadoEl, 6, ", aunque no pensó la jugada porque no tenía otra ficha."},
-    {kObligadoEl, 100, ", aunque lo jugó obligado, sin pensarlo."},
+    {kObligadoEl, 100, ", aunque fue una jugada obligada, hecha sin pensar."},
 
     {kDanaCompanero, 1,
      " Cortarías un palo que puede hacer daño a tu compañero que no tiene {PaloA}, y es el mano de la pareja."},
@@ -179,12 +182,12 @@ constexpr Redaccion kTextos[] = {
     {kJugadoPor, 70, ", que es el palo abierto por {Nombre}."},
     {kJugadoPor, 100, ", el palo que {Nombre} puso de cara antes."},
 
-    {kObligadaEl, 1, ", aunque de forma obligada porque no pensó al jugarla."},
-    {kObligadaEl, 2, ", aunque lo jugó obligado, sin pensar."},
+    {kObligadaEl, 1, ", aunque de forma obligada, porque no pensó al jugarla."},
+    {kObligadaEl, 2, ", aunque la jugó por obligación, sin pensar."},
     {kObligadaEl, 3, ", aunque no tenía otra ficha y no pensó la jugada."},
     {kObligadaEl, 4, ", aunque fue una jugada forzada que no pensó."},
-    {kObligadaEl, 5, ", aunque lo hizo obligado porque no tenía otra opción."},
-    {kObligadaEl, 6, ", aunque no pensó la jugada porque estaba obligado."},
+    {kObligadaEl, 5, ", aunque lo hizo por obligación, porque no tenía otra opción."},
+    {kObligadaEl, 6, ", aunque no pensó la jugada porque no tenía elección."},
     {kObligadaEl, 100, ", aunque la puso sin pensar, de forma obligada."},
 
     {kQuedariasFirme, 15, " Te quedarías con la firme de {Articulo}{PaloB}."},
@@ -314,10 +317,10 @@ QString QuienLoAbrio(const Candidata& c) {
     const vb::Integer quien = Cierto(PalosAmbasPuntas(CompaneroEnTurno, c.A)) ? CompaneroEnTurno : SiguienteEnTurno;
     v[QStringLiteral("Nombre")] = redaccion::NombreJugador(quien);
     frase += Texto(kIgualoRival, c.B, v);
+  } else if (salidaMano && u == JugadorSalida) {
+    frase += Texto(kRepitioSalidor, 0, v);
   } else {
-    v[QStringLiteral("Nombre")] = u == JugadorSalida && u == JugadorMenosFichas && CaraDeSalida(c.A)
-                                      ? QStringLiteral("nuevamente él mismo")
-                                      : redaccion::NombreJugador(u);
+    v[QStringLiteral("Nombre")] = redaccion::NombreJugador(u);
     frase += Texto(kJugoRival, c.B, v);
   }
   vb::step([&] {

@@ -131,33 +131,33 @@ constexpr Redaccion kRedacciones[] = {
     {kCortaDoble, 4, "Este doble deja {PaloA} en el extremo, por donde {Nombre} podría jugar su última ficha."},
     {kCortaDoble, 5,
      "Al doblarte a {PaloA}, el palo sigue abierto y {Nombre} podría poner en este lado su última ficha."},
-    {kCortaDoble, 6, "Con el doble de {PaloA} no cierras ese palo, y {Nombre} podría jugar por aquí su última ficha."},
+    {kCortaDoble, 6, "Con la doble de {PaloA} no cierras ese palo, y {Nombre} podría jugar por aquí su última ficha."},
     {kCortaDoble, 7,
      "Doblándote a {PaloA} mantienes abierto ese palo, por el que {Nombre} podría colocar su última ficha."},
 
     {kEntradaPosible, 25,
-     " Si el jugador siguiente tuviera la {Ficha1} podría darle la victoria a tu compañero que ganaría con la "
+     "Si el jugador siguiente tuviera el {Ficha1}, podría darle la victoria a tu compañero, que ganaría con el "
      "{Ficha2}."},
     {kEntradaPosible, 50,
-     " En caso de que el jugador siguiente tenga la {Ficha1}, podría darle la victoria a tu compañero, que "
-     "ganaría con la {Ficha2}."},
+     "En caso de que el jugador siguiente tenga el {Ficha1}, podría darle la victoria a tu compañero, que "
+     "ganaría con el {Ficha2}."},
     {kEntradaPosible, 75,
-     " Si el siguiente jugador tuviera la {Ficha1} y la jugara, tu compañero podría ganar con la {Ficha2}."},
+     "Si el siguiente jugador tuviera el {Ficha1} y lo jugara, tu compañero podría ganar con el {Ficha2}."},
     {kEntradaPosible, 100,
-     " Puede que el jugador siguiente tenga la {Ficha1}: si la pone, tu compañero ganaría la mano con la "
+     "Puede que el jugador siguiente tenga el {Ficha1}: si lo pone, tu compañero ganaría la mano con el "
      "{Ficha2}."},
 
     {kEntradaSegura, 25,
-     "El jugador siguiente tiene la {Ficha1} y, si la jugara, podría darle la victoria a tu compañero que "
-     "ganaría la mano con la {Ficha2}."},
+     "El jugador siguiente tiene el {Ficha1} y, si lo jugara, podría darle la victoria a tu compañero, que "
+     "ganaría la mano con el {Ficha2}."},
     {kEntradaSegura, 50,
-     "El siguiente jugador tiene la {Ficha1}; si la pone, tu compañero podrá ganar la mano con la {Ficha2}."},
+     "El siguiente jugador tiene el {Ficha1}; si lo pone, tu compañero podrá ganar la mano con el {Ficha2}."},
     {kEntradaSegura, 75,
-     "Sabemos que el jugador siguiente tiene la {Ficha1}, y si la jugara, tu compañero ganaría la mano con la "
+     "Sabemos que el jugador siguiente tiene el {Ficha1} y, si lo jugara, tu compañero ganaría la mano con el "
      "{Ficha2}."},
     {kEntradaSegura, 100,
-     "El jugador siguiente tiene seguro la {Ficha1}; si la colocase, daría la victoria a tu compañero, que "
-     "ganaría con la {Ficha2}."},
+     "El jugador siguiente tiene seguro el {Ficha1}; si lo colocase, daría la victoria a tu compañero, que "
+     "ganaría con el {Ficha2}."},
 };
 
 QString Fragmento(int clave, int eleccion = 0, const redaccion::Valores& v = {}) {

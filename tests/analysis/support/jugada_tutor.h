@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "muestra_mesa.h"
 #include "texto_analisis.h"
@@ -95,6 +96,7 @@ inline std::vector<std::string> FaltasDeLectura(const QString& t) {
   for (const char* mal : {"el blanca", "un blanca", "la uno", "la dos", "la tres", "la cuatro", "la cinco", "la seis",
                           "una uno", "una dos", "una tres", "una cuatro", "una cinco", "una seis"})
     if (t.contains(QString::fromUtf8(mal))) faltas.push_back(std::string("agreement: ") + mal);
+  for (std::string& f : FaltasDeEspanol(t)) faltas.push_back(std::move(f));
   return faltas;
 }
 

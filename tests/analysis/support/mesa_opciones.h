@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "criterios.h"
+#include "lectura_espanol.h"
 #include "mesa_tutor.h"
 #include "muestra_mesa.h"
 #include "texto_analisis.h"
@@ -76,13 +77,14 @@ inline QString Opcion(int codigo, int p1 = 0) {
 
 using muestra::Criterio;
 
-// No placeholder left, no double blank (376 brings its own), every sentence closed.
-inline void Limpio(int codigo, const QString& t, const std::string& donde) {
+// No placeholder left, one blank after the frame's header, every sentence
+// closed, nothing a Spanish reader stops at.
+inline void Limpio(int, const QString& t, const std::string& donde) {
   SCOPED_TRACE(donde);
   EXPECT_GT(t.size(), 2) << "nothing written";
   EXPECT_FALSE(t.contains(u'{') || t.contains(u'}')) << t.toStdString();
-  const QString cuerpo = codigo == cod::OpcionCompaneroPuedeRepetir ? t.mid(1) : t;
-  EXPECT_FALSE(cuerpo.contains(QStringLiteral("  "))) << t.toStdString();
+  ASSERT_TRUE(t.startsWith(u' ')) << t.toStdString();
+  for (const std::string& f : FaltasDeEspanol(t.mid(1))) ADD_FAILURE() << f << ": " << t.toStdString();
   EXPECT_TRUE(t.endsWith(u'.')) << t.toStdString();
   EXPECT_FALSE(t.contains(QStringLiteral(".."))) << t.toStdString();
   EXPECT_FALSE(t.contains(QStringLiteral(" ,")) || t.contains(QStringLiteral(" ."))) << t.toStdString();
