@@ -52,6 +52,7 @@
 #include "records_state.h"
 #include "red.h"
 #include "red_state.h"
+#include "reglas_red.h"
 #include "reparto.h"
 #include "reparto_state.h"
 #include "settings.h"
@@ -302,18 +303,7 @@ class Conexion : public ::testing::Test {
     const char* nombres[] = {"", "Ana", "Blas", "Carmen", "Dora"};
     for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromLatin1(nombres[p]);
     // Pairs, seven tiles each, to 10 points; seat 4 is this computer's own user.
-    SentidoDelJuego = 1;
-    IncrementoTurno = 1;
-    ModoDeJuego = 1;
-    SistemaDeAnotacion = 2;
-    PuntosQueSeSuman = ParejaQueSeAnotaLosTantos = GanadorSiHayEmpate = EnCasoDeEmpateSale = 1;
-    TurnoDeSalida = PrimeraManoDeLaPartida = 1;
-    SistemaDeReparto = 2;
-    JugadorConNDobles = 1;
-    TantosDeLaPartida = 10;
-    FichasPorJugador = 7;
-    RemanentesEnMonton = 0;
-    PausaEntreJugadas = PararTambienSiPasa = vb::False;
+    prueba::ReglasDeRed(10);
     for (int p = 1; p <= 4; ++p) {
       EstadoDelJugador(p) = 1;
       ControlDelJuego(p) = p == 4 ? 1 : 2;

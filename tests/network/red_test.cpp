@@ -34,6 +34,7 @@
 #include "records_setup.h"
 #include "red.h"
 #include "red_state.h"
+#include "reglas_red.h"
 #include "reparto_state.h"
 
 namespace {
@@ -496,18 +497,7 @@ TEST_F(RedTest, AWholeMatchWithThreeClientesEndsWithEveryComputerAgreeingOnEachP
   // Pairs, seven tiles each, to 100 points counted in units; the Administrador's
   // own seat played by the computer, the three others by the Clientes.
   AsignaParejas();
-  SentidoDelJuego = 1;
-  IncrementoTurno = 1;
-  ModoDeJuego = 1;
-  SistemaDeAnotacion = 2;
-  PuntosQueSeSuman = ParejaQueSeAnotaLosTantos = GanadorSiHayEmpate = EnCasoDeEmpateSale = 1;
-  TurnoDeSalida = PrimeraManoDeLaPartida = 1;
-  SistemaDeReparto = 2;
-  JugadorConNDobles = 1;
-  TantosDeLaPartida = 100;
-  FichasPorJugador = 7;
-  RemanentesEnMonton = 0;
-  PausaEntreJugadas = PararTambienSiPasa = vb::False;
+  prueba::ReglasDeRed(100);
   for (int p = 1; p <= 4; ++p) {
     EstadoDelJugador(p) = 1;
     ControlDelJuego(p) = p == 4 ? 2 : 3;

@@ -36,6 +36,7 @@
 #include "records_state.h"
 #include "reparto.h"
 #include "red_state.h"
+#include "reglas_red.h"
 #include "reparto_state.h"
 #include "settings.h"
 #include "textos.h"
@@ -109,18 +110,7 @@ void Llega() {
 
 void Reglas() {
   AsignaParejas();
-  SentidoDelJuego = 1;
-  IncrementoTurno = 1;
-  ModoDeJuego = 1;
-  SistemaDeAnotacion = 2;
-  PuntosQueSeSuman = ParejaQueSeAnotaLosTantos = GanadorSiHayEmpate = EnCasoDeEmpateSale = 1;
-  TurnoDeSalida = PrimeraManoDeLaPartida = 1;
-  SistemaDeReparto = 2;
-  JugadorConNDobles = 1;
-  TantosDeLaPartida = 10;
-  FichasPorJugador = 7;
-  RemanentesEnMonton = 0;
-  PausaEntreJugadas = PararTambienSiPasa = vb::False;
+  prueba::ReglasDeRed(10);
   Velocidad = 100;
   CarpetaDatos = QStringLiteral("/nonexistent/");
   const char* nombres[] = {"", "Ana", "Blas", "Carmen", "Dora"};
