@@ -15,8 +15,6 @@ using redaccion::Anota;
 using redaccion::Redaccion;
 using redaccion::Valores;
 
-constexpr vb::Integer kPuedeTenerla = 2;
-constexpr vb::Integer kLaTiene = 3;
 constexpr vb::Integer kPase = 9;
 // Every seat starts the hand with this many tiles.
 constexpr int kFichasIniciales = 7;

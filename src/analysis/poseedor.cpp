@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr vb::Integer kLaTiene = 3;
-constexpr vb::Integer kPuedeTenerla = 2;
 
 // The phrases of the holder, by how much is known. Seats that may hold the
 // tile are joined one after another, except that three of them are named by

@@ -13,6 +13,10 @@
 // Conocimiento(seat, tile): 0 cannot hold it, 1 ruled out by inference,
 // 2 may hold it, 3 holds it for sure.
 extern vb::Array2<vb::Integer> Conocimiento;
+inline constexpr vb::Integer kNoLaTiene = 0;
+inline constexpr vb::Integer kDescartadaPorInferencia = 1;
+inline constexpr vb::Integer kPuedeTenerla = 2;
+inline constexpr vb::Integer kLaTiene = 3;
 extern vb::Array2<vb::Boolean> PalosSinFichas;          // (seat, suit): no tile of the suit at 2 or 3
 extern vb::Array2<vb::Integer> FichasConocidasPorPalo;  // (seat, suit): tiles at 3, once per tile
 extern vb::Array2<vb::Integer> FichasPosiblesPorPalo;   // (seat, suit): tiles at 2, once per tile

@@ -31,10 +31,6 @@ namespace {
 
 constexpr int kPase = 9;
 constexpr int kRobo = 8;
-constexpr vb::Integer kLaTiene = 3;
-constexpr vb::Integer kNoLaTiene = 0;
-constexpr vb::Integer kDescartadaPorInferencia = 1;
-constexpr vb::Integer kPuedeTenerla = 2;
 
 const char* const kNombres[] = {"", "Andrés", "Lucía", "Tomás", "Marta"};
 

@@ -269,7 +269,6 @@ void RivalReabrePalo(const EntradaOpcion&) {
       Fragmento(PalosAbiertos(SiguienteEnTurno, s) == 0 ? kPaloDelCompaneroMano : kSuPaloFuerte);
   v[QStringLiteral("Ficha")] = redaccion::FichaEnCifras(b, s);
   // A hedge only while the seat in turn does not know that it holds the tile.
-  constexpr vb::Integer kLaTiene = 3;
   const bool conocida = Conocimiento(SiguienteEnTurno, HallaIndiceFicha(static_cast<vb::Integer>(b), s)) == kLaTiene;
   prosa::Escribe(kRedacciones, conocida ? kReabreRivalConFicha : kReabreRival, b, v);
 }

@@ -21,8 +21,6 @@ using redaccion::Anota;
 using redaccion::Redaccion;
 
 constexpr int kNinguno = 99;  // no suit in PalosReferencia
-constexpr vb::Integer kNoLaTiene = 0;  // Conocimiento: the seat cannot hold the tile
-constexpr vb::Integer kLaTiene = 3;    // it holds it for sure
 
 // The keys of the sentences, code * 10 + k.
 enum Clave : int {

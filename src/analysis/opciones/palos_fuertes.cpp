@@ -226,7 +226,6 @@ void CompaneroPuedeRepetir(const EntradaOpcion& e) {
   redaccion::Valores v;
   Anota(v, QStringLiteral("PalosP1"), [&] { return redaccion::NombrePalo(e.P1); });
   Anota(v, QStringLiteral("Ficha"), [&] { return redaccion::FichaEnCifras(FichaAnalizadaB, e.P1); });
-  constexpr vb::Integer kLaTiene = 3;
   bool conocida = false;
   vb::step([&] {
     conocida = Conocimiento(Companero(JugadorEnTurno),
