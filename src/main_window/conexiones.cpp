@@ -21,7 +21,6 @@
 #include "grabadora.h"
 #include "hand_record.h"
 #include "hooks.h"
-#include "inicio.h"
 #include "knowledge.h"
 #include "layout_state.h"
 #include "match_files.h"
@@ -145,9 +144,6 @@ void ConectaHooksMesa() {
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
-  // The match taken up at the start is the loop that a new match from the bar abandons.
-  HooksArranque.JuegaPartida = [] { EjecutaPartida(JuegaPartida); };
-  HooksArranque.ReanudaJuego = [] { EjecutaPartida(ReanudaJuego); };
   // The bar answers the table's keys and shows the hint frame after an analysis.
   HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
@@ -177,8 +173,7 @@ void ConectaHooksMesa() {
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.
   platform::onHelpKey = [](QWidget* ventana, int Tema) { AbreAyuda(FormMesa ? FormMesa : ventana, Tema); };
-  // The analysis window: whether it shows, its layout at start-up, its place beside the end choice.
+  // The analysis window: whether it shows, its place beside the end choice.
   h.DecideVentanaAnalisis = DecideVentanaAnalisis;
-  HooksArranque.ColocaVentanaAnalisis = ColocaVentanaAnalisis;
   HooksExtremo.SituaVentanaAnalisis = SituaVentanaAnalisis;
 }
