@@ -12,7 +12,6 @@
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
-#include "edicion_manos.h"
 #include "eleccion_salida.h"
 #include "escribe_antecedentes.h"
 #include "espera.h"
@@ -28,7 +27,6 @@
 #include "mensared.h"
 #include "mesa.h"
 #include "monton.h"
-#include "opciones_mano.h"
 #include "palos_salida.h"
 #include "poseedor.h"
 #include "network_records.h"
@@ -125,10 +123,6 @@ void ConectaHooksMesa() {
   h.RefrescaMesa = RefrescaMesa;
   h.DibujaGrabadora = DibujaGrabadora;
   h.ActivaGrabadora = ActivaGrabadora;
-  HooksRaton.RetrocedeJugada = RetrocedeJugada;
-  // The manual deal, the editing of hands and the options pop-up on the table.
-  ConectaEdicionManos();
-  HooksRaton.MuestraOpciones = MuestraOpciones;
   h.DibujaDatosPartida = DibujaDatosPartida;
   h.DibujaMarcaVictoria = DibujaMarcaVictoria;
   h.GrabaPartida = [](const QString& c, vb::Boolean soloCabecera) {
