@@ -24,7 +24,6 @@
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
-#include "mensared.h"
 #include "mesa.h"
 #include "monton.h"
 #include "palos_salida.h"
@@ -162,7 +161,6 @@ void ConectaHooksMesa() {
   };
   h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
-  HooksBotonera.MuestraMensared = MuestraMensared;
   // The set-up of network play, its end, and the sockets' close, error and request events.
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.
