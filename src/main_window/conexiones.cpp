@@ -137,8 +137,7 @@ void ConectaHooksMesa() {
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
-  // The bar answers the table's keys and shows the hint frame after an analysis.
-  HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
+  // The bar shows the hint frame after an analysis.
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
   HooksJugador.EsPaloSalida = EsPaloSalida;
