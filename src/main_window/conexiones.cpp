@@ -140,8 +140,6 @@ void ConectaHooksMesa() {
   // The bar shows the hint frame after an analysis.
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
-  HooksJugador.EsPaloSalida = EsPaloSalida;
-  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
   // The tutor's prose: its gate, its dispatcher and the text it writes.
   HooksJugador.PuedeAconsejar = PuedeAconsejar;
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
