@@ -48,8 +48,6 @@ const std::vector<Posicion> kPosiciones = {
 void Mesa() {
   ReiniciaEstado();
   ReiniciaHooksJugador();
-  HooksJugador.EsPaloSalida = EsPaloSalida;
-  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
   AsignaParejas();
   IncrementoTurno = 1;
   ModoDeJuego = 1;

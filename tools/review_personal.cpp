@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
          JugarEnRed = vb::True;
          ControlDelJuego(2) = 3;
          HooksRed.DireccionLocal = [] { return QStringLiteral("192.168.1.5"); };
-         HooksRed.JugadorConectado = [](vb::Integer p) { return p == 2 ? vb::True : vb::False; };
+         JugadorConectado(2) = vb::True;
          HooksRed.DireccionPuesto = [](vb::Integer) { return QStringLiteral("192.168.1.33"); };
          HooksRed.PuertoPuesto = [](vb::Integer) { return vb::Long{49922}; };
        }) && ok;

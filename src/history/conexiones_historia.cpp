@@ -8,9 +8,6 @@
 void ConectaHooksHistoria() {
   // Button 7: the history window.
   HooksBotonera.MuestraHistorico = MuestraHistorico;
-  // The history window's hand list and its accumulated data.
-  HooksHistorico.MuestraManos = [](historic& w) { w.ListaManos(); };
-  HooksHistorico.MuestraAcumulados = [](historic& w) { w.MuestraAcumulados(); };
   // Buttons 5 and 6 of the bar: the statistics of the hand and the scoreboard.
   HooksBotonera.MuestraEstadis = MuestraEstadis;
   HooksBotonera.MuestraMarcador = MuestraMarcador;

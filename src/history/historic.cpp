@@ -27,9 +27,6 @@
 #include "tiles.h"
 
 vb::Integer BotonPagina = 0;
-VR_HOOKS(HooksVentanaHistorico, HooksHistorico);
-
-void ReiniciaHooksHistorico() { HooksHistorico = {}; }
 
 namespace {
 
@@ -311,12 +308,11 @@ void historic::Pic_Dat_MouseDown(int, int, double X, double Y) {
     ReanudacionPendiente = vb::True;
     Pic_BotSalir_MouseDown();
   } else if (X > 516 && X < 548) {
-    if (!HooksHistorico.MuestraManos) return;
     TituloLeido = TituloPartida;
     FicheroAbierto = Lis_Partidas.list(i);
     PrimeraMano = 1;
     VistaPartidas = vb::False;
-    vb::step([&] { platform::fire(HooksHistorico.MuestraManos, *this); });
+    vb::step([&] { ListaManos(); });
   } else if (X > 557 && X < 589 && LineaBorrable(l) != 0) {
     BorraLinea(i);
   }
@@ -449,7 +445,7 @@ void historic::RedibujaVista() {
 void historic::Pic_BotHisTt_MouseDown() {
   vb::step([] { ReproduceSonido(0, SonidoBoton); });
   ColumnaOrden = 1;
-  vb::step([&] { platform::fire(HooksHistorico.MuestraAcumulados, *this); });
+  vb::step([&] { MuestraAcumulados(); });
 }
 
 void historic::MuestraAcumulados() {

@@ -26,25 +26,6 @@
 
 class historic;
 
-// The views of the window that other work builds on this one. Empty: the
-// click does nothing and the list stays.
-struct HooksVentanaHistorico {
-  // The development icon of a line: the hand list of the match whose header
-  // the window has just read (its code is CodigoPartida).
-  std::function<void(historic&)> MuestraManos;
-  // The accumulated-data button: the totals over the finished matches from
-  // the list, the statistics of the opened match from the hand list.
-  std::function<void(historic&)> MuestraAcumulados;
-};
-
-#define VR_HOOKS_HISTORIC(X) X(MuestraManos) X(MuestraAcumulados)
-VR_HOOK_LIST(HooksVentanaHistorico, VR_HOOKS_HISTORIC);
-#undef VR_HOOKS_HISTORIC
-
-extern HooksVentanaHistorico HooksHistorico;
-
-void ReiniciaHooksHistorico();
-
 // Lines of a list page and the geometry of the sheet.
 constexpr int kLineasPagina = 13;
 

@@ -1,6 +1,7 @@
 #include "boton_continuar.h"
 #include "identificadores.h"
 
+#include "botonera.h"
 #include "cursores.h"
 #include "espera.h"
 #include "game_state.h"
@@ -8,10 +9,6 @@
 #include "mesa.h"
 #include "panel_datos.h"
 #include "sonidos.h"
-
-VR_HOOKS(HooksBotonContinuar, HooksContinuar);
-
-void ReiniciaHooksContinuar() { HooksContinuar = {}; }
 
 namespace {
 
@@ -114,7 +111,7 @@ void Form_KeyPress(int& KeyAscii) {
   // A remote seat's turn, or the local user's own seat in a network match, is not pressed for.
   const vb::Integer control = ControlDelJuego(JugadorEnTurno);
   if (control == 2 || (control == 1 && !JugarEnRed) || !ManoEnCurso) Pic_BotContinuar_MouseDown(0, 0, 0, 0);
-  if (!PartidaEnCurso) platform::fire(HooksContinuar.PulsaBotonBarra, kPersonalizar);
+  if (!PartidaEnCurso) Pic_Boton_MouseDown(kPersonalizar, 0, 0, 0, 0);
 }
 
 void PreparaBotonContinuar(VentanaMesa& mesa) {

@@ -6,26 +6,9 @@
 
 #include <QString>
 
-#include <functional>
-
-#include "hook.h"
 #include "vb.h"
 
 class VentanaMesa;
-
-// Calls into the button bar, built after the button. Empty: nothing happens.
-struct HooksBotonContinuar {
-  // The press of bar button Index, as a click on it would make it.
-  std::function<void(vb::Integer Index)> PulsaBotonBarra;
-};
-
-#define VR_HOOKS_CONTINUE(X) X(PulsaBotonBarra)
-VR_HOOK_LIST(HooksBotonContinuar, VR_HOOKS_CONTINUE);
-#undef VR_HOOKS_CONTINUE
-
-extern HooksBotonContinuar HooksContinuar;
-
-void ReiniciaHooksContinuar();
 
 // The two lines of the caption for the present state of the hand, untrimmed;
 // Segunda is empty when there is only one line.

@@ -25,6 +25,7 @@
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
+#include "mensared.h"
 #include "mesa.h"
 #include "partida.h"
 #include "player_state.h"
@@ -372,7 +373,7 @@ void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /
       Salir();
       break;
     case 10:
-      Llama(HooksBotonera.MuestraMensared);
+      vb::step([] { MuestraMensared(); });
       break;
     case 11:
       ColoreaFichas();

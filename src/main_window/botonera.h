@@ -20,7 +20,6 @@ struct HooksBotoneraMesa {
   std::function<void()> MuestraEstadis;    // 5, statistics of the hand
   std::function<void()> MuestraMarcador;   // 6, scoreboard
   std::function<void()> MuestraHistorico;  // 7, history of saved matches
-  std::function<void()> MuestraMensared;   // 10, network chat
   // Sets network play up in the role of the settings.
   std::function<void()> ConectaJuegoRed;
   // Ends network play and closes every connection.
@@ -32,7 +31,7 @@ struct HooksBotoneraMesa {
 };
 
 #define VR_HOOKS_BAR(X)                                                                                   \
-  X(MuestraPersonal) X(MuestraNormas) X(MuestraEstadis) X(MuestraMarcador) X(MuestraHistorico) X(MuestraMensared) \
+  X(MuestraPersonal) X(MuestraNormas) X(MuestraEstadis) X(MuestraMarcador) X(MuestraHistorico) \
   X(ConectaJuegoRed) X(CierraConexiones) X(TerminaPrograma)
 VR_HOOK_LIST(HooksBotoneraMesa, VR_HOOKS_BAR);
 #undef VR_HOOKS_BAR

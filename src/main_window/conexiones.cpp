@@ -12,7 +12,6 @@
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
-#include "edicion_manos.h"
 #include "eleccion_salida.h"
 #include "escribe_antecedentes.h"
 #include "espera.h"
@@ -21,15 +20,12 @@
 #include "grabadora.h"
 #include "hand_record.h"
 #include "hooks.h"
-#include "inicio.h"
 #include "knowledge.h"
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
-#include "mensared.h"
 #include "mesa.h"
 #include "monton.h"
-#include "opciones_mano.h"
 #include "palos_salida.h"
 #include "poseedor.h"
 #include "network_records.h"
@@ -126,10 +122,6 @@ void ConectaHooksMesa() {
   h.RefrescaMesa = RefrescaMesa;
   h.DibujaGrabadora = DibujaGrabadora;
   h.ActivaGrabadora = ActivaGrabadora;
-  HooksRaton.RetrocedeJugada = RetrocedeJugada;
-  // The manual deal, the editing of hands and the options pop-up on the table.
-  ConectaEdicionManos();
-  HooksRaton.MuestraOpciones = MuestraOpciones;
   h.DibujaDatosPartida = DibujaDatosPartida;
   h.DibujaMarcaVictoria = DibujaMarcaVictoria;
   h.GrabaPartida = [](const QString& c, vb::Boolean soloCabecera) {
@@ -145,15 +137,9 @@ void ConectaHooksMesa() {
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
-  // The match taken up at the start is the loop that a new match from the bar abandons.
-  HooksArranque.JuegaPartida = [] { EjecutaPartida(JuegaPartida); };
-  HooksArranque.ReanudaJuego = [] { EjecutaPartida(ReanudaJuego); };
-  // The bar answers the table's keys and shows the hint frame after an analysis.
-  HooksContinuar.PulsaBotonBarra = [](vb::Integer Index) { Pic_Boton_MouseDown(Index, 0, 0, 0, 0); };
+  // The bar shows the hint frame after an analysis.
   HooksJugador.DibujaIndicadorPensada = DibujaIndicadorPensada;
   HooksJugador.MuestraBotoneraTutor = [](bool visible) { Mesa().Pic_BotoneraTutor.setVisible(visible); };
-  HooksJugador.EsPaloSalida = EsPaloSalida;
-  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
   // The tutor's prose: its gate, its dispatcher and the text it writes.
   HooksJugador.PuedeAconsejar = PuedeAconsejar;
   HooksJugador.RedactaAnalisis = RedactaAnalisis;
@@ -172,13 +158,11 @@ void ConectaHooksMesa() {
   };
   h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
-  HooksBotonera.MuestraMensared = MuestraMensared;
   // The set-up of network play, its end, and the sockets' close, error and request events.
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.
   platform::onHelpKey = [](QWidget* ventana, int Tema) { AbreAyuda(FormMesa ? FormMesa : ventana, Tema); };
-  // The analysis window: whether it shows, its layout at start-up, its place beside the end choice.
+  // The analysis window: whether it shows, its place beside the end choice.
   h.DecideVentanaAnalisis = DecideVentanaAnalisis;
-  HooksArranque.ColocaVentanaAnalisis = ColocaVentanaAnalisis;
   HooksExtremo.SituaVentanaAnalisis = SituaVentanaAnalisis;
 }

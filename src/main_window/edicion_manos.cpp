@@ -390,23 +390,6 @@ void SueltaIntercambiando(int X, int Y) {
   ReproduceSonido(1, SonidoMoverFicha);
 }
 
-void ConectaEdicionManos() {
-  HooksRaton.HallaFilyCol = [](vb::Integer X, vb::Integer Y, vb::Integer& Fila, vb::Integer& Columna) {
-    HallaFilyCol(X, Y);
-    Fila = FilaReparto;
-    Columna = ColumnaReparto;
-  };
-  HooksRaton.PulsaRepartoManual = PulsaRepartoManual;
-  HooksRaton.ArrastraReparto = ArrastraReparto;
-  HooksRaton.SueltaReparto = SueltaReparto;
-  HooksRaton.CogeFicha = CogeFicha;
-  HooksRaton.ArrastraOrdenando = ArrastraOrdenando;
-  HooksRaton.SueltaOrdenando = SueltaOrdenando;
-  HooksRaton.GiraFicha = GiraFicha;
-  HooksRaton.ArrastraIntercambiando = ArrastraIntercambiando;
-  HooksRaton.SueltaIntercambiando = SueltaIntercambiando;
-}
-
 void PreparaEdicionManos(VentanaMesa& mesa) {
   mesa.Pic_Pulsador(74).onMouseDown = [](int, int, int, int) { Pic_Pulsador74_MouseDown(); };
 }

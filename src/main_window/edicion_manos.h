@@ -3,7 +3,7 @@
 // with the Ctrl selection, carrying, dealing on a move over a hand with room,
 // the release back to the grid, sending a dealt tile back, the completion at
 // random) and the three editing modes of a face-up hand (reorder, turn,
-// exchange). The table's mouse handlers reach these through HooksRaton.
+// exchange), called by the table's mouse handlers.
 
 #include "vb.h"
 
@@ -42,7 +42,5 @@ void GiraFicha();
 void ArrastraIntercambiando(int X, int Y);
 void SueltaIntercambiando(int X, int Y);
 
-// Fills HooksRaton's hand-editing and manual-deal hooks.
-void ConectaEdicionManos();
 // Connects button 74 to its press handler. The window calls it once.
 void PreparaEdicionManos(VentanaMesa& mesa);

@@ -25,6 +25,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "panel_datos.h"
+#include "partida.h"
 #include "puntero_state.h"
 #include "records_hooks.h"
 #include "records_state.h"
@@ -35,13 +36,10 @@
 #include "tapiz_mesa.h"
 #include "textos.h"
 #include "tiles.h"
-
-VR_HOOKS(HooksInicio, HooksArranque);
+#include "ventana_analisis.h"
 
 // The splash picture lives in a resource of this static library.
 static void registraCareta() { Q_INIT_RESOURCE(careta); }
-
-void ReiniciaHooksArranque() { HooksArranque = HooksInicio{}; }
 
 namespace {
 
@@ -305,9 +303,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   vb::step([&] { mesa.move(0, 0, ancho, alto); });
   vb::step([] { InicializaTextos(); });
   vb::step([] { DisponeMesa(); });
-  vb::step([] {
-    platform::fire(HooksArranque.ColocaVentanaAnalisis, vb::Integer{1});
-  });
+  vb::step([] { ColocaVentanaAnalisis(1); });
   vb::step([] { DibujaTapizMesa(); });
   vb::step([] { RefrescaMesa(); });
   DescargaCareta();
@@ -328,9 +324,10 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   }
   if (enMano) {
     vb::step([] { RetrocedeTurno(); });
-    if (PartidaEnCurso) vb::step([] { platform::fire(HooksArranque.JuegaPartida); });
+    // The match taken up here is the loop that a new match from the bar abandons.
+    if (PartidaEnCurso) vb::step([] { EjecutaPartida(JuegaPartida); });
   } else if (PartidaEnCurso) {
-    vb::step([] { platform::fire(HooksArranque.ReanudaJuego); });
+    vb::step([] { EjecutaPartida(ReanudaJuego); });
   }
   return vb::True;
 }

@@ -8,29 +8,8 @@
 
 #include <QString>
 
-#include <functional>
-
 #include "form.h"
-#include "hook.h"
 #include "vb.h"
-
-// Calls of start-up into subsystems built after it. Empty: nothing happens.
-struct HooksInicio {
-  // Places the analysis window (mode 1 at start-up).
-  std::function<void(vb::Integer Modo)> ColocaVentanaAnalisis;
-  // The match loop; returns when it ends.
-  std::function<void()> JuegaPartida;
-  // Takes up the match loaded between two hands; returns when the loop ends.
-  std::function<void()> ReanudaJuego;
-};
-
-#define VR_HOOKS_START(X) X(ColocaVentanaAnalisis) X(JuegaPartida) X(ReanudaJuego)
-VR_HOOK_LIST(HooksInicio, VR_HOOKS_START);
-#undef VR_HOOKS_START
-
-extern HooksInicio HooksArranque;
-
-void ReiniciaHooksArranque();
 
 // The splash window: the game's picture, centred, for at least 1.5 s.
 class careta : public platform::Form {

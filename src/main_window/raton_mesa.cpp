@@ -6,13 +6,16 @@
 #include "dibujo_carro.h"
 #include "dibujo_manos.h"
 #include "drawing_state.h"
+#include "edicion_manos.h"
 #include "game_state.h"
+#include "grabadora.h"
 #include "hojas.h"
 #include "hooks.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "monton.h"
+#include "opciones_mano.h"
 #include "panel_datos.h"
 #include "primitivas.h"
 #include "puntero_state.h"
@@ -134,9 +137,9 @@ void SituacionReparto(vb::Integer X, vb::Integer Y) {
   }
   HallaJugadorYFicha(X, Y, vb::True);
   if (OrigenRepartoX <= X && X <= OrigenRepartoX + 259 && OrigenRepartoY <= Y && Y <= OrigenRepartoY + 391) {
-    vb::Integer fila = 9, columna = 9;
-    platform::fire(HooksRaton.HallaFilyCol, X, Y, fila, columna);
-    if (!(fila == 9 && columna == 9) && FichasPorRepartir(fila, columna)) CursorDeseado = CursorManoAbierta;
+    HallaFilyCol(X, Y);
+    if (!(FilaReparto == 9 && ColumnaReparto == 9) && FichasPorRepartir(FilaReparto, ColumnaReparto))
+      CursorDeseado = CursorManoAbierta;
   } else if (JugadorBajoRaton != 0 && FichaBajoRaton != 0 && Manos(JugadorBajoRaton, FichaBajoRaton, 3) != 9) {
     CursorDeseado = CursorManoVerde;
   }
@@ -158,7 +161,7 @@ void SaltaGrabadora() {
   ReproduceSonido(0, SonidoPulsar);
   while (NumeroJugada > JugadaDestino + 1) {
     const vb::Integer antes = NumeroJugada;
-    platform::fire(HooksRaton.RetrocedeJugada);
+    RetrocedeJugada();
     if (NumeroJugada == antes) break;  // nothing stepped back: no endless loop
   }
   for (vb::Integer j = 1; j <= 4; ++j) {
@@ -224,7 +227,7 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
   const vb::Integer X = Entero(Xf), Y = Entero(Yf);
   if (mesa.Pic_SelOpciones.visible() && OpcionResaltada > 0) {
     OpcionResaltada = 0;
-    platform::fire(HooksRaton.MuestraOpciones);
+    MuestraOpciones();
   }
   CursorDeseado = 0;
   const vb::Integer enTurno = JugadorEnTurno;
@@ -247,9 +250,9 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
     SituacionGrabadora(X, Y);
   }
   if (CursorDeseado != CursorActual) PoneCursor(mesa, CursorDeseado);
-  if (ArrastrandoReparto) platform::fire(HooksRaton.ArrastraReparto, X, Y);
-  if (FichaCogidaOrdenando) platform::fire(HooksRaton.ArrastraOrdenando, X, Y);
-  if (FichaCogidaIntercambiando) platform::fire(HooksRaton.ArrastraIntercambiando, X, Y);
+  if (ArrastrandoReparto) ArrastraReparto(X, Y);
+  if (FichaCogidaOrdenando) ArrastraOrdenando(X, Y);
+  if (FichaCogidaIntercambiando) ArrastraIntercambiando(X, Y);
 }
 
 void Form_MouseDown(int Button, int Shift, float X, float Y) {
@@ -258,18 +261,18 @@ void Form_MouseDown(int Button, int Shift, float X, float Y) {
   PulsacionY = Entero(Y);
   BotonPulsado = static_cast<vb::Integer>(Button);
   mesa.Pic_SelOpciones.setVisible(false);
-  if (Button == 1 && RepartiendoManual && platform::ask(HooksRaton.PulsaRepartoManual, vb::False, Shift)) return;
+  if (Button == 1 && RepartiendoManual && PulsaRepartoManual(Shift)) return;
   if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == CursorManoAbierta)
-    platform::fire(HooksRaton.CogeFicha);
-  if (Button == 1 && CursorActual == CursorGirar) platform::fire(HooksRaton.GiraFicha);
+    CogeFicha();
+  if (Button == 1 && CursorActual == CursorGirar) GiraFicha();
   if (Button == 1 && CursorActual == CursorIrDirecto) SaltaGrabadora();
 }
 
 void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
   const int x = Entero(X), y = Entero(Y);
-  if (ArrastrandoReparto) platform::fire(HooksRaton.SueltaReparto, x, y);
-  if (FichaCogidaOrdenando) platform::fire(HooksRaton.SueltaOrdenando, x, y);
-  if (FichaCogidaIntercambiando) platform::fire(HooksRaton.SueltaIntercambiando, x, y);
+  if (ArrastrandoReparto) SueltaReparto(x, y);
+  if (FichaCogidaOrdenando) SueltaOrdenando(x, y);
+  if (FichaCogidaIntercambiando) SueltaIntercambiando(x, y);
 }
 
 void Form_Click() {
@@ -304,7 +307,7 @@ void Form_Click() {
       OpcionMenuActiva(5) = vb::True;
       if (!JugarEnRed && NumeroJugada < NumeroJugadores) OpcionMenuActiva(6) = vb::True;
     }
-    platform::fire(HooksRaton.MuestraOpciones);
+    MuestraOpciones();
   }
 }
 

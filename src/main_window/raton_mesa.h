@@ -12,38 +12,14 @@
 
 class VentanaMesa;
 
-// Calls into procedures built after the table's mouse handling (manual deal,
-// hand editing, options pop-up, recorder; the recorder's panel is drawn by
-// the engine's Hooks.DibujaGrabadora). Empty: nothing happens, and the deal
-// grid finds no cell.
+// The options pop-up's call into the print dialog, which is built after the
+// table window. Empty: nothing happens.
 struct HooksRatonMesa {
-  // Redraws the options pop-up.
-  std::function<void()> MuestraOpciones;
-  // The deal grid cell under (X, Y) into Fila and Columna; 9, 9 for none.
-  std::function<void(vb::Integer X, vb::Integer Y, vb::Integer& Fila, vb::Integer& Columna)> HallaFilyCol;
-  // The drags following the pointer: deal grid, reorder, exchange.
-  std::function<void(int X, int Y)> ArrastraReparto;
-  std::function<void(int X, int Y)> ArrastraOrdenando;
-  std::function<void(int X, int Y)> ArrastraIntercambiando;
-  // Presses of the manual deal and the hand-editing modes; each returns
-  // whether the press handler ends there.
-  std::function<vb::Boolean(int Shift)> PulsaRepartoManual;
-  std::function<void()> CogeFicha;
-  std::function<void()> GiraFicha;
-  // Releases of the three drags.
-  std::function<void(int X, int Y)> SueltaReparto;
-  std::function<void(int X, int Y)> SueltaOrdenando;
-  std::function<void(int X, int Y)> SueltaIntercambiando;
-  // One play back in the recorder.
-  std::function<void()> RetrocedeJugada;
   // The print dialog, shown modally (the options pop-up's "Imprimir pantalla + datos").
   std::function<void()> MuestraImpresor;
 };
 
-#define VR_HOOKS_MOUSE(X)                                                                                  \
-  X(MuestraOpciones) X(HallaFilyCol) X(ArrastraReparto) X(ArrastraOrdenando) X(ArrastraIntercambiando)      \
-  X(PulsaRepartoManual) X(CogeFicha) X(GiraFicha) X(SueltaReparto) X(SueltaOrdenando) X(SueltaIntercambiando) \
-  X(RetrocedeJugada) X(MuestraImpresor)
+#define VR_HOOKS_MOUSE(X) X(MuestraImpresor)
 VR_HOOK_LIST(HooksRatonMesa, VR_HOOKS_MOUSE);
 #undef VR_HOOKS_MOUSE
 

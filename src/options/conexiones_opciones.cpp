@@ -15,11 +15,7 @@ void ConectaHooksOpciones() {
   HooksBotonera.MuestraNormas = MuestraNormas;
   HooksRaton.MuestraImpresor = ImprimirPantallaYDatos;
   RedibujaSpinRemanentes = RedibujaSpinRemanentesNormas;
-  // What the personalisation dialog reads from, and asks of, network play.
-  HooksRed.ConexionAceptada = [] { return ConexionAceptada; };
-  HooksRed.JugadorConectado = [](vb::Integer p) {
-    return p >= 1 && p <= 3 ? JugadorConectado(p) : vb::Boolean{vb::False};
-  };
+  // What the personalisation dialog reads from the sockets of network play.
   HooksRed.DireccionPuesto = [](vb::Integer p) { return p >= 1 && p <= 3 ? WSServidor(p).remoteHostIP() : QString(); };
   HooksRed.PuertoPuesto = [](vb::Integer p) {
     return p >= 1 && p <= 3 ? static_cast<vb::Long>(WSServidor(p).remotePort()) : vb::Long{0};
@@ -29,5 +25,4 @@ void ConectaHooksOpciones() {
     const QString ip = platform::Socket::localIP();
     return ip == QStringLiteral("127.0.0.1") ? QString() : ip;
   };
-  HooksRed.CierraConexionPuesto = [](vb::Integer p) { WSServidor_Close(p); };
 }

@@ -12,6 +12,7 @@
 #include "botonera_state.h"
 #include "botones_dialogo.h"
 #include "controles.h"
+#include "conexion_red.h"
 #include "controls_state.h"
 #include "cursores.h"
 #include "dibujo_manos.h"
@@ -65,7 +66,7 @@ QPointer<personal>& abierto() {
 }
 
 bool EsAdministrador() { return JugarEnRed && ModoDeJuegoEnRed == 1; }
-bool Aceptada() { return platform::ask(HooksRed.ConexionAceptada, vb::False) != 0; }
+bool Aceptada() { return ConexionAceptada != vb::False; }
 
 struct Tamano { vb::Integer id; int ancho, alto; };
 const Tamano kSelectores[] = {
@@ -319,7 +320,7 @@ void personal::DibujaControles() {
       if (p <= 3 && ModoDeJuegoEnRed == 1) {
         EscribeTextoRelieve(s, vb::fit16(X + 82), vb::fit16(Y + 106), QStringLiteral("Dirección IP.:"), vb::False);
         EscribeTextoRelieve(s, vb::fit16(X + 96), vb::fit16(Y + 126), QStringLiteral("Puerto IP.:"), vb::False);
-        if (platform::ask(HooksRed.JugadorConectado, vb::False, p)) {
+        if (JugadorConectado(p)) {
           // The values start past the end of their captions, measured in the font they are written in.
           const auto tras = [&s](int x, const char* rotulo) {
             return x + 1 + static_cast<int>(std::ceil(s.textWidth(QString::fromUtf8(rotulo)))) + 3;
@@ -788,7 +789,7 @@ void personal::Pic_BotSalir_MouseDown() {
                  7, 2114)) {
         for (vb::Integer p = 1; p <= 3; ++p)
           if (ControlDelJuego(p) != ControlDelJuegoInicial[p] && ControlDelJuego(p) != kRemoto)
-            vb::step([p] { platform::fire(HooksRed.CierraConexionPuesto, p); });
+            vb::step([p] { WSServidor_Close(p); });
       } else {
         restauraControles(4);
       }

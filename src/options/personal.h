@@ -17,20 +17,15 @@
 #include "red_state.h"
 #include "vb.h"
 
-// What the dialog reads from, and asks of, the network code; empty until
-// network set-up fills it: no connection accepted, no seat connected, no
-// connection to close. DireccionLocal empty finds the address itself.
+// What the dialog reads from the sockets of network play and from this
+// computer's own address; empty until network set-up fills it: no address, no
+// port. DireccionLocal empty finds the address itself.
 struct HooksRedPersonal {
-  std::function<vb::Boolean()> ConexionAceptada;                 // a Cliente's connection was accepted
-  std::function<vb::Boolean(vb::Integer)> JugadorConectado;      // seat 1..3 has its Cliente connected
-  std::function<QString(vb::Integer)> DireccionPuesto;           // that Cliente's address
+  std::function<QString(vb::Integer)> DireccionPuesto;           // the address of a seat's Cliente
   std::function<vb::Long(vb::Integer)> PuertoPuesto;             // and its port
   std::function<QString()> DireccionLocal;                       // this computer's IPv4 address, "" none
-  std::function<void(vb::Integer)> CierraConexionPuesto;         // drops the Cliente of a seat
 };
-#define VR_HOOKS_PERSONAL(X)                                                                             \
-  X(ConexionAceptada) X(JugadorConectado) X(DireccionPuesto) X(PuertoPuesto) X(DireccionLocal) \
-  X(CierraConexionPuesto)
+#define VR_HOOKS_PERSONAL(X) X(DireccionPuesto) X(PuertoPuesto) X(DireccionLocal)
 VR_HOOK_LIST(HooksRedPersonal, VR_HOOKS_PERSONAL);
 #undef VR_HOOKS_PERSONAL
 extern HooksRedPersonal HooksRed;

@@ -91,8 +91,6 @@ struct Corrida {
   void Conecta() {
     ReiniciaHooks();
     ReiniciaHooksJugador();
-    HooksJugador.EsPaloSalida = EsPaloSalida;
-    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
     // The prose's gate shuts for every computer seat, so nothing is written.
     HooksJugador.PuedeAconsejar = PuedeAconsejar;
     HooksJugador.RedactaAnalisis = RedactaAnalisis;

@@ -1,6 +1,8 @@
 #include "player_hooks.h"
 
 #include "analisis_state.h"
+#include "palos_salida.h"
+#include "poseedor.h"
 
 VR_HOOKS(PlayerHooks, HooksJugador);
 
@@ -18,14 +20,12 @@ void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1, vb::Integer P2, vb::Int
   platform::fire(HooksJugador.RedactaAnalisis, Codigo, P1, P2, P3, P4);
 }
 
-bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor) {
-  return platform::ask(HooksJugador.EsPaloSalida, false, Jugador, Valor);
-}
+bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor) { return ::EsPaloSalida(Jugador, Valor); }
 
 void NombraPoseedorFicha(vb::Integer Ficha, vb::Integer Jugador) {
   PoseedorFicha = 0;
   NumeroPosiblesPoseedores = 0;
-  platform::fire(HooksJugador.NombraPoseedorFicha, Ficha, Jugador);
+  ::NombraPoseedorFicha(Ficha, Jugador);
 }
 
 void AnadeTextoAna(const QString& Texto) { platform::fire(HooksJugador.AnadeTextoAna, Texto); }

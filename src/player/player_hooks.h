@@ -25,18 +25,13 @@ struct PlayerHooks {
   // Appends a fragment to the analysis text outside any section's gate (the
   // tail of the conclusions).
   std::function<void(const QString& Texto)> AnadeTextoAna;
-  // Whether Jugador led the hand and Valor is a face of the opening tile.
-  std::function<bool(vb::Integer Jugador, vb::Integer Valor)> EsPaloSalida;
-  // Who the seat in turn knows to hold (or to have played) a tile, and who may
-  // hold it: sets PoseedorFicha, NumeroPosiblesPoseedores and FrasePoseedor.
-  std::function<void(vb::Integer Ficha, vb::Integer Jugador)> NombraPoseedorFicha;
   // Shows or hides the hint button bar.
   std::function<void(bool visible)> MuestraBotoneraTutor;
 };
 
 #define VR_HOOKS_PLAYER(X)                                                                         \
-  X(DibujaIndicadorPensada) X(PuedeAconsejar) X(EscribeAntecedentes) X(RedactaAnalisis) X(EsPaloSalida) \
-  X(MuestraBotoneraTutor) X(AnadeTextoAna) X(NombraPoseedorFicha)
+  X(DibujaIndicadorPensada) X(PuedeAconsejar) X(EscribeAntecedentes) X(RedactaAnalisis) \
+  X(MuestraBotoneraTutor) X(AnadeTextoAna)
 VR_HOOK_LIST(PlayerHooks, VR_HOOKS_PLAYER);
 #undef VR_HOOKS_PLAYER
 
@@ -52,8 +47,9 @@ bool PuedeAconsejar();
 void EscribeAntecedentes();
 void RedactaAnalisis(vb::Integer Codigo, vb::Integer P1 = 0, vb::Integer P2 = 0, vb::Integer P3 = 0,
                      vb::Integer P4 = 0);
+// What the player shares with the prose, which sits below it: called directly.
 bool EsPaloSalida(vb::Integer Jugador, vb::Integer Valor);
-// Clears PoseedorFicha and NumeroPosiblesPoseedores first, so an empty hook knows no holder.
+// Clears PoseedorFicha and NumeroPosiblesPoseedores, then names the holder.
 void NombraPoseedorFicha(vb::Integer Ficha, vb::Integer Jugador);
 void AnadeTextoAna(const QString& Texto);
 void MuestraBotoneraTutor(bool visible);

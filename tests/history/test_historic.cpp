@@ -132,6 +132,9 @@ bool HayTinta(const platform::Surface& s, int x, int y, int w, int h, platform::
   return false;
 }
 
+// The first text row of hand line l (1-based) of the page.
+int Bloque(int l) { return 95 + 45 * (l - 1); }
+
 class Historico : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { InicializaTextos(); }
@@ -166,7 +169,6 @@ class Historico : public ::testing::Test {
 
   void TearDown() override {
     contestador.stop();
-    ReiniciaHooksHistorico();
     ReiniciaHooksBotonera();
     ReiniciaHooks();
     ReiniciaEstado();
@@ -229,6 +231,12 @@ class Historico : public ::testing::Test {
 
   // A move and a press on the data area at X of line k of the page.
   void PulsaLinea(int k, int x) { Pulsa(ventana->Pic_Dat, x, FilaLinea(k) + 10); }
+  // Hand Mano of the match on line k, by its development icon and then the
+  // load icon of that hand in the hand list.
+  void CargaManoDeLinea(int k, int Mano) {
+    PulsaLinea(k, 530);
+    Pulsa(ventana->Pic_Dat, 570, Bloque(Mano) + 20);
+  }
 
   QTemporaryDir dir;
   QTimer contestador;
@@ -519,14 +527,6 @@ TEST_F(Historico, APlainCloseBringsBackTheMatchInPlay) {
   EXPECT_TRUE(PartidaEnCurso);
 }
 
-// The hand list is not built here: its load icon is stood for by a hook
-// that loads hand Mano of the match whose development icon was clicked.
-void CargaAlMostrarManos(int Mano) {
-  HooksHistorico.MuestraManos = [Mano](historic& w) {
-    w.VistaManos = vb::True;
-    w.CargaMano(static_cast<vb::Integer>(Mano));
-  };
-}
 
 TEST_F(Historico, LoadingAHandOfAFinishedMatchCutsACopyUnderANewCodeAndLeavesTheArchiveAlone) {
   const QByteArray archivado = Bytes(CarpetaDatos + kFinal + ".DDT");
@@ -537,8 +537,7 @@ TEST_F(Historico, LoadingAHandOfAFinishedMatchCutsACopyUnderANewCodeAndLeavesThe
   ASSERT_GT(manos, 3);
 
   historic& w = Abre();
-  CargaAlMostrarManos(3);
-  PulsaLinea(5, 530);
+  CargaManoDeLinea(5, 3);
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(ReanudacionPendiente);
   const QString nuevo = CodigoPartida;
@@ -579,8 +578,7 @@ TEST_P(HistoricoCopia, LoadingAHandOfTheCopyInPlayCutsItBeforeSettlingIt) {
   const CasoCopia& c = GetParam();
   // The copy in play: hand 4 of the newest sample, loaded through the window.
   Abre();
-  CargaAlMostrarManos(4);
-  PulsaLinea(5, 530);
+  CargaManoDeLinea(5, 4);
   const QString copia = CodigoPartida;
   ASSERT_TRUE(ModificandoPartida);
   PartidaModificada = vb::toBool(c.modificada);
@@ -596,8 +594,7 @@ TEST_P(HistoricoCopia, LoadingAHandOfTheCopyInPlayCutsItBeforeSettlingIt) {
   EXPECT_EQ(s.point(98, FilaLinea(linea) + 29), platform::rgb(255, 176, 255));
 
   respuestas = {true};
-  CargaAlMostrarManos(2);
-  PulsaLinea(0, 530);
+  CargaManoDeLinea(0, 2);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(cajas.size(), c.modificada ? 1u : 0u);
   const QString nuevo = CodigoPartida;
@@ -623,8 +620,7 @@ TEST_F(Historico, ACopyThatFailsLeavesNoFileChangesNothingAndSaysSo) {
   const QStringList antes = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
   historic& w = Abre();
-  CargaAlMostrarManos(3);
-  PulsaLinea(5, 530);
+  CargaManoDeLinea(5, 3);
   EXPECT_TRUE(w.isVisible());
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_TRUE(cajas[0].startsWith("Histórico de partidas|No se ha podido hacer una copia de la partida"));
@@ -823,9 +819,6 @@ class HistoricoVistas : public Historico {
     return w;
   }
 };
-
-// The first text row of hand line l (1-based) of the page.
-int Bloque(int l) { return 95 + 45 * (l - 1); }
 
 bool HayParecido(const platform::Surface& s, int x, int y, int w, int h, platform::Color c, int tolerancia = 40) {
   for (int j = 0; j < h; ++j)

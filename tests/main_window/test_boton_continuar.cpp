@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "boton_continuar.h"
+#include "botonera.h"
 #include "hojas.h"
 #include "kit_pruebas.h"
 #include "mesa_prueba.h"
@@ -88,7 +89,7 @@ class Continuar : public ::testing::Test {
   void TearDown() override {
     reloj_.reset();
     FijaSalidaAudio(nullptr);
-    ReiniciaHooksContinuar();
+    ReiniciaHooksBotonera();
     Mesa().Pic_BotContinuar.setVisible(false);
     Mesa().Txt_DPTitulo.setBackColor(0xFFFFFF);
     Mesa().hide();
@@ -260,7 +261,7 @@ TEST_F(Continuar, KeysPressItForTheSeatsThisComputerMayPlay) {
       {"no match", Qt::Key_Return, QStringLiteral("\r"), 1, false, false, false, false, true, true},
   };
   std::vector<int> barra;
-  HooksContinuar.PulsaBotonBarra = [&](vb::Integer i) { barra.push_back(i); };
+  HooksBotonera.MuestraPersonal = [&] { barra.push_back(2); };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     barra.clear();
@@ -293,7 +294,7 @@ TEST_F(Continuar, KeysInATextBoxStayThereAndTheTableTakesThemBack) {
   auto* editor = qobject_cast<QPlainTextEdit*>(mesa.Tex_Ana.editorWidget());
   ASSERT_NE(editor, nullptr);
   std::vector<int> barra;
-  HooksContinuar.PulsaBotonBarra = [&](vb::Integer i) { barra.push_back(i); };
+  HooksBotonera.MuestraPersonal = [&] { barra.push_back(2); };
 
   DibujaBotonContinuar(1);
   clicVentana(mesa.Tex_Ana, QPoint(20, 10));

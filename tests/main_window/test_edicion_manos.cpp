@@ -415,13 +415,16 @@ TEST_F(EdicionManos, ButtonSeventyFourIsDrawnPressedThenReleased) {
   platform::PictureBox& b = Mesa().Pic_Pulsador(74);
   b.setVisible(true);
   const QImage suelto = b.surface().image().copy();
+  // The button as it is when the deal first draws on the table.
   std::vector<QImage> vistas;
-  HooksRaton.ArrastraReparto = [&vistas, &b](int x, int y) {
+  platform::Surface& tapete = Mesa().surface();
+  tapete.setOnChanged([&vistas, &b] {
     if (vistas.empty()) vistas.push_back(b.surface().image().copy());
-    ArrastraReparto(x, y);
-  };
+    Mesa().update();
+  });
   FichasPorJugador = 1;
   pulsaControl(b);
+  tapete.setOnChanged([] { Mesa().update(); });
   ASSERT_FALSE(vistas.empty());
   EXPECT_NE(vistas[0], suelto) << "pressed while it deals";
   EXPECT_EQ(b.surface().image(), suelto) << "released after";

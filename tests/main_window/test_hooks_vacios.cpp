@@ -60,7 +60,7 @@ TEST_F(HooksVacios_, TheTableHoldsEveryStructureAndEveryHookAlone) {
   // by the declarations themselves, whatever library they live in.
   const std::set<std::string> nombres = Nombres();
   for (const char* n : {"Hooks", "HooksRegistros", "HooksJugador", "PasosJugador", "HooksAnalisis",
-                        "HooksHistorico", "HooksRed", "HooksBotonera", "onHelpKey", "RedibujaSpinRemanentes"})
+                        "HooksRed", "HooksBotonera", "onHelpKey", "RedibujaSpinRemanentes"})
     EXPECT_TRUE(nombres.count(n)) << n;
   EXPECT_EQ(nombres.size(), platform::hookTable().size()) << "a structure is entered twice";
 }

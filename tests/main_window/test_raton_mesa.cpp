@@ -89,14 +89,13 @@ class RatonMesa : public ::testing::Test {
     ExtremosCarro(2) = 6;
     FichasVisiblesYaJugadas = 1;
     ZoomSobreFichasPequenas = vb::False;
-    HooksRaton.MuestraOpciones = [this] { ++opciones; };
   }
   void TearDown() override {
     mueve(lejos());
+    Mesa().Pic_SelOpciones.setVisible(false);
     ReiniciaHooksRaton();
     ReiniciaEstado();
   }
-  int opciones = 0;
 };
 
 TEST_F(RatonMesa, ThePointerTellsWhichTilesOfTheSeatInTurnMayBePlayed) {
@@ -152,6 +151,9 @@ TEST_F(RatonMesa, AClickOnAPlayableTileEndsTheLocalWait) {
   hazClic(enFicha(1), Qt::RightButton);
   EXPECT_EQ(FichaPulsada, vb::False);
   EXPECT_EQ(EsperaJugadorLocal, vb::True);
+  // The options pop-up it opened is put away before the tile is clicked.
+  ASSERT_TRUE(Mesa().Pic_SelOpciones.visible());
+  Mesa().Pic_SelOpciones.setVisible(false);
   hazClic(enFicha(1));
   EXPECT_EQ(FichaPulsada, vb::True);
   EXPECT_EQ(FichaElegida, 1);
@@ -205,30 +207,34 @@ TEST_F(RatonMesa, TheRightButtonOffersTheEntriesOfWhereItIsPressed) {
     const char* que;
     bool partida, mano, espera, red;
     std::function<QPoint()> donde;
-    int mostrado;
+    bool mostrado;  // the pop-up laid out for the entries, even for none
     std::vector<int> activas;
   };
   const Caso casos[] = {
-      {"no match, no hand", false, false, false, false, lejos, 1, {}},
-      {"no match, face-up hand", false, false, false, false, enNorte, 1, {}},
-      {"waiting, away from the hands", true, true, true, false, lejos, 1, {1, 2}},
-      {"waiting, a face-up hand", true, true, true, false, enNorte, 1, {3, 4, 5, 6}},
-      {"network match", true, true, true, true, enNorte, 1, {3, 4, 5}},
-      {"a computer seat to move", true, true, false, false, enNorte, 0, {}},
+      {"no match, no hand", false, false, false, false, lejos, true, {}},
+      {"no match, face-up hand", false, false, false, false, enNorte, true, {}},
+      {"waiting, away from the hands", true, true, true, false, lejos, true, {1, 2}},
+      {"waiting, a face-up hand", true, true, true, false, enNorte, true, {3, 4, 5, 6}},
+      {"network match", true, true, true, true, enNorte, true, {3, 4, 5}},
+      {"a computer seat to move", true, true, false, false, enNorte, false, {}},
   };
   for (const Caso& c : casos) {
-    opciones = 0;
+    platform::PictureBox& pop = Mesa().Pic_SelOpciones;
+    pop.setVisible(false);
+    pop.resize(1, 1);
     for (int i = 1; i <= 10; ++i) OpcionMenuActiva(i) = vb::False;
     PartidaEnCurso = c.partida ? vb::True : vb::False;
     ManoEnCurso = c.mano ? vb::True : vb::False;
     EsperaJugadorLocal = c.espera ? vb::True : vb::False;
     JugarEnRed = c.red ? vb::True : vb::False;
     hazClic(c.donde(), Qt::RightButton);
-    EXPECT_EQ(opciones, c.mostrado) << c.que;
     std::vector<int> activas;
     for (int i = 1; i <= 10; ++i)
       if (OpcionMenuActiva(i)) activas.push_back(i);
     EXPECT_EQ(activas, c.activas) << c.que;
+    EXPECT_EQ(pop.height() != 1, c.mostrado) << c.que;
+    if (c.mostrado) EXPECT_EQ(pop.height(), 18 * static_cast<int>(activas.size()) + 4) << c.que;
+    EXPECT_EQ(pop.visible(), !activas.empty()) << c.que;
   }
 }
 

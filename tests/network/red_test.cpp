@@ -87,7 +87,6 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
   SaltoLinea = QStringLiteral("\r\n");
   Velocidad = 100;
   Sonido = vb::False;
-  HooksJugador.EsPaloSalida = EsPaloSalida;
   Hooks.AnalizaSituacion = AnalizaSituacion;
   Hooks.AnalizaJugada = [] { AnalizaJugada(); };
   Hooks.RealizaJugada = [] {

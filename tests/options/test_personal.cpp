@@ -69,7 +69,6 @@ class Personal : public ::testing::Test {
     HooksBotonera.CierraConexiones = [this] { ++cierres; };
     HooksRed = {};
     HooksRed.DireccionLocal = [this] { return local; };
-    HooksRed.ConexionAceptada = [this] { return aceptada ? vb::True : vb::False; };
     ReiniciaEstadoBotonera();
   }
 
@@ -119,7 +118,6 @@ class Personal : public ::testing::Test {
   prueba::Contestador contesta;
   int cabeceras = 0, cierres = 0;
   QString local = QStringLiteral("192.168.1.5");
-  bool aceptada = false;
 };
 
 // Every caption of the dialog fits its control whole, in the font it is
@@ -236,7 +234,7 @@ TEST_F(Personal, NormalizaSegunLaRed) {
     }
     JugarEnRed = c.red;
     ModoDeJuegoEnRed = c.modo;
-    aceptada = c.aceptada;
+    ConexionAceptada = vb::toBool(c.aceptada);
     personal& d = Abre();
     EXPECT_EQ(Control(), c.control) << c.nombre;
     EXPECT_EQ(Fichas(), c.fichas) << c.nombre;
@@ -258,7 +256,7 @@ TEST_F(Personal, CadaPanelMuestraLoQueSuPuestoPermite) {
   ModoDeJuegoEnRed = 1;
   ControlDelJuego(2) = 3;
   EstadoDelJugador(3) = 2;
-  HooksRed.JugadorConectado = [](vb::Integer p) { return p == 2 ? vb::True : vb::False; };
+  JugadorConectado(2) = vb::True;
   HooksRed.DireccionPuesto = [](vb::Integer) { return QStringLiteral("10.0.0.9"); };
   HooksRed.PuertoPuesto = [](vb::Integer) { return vb::Long{49921}; };
   personal& d = Abre();

@@ -124,7 +124,10 @@ TEST_F(ChoiceTest, OnlyPlayOffTheOwnOpeningSuitMarked) {
     SetUp();
     Turno(4, caso.jugada, {{4, 2}, {3, 1}, {3, 5}}, 4, 3);
     JugadorSalida = static_cast<vb::Integer>(caso.salida);
-    HooksJugador.EsPaloSalida = [](vb::Integer j, vb::Integer v) { return j == JugadorSalida && v == 3; };
+    // The hand opened with the double three.
+    Jugadas(1).Jugador = JugadorSalida;
+    Jugadas(1).ValorA = Jugadas(1).ValorB = 3;
+    Jugadas(1).Lado = 1;
     DaCriterios({{caso.preferida, {{7, 10}}}});
     AnalizaJugada();
     EXPECT_EQ(C(JugadaElegida, 234), caso.marca);

@@ -714,7 +714,6 @@ TEST_F(Posicion, TheHolderOfTheFirmTileValuesTheCandidate) {
   for (const CasoFirme& k : casos) {
     SCOPED_TRACE(k.nombre);
     SetUp();
-    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
     LiderContrarios = 1;
     CondicionAnalisis5 = vb::True;
     FichaCaraLibre = firme;
@@ -730,11 +729,8 @@ TEST_F(Posicion, TheHolderOfTheFirmTileValuesTheCandidate) {
 TEST_F(Posicion, TheFirmTileIsNotLookedForBelowLevel76OrAfterAnEntry) {
   for (int caso = 0; caso < 5; ++caso) {
     SetUp();
-    int llamadas = 0;
-    HooksJugador.NombraPoseedorFicha = [&llamadas](Integer f, Integer j) {
-      ++llamadas;
-      NombraPoseedorFicha(f, j);
-    };
+    // Naming the holder clears PoseedorFicha first: left alone, nobody looked.
+    PoseedorFicha = 9;
     LiderContrarios = 1;
     CondicionAnalisis4 = vb::True;
     FichaCaraLibre = F(2, 3);
@@ -745,7 +741,7 @@ TEST_F(Posicion, TheFirmTileIsNotLookedForBelowLevel76OrAfterAnEntry) {
     if (caso == 3) CondicionAnalisis4 = vb::False;
     FirmePaloLibre(c);
     const bool corre = caso == 4;
-    EXPECT_EQ(llamadas, corre ? 1 : 0) << caso;
+    EXPECT_EQ(PoseedorFicha != 9, corre) << caso;
     EXPECT_EQ(K(crit::QuedaFirme), corre ? -60 : 0) << caso;
     EXPECT_EQ(K(crit::PoseedorFirme), corre ? 1 : 0) << caso;
   }
@@ -1096,7 +1092,6 @@ TEST_F(Posicion, HangingTheDoubleOfTheCoveredSuit) {
   for (const CasoAhorca& k : casos) {
     SCOPED_TRACE(k.nombre);
     SetUp();
-    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
     LiderContrarios = 1;
     CondicionAnalisis1 = vb::True;
     k.prepara();
@@ -1110,7 +1105,6 @@ TEST_F(Posicion, HangingTheDoubleOfTheCoveredSuit) {
   }
   // Not the last mixed tile of its suit with the double out: nothing, not even the holder.
   SetUp();
-  HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
   tiene(4)();
   AhorcaDobleCubierto(c);
   EXPECT_EQ(K(crit::PoseedorDobleAhorcado), 0);

@@ -51,8 +51,6 @@ class ManoGuionada : public TurnoTest {
     contextos.clear();
     prosa.clear();
     ReiniciaPasosJugador();
-    HooksJugador.EsPaloSalida = EsPaloSalida;
-    HooksJugador.NombraPoseedorFicha = NombraPoseedorFicha;
     HooksJugador.RedactaAnalisis = [this](vb::Integer c, vb::Integer, vb::Integer, vb::Integer, vb::Integer) {
       prosa.push_back({c, OpcionExplicada});
     };
