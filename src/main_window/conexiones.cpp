@@ -28,6 +28,7 @@
 #include "mensajes.h"
 #include "mensared.h"
 #include "mesa.h"
+#include "muestra_jugada.h"
 #include "monton.h"
 #include "opciones_mano.h"
 #include "palos_salida.h"
@@ -37,7 +38,6 @@
 #include "partida.h"
 #include "player_hooks.h"
 #include "raton_mesa.h"
-#include "realiza_jugada.h"
 #include "redacta_analisis.h"
 #include "red.h"
 #include "refresca_mesa.h"
@@ -118,7 +118,8 @@ void ConectaHooksMesa() {
   };
   h.ParpadeaMano = ParpadeaMano;
   h.AnimaRobo = AnimaRobo;
-  h.RealizaJugada = RealizaJugada;
+  h.SenalaJugada = SenalaJugada;
+  h.MuestraJugada = MuestraJugada;
   h.EsperaEleccionExtremo = EsperaEleccionExtremo;
   h.DibujaBotonContinuar = DibujaBotonContinuar;
   h.PunteroBotonContinuar = [](vb::Integer id) { Mesa().Pic_BotContinuar.setPointer(id); };
