@@ -143,8 +143,8 @@ struct EngineHooks {
   X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
   X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \
   X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente)                    \
-  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada) X(MuestraJugada)        \
-  X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
+  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
+  X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
   X(EnviaDatosGeneralesRed) X(RechazaMensajeRed)

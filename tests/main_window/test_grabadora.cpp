@@ -593,7 +593,8 @@ TEST_F(Grabadora, ThePanelShowsAfterTheFirstPlayOutsideNetworkPlay) {
     NumeroJugada = 0;  // as ejemplo counts: the plays made
     ASSERT_TRUE(ejemplo::Elige(JugadorEnTurno, A, B, lado));
     NumeroJugada = 1;
-    RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(A), static_cast<vb::Integer>(B), static_cast<vb::Integer>(lado)});
+    RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(A), static_cast<vb::Integer>(B),
+                       static_cast<vb::Integer>(lado)});
     EXPECT_EQ(Panel().isVisible(), !enRed);
     JugarEnRed = vb::False;
   }

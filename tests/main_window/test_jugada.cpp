@@ -58,7 +58,8 @@ void Juega(int p, int a, int b, int lado, bool pulsada = false) {
   NumeroJugada = static_cast<vb::Integer>(NumeroJugada + 1);
   JugadorEnTurno = static_cast<vb::Integer>(p);
   FichaPulsada = vb::toBool(pulsada);
-  RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(a), static_cast<vb::Integer>(b), static_cast<vb::Integer>(lado)});
+  RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(a), static_cast<vb::Integer>(b),
+                     static_cast<vb::Integer>(lado)});
 }
 
 class Jugada_ : public ::testing::Test {

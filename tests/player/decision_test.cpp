@@ -261,7 +261,8 @@ TEST_F(DecisionTest, SameStateGivesSamePlay) {
   AnalizaJugada();
   const std::array<int, 4> primera{JugadaElegida, MovimientoElegido.A, MovimientoElegido.B, MovimientoElegido.Lado};
   AnalizaJugada();
-  EXPECT_EQ(primera, (std::array<int, 4>{JugadaElegida, MovimientoElegido.A, MovimientoElegido.B, MovimientoElegido.Lado}));
+  EXPECT_EQ(primera,
+            (std::array<int, 4>{JugadaElegida, MovimientoElegido.A, MovimientoElegido.B, MovimientoElegido.Lado}));
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ class ManoGuionada : public TurnoTest {
           ASSERT_NE(std::find(lista.begin(), lista.end(), c), lista.end()) << "not a candidate";
         }
         const vb::Integer lado = NumeroJugada == 1 || c.first == ExtremosCarro(1) ? 1 : 2;
-        RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(c.first), static_cast<vb::Integer>(c.second), lado});
+        RealizaMovimiento(
+            {JugadorEnTurno, static_cast<vb::Integer>(c.first), static_cast<vb::Integer>(c.second), lado});
       }
     }
   }
