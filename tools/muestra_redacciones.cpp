@@ -281,8 +281,8 @@ void MuestraSalida(QTextStream& out) {
           OrdenPalosSalida(static_cast<int>(k) + 1) = static_cast<vb::Integer>(m.dobles[k]);
       for (int k = 1; k <= 7; ++k) OrdenPalos(k) = static_cast<vb::Integer>(m.orden[k - 1]);
       for (int p = 0; p <= 6; ++p) FichasPorPalo(1, p) = static_cast<vb::Integer>(m.largo[p]);
-      FichaEnJuegoA = static_cast<vb::Integer>(m.a);
-      FichaEnJuegoB = static_cast<vb::Integer>(m.b);
+      MovimientoElegido.A = static_cast<vb::Integer>(m.a);
+      MovimientoElegido.B = static_cast<vb::Integer>(m.b);
       DadoMano = static_cast<vb::Integer>(desde);
       RedactaAnalisis(static_cast<vb::Integer>(m.codigo), 0, 0, 0, 0);
       QString t = QString(TextoAnalisis).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -65,11 +65,12 @@ QString Acompanadas(int D) {
 }
 
 // The cases that have a table of their own.
-bool SaleConDoble() { return FichaEnJuegoA == FichaEnJuegoB; }
+bool SaleConDoble() { return MovimientoElegido.A == MovimientoElegido.B; }
 bool SaleConOtroPalo() {
   if (SaleConDoble()) return false;
   const int s1 = PaloDoble(1), p2 = redaccion::Cara(OrdenPalos(2));
-  const bool ambos = (FichaEnJuegoA == s1 && FichaEnJuegoB == p2) || (FichaEnJuegoA == p2 && FichaEnJuegoB == s1);
+  const vb::Integer a = MovimientoElegido.A, b = MovimientoElegido.B;
+  const bool ambos = (a == s1 && b == p2) || (a == p2 && b == s1);
   return !ambos;
 }
 bool SegundaSola() { return Largo(PaloDoble(2)) <= 1; }
@@ -89,7 +90,7 @@ const Caso kCasos[] = {
 
 Valores ValoresSalida() {
   Valores v;
-  Anota(v, "FichaSalida", [] { return redaccion::FichaEnCifras(FichaEnJuegoA, FichaEnJuegoB); });
+  Anota(v, "FichaSalida", [] { return redaccion::FichaEnCifras(MovimientoElegido.A, MovimientoElegido.B); });
   int D = -1;
   vb::step([&] { D = DoblesEnMano(Aconsejado()); });
   // OrdenPalosSalida holds the doubles' suits only for one to six doubles.

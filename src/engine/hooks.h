@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "hook.h"
+#include "types.h"
 #include "vb.h"
 
 // Controls of the table window that the deal shows and hides.
@@ -102,10 +103,12 @@ struct EngineHooks {
   std::function<void()> ParpadeaMano;
   // Moves the tile just drawn from the boneyard to the hand.
   std::function<void()> AnimaRobo;
-  // Carries out the play settled in FichaEnJuegoA/B and LadoEnJuego.
-  std::function<void()> RealizaJugada;
-  // Waits for the user's choice of end; leaves it in LadoEnJuego.
-  std::function<void()> EsperaEleccionExtremo;
+  // Before a tile is laid (RealizaMovimiento): may point at it in the hand.
+  std::function<void(const Movimiento& M)> SenalaJugada;
+  // After a tile was turned, recorded and applied: shows it on the line.
+  std::function<void(const Movimiento& M)> MuestraJugada;
+  // Waits for the user's choice of end for a tile that fits both; answers it.
+  std::function<vb::Integer()> EsperaEleccionExtremo;
   // Draws the "Continuar" button (which starts the local wait).
   std::function<void(vb::Integer Estado)> DibujaBotonContinuar;
   // Gives the "Continuar" button the standard pointer Id.
@@ -140,8 +143,8 @@ struct EngineHooks {
   X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
   X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \
   X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente)                    \
-  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(RealizaJugada)        \
-  X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
+  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
+  X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
   X(EnviaDatosGeneralesRed) X(RechazaMensajeRed)

@@ -3,6 +3,8 @@
 #include "game_state.h"
 #include "tiles.h"
 
+#include <utility>
+
 namespace {
 
 // The end of a tile that fits both equal ends.
@@ -16,31 +18,31 @@ vb::Integer LadoConExtremosIguales() {
   return FichasRama(1) < FichasRama(2) ? 1 : 2;
 }
 
-void OrientaFicha() {
+void OrientaFicha(Movimiento& M) {
   if (NumeroJugada == 1) {
     // Seats 1 and 2 lead with the lower face towards end 2, seats 3 and 4 with the higher.
     const bool menorPrimero = JugadorEnTurno == 1 || JugadorEnTurno == 2;
-    if (menorPrimero ? FichaEnJuegoA > FichaEnJuegoB : FichaEnJuegoB > FichaEnJuegoA) IntercambiaMitades();
-    ExtremosCarro(2) = FichaEnJuegoA;
+    if (menorPrimero ? M.A > M.B : M.B > M.A) std::swap(M.A, M.B);
+    ExtremosCarro(2) = M.A;
   } else if (ExtremosCarro(1) == ExtremosCarro(2)) {
-    LadoEnJuego = LadoConExtremosIguales();
-  } else if (FichaEnJuegoA != ExtremosCarro(LadoEnJuego)) {
-    IntercambiaMitades();
+    M.Lado = LadoConExtremosIguales();
+  } else if (M.A != ExtremosCarro(M.Lado)) {
+    std::swap(M.A, M.B);
   }
 }
 
 // The last candidate of the computer player with the faces of the clicked tile.
-void EligeCandidatoPulsado() {
+void EligeCandidatoPulsado(const Movimiento& M) {
   for (int c = 1; c <= NumeroJugadasPosibles; ++c) {
-    if (JugadasPosibles(c, 1) == FichaEnJuegoA && JugadasPosibles(c, 2) == FichaEnJuegoB)
+    if (JugadasPosibles(c, 1) == M.A && JugadasPosibles(c, 2) == M.B)
       JugadaElegida = static_cast<vb::Integer>(c);
   }
 }
 
 }  // namespace
 
-void OrientaJugada() {
-  FichaDoble = vb::toBool(FichaEnJuegoA == FichaEnJuegoB);
-  vb::step([] { OrientaFicha(); });
-  if (FichaPulsada && NumeroJugada > 1) vb::step([] { EligeCandidatoPulsado(); });
+void OrientaJugada(Movimiento& M) {
+  FichaDoble = vb::toBool(M.A == M.B);
+  vb::step([&] { OrientaFicha(M); });
+  if (FichaPulsada && NumeroJugada > 1) vb::step([&] { EligeCandidatoPulsado(M); });
 }

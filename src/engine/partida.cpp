@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 #include "drawing_state.h"
@@ -9,6 +10,8 @@
 #include "game_state.h"
 #include "hooks.h"
 #include "kit_state.h"
+#include "movimiento.h"
+#include "player_state.h"
 #include "plays.h"
 #include "puntero_state.h"
 #include "reparto.h"
@@ -78,23 +81,22 @@ vb::Integer JugadasDelPalo(vb::Integer Palo) {
 }
 
 // A tile the local user clicked: its faces, and the end it goes to.
-void TomaFichaPulsada() {
+Movimiento TomaFichaPulsada() {
   const vb::Integer j = JugadorEnTurno;
-  FichaEnJuegoA = Manos(j, FichaElegida, 1);
-  FichaEnJuegoB = Manos(j, FichaElegida, 2);
-  LadoEnJuego = 1;
+  Movimiento m{j, Manos(j, FichaElegida, 1), Manos(j, FichaElegida, 2), 1};
   const vb::Integer e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
   if (e1 == e2) {
-    if (FichaEnJuegoA != e1) std::swap(FichaEnJuegoA, FichaEnJuegoB);
-    return;
+    if (m.A != e1) std::swap(m.A, m.B);
+    return m;
   }
-  const bool ambos = (FichaEnJuegoA == e1 && FichaEnJuegoB == e2) || (FichaEnJuegoA == e2 && FichaEnJuegoB == e1);
-  const bool agotados = JugadasPorPalo(FichaEnJuegoA) >= 6 && JugadasPorPalo(FichaEnJuegoB) >= 6;
+  const bool ambos = (m.A == e1 && m.B == e2) || (m.A == e2 && m.B == e1);
+  const bool agotados = JugadasPorPalo(m.A) >= 6 && JugadasPorPalo(m.B) >= 6;
   if (ambos && FichasEnMano(j) > 1 && !agotados) {
-    Llama(Hooks.EsperaEleccionExtremo);
-  } else if (FichaEnJuegoA == e2 || FichaEnJuegoB == e2) {
-    LadoEnJuego = 2;
+    m.Lado = Pregunta(Hooks.EsperaEleccionExtremo, m.Lado);
+  } else if (m.A == e2 || m.B == e2) {
+    m.Lado = 2;
   }
+  return m;
 }
 
 bool EsperaJugadaDeOtro() {
@@ -122,22 +124,17 @@ bool EsJugadaRemotaLegal(vb::Integer Jugador, int A, int B, int& Lado) {
   return EsHuecoJugable(Jugador, hueco) != vb::False;
 }
 
-// The digit of Datos at i when it lies in [Menor, Mayor], else -1.
-int DigitoEn(const QString& Datos, int i, char Menor, char Mayor) {
-  const char16_t c = Datos.at(i).unicode();
-  return c >= static_cast<char16_t>(Menor) && c <= static_cast<char16_t>(Mayor) ? c - u'0' : -1;
-}
-
 // A play from another computer. A message for another play number is taken
 // off the queue, whoever sent it, and the wait goes on: this computer never
 // plays for a seat that another computer plays. The play is taken only from
 // the seat in turn and as a play the table would allow it; anything else at
 // the front is dropped and its sender closed.
-// Returns false when network play ended during the wait.
-bool RecibeJugada() {
+// The play taken is left in M; a seat whose computer was lost keeps the
+// play M already holds. Returns false when network play ended during the wait.
+bool RecibeJugada(Movimiento& M) {
   EsperaJugadaRemota = vb::True;
   while (EsperaJugadaRemota) {
-    vb::step([] {
+    vb::step([&] {
       const MensajeCola* m = ColaRed.Frente();
       if (!m) return;
       const bool administrador = ModoDeJuegoEnRed == 1;
@@ -146,18 +143,14 @@ bool RecibeJugada() {
         if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
         return;
       }
-      const QString& datos = m->Datos;
-      const int d1 = datos.size() == 5 ? DigitoEn(datos, 0, '0', '9') : -1;
-      const int d2 = datos.size() == 5 ? DigitoEn(datos, 1, '0', '9') : -1;
-      const int a = datos.size() == 5 ? DigitoEn(datos, 2, '0', '6') : -1;
-      const int b = datos.size() == 5 ? DigitoEn(datos, 3, '0', '6') : -1;
-      int lado = datos.size() == 5 ? DigitoEn(datos, 4, '1', '2') : -1;
-      if (d1 < 0 || d2 < 0 || a < 0 || b < 0 || lado < 0) {
+      vb::Integer numero = 0;
+      std::optional<Movimiento> recibido = MovimientoDeTrama(m->Datos, j, numero);
+      if (!recibido) {
         RechazaFrente(QStringLiteral("La jugada recibida no es válida."));
         return;
       }
       // A play of another turn, a late copy most likely, whoever sent it.
-      if (d1 * 10 + d2 != NumeroJugada) {
+      if (numero != NumeroJugada) {
         ColaRed.QuitaFrente();
         return;
       }
@@ -165,14 +158,14 @@ bool RecibeJugada() {
         RechazaFrente(QStringLiteral("Ha enviado la jugada de otro jugador."));
         return;
       }
-      if (!EsJugadaRemotaLegal(j, a, b, lado)) {
+      int lado = recibido->Lado;
+      if (!EsJugadaRemotaLegal(j, recibido->A, recibido->B, lado)) {
         RechazaFrente(QStringLiteral("La jugada recibida no es una jugada legal del jugador en turno."));
         return;
       }
       ColaRed.QuitaFrente();
-      FichaEnJuegoA = static_cast<vb::Integer>(a);
-      FichaEnJuegoB = static_cast<vb::Integer>(b);
-      LadoEnJuego = static_cast<vb::Integer>(lado);
+      recibido->Lado = static_cast<vb::Integer>(lado);
+      M = *recibido;
       EsperaJugadaRemota = vb::False;
     });
     if (!EsperaJugadaRemota) break;
@@ -192,14 +185,10 @@ bool RecibeJugada() {
   return true;
 }
 
-void EnviaJugada() {
+// The play just laid (M, as turned) to the other computers.
+void EnviaJugada(const Movimiento& M) {
   if (!JugarEnRed || NumeroJugadasPosibles <= 0) return;
-  const QString datos = QStringLiteral("%1%2%3%4")
-                            .arg(NumeroJugada, 2, 10, QLatin1Char('0'))
-                            .arg(FichaEnJuegoA)
-                            .arg(FichaEnJuegoB)
-                            .arg(LadoEnJuego);
-  const QString trama = reparto::Trama(QStringLiteral("06"), datos);
+  const QString trama = reparto::Trama(QStringLiteral("06"), TramaDeMovimiento(NumeroJugada, M));
   const vb::Integer j = JugadorEnTurno;
   if (ModoDeJuegoEnRed == 1) {
     for (vb::Integer s = 1; s <= 3; ++s) {
@@ -232,7 +221,7 @@ Paso UnTurno() {
     return Paso::FinMano;
   }
   vb::step([] { AvanzaTurno(); });
-  FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
+  MovimientoElegido = Movimiento{JugadorEnTurno};
   if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoRed, vb::False);
   ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
@@ -246,11 +235,7 @@ Paso UnTurno() {
   // Draws: one play per tile, the seat staying the same.
   while (NumeroJugadasPosibles == 0 && FichasEnMonton > RemanentesEnMonton && !ManoFinalizada) {
     Llama(Hooks.OcultaBotonContinuar);
-    LadoEnJuego = 8;
-    const bool hecho = vb::step([] {
-      RegistraJugada();
-      AplicaJugada(1);
-    });
+    const bool hecho = RealizaMovimiento({JugadorEnTurno, Movimiento::Pasa, Movimiento::Pasa, Movimiento::Roba});
     if (!hecho) break;  // a draw that cannot be made would be tried for ever
     Llama(Hooks.AnimaRobo);
     UltimaJugada = NumeroJugada;
@@ -302,16 +287,19 @@ Paso UnTurno() {
   Llama(Hooks.PunteroMesa, kPunteroEspera);
   if (NumeroJugada > 0) Llama(Hooks.AnalizaJugada);
   MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
-  if (FichaPulsada) vb::step([] { TomaFichaPulsada(); });
+  // The computer player's choice, unless a click or another computer settles the turn.
+  Movimiento jugada = MovimientoElegido;
+  jugada.Jugador = JugadorEnTurno;
+  if (FichaPulsada) vb::step([&] { jugada = TomaFichaPulsada(); });
   if (EsperaJugadaDeOtro()) {
-    if (!RecibeJugada()) return Paso::Retorna;
+    if (!RecibeJugada(jugada)) return Paso::Retorna;
     if (!PartidaEnCurso) return Paso::Retorna;
   }
   MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
-  Llama(Hooks.RealizaJugada);
+  vb::step([&] { RealizaMovimiento(jugada); });
   Llama(Hooks.DibujaGrabadora);
   MuestraAnalisis();
-  vb::step([] { EnviaJugada(); });
+  vb::step([] { EnviaJugada(MovimientoEnJuego()); });
   bool fin = false;
   vb::step([&] { fin = FichasEnMano(JugadorEnTurno) == 0 || ManoCerrada(); });
   return fin ? Paso::FinMano : Paso::Turno;

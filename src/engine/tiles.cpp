@@ -92,8 +92,6 @@ void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Huec
   for (int k = 1; k <= 3; ++k) std::swap(Manos(Jugador, Hueco1, k), Manos(Jugador, Hueco2, k));
 }
 
-void IntercambiaMitades() { std::swap(FichaEnJuegoA, FichaEnJuegoB); }
-
 vb::Boolean EsFichaJugable() { return EsHuecoJugable(JugadorEnTurno, FichaBajoRaton); }
 
 vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco) {

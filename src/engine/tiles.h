@@ -29,7 +29,6 @@ vb::Integer HallaPoseedorFicha(vb::Integer A, vb::Integer B);
 // slot in use when the hand does not have it.
 vb::Integer BuscaFichaMano(vb::Integer A, vb::Integer B, vb::Integer Jugador);
 void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Hueco2);
-void IntercambiaMitades();
 
 // Whether slot FichaBajoRaton of the hand of JugadorEnTurno may be played now.
 vb::Boolean EsFichaJugable();

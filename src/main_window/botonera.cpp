@@ -245,19 +245,20 @@ void MuestraConsejoTutor() {
   VentanaMesa& mesa = Mesa();
   ConsejoTutor = vb::True;
   Llama(Hooks.AnalizaJugada);
-  if (LadoEnJuego == 9) {
+  const Movimiento consejo = MovimientoElegido;
+  if (consejo.Lado == Movimiento::Pasa) {
     vb::step(SenalaPase);
     ConsejoTutor = vb::False;
     return;
   }
   vb::Integer hueco = 0;
-  vb::step([&] { hueco = BuscaFichaMano(FichaEnJuegoA, FichaEnJuegoB, JugadorEnTurno); });
+  vb::step([&] { hueco = BuscaFichaMano(consejo.A, consejo.B, JugadorEnTurno); });
   vb::Integer extremo = 0;
   vb::step([&] {
     const vb::Integer e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
-    const bool ambos = (FichaEnJuegoA == e1 && FichaEnJuegoB == e2) || (FichaEnJuegoA == e2 && FichaEnJuegoB == e1);
-    if (ambos && FichaEnJuegoA != FichaEnJuegoB) {
-      extremo = LadoEnJuego;
+    const bool ambos = (consejo.A == e1 && consejo.B == e2) || (consejo.A == e2 && consejo.B == e1);
+    if (ambos && consejo.A != consejo.B) {
+      extremo = consejo.Lado;
       ColocaFlechasExtremos();
     }
   });

@@ -25,6 +25,7 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
+#include "muestra_jugada.h"
 #include "monton.h"
 #include "palos_salida.h"
 #include "poseedor.h"
@@ -33,7 +34,6 @@
 #include "partida.h"
 #include "player_hooks.h"
 #include "raton_mesa.h"
-#include "realiza_jugada.h"
 #include "redacta_analisis.h"
 #include "red.h"
 #include "refresca_mesa.h"
@@ -114,7 +114,8 @@ void ConectaHooksMesa() {
   };
   h.ParpadeaMano = ParpadeaMano;
   h.AnimaRobo = AnimaRobo;
-  h.RealizaJugada = RealizaJugada;
+  h.SenalaJugada = SenalaJugada;
+  h.MuestraJugada = MuestraJugada;
   h.EsperaEleccionExtremo = EsperaEleccionExtremo;
   h.DibujaBotonContinuar = DibujaBotonContinuar;
   h.PunteroBotonContinuar = [](vb::Integer id) { Mesa().Pic_BotContinuar.setPointer(id); };

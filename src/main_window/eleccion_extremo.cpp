@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kFlecha = 32;
 constexpr int kPunteroReloj = 11;
+vb::Integer ladoElegido = 1;  // the end the last arrow clicked chose
 
 void MuestraFlechas(VentanaMesa& mesa, bool visibles) {
   mesa.Ima_FlechaDer.setVisible(visibles);
@@ -50,9 +51,10 @@ void ColocaFlechasExtremos() {
   mesa.Ima_FlechaIzq.setPicture(mesa.Ima_Flechas(SentidoRama(2)).picture());
 }
 
-void EsperaEleccionExtremo() {
+vb::Integer EsperaEleccionExtremo() {
   VentanaMesa& mesa = Mesa();
   mesa.setPointer(0);
+  ladoElegido = 1;
   EsperaExtremo = vb::True;
   ColocaFlechasExtremos();
   for (int vez = 1; vez <= 2; ++vez) {
@@ -77,17 +79,18 @@ void EsperaEleccionExtremo() {
   }
   mesa.setPointer(kPunteroReloj);
   MuestraFlechas(mesa, false);
+  return ladoElegido;
 }
 
 void Ima_FlechaDer_Click() {
   if (!EsperaExtremo) return;
-  LadoEnJuego = 1;
+  ladoElegido = 1;
   EsperaExtremo = vb::False;
 }
 
 void Ima_FlechaIzq_Click() {
   if (!EsperaExtremo) return;
-  LadoEnJuego = 2;
+  ladoElegido = 2;
   EsperaExtremo = vb::False;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "hook.h"
+#include "vb.h"
 
 class VentanaMesa;
 
@@ -26,10 +27,10 @@ extern HooksEleccionExtremo HooksExtremo;
 void ReiniciaHooksExtremo();
 
 // Shows the arrows with two blinks and a tick each, then processes window
-// events until an arrow is clicked; the end is left in LadoEnJuego. Clearing
-// EsperaExtremo from elsewhere also ends the wait, with LadoEnJuego as it was.
+// events until an arrow is clicked; answers the end (1 or 2). Clearing
+// EsperaExtremo from elsewhere also ends the wait, answering end 1.
 // The window shows the default pointer meanwhile and the hourglass after.
-void EsperaEleccionExtremo();
+vb::Integer EsperaEleccionExtremo();
 
 // Places both arrows beside their open ends and gives each the picture that
 // points back along its arm; does not show them.

@@ -436,17 +436,11 @@ void Chk_AnaActivar_Click(int Index) {
   mesa.Pic_Pulsador(Index).setEnabled(mesa.Chk_AnaActivar(Index).value() == 1);
   // At start-up the boxes are set before the table shows: no analysis then.
   if (!mesa.isVisible()) return;
-  // The analysis is run again only for its text: a tile the user has already
-  // taken (waiting for the end to lay it on) keeps its faces and end.
-  const vb::Integer a = FichaEnJuegoA, b = FichaEnJuegoB, lado = LadoEnJuego;
+  // The analysis is run again only for its text; it writes nothing but the
+  // player's own choice, so a tile the user has already taken stays as it is.
   RepitiendoAnalisis = vb::True;
   platform::fire(Hooks.AnalizaJugada);
   RepitiendoAnalisis = vb::False;
-  if (EsperaExtremo) {
-    FichaEnJuegoA = a;
-    FichaEnJuegoB = b;
-    LadoEnJuego = lado;
-  }
   mesa.setFocus();
 }
 

@@ -140,4 +140,20 @@ LectorTramas::Resultado LectorTramas::Siguiente(Trama& T, QString& Fallo) {
   return Resultado::Trama;
 }
 
+std::optional<JugadaEnTrama> LeeJugada(const QString& Datos) {
+  if (Datos.size() != 5) return std::nullopt;
+  const auto digito = [&](int i, char Menor, char Mayor) {
+    const char16_t c = Datos.at(i).unicode();
+    return c >= static_cast<char16_t>(Menor) && c <= static_cast<char16_t>(Mayor) ? c - u'0' : -1;
+  };
+  const int d1 = digito(0, '0', '9'), d2 = digito(1, '0', '9');
+  const int a = digito(2, '0', '6'), b = digito(3, '0', '6'), lado = digito(4, '1', '2');
+  if (d1 < 0 || d2 < 0 || a < 0 || b < 0 || lado < 0) return std::nullopt;
+  return JugadaEnTrama{d1 * 10 + d2, a, b, lado};
+}
+
+QString EscribeJugada(const JugadaEnTrama& J) {
+  return QStringLiteral("%1%2%3%4").arg(J.Numero, 2, 10, QLatin1Char('0')).arg(J.A).arg(J.B).arg(J.Lado);
+}
+
 }  // namespace red

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace red {
 
 // Who receives: each side knows only the codes the other side sends it.
@@ -55,5 +57,20 @@ class LectorTramas {
 
 // Why the payload of a whole frame of Codigo cannot be taken; empty when it can.
 QString CompruebaDatos(int Codigo, const QString& Datos);
+
+// The payload of message 06, a tile laid: the play number (two digits), face
+// A, which meets end Lado, face B, and the end (1 or 2).
+struct JugadaEnTrama {
+  int Numero = 0;
+  int A = 0;
+  int B = 0;
+  int Lado = 0;
+  bool operator==(const JugadaEnTrama&) const = default;
+};
+
+// The play in a payload of message 06; nothing when any digit is out of range.
+std::optional<JugadaEnTrama> LeeJugada(const QString& Datos);
+// The payload of message 06 for J.
+QString EscribeJugada(const JugadaEnTrama& J);
 
 }  // namespace red

@@ -249,9 +249,8 @@ void EligeJugada() {
   vb::step([&] { busca = BuscaFinal(jugador, nivel); });
   if (busca) vb::step([&] { EligePorSimulacion(jugador, nivel, caracter); });
 
-  FichaEnJuegoA = JugadasPosibles(JugadaElegida, 1);
-  FichaEnJuegoB = JugadasPosibles(JugadaElegida, 2);
-  LadoEnJuego = FichaEnJuegoA == ExtremosCarro(2) ? 2 : 1;
+  const vb::Integer a = JugadasPosibles(JugadaElegida, 1), b = JugadasPosibles(JugadaElegida, 2);
+  MovimientoElegido = {jugador, a, b, static_cast<vb::Integer>(a == ExtremosCarro(2) ? 2 : 1)};
   if (vecino::PuedeAconsejar()) vb::step([] { platform::fire(PasosJugador.EscribeConclusiones); });
 }
 

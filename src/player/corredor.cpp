@@ -9,14 +9,13 @@
 #include "hooks.h"
 #include "kit_state.h"
 #include "knowledge.h"
-#include "orientacion.h"
 #include "palos_salida.h"
 #include "poseedor.h"
 #include "redacta_analisis.h"
 #include "texto_analisis.h"
 #include "partida.h"
 #include "player_hooks.h"
-#include "plays.h"
+#include "player_state.h"
 #include "reasoning.h"
 #include "reparto.h"
 #include "settings.h"
@@ -26,14 +25,6 @@
 #include <ctime>
 
 namespace {
-
-// Carries out the settled play as the window does, without laying it out or
-// moving it: the pass recorded and applied, a tile turned, recorded and applied.
-void RealizaJugadaSinVentana() {
-  if (LadoEnJuego != 9) OrientaJugada();
-  vb::step([] { RegistraJugada(); });
-  vb::step([] { AplicaJugada(1); });
-}
 
 struct Corrida {
   const OpcionesCorredor& o;
@@ -48,9 +39,9 @@ struct Corrida {
     Mezcla(NumeroJugada);
     Mezcla(NumeroJugadasPosibles);
     Mezcla(JugadaElegida);
-    Mezcla(FichaEnJuegoA);
-    Mezcla(FichaEnJuegoB);
-    Mezcla(LadoEnJuego);
+    Mezcla(MovimientoElegido.A);
+    Mezcla(MovimientoElegido.B);
+    Mezcla(MovimientoElegido.Lado);
     // The lead leaves 99 here: no rows of candidates then.
     const int filas = std::min<int>(NumeroJugadasPosibles, JugadasPosibles.ubound(1));
     for (int c = 1; c <= filas; ++c) {
@@ -109,8 +100,7 @@ struct Corrida {
       if (o.JugadaExterna && NumeroJugada > 1) vb::step([this] { TomaJugadaExterna(); });
     };
     // A tile that fits both ends goes to the end the outside player chose.
-    h.EsperaEleccionExtremo = [this] { LadoEnJuego = ladoExterno; };
-    h.RealizaJugada = RealizaJugadaSinVentana;
+    h.EsperaEleccionExtremo = [this] { return ladoExterno; };
     // Nobody waits at this table: a wait for the local user ends at once.
     h.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
     h.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {

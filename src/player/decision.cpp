@@ -123,7 +123,8 @@ void AnalizaJugada() {
   } else {
     vb::step(ListaJugadasPosibles);
     if (NumeroJugadasPosibles == 0) {
-      LadoEnJuego = 9;
+      MovimientoElegido.Jugador = JugadorEnTurno;
+      MovimientoElegido.Lado = Movimiento::Pasa;
       OpcionExplicada = 0;
       vb::step([] { vecino::RedactaAnalisis(cod::OpcionCabecera); });
       vb::step([] { vecino::RedactaAnalisis(cod::OpcionSinJugada); });

@@ -110,9 +110,7 @@ std::optional<Ficha> variosDobles(Integer& codigo) {
 void EligeSalida() {
   Integer codigo = 0;
   if (NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != 2) {
-    FichaEnJuegoA = SalidaCaraA;
-    FichaEnJuegoB = SalidaCaraB;
-    LadoEnJuego = 1;
+    MovimientoElegido = {JugadorEnTurno, SalidaCaraA, SalidaCaraB, 1};
     NumeroJugadasPosibles = 1;
     codigo = cod::SalidaObligada;
   } else {
@@ -136,9 +134,7 @@ void EligeSalida() {
     if (ficha) {
       const Integer hueco = BuscaFichaMano(ficha->first, ficha->second, J);
       JugadaElegida = hueco;
-      FichaEnJuegoA = Manos(J, hueco, 1);
-      FichaEnJuegoB = Manos(J, hueco, 2);
-      LadoEnJuego = 1;
+      MovimientoElegido = {J, Manos(J, hueco, 1), Manos(J, hueco, 2), 1};
       NumeroJugadasPosibles = 99;
       vb::step(vecino::DibujaIndicadorPensada);
     }

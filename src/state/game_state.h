@@ -99,6 +99,8 @@ extern QString RegistroGeneral;
 extern QString RegistroMano;
 
 // ---- The play being made ----
+// Written only by RealizaMovimiento (engine/movimiento.h): the play as it is
+// recorded, face A meeting the end.
 extern vb::Integer FichaEnJuegoA;
 extern vb::Integer FichaEnJuegoB;
 extern vb::Integer LadoEnJuego;                  // 1 or 2 the end, 8 draw, 9 pass or nothing chosen

@@ -34,6 +34,7 @@ constinit vb::Array<float> DiferenciaTantosMedios;
 constinit vb::Array<float> TantosMediosPropios;
 constinit vb::Array<float> TantosMediosContrarios;
 vb::Integer MotivoEleccion;
+Movimiento MovimientoElegido;
 vb::Integer OpcionExplicada;
 vb::Boolean CondicionDobles;
 vb::Integer JugadaPorCriterios;
@@ -119,6 +120,7 @@ void ReiniciaEstadoJugador() {
   TantosMediosPropios.redim(0, 42);
   TantosMediosContrarios.redim(0, 42);
   MotivoEleccion = 0;
+  MovimientoElegido = {0, 0, 0, 0};
   FilasCriteriosEscritas = 42;
   OpcionExplicada = 0;
   CondicionDobles = vb::False;

@@ -7,6 +7,7 @@
 // tile arrays 0..28 and ranking places 0..7; element 0 of seats, sides, tiles
 // and places is never used. Integers are 16-bit, Booleans -1/0.
 
+#include "types.h"
 #include "vb.h"
 
 // ---- What the seat in turn knows of each tile ----
@@ -60,6 +61,9 @@ extern vb::Array<float> DiferenciaTantosMedios;         // candidate: mean point
 extern vb::Array<float> TantosMediosPropios;            // candidate: mean points of the searched endings we win
 extern vb::Array<float> TantosMediosContrarios;         // candidate: mean points of those the others win
 extern vb::Integer MotivoEleccion;                      // 0..9: why the search changed the choice
+// The play the analysis of the turn chose (a pass keeps the faces it found);
+// the match loop plays it unless a click or another computer settles the turn.
+extern Movimiento MovimientoElegido;
 // Rows 0..FilasCriteriosEscritas of CriteriosJugada may hold an analysis's
 // values; the rows above are zero, so the next analysis clears only these.
 extern vb::Integer FilasCriteriosEscritas;

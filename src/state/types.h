@@ -1,8 +1,21 @@
 #pragma once
-// Record types of the shared game state: the play record, the summary of a
+// Record types of the shared game state: a play as a value, the play record, the summary of a
 // finished hand, the place of a tile on the line, the ranking of a match.
 
 #include "vb.h"
+
+// A play of one seat: its two faces and where they go. Once laid, face A
+// meets the old end and face B is left open.
+struct Movimiento {
+  static constexpr vb::Integer Roba = 8;  // a tile drawn from the boneyard
+  static constexpr vb::Integer Pasa = 9;  // the seat passes (also: nothing chosen yet)
+  vb::Integer Jugador = 0;
+  vb::Integer A = Pasa;
+  vb::Integer B = Pasa;
+  vb::Integer Lado = Pasa;  // end 1 or 2, Roba or Pasa
+  bool EsFicha() const { return Lado == 1 || Lado == 2; }
+  bool operator==(const Movimiento&) const = default;
+};
 
 // Ends 1 and 2 of the line as they were just before a play; element 0 is never used.
 struct ExtremosJugada {

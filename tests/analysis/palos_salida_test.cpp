@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "game_state.h"
-#include "orientacion.h"
+#include "movimiento.h"
 #include "palos_salida.h"
 #include "plays.h"
 #include "tiles.h"
@@ -30,12 +30,7 @@ void Sale(int jugador, std::pair<int, int> ficha) {
   Manos(jugador, 1, 2) = static_cast<vb::Integer>(ficha.second);
   Manos(jugador, 1, 3) = 0;
   HuecosMano(jugador) = FichasEnMano(jugador) = 1;
-  FichaEnJuegoA = static_cast<vb::Integer>(ficha.first);
-  FichaEnJuegoB = static_cast<vb::Integer>(ficha.second);
-  LadoEnJuego = 1;
-  OrientaJugada();
-  RegistraJugada();
-  AplicaJugada(1);
+  RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(ficha.first), static_cast<vb::Integer>(ficha.second), 1});
 }
 
 TEST(PalosSalida, OnlyTheLeaderHasLeadSuitsTheFacesOfItsOpeningTile) {

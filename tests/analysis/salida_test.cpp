@@ -87,7 +87,7 @@ class Salida : public ::testing::Test {
     JugadorEnTurno = 1;
     NumeroJugada = 1;
     ExtremosCarro(1) = ExtremosCarro(2) = 9;
-    FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
+    MovimientoElegido.A = MovimientoElegido.B = MovimientoElegido.Lado = 9;
     DadoMano = static_cast<vb::Integer>(Dado);
     AnalizaJugada();
     EXPECT_EQ(codigos.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(Salida, EveryCodeOpensEachBandAsItMustOnBothSidesOfEveryBound) {
         const QString t = Abre(p.fichas, dado, p.caracter);
         ASSERT_EQ(codigos.size(), 1u);
         EXPECT_EQ(codigos[0], p.codigo);
-        EXPECT_EQ(FichaEnJuegoA * 10 + FichaEnJuegoB, p.salida.first * 10 + p.salida.second);
+        EXPECT_EQ(MovimientoElegido.A * 10 + MovimientoElegido.B, p.salida.first * 10 + p.salida.second);
         EXPECT_TRUE(t.startsWith(U(p.inicios[b]))) << t.toStdString();
         EXPECT_TRUE(t.endsWith('.')) << t.toStdString();
         if (!anterior.isEmpty()) {
@@ -274,7 +274,7 @@ TEST_F(Salida, Code906NeverCallsAnotherTileThatOfTheTwoStrongestSuits) {
   for (int k = 1; k <= 7; ++k) OrdenPalos(k) = static_cast<vb::Integer>(orden[k - 1]);
   const std::array<int, 7> largo = {1, 1, 1, 5, 3, 6, 1};
   for (int s = 0; s <= 6; ++s) FichasPorPalo(1, s) = static_cast<vb::Integer>(largo[s]);
-  FichaEnJuegoA = FichaEnJuegoB = 3;
+  MovimientoElegido.A = MovimientoElegido.B = 3;
   const std::vector<std::pair<int, const char*>> conDoble = {
       {32, "Tienes una ficha doble (3/3), acompañada de 4 fichas de ese palo. No estás a fallo de ningún palo y de "
            "tu segundo palo fuerte tienes 3 fichas, pero no tienes la ficha mixta que lo une a tus treses, así que "
@@ -357,8 +357,8 @@ TEST(ValoresSalida, CompanionsVoidSuitsInSuitOrderAndTheSecondSuit) {
     OrdenPalos(1) = 4;
     OrdenPalos(2) = 2;
     for (int s = 0; s <= 6; ++s) FichasPorPalo(1, s) = static_cast<vb::Integer>(c.largo[s]);
-    FichaEnJuegoA = 4;
-    FichaEnJuegoB = 2;
+    MovimientoElegido.A = 4;
+    MovimientoElegido.B = 2;
     const redaccion::Valores v = ValoresSalida();
     const auto valor = [&v](const char* k) { return v.count(k) ? v.at(k).toStdString() : std::string(); };
     EXPECT_EQ(valor("FichaSalida"), std::string("4/2"));
@@ -402,7 +402,7 @@ TEST(RedactaSalida, ACodeTheHandCannotFillWritesTheTitleAndNoParagraph) {
     OrdenPalos(1) = 5;
     OrdenPalos(2) = 2;
     for (int s = 0; s <= 6; ++s) FichasPorPalo(1, s) = static_cast<vb::Integer>(c.largo[s]);
-    FichaEnJuegoA = FichaEnJuegoB = 5;
+    MovimientoElegido.A = MovimientoElegido.B = 5;
     for (int dado : {0, 50, 99}) {
       VaciaTextoAnalisis();
       DadoMano = static_cast<vb::Integer>(dado);
@@ -421,7 +421,7 @@ TEST(RedactaSalida, TheFirstHandOfTheMatchHasOneWording) {
   for (int dado : {0, 32, 33, 65, 66, 99}) {
     prueba::PreparaTutor();
     DadoMano = static_cast<vb::Integer>(dado);
-    FichaEnJuegoA = FichaEnJuegoB = 6;
+    MovimientoElegido.A = MovimientoElegido.B = 6;
     RedactaAnalisis(cod::SalidaObligada, 0, 0, 0, 0);
     EXPECT_EQ(TextoAnalisis, kTitulo + U("Tienes que salir con el seis doble."));
   }
@@ -471,8 +471,8 @@ void PoneMano(const ManoBarrido& m, std::pair<int, int> salida) {
       OrdenPalosSalida(static_cast<int>(k) + 1) = static_cast<vb::Integer>(m.dobles[k]);
   for (int k = 1; k <= 7; ++k) OrdenPalos(k) = static_cast<vb::Integer>(m.orden[k - 1]);
   for (int s = 0; s <= 6; ++s) FichasPorPalo(1, s) = static_cast<vb::Integer>(m.largo[s]);
-  FichaEnJuegoA = static_cast<vb::Integer>(salida.first);
-  FichaEnJuegoB = static_cast<vb::Integer>(salida.second);
+  MovimientoElegido.A = static_cast<vb::Integer>(salida.first);
+  MovimientoElegido.B = static_cast<vb::Integer>(salida.second);
 }
 
 TEST(RedactaSalida, TheSweepFindsNoHoleNoDoubleBlankAndNoMissingFullStop) {

@@ -18,6 +18,7 @@
 #include "fin_mano.h"
 #include "kit_state.h"
 #include "partida.h"
+#include "player_state.h"
 #include "records_state.h"
 #include "reparto_state.h"
 #include "table_setup.h"
@@ -94,16 +95,15 @@ class JugadaRemota : public EngineTest {
     Hooks.AnalizaJugada = [] {
       // The local computer's own choice for the seat, never to be played.
       NumeroJugadasPosibles = 1;
-      FichaEnJuegoA = 0;
-      FichaEnJuegoB = 0;
-      LadoEnJuego = 1;
+      MovimientoElegido = {JugadorEnTurno, 0, 0, 1};
     };
     Hooks.ProcesaEventos = [this] {
       ++vueltas;
       if (vueltas == 3) Encola(llega, origenLlega);
     };
-    Hooks.RealizaJugada = [this] {
-      hecha = {NumeroJugada, FichaEnJuegoA, FichaEnJuegoB, LadoEnJuego};
+    // The play as the loop settled it, before it is turned and laid.
+    Hooks.SenalaJugada = [this](const Movimiento& m) {
+      hecha = {NumeroJugada, m.A, m.B, m.Lado};
       PartidaEnCurso = vb::False;
     };
   }

@@ -94,11 +94,12 @@ mensajes* cajaEnPantalla() {
   return nullptr;
 }
 
-// Whether slot h of seat 4 holds the tile FichaEnJuegoA-FichaEnJuegoB, still in hand.
+// Whether slot h of seat 4 holds the tile the computer player chose, still in hand.
 bool mismaFichaEnMano(vb::Integer h) {
   if (h < 1 || h > HuecosMano(4) || Manos(4, h, 3) != 0) return false;
   const vb::Integer a = Manos(4, h, 1), b = Manos(4, h, 2);
-  return (a == FichaEnJuegoA && b == FichaEnJuegoB) || (a == FichaEnJuegoB && b == FichaEnJuegoA);
+  const Movimiento& m = MovimientoElegido;
+  return (a == m.A && b == m.B) || (a == m.B && b == m.A);
 }
 
 class Botonera : public ::testing::Test {
@@ -553,9 +554,8 @@ TEST_P(Consejo, BombillaYFlecha) {
   bool tutorDuranteAnalisis = false;
   Hooks.AnalizaJugada = [&] {
     tutorDuranteAnalisis = ConsejoTutor != vb::False;
-    FichaEnJuegoA = static_cast<vb::Integer>(c.eligeA);
-    FichaEnJuegoB = static_cast<vb::Integer>(c.eligeB);
-    LadoEnJuego = static_cast<vb::Integer>(c.lado);
+    MovimientoElegido = {JugadorEnTurno, static_cast<vb::Integer>(c.eligeA), static_cast<vb::Integer>(c.eligeB),
+                         static_cast<vb::Integer>(c.lado)};
   };
   const QRect icono = IconoConsejo(c.jugador, c.dePie);
   const QRect mesaEntera(0, 0, AnchoMesa, AltoMesa);
@@ -651,11 +651,7 @@ TEST_F(Botonera, ConsejoSinSonidoDuraQuinientosMasCientoVeintePorDestello) {
   Manos(4, 1, 2) = 1;
   ExtremosCarro(1) = 4;
   ExtremosCarro(2) = 6;
-  Hooks.AnalizaJugada = [] {
-    FichaEnJuegoA = 4;
-    FichaEnJuegoB = 1;
-    LadoEnJuego = 1;
-  };
+  Hooks.AnalizaJugada = [] { MovimientoElegido = {JugadorEnTurno, 4, 1, 1}; };
   Mesa().Pic_BotoneraTutor.setVisible(true);
   const std::int32_t inicio = reloj.ahora;
   pulsa(Mesa().Pic_Boton(4));
@@ -680,11 +676,11 @@ TEST_F(Botonera, ConsejoDuranteLaEsperaDelBucle) {
       pulsa(Mesa().Pic_Boton(4));
       sigueEsperando = EsperaJugadorLocal != vb::False;
       fichasDespues = FichasEnMano(4);
-      const vb::Integer h = BuscaFichaMano(FichaEnJuegoA, FichaEnJuegoB, 4);
+      const Movimiento& m = MovimientoElegido;
+      const vb::Integer h = BuscaFichaMano(m.A, m.B, 4);
       const bool tiene = mismaFichaEnMano(h);
-      legal = LadoEnJuego == 9 ||
-              (tiene && (NumeroJugada == 1 || FichaEnJuegoA == ExtremosCarro(LadoEnJuego) ||
-                         FichaEnJuegoB == ExtremosCarro(LadoEnJuego)));
+      legal = m.Lado == Movimiento::Pasa ||
+              (tiene && (NumeroJugada == 1 || m.A == ExtremosCarro(m.Lado) || m.B == ExtremosCarro(m.Lado)));
       return;
     }
     PartidaEnCurso = vb::False;
@@ -694,7 +690,7 @@ TEST_F(Botonera, ConsejoDuranteLaEsperaDelBucle) {
   ASSERT_TRUE(pedido);
   EXPECT_TRUE(sigueEsperando);
   EXPECT_EQ(fichasDespues, fichas);
-  EXPECT_TRUE(legal) << FichaEnJuegoA << "-" << FichaEnJuegoB << " lado " << LadoEnJuego;
+  EXPECT_TRUE(legal) << MovimientoElegido.A << "-" << MovimientoElegido.B << " lado " << MovimientoElegido.Lado;
   EXPECT_FALSE(ConsejoTutor);
 }
 
@@ -804,10 +800,16 @@ TEST_P(SinAnidar, UnSoloBucleYElInterrumpidoNoJuegaMas) {
   FichasDelJugador(4) = 2;
   std::vector<std::string> traza;
   int pedidas = 0, maxBucles = 0;
-  const auto realiza = Hooks.RealizaJugada;
-  Hooks.RealizaJugada = [&, realiza] {
+  // Every play: a tile is pointed at before it is laid, a pass signalled.
+  const auto senala = Hooks.SenalaJugada;
+  Hooks.SenalaJugada = [&, senala](const Movimiento& m) {
     traza.push_back("jugada");
-    realiza();
+    senala(m);
+  };
+  const auto pase = Hooks.SenalaPase;
+  Hooks.SenalaPase = [&, pase] {
+    traza.push_back("jugada");
+    if (pase) pase();
   };
   const auto borra = Hooks.BorraDibujoMesa;
   Hooks.BorraDibujoMesa = [&, borra] {

@@ -36,7 +36,8 @@
 #include "partida.h"
 #include "partidas_ejemplo.h"
 #include "raton_mesa.h"
-#include "realiza_jugada.h"
+#include "movimiento.h"
+#include "muestra_jugada.h"
 #include "reasoning.h"
 #include "records_state.h"
 #include "refresca_mesa.h"
@@ -592,10 +593,8 @@ TEST_F(Grabadora, ThePanelShowsAfterTheFirstPlayOutsideNetworkPlay) {
     NumeroJugada = 0;  // as ejemplo counts: the plays made
     ASSERT_TRUE(ejemplo::Elige(JugadorEnTurno, A, B, lado));
     NumeroJugada = 1;
-    FichaEnJuegoA = static_cast<vb::Integer>(A);
-    FichaEnJuegoB = static_cast<vb::Integer>(B);
-    LadoEnJuego = static_cast<vb::Integer>(lado);
-    RealizaJugada();
+    RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(A), static_cast<vb::Integer>(B),
+                       static_cast<vb::Integer>(lado)});
     EXPECT_EQ(Panel().isVisible(), !enRed);
     JugarEnRed = vb::False;
   }
@@ -685,12 +684,12 @@ TEST_F(GrabadoraPartida, TakingOverAtATileGoesOnFromThere) {
     return true;
   };
   basta = [&] { return hecho; };
-  Hooks.RealizaJugada = [&] {
+  Hooks.SenalaJugada = [&](const Movimiento& m) {
     if (hecho && retomada == 0) {
       retomada = NumeroJugada;
       EXPECT_EQ(JugadorEnTurno, seat);
     }
-    RealizaJugada();
+    SenalaJugada(m);
   };
   IniciaPartida();
   ASSERT_TRUE(hecho);

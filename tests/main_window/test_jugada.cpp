@@ -26,7 +26,8 @@
 #include "layout_state.h"
 #include "mesa_prueba.h"
 #include "partidas_ejemplo.h"
-#include "realiza_jugada.h"
+#include "movimiento.h"
+#include "muestra_jugada.h"
 #include "refresca_mesa.h"
 #include "records_state.h"
 #include "table_state.h"
@@ -52,14 +53,13 @@ void enMano(int p, int a, int b) {
   Manos(p, 1, 3) = 0;
 }
 
-// The play of seat p settled as the match loop leaves it before RealizaJugada.
-void Settled(int p, int a, int b, int lado, bool pulsada = false) {
+// The next play, by seat p, laid as the match loop lays it.
+void Juega(int p, int a, int b, int lado, bool pulsada = false) {
   NumeroJugada = static_cast<vb::Integer>(NumeroJugada + 1);
   JugadorEnTurno = static_cast<vb::Integer>(p);
-  FichaEnJuegoA = static_cast<vb::Integer>(a);
-  FichaEnJuegoB = static_cast<vb::Integer>(b);
-  LadoEnJuego = static_cast<vb::Integer>(lado);
   FichaPulsada = vb::toBool(pulsada);
+  RealizaMovimiento({JugadorEnTurno, static_cast<vb::Integer>(a), static_cast<vb::Integer>(b),
+                     static_cast<vb::Integer>(lado)});
 }
 
 class Jugada_ : public ::testing::Test {
@@ -80,6 +80,8 @@ class Jugada_ : public ::testing::Test {
     });
     FijaSalidaAudio(std::make_unique<SalidaEscucha>(notas));
     Hooks.DibujaGrabadora = [] {};  // a recorder panel that can be drawn
+    Hooks.SenalaJugada = SenalaJugada;
+    Hooks.MuestraJugada = MuestraJugada;
   }
   void TearDown() override {
     ReiniciaHooks();
@@ -94,11 +96,10 @@ class Jugada_ : public ::testing::Test {
     ReiniciaEstado();
   }
 
-  // Lays the lead A-B of seat p as RealizaJugada does.
+  // Lays the lead A-B of seat p as the match loop does.
   void Salida(int p, int a, int b) {
     enMano(p, a, b);
-    Settled(p, a, b, 1);
-    RealizaJugada();
+    Juega(p, a, b, 1);
   }
 
   std::vector<bool> instantes;  // at each sleep: whether the moving tile showed
@@ -173,8 +174,7 @@ TEST_F(Jugada_, ATileOnTwoEqualEndsGoesToTheSideTheRulesGive) {
       FichasRama(2) = static_cast<vb::Integer>(c.rama2);
     }
     enMano(c.jugador, 4, 1);
-    Settled(c.jugador, 4, 1, 1);
-    RealizaJugada();
+    Juega(c.jugador, 4, 1, 1);
     EXPECT_EQ(Jugadas(c.jugada).Lado, c.lado);
     EXPECT_EQ(Jugadas(c.jugada).ValorA, 4);
     EXPECT_EQ(ExtremosCarro(c.lado), 1);
@@ -193,8 +193,7 @@ TEST_F(Jugada_, FaceAIsTurnedToMeetItsEndAndAClickedTileTakesTheLastMatchingCand
   }
   JugadaElegida = 4;
   enMano(2, 6, 5);
-  Settled(2, 6, 5, 1, true);
-  RealizaJugada();
+  Juega(2, 6, 5, 1, true);
   EXPECT_EQ(Jugadas(2).ValorA, 5);
   EXPECT_EQ(Jugadas(2).ValorB, 6);
   EXPECT_EQ(ExtremosCarro(1), 6);
@@ -202,8 +201,7 @@ TEST_F(Jugada_, FaceAIsTurnedToMeetItsEndAndAClickedTileTakesTheLastMatchingCand
 
   // A tile the computer did not list leaves the choice as it was.
   enMano(3, 2, 3);
-  Settled(3, 2, 3, 2, true);
-  RealizaJugada();
+  Juega(3, 2, 3, 2, true);
   EXPECT_EQ(Jugadas(3).ValorA, 3);
   EXPECT_EQ(ExtremosCarro(2), 2);
   EXPECT_EQ(JugadaElegida, 3);
@@ -214,8 +212,7 @@ TEST_F(Jugada_, APassIsRecordedAndAppliedWithoutLayoutOrAnimation) {
   instantes.clear();
   const RectanguloCarro antes = RectangulosCarro(2);
   Mesa().Pic_Grabadora.setVisible(false);
-  Settled(2, 9, 9, 9);
-  RealizaJugada();
+  Juega(2, 9, 9, 9);
   EXPECT_EQ(Jugadas(2).Lado, 9);
   EXPECT_EQ(Jugadas(2).Jugador, 2);
   EXPECT_EQ(RectangulosCarro(2), antes);
@@ -232,14 +229,14 @@ TEST_F(Jugada_, ATileNotClickedIsPointedAtThreeTimesBeforeItMoves) {
     for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
     enMano(2, 5, 1);
     DibujaMano(2);
-    Settled(2, 5, 1, 1, pulsada);
+    JugadorEnTurno = 2;
     HallaPosicionIndicador(1);
     const QRect icono(PosicionIndicadorX, PosicionIndicadorY, 32, 32);
     const QImage mano = Tabla().image().copy(icono);
     std::vector<bool> senalada;
     alDormir = [&] { senalada.push_back(Tabla().image().copy(icono) != mano); };
     instantes.clear();
-    RealizaJugada();
+    Juega(2, 5, 1, 1, pulsada);
 
     std::size_t antes = 0;
     while (antes < instantes.size() && !instantes[antes]) ++antes;
@@ -294,15 +291,13 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
     ejemplo::Reparte({1, 2, 3, 4}, 7, 17);
     Salida(1, 6, 6);
     enMano(2, 6, 5);
-    Settled(2, 6, 5, 1);
-    RealizaJugada();
+    Juega(2, 6, 5, 1);
     enMano(3, 6, 3);
-    Settled(3, 6, 3, 1);
-    RealizaJugada();
+    Juega(3, 6, 3, 1);
     ASSERT_EQ(ExtremosCarro(1), 3);
     ASSERT_EQ(ExtremosCarro(2), 5);
     enMano(4, 5, 3);
-    Settled(4, 5, 3, 1, true);
+    JugadorEnTurno = 4;
     notas.clear();
     CursorActual = 22;
 
@@ -315,11 +310,11 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
       puntero = mesa.pointer();
       clic(flecha);
     });
-    EsperaEleccionExtremo();
+    const vb::Integer elegido = EsperaEleccionExtremo();
 
     EXPECT_TRUE(mostradas);
     EXPECT_EQ(puntero, 0);
-    EXPECT_EQ(LadoEnJuego, lado);
+    EXPECT_EQ(elegido, lado);
     EXPECT_FALSE(EsperaExtremo);
     EXPECT_FALSE(mesa.Ima_FlechaDer.visible() || mesa.Ima_FlechaIzq.visible());
     EXPECT_EQ(mesa.pointer(), 11);
@@ -327,7 +322,7 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
     EXPECT_EQ(std::count(notas.begin(), notas.end(), "play 4"), 2) << "two ticks";
     EXPECT_EQ(mesa.Pic_Analisis.geometry(), QRect(40, 60, 300, 120));
 
-    RealizaJugada();
+    Juega(4, 5, 3, elegido, true);
     EXPECT_EQ(Jugadas(4).Lado, lado);
     EXPECT_EQ(Jugadas(4).ValorA, lado == 1 ? 3 : 5);
     EXPECT_EQ(ExtremosCarro(1), lado == 1 ? 5 : 3);
@@ -340,12 +335,19 @@ TEST_F(Jugada_, AnArrowClickedWithNoChoicePendingChangesNothing) {
   mesa.Ima_FlechaIzq.move(200, 200);
   mesa.Ima_FlechaIzq.setPicture(mesa.Ima_Flechas(1).picture());
   mesa.Ima_FlechaIzq.setVisible(true);
-  LadoEnJuego = 1;
   clic(mesa.Ima_FlechaIzq);
-  EXPECT_EQ(LadoEnJuego, 1);
-  EsperaExtremo = vb::True;
-  clic(mesa.Ima_FlechaIzq);
-  EXPECT_EQ(LadoEnJuego, 2) << "the same click chooses while the choice waits";
+  EXPECT_FALSE(EsperaExtremo);
+  // A wait ended from elsewhere answers end 1: the stray click chose nothing.
+  SentidoRama(1) = 1;
+  SentidoRama(2) = 3;
+  ExtremoRamaX(1) = 300;
+  ExtremoRamaX(2) = 500;
+  ExtremoRamaY(1) = ExtremoRamaY(2) = 300;
+  QObject dueno;
+  QTimer::singleShot(0, &dueno, [] { EsperaExtremo = vb::False; });
+  EXPECT_EQ(EsperaEleccionExtremo(), 1);
+  QTimer::singleShot(0, &dueno, [&] { clic(mesa.Ima_FlechaIzq); });
+  EXPECT_EQ(EsperaEleccionExtremo(), 2) << "the same click chooses while the choice waits";
   EXPECT_FALSE(EsperaExtremo);
 }
 

@@ -39,8 +39,9 @@
 #include "mano_puntuada.h"
 #include "mesa_prueba.h"
 #include "partida.h"
+#include "player_state.h"
 #include "records_state.h"
-#include "realiza_jugada.h"
+#include "muestra_jugada.h"
 #include "reasoning.h"
 #include "reglas_partida.h"
 #include "reparto.h"
@@ -179,15 +180,15 @@ TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersCho
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(&Mesa(), &e);
   };
-  Hooks.RealizaJugada = [&] {
+  Hooks.SenalaJugada = [&](const Movimiento& m) {
     if (NumeroJugada == jugada && JugadorEnTurno == 4) {
-      hecha = HallaIndiceFicha(FichaEnJuegoA, FichaEnJuegoB);
+      hecha = HallaIndiceFicha(m.A, m.B);
       EXPECT_FALSE(FichaPulsada);
       // What the computer player chooses for this position.
       AnalizaJugada();
-      elegida = HallaIndiceFicha(FichaEnJuegoA, FichaEnJuegoB);
+      elegida = HallaIndiceFicha(MovimientoElegido.A, MovimientoElegido.B);
     }
-    RealizaJugada();
+    SenalaJugada(m);
   };
   IniciaPartida();
   EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);

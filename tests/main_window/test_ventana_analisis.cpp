@@ -588,23 +588,22 @@ TEST_F(VentanaAnalisis, ABoxSwitchesItsJumpButtonAndRewritesTheTextWhileTheTable
   mesa.show();
 }
 
-// While the end of a tile the user took is chosen, the analysis runs again
-// only for its text: the tile and its end stay the user's.
+// The analysis runs again only for its text, during the end choice of a tile
+// the user took as at any other time: it changes the computer player's own
+// choice and nothing of the play being laid.
 TEST_F(VentanaAnalisis, ARewriteDuringTheEndChoiceKeepsTheUsersTile) {
-  Hooks.AnalizaJugada = [] {
-    FichaEnJuegoA = 6;
-    FichaEnJuegoB = 6;
-    LadoEnJuego = 2;
-  };
+  Hooks.AnalizaJugada = [] { MovimientoElegido = {JugadorEnTurno, 6, 6, 2}; };
   for (const bool eligiendo : {true, false}) {
     EsperaExtremo = vb::toBool(eligiendo);
+    MovimientoElegido = {};
     FichaEnJuegoA = 3;
     FichaEnJuegoB = 5;
     LadoEnJuego = 1;
     hazClic(*Mesa().Chk_AnaActivar(73).buttonWidget(), {7, 7});
-    EXPECT_EQ(FichaEnJuegoA, eligiendo ? 3 : 6);
-    EXPECT_EQ(FichaEnJuegoB, eligiendo ? 5 : 6);
-    EXPECT_EQ(LadoEnJuego, eligiendo ? 1 : 2);
+    EXPECT_EQ(MovimientoElegido, (Movimiento{JugadorEnTurno, 6, 6, 2}));
+    EXPECT_EQ(FichaEnJuegoA, 3);
+    EXPECT_EQ(FichaEnJuegoB, 5);
+    EXPECT_EQ(LadoEnJuego, 1);
   }
   EsperaExtremo = vb::False;
 }

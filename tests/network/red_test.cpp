@@ -23,7 +23,6 @@
 #include "events.h"
 #include "kit_state.h"
 #include "knowledge.h"
-#include "orientacion.h"
 #include "palos_salida.h"
 #include "partida.h"
 #include "player_hooks.h"
@@ -89,11 +88,6 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
   Sonido = vb::False;
   Hooks.AnalizaSituacion = AnalizaSituacion;
   Hooks.AnalizaJugada = [] { AnalizaJugada(); };
-  Hooks.RealizaJugada = [] {
-    if (LadoEnJuego != 9) OrientaJugada();
-    vb::step([] { RegistraJugada(); });
-    vb::step([] { AplicaJugada(1); });
-  };
   Hooks.CodificaDatosMano = [] { CodificaDatosMano(); };
   Hooks.CargaDatosManoRed = [] { CargaDatosManoRed(); };
   if (ModoDeJuegoEnRed == 2) Hooks.HallaPuesto = HallaPuesto;

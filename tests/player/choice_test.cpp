@@ -38,8 +38,8 @@ TEST_F(ChoiceTest, GreatestTotalThenHeavierTileThenEarlier) {
     EXPECT_EQ(JugadaElegida, caso.elegida);
     EXPECT_EQ(JugadaPorCriterios, caso.elegida);
     EXPECT_EQ(C(JugadaElegida, 0), caso.total);
-    EXPECT_EQ(FichaEnJuegoA, JugadasPosibles(caso.elegida, 1));
-    EXPECT_EQ(FichaEnJuegoB, JugadasPosibles(caso.elegida, 2));
+    EXPECT_EQ(MovimientoElegido.A, JugadasPosibles(caso.elegida, 1));
+    EXPECT_EQ(MovimientoElegido.B, JugadasPosibles(caso.elegida, 2));
     TearDown();
   }
 }
@@ -239,7 +239,7 @@ TEST_F(ChoiceTest, ReasonTheSearchReplacesTheCriteriaChoice) {
     EXPECT_EQ(JugadaPorSimulacion, 2);
     EXPECT_EQ(MotivoEleccion, caso.motivo);
     EXPECT_EQ(JugadaElegida, caso.elegida);
-    EXPECT_EQ(FichaEnJuegoA, JugadasPosibles(caso.elegida, 1));
+    EXPECT_EQ(MovimientoElegido.A, JugadasPosibles(caso.elegida, 1));
     TearDown();
   }
 }

@@ -33,9 +33,9 @@ TEST_F(DecisionTest, CandidatesInSlotOrderBothOrientations) {
     const bool varias = caso.candidatos.size() > 1;
     EXPECT_EQ(JugadaPensada, vb::toBool(varias));
     EXPECT_EQ(indicador, varias ? 1 : 0);
-    const Cara jugada{FichaEnJuegoA, FichaEnJuegoB};
+    const Cara jugada{MovimientoElegido.A, MovimientoElegido.B};
     EXPECT_EQ(jugada, caso.candidatos[JugadaElegida - 1]);
-    EXPECT_EQ(LadoEnJuego, caso.lado);
+    EXPECT_EQ(MovimientoElegido.Lado, caso.lado);
     TearDown();
   }
 }
@@ -51,8 +51,8 @@ TEST_F(DecisionTest, PlayedAndEmptiedSlotsAreNotCandidates) {
 
 TEST_F(DecisionTest, NoPlayPassesWithoutChoosing) {
   Turno(4, 6, {{1, 2}, {5, 5}}, 6, 0);
-  FichaEnJuegoA = 4;
-  FichaEnJuegoB = 2;
+  MovimientoElegido.A = 4;
+  MovimientoElegido.B = 2;
   OpcionExplicada = 7;
   MotivoEleccion = 3;
   int pasos = 0;
@@ -63,9 +63,9 @@ TEST_F(DecisionTest, NoPlayPassesWithoutChoosing) {
   AnalizaJugada();
 
   EXPECT_EQ(NumeroJugadasPosibles, 0);
-  EXPECT_EQ(LadoEnJuego, 9);
-  EXPECT_EQ(FichaEnJuegoA, 4);
-  EXPECT_EQ(FichaEnJuegoB, 2);
+  EXPECT_EQ(MovimientoElegido.Lado, 9);
+  EXPECT_EQ(MovimientoElegido.A, 4);
+  EXPECT_EQ(MovimientoElegido.B, 2);
   EXPECT_EQ(OpcionExplicada, 0);
   EXPECT_EQ(codigos, (std::vector<Codigo>{{300, 0, 0, 0, 0}, {499, 0, 0, 0, 0}}));
   EXPECT_EQ(pasos, 0);
@@ -85,8 +85,8 @@ TEST_F(DecisionTest, FirstPlayOnlyLeadsAndEndsTheAnalysis) {
   PasosJugador.EligeSalida = [&] {
     orden.push_back("salida");
     EXPECT_EQ(CriteriosJugada(5, 10), 0);
-    FichaEnJuegoA = FichaEnJuegoB = 6;
-    LadoEnJuego = 1;
+    MovimientoElegido.A = MovimientoElegido.B = 6;
+    MovimientoElegido.Lado = 1;
     JugadaElegida = 1;
     NumeroJugadasPosibles = 99;
   };
@@ -98,8 +98,8 @@ TEST_F(DecisionTest, FirstPlayOnlyLeadsAndEndsTheAnalysis) {
 
   EXPECT_EQ(orden, (std::vector<std::string>{"situacion", "antecedentes", "salida"}));
   EXPECT_EQ(JugadaElegida, 1);
-  EXPECT_EQ(FichaEnJuegoA, 6);
-  EXPECT_EQ(LadoEnJuego, 1);
+  EXPECT_EQ(MovimientoElegido.A, 6);
+  EXPECT_EQ(MovimientoElegido.Lado, 1);
   EXPECT_TRUE(codigos.empty());
   EXPECT_EQ(botonera, std::vector<bool>{true});
 }
@@ -175,7 +175,7 @@ TEST_F(DecisionTest, AFaultingStepDoesNotStopTheAnalysis) {
   };
   AnalizaJugada();
   EXPECT_EQ(JugadaElegida, 2);
-  EXPECT_EQ(FichaEnJuegoA, 3);
+  EXPECT_EQ(MovimientoElegido.A, 3);
 }
 
 // The hint plays at level 100 on every path and gives the seat its level back.
@@ -259,9 +259,10 @@ TEST_F(DecisionTest, SameStateGivesSamePlay) {
   Turno(4, 6, {{1, 4}, {4, 2}, {3, 1}, {3, 6}}, 4, 3);
   DaCriterios({{1, {{3, 5}}}, {3, {{3, 5}}}});
   AnalizaJugada();
-  const std::array<int, 4> primera{JugadaElegida, FichaEnJuegoA, FichaEnJuegoB, LadoEnJuego};
+  const std::array<int, 4> primera{JugadaElegida, MovimientoElegido.A, MovimientoElegido.B, MovimientoElegido.Lado};
   AnalizaJugada();
-  EXPECT_EQ(primera, (std::array<int, 4>{JugadaElegida, FichaEnJuegoA, FichaEnJuegoB, LadoEnJuego}));
+  EXPECT_EQ(primera,
+            (std::array<int, 4>{JugadaElegida, MovimientoElegido.A, MovimientoElegido.B, MovimientoElegido.Lado}));
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST(PartidaConTutor, TheConclusionsReachTheTextAndNeverChangeThePlay) {
   std::vector<std::string> faltas;
   o.AlAnalizar = [&] {
     const vb::Integer J = JugadorEnTurno;
-    const vb::Integer a = FichaEnJuegoA, b = FichaEnJuegoB, lado = LadoEnJuego;
+    const vb::Integer a = MovimientoElegido.A, b = MovimientoElegido.B, lado = MovimientoElegido.Lado;
     const vb::Integer control = ControlDelJuego(J);
     ControlDelJuego(J) = 1;
     HooksAnalisis.ValorSeccionAnalisis = [](int) { return 1; };
@@ -247,7 +247,7 @@ TEST(PartidaConTutor, TheConclusionsReachTheTextAndNeverChangeThePlay) {
     AnalizaJugada();
     HooksAnalisis.ValorSeccionAnalisis = nullptr;
     ControlDelJuego(J) = control;
-    if (FichaEnJuegoA != a || FichaEnJuegoB != b || LadoEnJuego != lado)
+    if (MovimientoElegido.A != a || MovimientoElegido.B != b || MovimientoElegido.Lado != lado)
       faltas.push_back("play " + std::to_string(NumeroJugada) + ": another play when explained");
     if (!aconseja || NumeroJugada < 2 || NumeroJugadasPosibles < 1) return;
     ++explicadas;

@@ -32,9 +32,9 @@ TEST_F(SalidaTest, FirstHandUnderTheDoubleSixRuleLeadsTheImposedTile) {
   SalidaCaraA = SalidaCaraB = 6;
   Abre({{0, 1}, {6, 6}, {0, 2}, {1, 2}, {3, 4}, {3, 5}, {4, 5}}, 1);
   EXPECT_EQ(UnicoCodigo(), 900);
-  EXPECT_EQ(FichaEnJuegoA, 6);
-  EXPECT_EQ(FichaEnJuegoB, 6);
-  EXPECT_EQ(LadoEnJuego, 1);
+  EXPECT_EQ(MovimientoElegido.A, 6);
+  EXPECT_EQ(MovimientoElegido.B, 6);
+  EXPECT_EQ(MovimientoElegido.Lado, 1);
   EXPECT_EQ(NumeroJugadasPosibles, 1);
   EXPECT_EQ(JugadaElegida, 77);
   EXPECT_EQ(indicador, 0);
@@ -77,11 +77,11 @@ TEST_F(SalidaTest, TheLeadFollowsTheDoublesTheSuitCountsAndTheCharacter) {
     CaracterDelJugador(2) = static_cast<vb::Integer>(caso.caracter);
     Abre(caso.mano);
     EXPECT_EQ(UnicoCodigo(), caso.codigo);
-    EXPECT_EQ(Ficha(FichaEnJuegoA, FichaEnJuegoB), Ficha(caso.ficha.first, caso.ficha.second));
+    EXPECT_EQ(Ficha(MovimientoElegido.A, MovimientoElegido.B), Ficha(caso.ficha.first, caso.ficha.second));
     ASSERT_GE(JugadaElegida, 1);
-    EXPECT_EQ(Manos(2, JugadaElegida, 1), FichaEnJuegoA);
-    EXPECT_EQ(Manos(2, JugadaElegida, 2), FichaEnJuegoB);
-    EXPECT_EQ(LadoEnJuego, 1);
+    EXPECT_EQ(Manos(2, JugadaElegida, 1), MovimientoElegido.A);
+    EXPECT_EQ(Manos(2, JugadaElegida, 2), MovimientoElegido.B);
+    EXPECT_EQ(MovimientoElegido.Lado, 1);
     EXPECT_EQ(NumeroJugadasPosibles, 99);
   }
 }
@@ -104,7 +104,7 @@ TEST_F(SalidaTest, ALongHandWithoutTheTileOfBothBestSuitsLeadsOneItHolds) {
   Abre({{3, 3}, {3, 0}, {3, 1}, {3, 2}, {3, 6}, {4, 5}, {4, 0}, {4, 1}});
   EXPECT_EQ(OrdenPalos(2), 4);
   EXPECT_EQ(UnicoCodigo(), 906);
-  EXPECT_EQ(Ficha(FichaEnJuegoA, FichaEnJuegoB), Ficha(3, 1));
+  EXPECT_EQ(Ficha(MovimientoElegido.A, MovimientoElegido.B), Ficha(3, 1));
   EXPECT_EQ(Manos(2, JugadaElegida, 1), 3);
   EXPECT_EQ(Manos(2, JugadaElegida, 2), 1);
 }

@@ -29,8 +29,8 @@
 #include "kit_state.h"
 #include "mensared.h"
 #include "network_records.h"
-#include "orientacion.h"
 #include "partida.h"
+#include "player_state.h"
 #include "plays.h"
 #include "red.h"
 #include "records_state.h"
@@ -59,28 +59,21 @@ long ultimaMarca = -1;
 void AnalisisMinimo() {
   const vb::Integer j = JugadorEnTurno;
   NumeroJugadasPosibles = 0;
-  LadoEnJuego = 9;
+  Movimiento& m = MovimientoElegido;
+  m = Movimiento{j};
   for (vb::Integer h = 1; h <= HuecosMano(j) && h <= 21; ++h) {
     if (Manos(j, h, 3) != 0 || !EsHuecoJugable(j, h)) continue;
     const vb::Integer a = Manos(j, h, 1), b = Manos(j, h, 2);
     if (NumeroJugada == 1) {
       ++NumeroJugadasPosibles;
-      if (LadoEnJuego == 9) {
-        FichaEnJuegoA = a;
-        FichaEnJuegoB = b;
-        LadoEnJuego = 1;
-      }
+      if (m.Lado == Movimiento::Pasa) m = {j, a, b, 1};
       continue;
     }
     for (vb::Integer l = 1; l <= 2; ++l) {
       const bool encaja = a == ExtremosCarro(l) || b == ExtremosCarro(l);
       if (!encaja) continue;
       ++NumeroJugadasPosibles;
-      if (LadoEnJuego == 9) {
-        FichaEnJuegoA = a == ExtremosCarro(l) ? a : b;
-        FichaEnJuegoB = a == ExtremosCarro(l) ? b : a;
-        LadoEnJuego = l;
-      }
+      if (m.Lado == Movimiento::Pasa) m = {j, a == ExtremosCarro(l) ? a : b, a == ExtremosCarro(l) ? b : a, l};
     }
   }
 }
@@ -142,11 +135,6 @@ void Prepara(vb::Integer Modo, std::vector<QString>* Enviados) {
   GiroPuestos = Modo == 1 ? 0 : 1;
   Hooks.HallaCodigoPartida = [] { return QStringLiteral("200901011200"); };
   Hooks.AnalizaJugada = AnalisisMinimo;
-  Hooks.RealizaJugada = [] {
-    if (LadoEnJuego != 9) OrientaJugada();
-    vb::step([] { RegistraJugada(); });
-    vb::step([] { AplicaJugada(1); });
-  };
   Hooks.ProcesaEventos = Llega;
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
       RespuestaMensaje = vb::True;

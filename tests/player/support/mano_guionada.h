@@ -12,7 +12,7 @@
 // reasoning and keeps each candidate's context as the steps after it see it.
 
 #include "contexto.h"
-#include "orientacion.h"
+#include "movimiento.h"
 #include "palos_salida.h"
 #include "poseedor.h"
 #include "plays.h"
@@ -99,6 +99,7 @@ class ManoGuionada : public TurnoTest {
       SCOPED_TRACE("play " + std::to_string(NumeroJugada) + " " + f);
       if (f == "--") {
         ASSERT_EQ(NumeroJugadasPosibles, 0) << "seat " << JugadorEnTurno << " passes holding a play";
+        RealizaMovimiento(MovimientoElegido);
       } else {
         const Cara c = Caras(f);
         const vb::Integer hueco = BuscaFichaMano(static_cast<vb::Integer>(c.first), static_cast<vb::Integer>(c.second), JugadorEnTurno);
@@ -109,13 +110,10 @@ class ManoGuionada : public TurnoTest {
           const auto lista = Candidatos();
           ASSERT_NE(std::find(lista.begin(), lista.end(), c), lista.end()) << "not a candidate";
         }
-        FichaEnJuegoA = static_cast<vb::Integer>(c.first);
-        FichaEnJuegoB = static_cast<vb::Integer>(c.second);
-        LadoEnJuego = NumeroJugada == 1 || c.first == ExtremosCarro(1) ? 1 : 2;
-        OrientaJugada();
+        const vb::Integer lado = NumeroJugada == 1 || c.first == ExtremosCarro(1) ? 1 : 2;
+        RealizaMovimiento(
+            {JugadorEnTurno, static_cast<vb::Integer>(c.first), static_cast<vb::Integer>(c.second), lado});
       }
-      RegistraJugada();
-      AplicaJugada(1);
     }
   }
 
@@ -130,7 +128,7 @@ class ManoGuionada : public TurnoTest {
   std::vector<Contexto> AnalizaDeNuevo() {
     contextos.clear();
     prosa.clear();
-    FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
+    MovimientoElegido = Movimiento{JugadorEnTurno};
     // Each candidate's context is taken as the common criteria find it, before they run.
     const auto comunes = PasosJugador.CriteriosComunes;
     PasosJugador.CriteriosComunes = [this, comunes](vb::Integer c) {
@@ -158,7 +156,7 @@ class ManoGuionada : public TurnoTest {
   void Turno() {
     if (!abierto_) AvanzaTurno();
     abierto_ = false;
-    FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
+    MovimientoElegido = Movimiento{JugadorEnTurno};
     AnalizaJugada();
   }
 

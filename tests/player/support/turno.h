@@ -85,7 +85,7 @@ class TurnoTest : public ::testing::Test {
     HuecosMano(jugador) = FichasEnMano(jugador) = static_cast<vb::Integer>(h);
     ExtremosCarro(1) = static_cast<vb::Integer>(e1);
     ExtremosCarro(2) = static_cast<vb::Integer>(e2);
-    FichaEnJuegoA = FichaEnJuegoB = LadoEnJuego = 9;
+    MovimientoElegido = Movimiento{JugadorEnTurno};
   }
 
   // The candidates get these criteria from the common step.

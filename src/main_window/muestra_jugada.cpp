@@ -1,4 +1,4 @@
-#include "realiza_jugada.h"
+#include "muestra_jugada.h"
 
 #include "animaciones.h"
 #include "carro.h"
@@ -9,8 +9,6 @@
 #include "hojas.h"
 #include "layout_state.h"
 #include "mesa.h"
-#include "orientacion.h"
-#include "plays.h"
 #include "refresca_mesa.h"
 #include "tiles.h"
 
@@ -35,20 +33,15 @@ void SenalaFicha(vb::Integer Hueco) {
 
 }  // namespace
 
-void RealizaJugada() {
-  if (LadoEnJuego == 9) {
-    vb::step([] { RegistraJugada(); });
-    vb::step([] { AplicaJugada(1); });
-    return;
-  }
+void SenalaJugada(const Movimiento& M) {
   vb::Integer hueco = 0;
-  vb::step([&] { hueco = BuscaFichaMano(FichaEnJuegoA, FichaEnJuegoB, JugadorEnTurno); });
+  vb::step([&] { hueco = BuscaFichaMano(M.A, M.B, JugadorEnTurno); });
   if (IndicadorDePensada && !FichaPulsada) vb::step([&] { SenalaFicha(hueco); });
-  OrientaJugada();
+}
 
-  vb::step([] { RegistraJugada(); });
+// The place on the line reads only the play records, so it may follow AplicaJugada.
+void MuestraJugada(const Movimiento&) {
   vb::step([] { CalculaPosicionesCarro(NumeroJugada); });
-  vb::step([] { AplicaJugada(1); });
   vb::step([] { AnimaJugadaAdelante(); });
   if (!JugarEnRed && GrabadoraDisponible()) vb::step([] { Mesa().Pic_Grabadora.setVisible(true); });
 }
