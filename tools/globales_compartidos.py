@@ -226,6 +226,24 @@ class Fichero:
 # Declarations
 
 
+def parte_en_comas(toks, abren, cierran):
+    """The pieces of toks between the commas outside any bracket."""
+    nivel = 0
+    piezas = [[]]
+    for t in toks:
+        if t[1] in abren:
+            nivel += 1
+        elif t[1] in cierran:
+            nivel -= 1
+        elif t[1] == ">>":
+            nivel -= 2
+        if t == ("op", ",") and nivel == 0:
+            piezas.append([])
+        else:
+            piezas[-1].append(t)
+    return piezas
+
+
 def globales_extern(cabeceras):
     """(name, header) of each mutable `extern` of the headers, in order, and
     the type names they use."""
@@ -255,19 +273,7 @@ def globales_extern(cabeceras):
                 continue  # a function
             # Split the declarators at top-level commas: the name is the last
             # identifier of each piece (the type goes with the first).
-            nivel = 0
-            piezas = [[]]
-            for t in decl:
-                if t[1] in ("<", "(", "["):
-                    nivel += 1
-                elif t[1] in (">", ")", "]"):
-                    nivel -= 1
-                elif t[1] == ">>":
-                    nivel -= 2
-                if t == ("op", ",") and nivel == 0:
-                    piezas.append([])
-                else:
-                    piezas[-1].append(t)
+            piezas = parte_en_comas(decl, "<([", ">)]")
             for i, pieza in enumerate(piezas):
                 ids = [t[1] for t in pieza if t[0] == "id"]
                 if not ids:
@@ -346,19 +352,7 @@ def _parametros(toks):
     does not look like one (a call)."""
     if not toks or toks == [("id", "void")]:
         return (0, 0, frozenset())
-    nivel = 0
-    piezas = [[]]
-    for t in toks:
-        if t[1] in ("<", "(", "[", "{"):
-            nivel += 1
-        elif t[1] in (">", ")", "]", "}"):
-            nivel -= 1
-        elif t[1] == ">>":
-            nivel -= 2
-        if t == ("op", ",") and nivel == 0:
-            piezas.append([])
-        else:
-            piezas[-1].append(t)
+    piezas = parte_en_comas(toks, "<([{", ">)]}")
     escritos = set()
     minimo = 0
     for i, p in enumerate(piezas):
