@@ -102,6 +102,9 @@ struct Corrida {
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {
       // The clock is a system call: read only when someone takes the time.
+      // Before the wait only what the analysis after it carries over: the
+      // wait here changes nothing unless the caller's own wait runs.
+      if (AnalisisPrevio && !o.Espera && AnalizaAntesDeEsperar()) return;
       const std::int64_t inicio = o.TiempoAnalisis ? NanosegundosDeCalculo() : 0;
       AnalizaJugada();
       if (AnalisisPrevio) return;

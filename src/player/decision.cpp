@@ -95,8 +95,11 @@ void ListaJugadasPosibles() {
   if (FichasEnMano(jugador) == 1 && NumeroJugadasPosibles == 2) NumeroJugadasPosibles = 1;
 }
 
-void AnalizaJugada() {
-  AnalizaSituacion();
+namespace {
+
+// All of the analysis after the situation. Short: the candidates' contexts
+// only, without their criteria, the endgame search or the choice.
+void AnalizaTrasSituacion(bool breve) {
   vb::step([] {
     if (vecino::PuedeAconsejar()) vecino::EscribeAntecedentes();
   });
@@ -127,6 +130,9 @@ void AnalizaJugada() {
       OpcionExplicada = 0;
       vb::step([] { vecino::RedactaAnalisis(cod::OpcionCabecera); });
       vb::step([] { vecino::RedactaAnalisis(cod::OpcionSinJugada); });
+    } else if (breve) {
+      JugadaPensada = vb::toBool(NumeroJugadasPosibles > 1);
+      for (vb::Integer c = 1; c <= NumeroJugadasPosibles; ++c) corre(&PlayerSteps::ContextoCandidato, c);
     } else {
       AnalizaCandidatos();
     }
@@ -135,4 +141,20 @@ void AnalizaJugada() {
   FilasCriteriosEscritas = std::clamp<vb::Integer>(NumeroJugadasPosibles, 0, static_cast<vb::Integer>(CriteriosJugada.ubound(1)));
   vb::step(AjustaBotoneraTutor);
   if (nivelGuardado) vb::step([&] { NivelDelJuego(JugadorEnTurno) = nivelPropio; });
+}
+
+}  // namespace
+
+void AnalizaJugada() {
+  AnalizaSituacion();
+  AnalizaTrasSituacion(false);
+}
+
+bool AnalizaAntesDeEsperar() {
+  if (NumeroJugada <= 1 || ManoFinalizada != vb::False || ConsejoTutor != vb::False) return false;
+  AnalizaSituacion();
+  bool prosa = false;
+  vb::step([&] { prosa = vecino::PuedeAconsejar(); });
+  AnalizaTrasSituacion(!prosa);
+  return true;
 }
