@@ -39,6 +39,8 @@ struct Corrida {
   const OpcionesCorredor& o;
   ResultadoCorredor r;
   vb::Integer ladoExterno = 1;
+  // The last analysis was the short one before the wait, on this position.
+  bool previoBreve = false;
 
   void Mezcla(vb::Integer v) { r.Firma = MezclaFirma(r.Firma, v); }
 
@@ -101,12 +103,23 @@ struct Corrida {
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {
-      // The clock is a system call: read only when someone takes the time.
       // Before the wait only what the analysis after it carries over: the
-      // wait here changes nothing unless the caller's own wait runs.
-      if (AnalisisPrevio && !o.Espera && AnalizaAntesDeEsperar()) return;
+      // wait here changes nothing unless the caller's own wait runs. A timed
+      // run times the whole analysis.
+      if (AnalisisPrevio) {
+        const bool breve = !o.Espera && !o.TiempoAnalisis && AnalizaAntesDeEsperar();
+        // Without a candidate a draw may follow and change the position.
+        previoBreve = breve && NumeroJugadasPosibles > 0;
+        if (breve) return;
+      }
+      // The clock is a system call: read only when someone takes the time.
       const std::int64_t inicio = o.TiempoAnalisis ? NanosegundosDeCalculo() : 0;
-      AnalizaJugada();
+      if (!AnalisisPrevio && previoBreve) {
+        AnalizaTrasEsperar();
+      } else {
+        AnalizaJugada();
+      }
+      previoBreve = false;
       if (AnalisisPrevio) return;
       if (o.TiempoAnalisis) o.TiempoAnalisis(NanosegundosDeCalculo() - inicio);
       FirmaAnalisis();

@@ -151,10 +151,11 @@ void AnalizaJugada() {
 }
 
 bool AnalizaAntesDeEsperar() {
-  if (NumeroJugada <= 1 || ManoFinalizada != vb::False || ConsejoTutor != vb::False) return false;
+  if (NumeroJugada <= 1 || ManoFinalizada != vb::False || ConsejoTutor != vb::False || vecino::PuedeAconsejar())
+    return false;
   AnalizaSituacion();
-  bool prosa = false;
-  vb::step([&] { prosa = vecino::PuedeAconsejar(); });
-  AnalizaTrasSituacion(!prosa);
+  AnalizaTrasSituacion(true);
   return true;
 }
+
+void AnalizaTrasEsperar() { AnalizaTrasSituacion(false); }

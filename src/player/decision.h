@@ -22,9 +22,13 @@ void AnalizaJugada();
 // JugadaPensada and each candidate's context, FichaCaraLibre as the whole
 // analysis leaves it; not the criteria, the endgame search nor the choice.
 // Returns false, doing nothing, where no analysis need follow (the hand is
-// over) and at the lead and the hint, which it does not cover: run
-// AnalizaJugada then. Where prose is written it runs the whole analysis.
+// over), at the lead, for the hint and where prose is written: run
+// AnalizaJugada then.
 bool AnalizaAntesDeEsperar();
+
+// The analysis after the wait, where AnalizaAntesDeEsperar ran before it on
+// the same position: the situation it left is kept, a rebuild giving it again.
+void AnalizaTrasEsperar();
 
 // The legal plays of the seat in turn into JugadasPosibles(1..N): every held
 // tile in slot order, first joined by face A then by face B, a double once.

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "corredor.h"
 #include "game_state.h"
+#include "knowledge.h"
 #include "player_state.h"
 #include "reglas_partida.h"
 #include "tiles.h"
@@ -50,6 +52,51 @@ std::vector<std::string> Faltas() {
   return faltas;
 }
 
+// Everything the situation leaves, by name. The runner keeps the situation
+// built before a turn's wait for the analysis after it: that holds only if a
+// rebuild on the same position leaves it all as it was.
+std::map<std::string, std::vector<int>> Situacion() {
+  std::map<std::string, std::vector<int>> s;
+  const auto una = [&](const char* n, const auto& a) {
+    for (int i = a.lbound(); i <= a.ubound(); ++i) s[n].push_back(a(i));
+  };
+  const auto dos = [&](const char* n, const auto& a) {
+    for (int i = a.lbound(1); i <= a.ubound(1); ++i)
+      for (int j = a.lbound(2); j <= a.ubound(2); ++j) s[n].push_back(a(i, j));
+  };
+  dos("Conocimiento", Conocimiento);
+  dos("PalosSinFichas", PalosSinFichas);
+  dos("FichasConocidasPorPalo", FichasConocidasPorPalo);
+  dos("FichasPosiblesPorPalo", FichasPosiblesPorPalo);
+  una("UltimaFichaBloqueada", UltimaFichaBloqueada);
+  una("TieneUltimaDelPalo", TieneUltimaDelPalo);
+  una("DoblesEnMano", DoblesEnMano);
+  dos("PalosAbiertosPareja", PalosAbiertosPareja);
+  dos("PalosCubiertos", PalosCubiertos);
+  dos("PalosAmbasPuntas", PalosAmbasPuntas);
+  dos("PalosFallados", PalosFallados);
+  una("SinPensarExtremo", SinPensarExtremo);
+  dos("PuntosPalo", PuntosPalo);
+  dos("OrdenPalosJugador", OrdenPalosJugador);
+  dos("OrdenPalosPareja", OrdenPalosPareja);
+  una("OrdenPalos", OrdenPalos);
+  una("PuntosOrdenPalo", PuntosOrdenPalo);
+  una("OrdenRivales", OrdenRivales);
+  una("OrdenPalosSalida", OrdenPalosSalida);
+  una("JugadorUltimoExtremo", JugadorUltimoExtremo);
+  una("JugadasPorPalo", JugadasPorPalo);
+  dos("PalosAbiertos", PalosAbiertos);
+  una("FichaJugada", FichaJugada);
+  una("UltimaFichaConocida", UltimaFichaConocida);
+  dos("FichasPorPalo", FichasPorPalo);
+  s["seats"] = {CompaneroEnTurno, SiguienteEnTurno, JugadorMenosFichas, LiderPareja, LiderContrarios, IndiceJugada};
+  for (int i = NotasAntecedentes.lbound(); i <= NotasAntecedentes.ubound(); ++i) {
+    const NotaAntecedente& n = NotasAntecedentes(i);
+    s["NotasAntecedentes"].insert(s["NotasAntecedentes"].end(), {n.Jugada, n.Codigo, n.Param1, n.Param2});
+  }
+  return s;
+}
+
 struct Corrida {
   const char* nombre;
   prueba::Reglas reglas;
@@ -79,6 +126,36 @@ TEST(Invariantes, TheKnowledgeOfTheSeatInTurnHoldsAfterEveryAnalysis) {
     EXPECT_EQ(JuegaManosSinVentana(o).Manos, c.manos);
     EXPECT_GT(analisis, c.manos * 10);
     for (const std::string& f : faltas) ADD_FAILURE() << f;
+  }
+  ReiniciaEstado();
+}
+
+TEST(Invariantes, ASecondSituationOnTheSamePositionLeavesAllAsTheFirst) {
+  const std::vector<Corrida> corridas = {
+      {"pairs", {1, 4, 1, 1, 1, 100}, 21, 300},
+      {"three seats, boneyard", {2, 3, 2, 1, 2, 100}, 22, 40},
+      {"two seats, boneyard", {2, 2, 1, 1, 3, 100}, 23, 40},
+  };
+  for (const Corrida& c : corridas) {
+    SCOPED_TRACE(c.nombre);
+    OpcionesCorredor o;
+    o.Semilla = c.semilla;
+    o.Manos = c.manos;
+    o.Reglas = [&] { prueba::PoneReglas(c.reglas); };
+    int analisis = 0, faltas = 0;
+    o.AlAnalizar = [&] {
+      ++analisis;
+      const auto antes = Situacion();
+      AnalizaSituacion();
+      const auto despues = Situacion();
+      for (const auto& [nombre, valores] : antes) {
+        if (faltas >= 10 || despues.at(nombre) == valores) continue;
+        ++faltas;
+        ADD_FAILURE() << "hand " << NumeroMano << ", play " << NumeroJugada << ": " << nombre << " differs";
+      }
+    };
+    EXPECT_EQ(JuegaManosSinVentana(o).Manos, c.manos);
+    EXPECT_GT(analisis, c.manos * 10);
   }
   ReiniciaEstado();
 }
