@@ -23,6 +23,7 @@
 #include "tiles.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 namespace {
@@ -44,6 +45,18 @@ struct Corrida {
 
   void Mezcla(vb::Integer v) { r.Firma = MezclaFirma(r.Firma, v); }
 
+  // Most criteria are 0, and mixing a 0 only multiplies by the prime twice:
+  // a run of them is one product by that power.
+  void MezclaCeros(int n) {
+    static const std::array<std::uint64_t, crit::UltimoDato + 2> potencias = [] {
+      std::array<std::uint64_t, crit::UltimoDato + 2> p{};
+      p[0] = 1;
+      for (std::size_t k = 1; k < p.size(); ++k) p[k] = MezclaFirma(p[k - 1], 0);
+      return p;
+    }();
+    r.Firma *= potencias[static_cast<std::size_t>(n)];
+  }
+
   // The deciding analysis: the play it leaves and every candidate's criteria.
   void FirmaAnalisis() {
     Mezcla(JugadorEnTurno);
@@ -59,7 +72,15 @@ struct Corrida {
       Mezcla(JugadasPosibles(c, 1));
       Mezcla(JugadasPosibles(c, 2));
       const vb::Integer* fila = CriteriosJugada.row(c) - CriteriosJugada.lbound(2);
-      for (int k = crit::Total; k <= crit::UltimoDato; ++k) Mezcla(fila[k]);
+      for (int k = crit::Total; k <= crit::UltimoDato;) {
+        if (fila[k] != 0) {
+          Mezcla(fila[k++]);
+          continue;
+        }
+        int ceros = 0;
+        for (; k <= crit::UltimoDato && fila[k] == 0; ++k) ++ceros;
+        MezclaCeros(ceros);
+      }
     }
   }
 
