@@ -40,8 +40,9 @@ struct Corrida {
   const OpcionesCorredor& o;
   ResultadoCorredor r;
   vb::Integer ladoExterno = 1;
-  // The last analysis was the short one before the wait, on this position.
+  // The last analysis was the short one before the wait, at play jugadaPrevia.
   bool previoBreve = false;
+  vb::Integer jugadaPrevia = 0;
 
   void Mezcla(vb::Integer v) { r.Firma = MezclaFirma(r.Firma, v); }
 
@@ -129,13 +130,15 @@ struct Corrida {
       // run times the whole analysis.
       if (AnalisisPrevio) {
         const bool breve = !o.Espera && !o.TiempoAnalisis && AnalizaAntesDeEsperar();
-        // Without a candidate a draw may follow and change the position.
+        // Without a candidate a draw may follow and change the position; a
+        // draw's own analysis runs before the play counter passes it.
         previoBreve = breve && NumeroJugadasPosibles > 0;
+        jugadaPrevia = NumeroJugada;
         if (breve) return;
       }
       // The clock is a system call: read only when someone takes the time.
       const std::int64_t inicio = o.TiempoAnalisis ? NanosegundosDeCalculo() : 0;
-      if (!AnalisisPrevio && previoBreve) {
+      if (!AnalisisPrevio && previoBreve && jugadaPrevia == NumeroJugada) {
         AnalizaTrasEsperar();
       } else {
         AnalizaJugada();

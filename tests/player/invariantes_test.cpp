@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corredor.h"
@@ -52,47 +52,71 @@ std::vector<std::string> Faltas() {
   return faltas;
 }
 
-// Everything the situation leaves, by name. The runner keeps the situation
-// built before a turn's wait for the analysis after it: that holds only if a
-// rebuild on the same position leaves it all as it was.
-std::map<std::string, std::vector<int>> Situacion() {
-  std::map<std::string, std::vector<int>> s;
-  const auto una = [&](const char* n, const auto& a) {
-    for (int i = a.lbound(); i <= a.ubound(); ++i) s[n].push_back(a(i));
-  };
-  const auto dos = [&](const char* n, const auto& a) {
+// Everything the situation leaves: one list of values, and the name of the
+// table each run of them comes from.
+struct Situacion {
+  std::vector<int> valores;
+  std::vector<std::pair<std::size_t, const char*>> tablas;  // first value, name
+
+  void Tabla(const char* nombre) { tablas.emplace_back(valores.size(), nombre); }
+  template <class A>
+  void Una(const char* nombre, const A& a) {
+    Tabla(nombre);
+    for (int i = a.lbound(); i <= a.ubound(); ++i) valores.push_back(a(i));
+  }
+  template <class A>
+  void Dos(const char* nombre, const A& a) {
+    Tabla(nombre);
     for (int i = a.lbound(1); i <= a.ubound(1); ++i)
-      for (int j = a.lbound(2); j <= a.ubound(2); ++j) s[n].push_back(a(i, j));
-  };
-  dos("Conocimiento", Conocimiento);
-  dos("PalosSinFichas", PalosSinFichas);
-  dos("FichasConocidasPorPalo", FichasConocidasPorPalo);
-  dos("FichasPosiblesPorPalo", FichasPosiblesPorPalo);
-  una("UltimaFichaBloqueada", UltimaFichaBloqueada);
-  una("TieneUltimaDelPalo", TieneUltimaDelPalo);
-  una("DoblesEnMano", DoblesEnMano);
-  dos("PalosAbiertosPareja", PalosAbiertosPareja);
-  dos("PalosCubiertos", PalosCubiertos);
-  dos("PalosAmbasPuntas", PalosAmbasPuntas);
-  dos("PalosFallados", PalosFallados);
-  una("SinPensarExtremo", SinPensarExtremo);
-  dos("PuntosPalo", PuntosPalo);
-  dos("OrdenPalosJugador", OrdenPalosJugador);
-  dos("OrdenPalosPareja", OrdenPalosPareja);
-  una("OrdenPalos", OrdenPalos);
-  una("PuntosOrdenPalo", PuntosOrdenPalo);
-  una("OrdenRivales", OrdenRivales);
-  una("OrdenPalosSalida", OrdenPalosSalida);
-  una("JugadorUltimoExtremo", JugadorUltimoExtremo);
-  una("JugadasPorPalo", JugadasPorPalo);
-  dos("PalosAbiertos", PalosAbiertos);
-  una("FichaJugada", FichaJugada);
-  una("UltimaFichaConocida", UltimaFichaConocida);
-  dos("FichasPorPalo", FichasPorPalo);
-  s["seats"] = {CompaneroEnTurno, SiguienteEnTurno, JugadorMenosFichas, LiderPareja, LiderContrarios, IndiceJugada};
+      for (int j = a.lbound(2); j <= a.ubound(2); ++j) valores.push_back(a(i, j));
+  }
+
+  // The table of the first value that differs in another one, "" when none.
+  std::string Distinta(const Situacion& otra) const {
+    if (valores == otra.valores) return "";
+    std::size_t k = 0;
+    while (k < valores.size() && k < otra.valores.size() && valores[k] == otra.valores[k]) ++k;
+    const char* nombre = "";
+    for (const auto& [desde, n] : tablas)
+      if (desde <= k) nombre = n;
+    return nombre;
+  }
+};
+
+Situacion SituacionActual() {
+  Situacion s;
+  s.Dos("Conocimiento", Conocimiento);
+  s.Dos("PalosSinFichas", PalosSinFichas);
+  s.Dos("FichasConocidasPorPalo", FichasConocidasPorPalo);
+  s.Dos("FichasPosiblesPorPalo", FichasPosiblesPorPalo);
+  s.Una("UltimaFichaBloqueada", UltimaFichaBloqueada);
+  s.Una("TieneUltimaDelPalo", TieneUltimaDelPalo);
+  s.Una("DoblesEnMano", DoblesEnMano);
+  s.Dos("PalosAbiertosPareja", PalosAbiertosPareja);
+  s.Dos("PalosCubiertos", PalosCubiertos);
+  s.Dos("PalosAmbasPuntas", PalosAmbasPuntas);
+  s.Dos("PalosFallados", PalosFallados);
+  s.Una("SinPensarExtremo", SinPensarExtremo);
+  s.Dos("PuntosPalo", PuntosPalo);
+  s.Dos("OrdenPalosJugador", OrdenPalosJugador);
+  s.Dos("OrdenPalosPareja", OrdenPalosPareja);
+  s.Una("OrdenPalos", OrdenPalos);
+  s.Una("PuntosOrdenPalo", PuntosOrdenPalo);
+  s.Una("OrdenRivales", OrdenRivales);
+  s.Una("OrdenPalosSalida", OrdenPalosSalida);
+  s.Una("JugadorUltimoExtremo", JugadorUltimoExtremo);
+  s.Una("JugadasPorPalo", JugadasPorPalo);
+  s.Dos("PalosAbiertos", PalosAbiertos);
+  s.Una("FichaJugada", FichaJugada);
+  s.Una("UltimaFichaConocida", UltimaFichaConocida);
+  s.Dos("FichasPorPalo", FichasPorPalo);
+  s.Tabla("the derived seats and IndiceJugada");
+  s.valores.insert(s.valores.end(),
+                   {CompaneroEnTurno, SiguienteEnTurno, JugadorMenosFichas, LiderPareja, LiderContrarios, IndiceJugada});
+  s.Tabla("NotasAntecedentes");
   for (int i = NotasAntecedentes.lbound(); i <= NotasAntecedentes.ubound(); ++i) {
     const NotaAntecedente& n = NotasAntecedentes(i);
-    s["NotasAntecedentes"].insert(s["NotasAntecedentes"].end(), {n.Jugada, n.Codigo, n.Param1, n.Param2});
+    s.valores.insert(s.valores.end(), {n.Jugada, n.Codigo, n.Param1, n.Param2});
   }
   return s;
 }
@@ -130,11 +154,15 @@ TEST(Invariantes, TheKnowledgeOfTheSeatInTurnHoldsAfterEveryAnalysis) {
   ReiniciaEstado();
 }
 
-TEST(Invariantes, ASecondSituationOnTheSamePositionLeavesAllAsTheFirst) {
+// The runner runs only part of the analysis before a turn's wait and keeps
+// the situation it built for the analysis after: it must play as the whole
+// analyses do (a caller's own wait makes it run them), and after every
+// deciding analysis a second situation must leave every table as it found it.
+TEST(Invariantes, TheRunnersShortAnalysesPlayAsWholeOnesAndTheSituationStands) {
   const std::vector<Corrida> corridas = {
-      {"pairs", {1, 4, 1, 1, 1, 100}, 21, 300},
-      {"three seats, boneyard", {2, 3, 2, 1, 2, 100}, 22, 40},
-      {"two seats, boneyard", {2, 2, 1, 1, 3, 100}, 23, 40},
+      {"pairs", {1, 4, 1, 1, 1, 100}, 21, 80},
+      {"three seats, boneyard", {2, 3, 2, 1, 2, 100}, 22, 30},
+      {"two seats, boneyard", {2, 2, 1, 1, 3, 100}, 23, 30},
   };
   for (const Corrida& c : corridas) {
     SCOPED_TRACE(c.nombre);
@@ -145,17 +173,19 @@ TEST(Invariantes, ASecondSituationOnTheSamePositionLeavesAllAsTheFirst) {
     int analisis = 0, faltas = 0;
     o.AlAnalizar = [&] {
       ++analisis;
-      const auto antes = Situacion();
+      const Situacion antes = SituacionActual();
       AnalizaSituacion();
-      const auto despues = Situacion();
-      for (const auto& [nombre, valores] : antes) {
-        if (faltas >= 10 || despues.at(nombre) == valores) continue;
-        ++faltas;
-        ADD_FAILURE() << "hand " << NumeroMano << ", play " << NumeroJugada << ": " << nombre << " differs";
-      }
+      const std::string distinta = antes.Distinta(SituacionActual());
+      if (distinta.empty() || ++faltas > 10) return;
+      ADD_FAILURE() << "hand " << NumeroMano << ", play " << NumeroJugada << ": " << distinta << " differs";
     };
-    EXPECT_EQ(JuegaManosSinVentana(o).Manos, c.manos);
+    const ResultadoCorredor breves = JuegaManosSinVentana(o);
+    EXPECT_EQ(breves.Manos, c.manos);
     EXPECT_GT(analisis, c.manos * 10);
+
+    o.AlAnalizar = {};
+    o.Espera = [](vb::Integer) {};
+    EXPECT_EQ(JuegaManosSinVentana(o).Firma, breves.Firma);
   }
   ReiniciaEstado();
 }
