@@ -5,16 +5,28 @@
 
 #include "game_state.h"
 
+#include <array>
 #include <utility>
 
-// Tile number 1..28 of A-B in either order (A alone: the double A-A).
-// A face outside 0..6 gives 0, which matches no tile.
-// Inline: the player's analysis asks them in every loop over the tiles.
 namespace tiles_detalle {
 // First tile number of each higher face.
 inline constexpr vb::Integer kPrimeraFicha[7] = {1, 2, 4, 7, 11, 16, 22};
+constexpr vb::Integer BuscaCaraMayor(vb::Integer Ficha) {
+  for (int cara = 6; cara >= 1; --cara)
+    if (Ficha >= kPrimeraFicha[cara]) return static_cast<vb::Integer>(cara);
+  return 0;
+}
+// BuscaCaraMayor of tiles 0..28.
+inline constexpr auto kCaraMayor = [] {
+  std::array<vb::Integer, 29> t{};
+  for (int f = 0; f <= 28; ++f) t[static_cast<std::size_t>(f)] = BuscaCaraMayor(static_cast<vb::Integer>(f));
+  return t;
+}();
 }  // namespace tiles_detalle
 
+// Tile number 1..28 of A-B in either order (A alone: the double A-A).
+// A face outside 0..6 gives 0, which matches no tile. Inline, as are the
+// faces of a tile: the player's analysis asks them in every loop over the tiles.
 inline vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B) {
   if (A < 0 || A > 6 || B < 0 || B > 6) return 0;
   if (B > A) std::swap(A, B);
@@ -22,9 +34,8 @@ inline vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B) {
 }
 inline vb::Integer HallaIndiceFicha(vb::Integer A) { return HallaIndiceFicha(A, A); }
 inline vb::Integer HallaCaraMayor(vb::Integer Ficha) {
-  for (int cara = 6; cara >= 1; --cara)
-    if (Ficha >= tiles_detalle::kPrimeraFicha[cara]) return static_cast<vb::Integer>(cara);
-  return 0;
+  return Ficha >= 0 && Ficha <= 28 ? tiles_detalle::kCaraMayor[static_cast<std::size_t>(Ficha)]
+                                   : tiles_detalle::BuscaCaraMayor(Ficha);
 }
 inline vb::Integer HallaCaraMenor(vb::Integer Ficha) {
   return static_cast<vb::Integer>(Ficha - tiles_detalle::kPrimeraFicha[HallaCaraMayor(Ficha)]);

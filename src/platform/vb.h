@@ -64,8 +64,9 @@ Long mod(double a, double b);
 // Checks a result against the 16-bit range; Error(kOverflow) outside it.
 // Inline: the computer player's tallies call them in its tightest loops.
 inline bool fits16(long long v) { return v >= -32768 && v <= 32767; }
+[[noreturn]] void desbordamiento();  // throws Error(kOverflow), out of line
 inline Integer fit16(long long v) {
-  if (!fits16(v)) throw Error(kOverflow, "overflow");
+  if (!fits16(v)) [[unlikely]] desbordamiento();
   return static_cast<Integer>(v);
 }
 

@@ -22,7 +22,7 @@ void suma(vb::Array2<Integer>& t, int i, int j, int v) { t(i, j) = vb::fit16(t(i
 // pointer indexed by column; the statement fails when the table is smaller.
 template <class T>
 T* filaDe(vb::Array2<T>& t, int i, int ultima) {
-  if (t.lbound(2) != 0 || t.ubound(2) < ultima) throw vb::Error(vb::kSubscriptOutOfRange);
+  if (t.lbound(2) != 0 || t.ubound(2) < ultima) [[unlikely]] vb::fueraDeRango();
   return t.row(i);
 }
 
