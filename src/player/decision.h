@@ -20,7 +20,8 @@ void AnalizaJugada();
 // candidate that finds none carries over from the candidates before it, so
 // from the analysis before. This one leaves the situation, the candidates,
 // JugadaPensada and each candidate's context, FichaCaraLibre as the whole
-// analysis leaves it; not the criteria, the endgame search nor the choice.
+// analysis leaves it; not the criteria, the endgame search nor the choice,
+// and it shows no thinking indicator (it serves the headless runner).
 // Returns false, doing nothing, where no analysis need follow (the hand is
 // over), at the lead, for the hint and where prose is written: run
 // AnalizaJugada then.
