@@ -13,6 +13,7 @@
 #include "decision.h"
 #include "final_mano.h"
 #include "game_state.h"
+#include "knowledge.h"
 #include "palos_salida.h"
 #include "poseedor.h"
 #include "redacta_analisis.h"
@@ -21,8 +22,10 @@
 #include "player_state.h"
 #include "tiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -231,6 +234,29 @@ void BM_AnalisisPorTramo(benchmark::State& state) {
     state.counters[nombres[k]] = cuantos[k] == 0 ? 0.0 : static_cast<double>(nanos[k]) / static_cast<double>(cuantos[k]);
 }
 BENCHMARK(BM_AnalisisPorTramo)->Unit(benchmark::kMillisecond);
+
+// The processor time of the situation alone (the replay of every earlier
+// play), rebuilt at each deciding analysis of whole hands and timed over a
+// few rebuilds, by play number: the part of an analysis that grows with it.
+void BM_SituacionPorJugada(benchmark::State& state) {
+  constexpr int kRepeticiones = 8;
+  std::array<std::int64_t, 29> nanos{};
+  std::array<std::int64_t, 29> cuantos{};
+  OpcionesCorredor o;
+  o.Manos = 100;
+  o.AlAnalizar = [&] {
+    const std::int64_t inicio = NanosegundosDeCalculo();
+    for (int k = 0; k < kRepeticiones; ++k) AnalizaSituacion();
+    const auto j = static_cast<std::size_t>(std::clamp<int>(NumeroJugada, 0, 28));
+    nanos[j] += NanosegundosDeCalculo() - inicio;
+    cuantos[j] += kRepeticiones;
+  };
+  for (auto _ : state) JuegaManosSinVentana(o);
+  for (std::size_t j = 2; j < nanos.size(); j += 4)
+    if (cuantos[j] > 0)
+      state.counters["ns_jugada_" + std::to_string(j)] = static_cast<double>(nanos[j]) / static_cast<double>(cuantos[j]);
+}
+BENCHMARK(BM_SituacionPorJugada)->Unit(benchmark::kMillisecond);
 
 // The optimised build must play the pinned hands as the tests do before its times mean anything.
 int main(int argc, char** argv) {

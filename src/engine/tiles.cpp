@@ -4,11 +4,6 @@
 
 namespace {
 
-// First tile number of each higher face.
-constexpr vb::Integer kPrimeraFicha[7] = {1, 2, 4, 7, 11, 16, 22};
-
-bool esCara(int v) { return v >= 0 && v <= 6; }
-
 bool mismaFicha(vb::Integer a1, vb::Integer b1, vb::Integer a2, vb::Integer b2) {
   return (a1 == a2 && b1 == b2) || (a1 == b2 && b1 == a2);
 }
@@ -30,24 +25,6 @@ void pasoDeTurno(vb::Integer& Jugador, int paso) {
 }
 
 }  // namespace
-
-vb::Integer HallaIndiceFicha(vb::Integer A) { return HallaIndiceFicha(A, A); }
-
-vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B) {
-  if (!esCara(A) || !esCara(B)) return 0;
-  if (B > A) std::swap(A, B);
-  return static_cast<vb::Integer>(kPrimeraFicha[A] + B);
-}
-
-vb::Integer HallaCaraMayor(vb::Integer Ficha) {
-  for (int cara = 6; cara >= 1; --cara)
-    if (Ficha >= kPrimeraFicha[cara]) return static_cast<vb::Integer>(cara);
-  return 0;
-}
-
-vb::Integer HallaCaraMenor(vb::Integer Ficha) {
-  return static_cast<vb::Integer>(Ficha - kPrimeraFicha[HallaCaraMayor(Ficha)]);
-}
 
 void AsignaParejas() {
   for (int p = 1; p <= 4; ++p) {

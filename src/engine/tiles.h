@@ -5,12 +5,41 @@
 
 #include "game_state.h"
 
+#include <array>
+#include <utility>
+
+namespace tiles_detalle {
+// First tile number of each higher face.
+inline constexpr vb::Integer kPrimeraFicha[7] = {1, 2, 4, 7, 11, 16, 22};
+constexpr vb::Integer BuscaCaraMayor(vb::Integer Ficha) {
+  for (int cara = 6; cara >= 1; --cara)
+    if (Ficha >= kPrimeraFicha[cara]) return static_cast<vb::Integer>(cara);
+  return 0;
+}
+// BuscaCaraMayor of tiles 0..28.
+inline constexpr auto kCaraMayor = [] {
+  std::array<vb::Integer, 29> t{};
+  for (int f = 0; f <= 28; ++f) t[static_cast<std::size_t>(f)] = BuscaCaraMayor(static_cast<vb::Integer>(f));
+  return t;
+}();
+}  // namespace tiles_detalle
+
 // Tile number 1..28 of A-B in either order (A alone: the double A-A).
-// A face outside 0..6 gives 0, which matches no tile.
-vb::Integer HallaIndiceFicha(vb::Integer A);
-vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B);
-vb::Integer HallaCaraMayor(vb::Integer Ficha);
-vb::Integer HallaCaraMenor(vb::Integer Ficha);
+// A face outside 0..6 gives 0, which matches no tile. Inline, as are the
+// faces of a tile: the player's analysis asks them in every loop over the tiles.
+inline vb::Integer HallaIndiceFicha(vb::Integer A, vb::Integer B) {
+  if (A < 0 || A > 6 || B < 0 || B > 6) return 0;
+  if (B > A) std::swap(A, B);
+  return static_cast<vb::Integer>(tiles_detalle::kPrimeraFicha[A] + B);
+}
+inline vb::Integer HallaIndiceFicha(vb::Integer A) { return HallaIndiceFicha(A, A); }
+inline vb::Integer HallaCaraMayor(vb::Integer Ficha) {
+  return Ficha >= 0 && Ficha <= 28 ? tiles_detalle::kCaraMayor[static_cast<std::size_t>(Ficha)]
+                                   : tiles_detalle::BuscaCaraMayor(Ficha);
+}
+inline vb::Integer HallaCaraMenor(vb::Integer Ficha) {
+  return static_cast<vb::Integer>(Ficha - tiles_detalle::kPrimeraFicha[HallaCaraMayor(Ficha)]);
+}
 
 // Fills Companero and ParejaJugador: partners sit opposite, seats 2 and 4 are pair 1.
 void AsignaParejas();

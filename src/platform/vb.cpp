@@ -21,6 +21,10 @@ Long clng(double x) {
 
 double intFloor(double x) { return std::floor(x); }
 
+void fueraDeRango() { throw Error(kSubscriptOutOfRange, "subscript out of range"); }
+
+void desbordamiento() { throw Error(kOverflow, "overflow"); }
+
 Long intDiv(double a, double b) {
   const Long ra = clng(a), rb = clng(b);
   if (rb == 0) throw Error(kDivisionByZero, "division by zero");

@@ -64,8 +64,9 @@ Long mod(double a, double b);
 // Checks a result against the 16-bit range; Error(kOverflow) outside it.
 // Inline: the computer player's tallies call them in its tightest loops.
 inline bool fits16(long long v) { return v >= -32768 && v <= 32767; }
+[[noreturn]] void desbordamiento();  // throws Error(kOverflow), out of line
 inline Integer fit16(long long v) {
-  if (!fits16(v)) throw Error(kOverflow, "overflow");
+  if (!fits16(v)) [[unlikely]] desbordamiento();
   return static_cast<Integer>(v);
 }
 
@@ -76,6 +77,10 @@ QString format(double value, const QString& pattern = QString());
 QString zeroPad(long long value, int width);
 // Fixed-width text field: left-aligned, padded with blanks, cut on the right.
 QString fixedText(const QString& s, int width);
+
+// Throws Error(kSubscriptOutOfRange). Out of line, so that the checked
+// accessors below stay small enough to be inlined in the hottest loops.
+[[noreturn]] void fueraDeRango();
 
 // Checked array over [lo, hi] (inclusive), zero-initialised.
 template <class T>
@@ -98,7 +103,7 @@ class Array {
 
  private:
   std::size_t index(int i) const {
-    if (!inRange(i)) throw Error(kSubscriptOutOfRange, "subscript out of range");
+    if (!inRange(i)) [[unlikely]] fueraDeRango();
     return static_cast<std::size_t>(i - lo_);
   }
   int lo_ = 0;
@@ -138,7 +143,7 @@ class Array2 {
 
  private:
   std::size_t index(int i, int j) const {
-    if (!inRange(i, j)) throw Error(kSubscriptOutOfRange, "subscript out of range");
+    if (!inRange(i, j)) [[unlikely]] fueraDeRango();
     return static_cast<std::size_t>((i - lo1_) * (hi2_ - lo2_ + 1) + (j - lo2_));
   }
   int lo1_ = 0, hi1_ = -1, lo2_ = 0, hi2_ = -1;
@@ -165,7 +170,7 @@ class Array3 {
 
  private:
   std::size_t index(int i, int j, int k) const {
-    if (!inRange(i, j, k)) throw Error(kSubscriptOutOfRange, "subscript out of range");
+    if (!inRange(i, j, k)) [[unlikely]] fueraDeRango();
     const int n2 = hi_[1] - lo_[1] + 1, n3 = hi_[2] - lo_[2] + 1;
     return static_cast<std::size_t>(((i - lo_[0]) * n2 + (j - lo_[1])) * n3 + (k - lo_[2]));
   }

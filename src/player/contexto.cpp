@@ -39,12 +39,13 @@ bool dobleMio(Integer palo) { return HallaPoseedorFicha(palo) == JugadorEnTurno;
 }  // namespace
 
 bool TodasLasManosConocidas() {
+  if (Conocimiento.lbound(2) != 0 || Conocimiento.ubound(2) < 28) throw vb::Error(vb::kSubscriptOutOfRange);
   int conocidas = 0;
   for (int p = 1; p <= 4; ++p) {
     if (EstadoDelJugador(p) != 1) continue;
+    const Integer* fila = Conocimiento.row(p);
     int seguras = 0;
-    for (int t = 1; t <= 28; ++t)
-      if (Conocimiento(p, t) == 3) ++seguras;
+    for (int t = 1; t <= 28; ++t) seguras += fila[t] == 3 ? 1 : 0;
     if (seguras == FichasEnMano(p)) ++conocidas;
   }
   return conocidas == NumeroJugadores;

@@ -22,6 +22,7 @@
 #include "tiles.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 namespace {
@@ -30,8 +31,23 @@ struct Corrida {
   const OpcionesCorredor& o;
   ResultadoCorredor r;
   vb::Integer ladoExterno = 1;
+  // The last analysis was the short one before the wait, at play jugadaPrevia.
+  bool previoBreve = false;
+  vb::Integer jugadaPrevia = 0;
 
   void Mezcla(vb::Integer v) { r.Firma = MezclaFirma(r.Firma, v); }
+
+  // Most criteria are 0, and mixing a 0 only multiplies by the prime twice:
+  // a run of them is one product by that power.
+  void MezclaCeros(int n) {
+    static const std::array<std::uint64_t, crit::UltimoDato + 2> potencias = [] {
+      std::array<std::uint64_t, crit::UltimoDato + 2> p{};
+      p[0] = 1;
+      for (std::size_t k = 1; k < p.size(); ++k) p[k] = MezclaFirma(p[k - 1], 0);
+      return p;
+    }();
+    r.Firma *= potencias[static_cast<std::size_t>(n)];
+  }
 
   // The deciding analysis: the play it leaves and every candidate's criteria.
   void FirmaAnalisis() {
@@ -48,7 +64,15 @@ struct Corrida {
       Mezcla(JugadasPosibles(c, 1));
       Mezcla(JugadasPosibles(c, 2));
       const vb::Integer* fila = CriteriosJugada.row(c) - CriteriosJugada.lbound(2);
-      for (int k = crit::Total; k <= crit::UltimoDato; ++k) Mezcla(fila[k]);
+      for (int k = crit::Total; k <= crit::UltimoDato;) {
+        if (fila[k] != 0) {
+          Mezcla(fila[k++]);
+          continue;
+        }
+        int ceros = 0;
+        for (; k <= crit::UltimoDato && fila[k] == 0; ++k) ++ceros;
+        MezclaCeros(ceros);
+      }
     }
   }
 
@@ -90,9 +114,25 @@ struct Corrida {
     EngineHooks& h = Hooks;
     h.AnalizaSituacion = AnalizaSituacion;
     h.AnalizaJugada = [this] {
+      // Before the wait only what the analysis after it carries over: the
+      // wait here changes nothing unless the caller's own wait runs. A timed
+      // run times the whole analysis.
+      if (AnalisisPrevio) {
+        const bool breve = !o.Espera && !o.TiempoAnalisis && AnalizaAntesDeEsperar();
+        // Without a candidate a draw may follow and change the position; a
+        // draw's own analysis runs before the play counter passes it.
+        previoBreve = breve && NumeroJugadasPosibles > 0;
+        jugadaPrevia = NumeroJugada;
+        if (breve) return;
+      }
       // The clock is a system call: read only when someone takes the time.
       const std::int64_t inicio = o.TiempoAnalisis ? NanosegundosDeCalculo() : 0;
-      AnalizaJugada();
+      if (!AnalisisPrevio && previoBreve && jugadaPrevia == NumeroJugada) {
+        AnalizaTrasEsperar();
+      } else {
+        AnalizaJugada();
+      }
+      previoBreve = false;
       if (AnalisisPrevio) return;
       if (o.TiempoAnalisis) o.TiempoAnalisis(NanosegundosDeCalculo() - inicio);
       FirmaAnalisis();

@@ -95,8 +95,11 @@ void ListaJugadasPosibles() {
   if (FichasEnMano(jugador) == 1 && NumeroJugadasPosibles == 2) NumeroJugadasPosibles = 1;
 }
 
-void AnalizaJugada() {
-  AnalizaSituacion();
+namespace {
+
+// All of the analysis after the situation. Short: the candidates' contexts
+// only, without their criteria, the endgame search or the choice.
+void AnalizaTrasSituacion(bool breve) {
   vb::step([] {
     if (vecino::PuedeAconsejar()) vecino::EscribeAntecedentes();
   });
@@ -128,6 +131,9 @@ void AnalizaJugada() {
       OpcionExplicada = 0;
       vb::step([] { vecino::RedactaAnalisis(cod::OpcionCabecera); });
       vb::step([] { vecino::RedactaAnalisis(cod::OpcionSinJugada); });
+    } else if (breve) {
+      JugadaPensada = vb::toBool(NumeroJugadasPosibles > 1);
+      for (vb::Integer c = 1; c <= NumeroJugadasPosibles; ++c) corre(&PlayerSteps::ContextoCandidato, c);
     } else {
       AnalizaCandidatos();
     }
@@ -137,3 +143,20 @@ void AnalizaJugada() {
   vb::step(AjustaBotoneraTutor);
   if (nivelGuardado) vb::step([&] { NivelDelJuego(JugadorEnTurno) = nivelPropio; });
 }
+
+}  // namespace
+
+void AnalizaJugada() {
+  AnalizaSituacion();
+  AnalizaTrasSituacion(false);
+}
+
+bool AnalizaAntesDeEsperar() {
+  if (NumeroJugada <= 1 || ManoFinalizada != vb::False || ConsejoTutor != vb::False || vecino::PuedeAconsejar())
+    return false;
+  AnalizaSituacion();
+  AnalizaTrasSituacion(true);
+  return true;
+}
+
+void AnalizaTrasEsperar() { AnalizaTrasSituacion(false); }

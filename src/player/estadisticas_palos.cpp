@@ -18,6 +18,14 @@ bool cierto(Integer b) { return b != 0; }
 
 void suma(vb::Array2<Integer>& t, int i, int j, int v) { t(i, j) = vb::fit16(t(i, j) + v); }
 
+// Row i of a table whose columns run from 0 to at least `ultima`, as a
+// pointer indexed by column; the statement fails when the table is smaller.
+template <class T>
+T* filaDe(vb::Array2<T>& t, int i, int ultima) {
+  if (t.lbound(2) != 0 || t.ubound(2) < ultima) [[unlikely]] vb::fueraDeRango();
+  return t.row(i);
+}
+
 // The suits listed in `palos` ordered by score, highest first; equals keep
 // their order, so a list made high to low puts the higher suit first among
 // equals. A stable insertion sort: seven suits at most, no allocation.
@@ -184,14 +192,15 @@ void OrdenaPalosJugadores() {
 
 void OrdenaPalosDe(Integer Jugador) {
   const int p = Jugador;
-  for (int k = 0; k <= 7; ++k) {
-    OrdenPalosJugador(0, k) = 0;
-    OrdenPalosJugador(p, k) = 0;
-  }
+  Integer* orden0 = filaDe(OrdenPalosJugador, 0, 7);
+  Integer* orden = filaDe(OrdenPalosJugador, p, 7);
+  const Integer* puntos = filaDe(PuntosPalo, p, 6);
+  std::fill(orden0, orden0 + 8, Integer{0});
+  std::fill(orden, orden + 8, Integer{0});
   std::array<Integer, 7> palos{};
   const int n = palosEnJuego(palos);
-  ordenaLista(palos, n, [&](Integer s) { return static_cast<int>(PuntosPalo(p, s)); });
-  for (int k = 0; k < n; ++k) OrdenPalosJugador(p, k + 1) = palos[static_cast<std::size_t>(k)];
+  ordenaLista(palos, n, [&](Integer s) { return static_cast<int>(puntos[s]); });
+  for (int k = 0; k < n; ++k) orden[k + 1] = palos[static_cast<std::size_t>(k)];
 }
 
 void OrdenaPalosParejas() {
@@ -201,27 +210,42 @@ void OrdenaPalosParejas() {
   for (int p = 1; p <= 2; ++p) {
     std::array<Integer, 7> palos = enJuego;
     const Integer c = Companero(static_cast<Integer>(p));
-    ordenaLista(palos, n, [&](Integer s) { return PuntosPalo(p, s) + PuntosPalo(c, s); });
-    for (int k = 0; k < n; ++k) OrdenPalosPareja(LadoDe(static_cast<Integer>(p)), k + 1) = palos[static_cast<std::size_t>(k)];
+    const Integer* propios = filaDe(PuntosPalo, p, 6);
+    const Integer* delCompanero = filaDe(PuntosPalo, c, 6);
+    ordenaLista(palos, n, [&](Integer s) { return propios[s] + delCompanero[s]; });
+    Integer* orden = filaDe(OrdenPalosPareja, LadoDe(static_cast<Integer>(p)), 7);
+    for (int k = 0; k < n; ++k) orden[k + 1] = palos[static_cast<std::size_t>(k)];
   }
 }
 
 void CuentaFichasPorPalo() {
   FichasConocidasPorPalo.fill(0);
   FichasPosiblesPorPalo.fill(0);
+  // Per seat and suit; at most seven tiles each, so no count overflows.
+  int conocidas[5][7] = {}, posibles[5][7] = {};
+  const Integer* conocimiento[5] = {nullptr};
+  for (int p = 1; p <= 4; ++p) conocimiento[p] = filaDe(Conocimiento, p, 28);
   for (int t = 1; t <= 28; ++t) {
     const Integer h = HallaCaraMayor(static_cast<Integer>(t)), l = HallaCaraMenor(static_cast<Integer>(t));
     for (int p = 1; p <= 4; ++p) {
-      const Integer c = Conocimiento(p, t);
+      const Integer c = conocimiento[p][t];
       if (c == 3) {
-        suma(FichasConocidasPorPalo, p, h, 1);
-        if (l != h) suma(FichasConocidasPorPalo, p, l, 1);
+        ++conocidas[p][h];
+        if (l != h) ++conocidas[p][l];
         break;
       }
       if (c == 2) {
-        suma(FichasPosiblesPorPalo, p, h, 1);
-        if (l != h) suma(FichasPosiblesPorPalo, p, l, 1);
+        ++posibles[p][h];
+        if (l != h) ++posibles[p][l];
       }
+    }
+  }
+  for (int p = 1; p <= 4; ++p) {
+    Integer* k = filaDe(FichasConocidasPorPalo, p, 6);
+    Integer* q = filaDe(FichasPosiblesPorPalo, p, 6);
+    for (int s = 0; s <= 6; ++s) {
+      k[s] = static_cast<Integer>(conocidas[p][s]);
+      q[s] = static_cast<Integer>(posibles[p][s]);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "player_state.h"
 #include "tiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -98,11 +99,28 @@ bool sinFichas(Integer p, Integer palo) {
   return true;
 }
 
+// The rows of Conocimiento of seats 0..4, indexed by tile 0..28: its bounds
+// checked once for loops that read it tile by tile.
+struct Filas {
+  std::array<Integer*, 5> fila{};
+  Filas() {
+    if (Conocimiento.lbound(1) > 0 || Conocimiento.ubound(1) < 4 || Conocimiento.lbound(2) != 0 ||
+        Conocimiento.ubound(2) < 28) [[unlikely]]
+      vb::fueraDeRango();
+    for (int p = 0; p <= 4; ++p) fila[static_cast<std::size_t>(p)] = Conocimiento.row(p);
+  }
+  // Seat p's row; a seat outside the table fails the statement.
+  Integer* operator[](int p) const {
+    if (p < 0 || p > 4) [[unlikely]] vb::fueraDeRango();
+    return fila[static_cast<std::size_t>(p)];
+  }
+};
+
 // How many seats may hold tile t.
-int posiblesPoseedores(int t) {
+int posiblesPoseedores(const Filas& c, int t) {
   int n = 0;
   for (int q = 1; q <= 4; ++q)
-    if (Conocimiento(q, t) == 2) ++n;
+    if (c[q][t] == 2) ++n;
   return n;
 }
 
@@ -110,13 +128,17 @@ int posiblesPoseedores(int t) {
 // except a tile that only one seat may hold.
 void DescartaPalo(Integer P, Integer palo, Integer valor) {
   if (palo < 0 || palo > 6) throw vb::Error(vb::kSubscriptOutOfRange);
+  const Filas c;
+  Integer* fila = c[P];
   for (const Integer t : FichasDelPalo()[static_cast<std::size_t>(palo)])
-    if (Conocimiento(P, t) != 0 && posiblesPoseedores(t) > 1) Conocimiento(P, t) = valor;
+    if (fila[t] != 0 && posiblesPoseedores(c, t) > 1) fila[t] = valor;
 }
 
 // Tile t is in seat q's hand for sure, and in no other.
 void AsignaFicha(int t, Integer q) {
-  for (int p = 1; p <= 4; ++p) Conocimiento(p, t) = p == q ? 3 : 0;
+  if (t < 0 || t > 28) [[unlikely]] vb::fueraDeRango();
+  const Filas c;
+  for (int p = 1; p <= 4; ++p) c[p][t] = p == q ? 3 : 0;
 }
 
 // Tiles carrying `palo` that seat p really holds, once per tile.
@@ -320,8 +342,11 @@ void EstudiaJugada(Integer i) {
 
 void ConocimientoInicial() {
   const Integer J = JugadorEnTurno;
-  for (int p = 1; p <= 4; ++p)
-    for (int t = 1; t <= 28; ++t) Conocimiento(p, t) = p == J || EstadoDelJugador(p) == 2 ? 0 : 2;
+  const Filas c;
+  for (int p = 1; p <= 4; ++p) {
+    const Integer v = p == J || EstadoDelJugador(p) == 2 ? 0 : 2;
+    std::fill(c[p] + 1, c[p] + 29, v);
+  }
   for (int h = 1; h <= HuecosMano(J); ++h) {
     const Integer t = HallaIndiceFicha(Manos(J, h, 1), Manos(J, h, 2));
     if (t == 0) continue;  // an emptied slot
@@ -332,14 +357,16 @@ void ConocimientoInicial() {
 
 // A seat whose possible tiles are exactly as many as it holds holds them all.
 void Completa() {
+  const Filas c;
   for (int p = 1; p <= 4; ++p) {
     if (p == JugadorEnTurno) continue;
+    const Integer* fila = c[p];
     int n = 0;
     for (int t = 1; t <= 28; ++t)
-      if (Conocimiento(p, t) >= 1) ++n;
+      if (fila[t] >= 1) ++n;
     if (n != FichasEnMano(p)) continue;
     for (int t = 1; t <= 28; ++t)
-      if (Conocimiento(p, t) >= 1) AsignaFicha(t, static_cast<Integer>(p));
+      if (fila[t] >= 1) AsignaFicha(t, static_cast<Integer>(p));
   }
 }
 
@@ -375,22 +402,24 @@ bool PalosDelLider() {
 
 // A tile that only one seat may hold is in that seat's hand.
 void PoseedorUnico() {
+  const Filas c;
   for (int t = 1; t <= 28; ++t) {
     int m = 0, unos = 0;
     Integer q = 0, conUno = 0;
     for (int p = 1; p <= 4; ++p) {
-      if (Conocimiento(p, t) == 2) ++m, q = static_cast<Integer>(p);
-      if (Conocimiento(p, t) == 1) ++unos, conUno = static_cast<Integer>(p);
+      if (c[p][t] == 2) ++m, q = static_cast<Integer>(p);
+      if (c[p][t] == 1) ++unos, conUno = static_cast<Integer>(p);
     }
     if (m == 0 && unos == 1) m = 1, q = conUno;
     if (m != 1) continue;
     AsignaFicha(t, q);
+    Integer* fila = c[q];
     int seguras = 0;
     for (int u = 1; u <= 28; ++u)
-      if (Conocimiento(q, u) == 3) ++seguras;
+      if (fila[u] == 3) ++seguras;
     if (seguras == FichasEnMano(q)) {
       for (int u = 1; u <= 28; ++u)
-        if (Conocimiento(q, u) != 3) Conocimiento(q, u) = 0;
+        if (fila[u] != 3) fila[u] = 0;
       t = 0;  // scan again from the first tile
     }
   }

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corredor.h"
 #include "game_state.h"
+#include "knowledge.h"
 #include "player_state.h"
 #include "reglas_partida.h"
 #include "tiles.h"
@@ -50,6 +52,75 @@ std::vector<std::string> Faltas() {
   return faltas;
 }
 
+// Everything the situation leaves: one list of values, and the name of the
+// table each run of them comes from.
+struct Situacion {
+  std::vector<int> valores;
+  std::vector<std::pair<std::size_t, const char*>> tablas;  // first value, name
+
+  void Tabla(const char* nombre) { tablas.emplace_back(valores.size(), nombre); }
+  template <class A>
+  void Una(const char* nombre, const A& a) {
+    Tabla(nombre);
+    for (int i = a.lbound(); i <= a.ubound(); ++i) valores.push_back(a(i));
+  }
+  template <class A>
+  void Dos(const char* nombre, const A& a) {
+    Tabla(nombre);
+    for (int i = a.lbound(1); i <= a.ubound(1); ++i)
+      for (int j = a.lbound(2); j <= a.ubound(2); ++j) valores.push_back(a(i, j));
+  }
+
+  // The table of the first value that differs in another one, "" when none.
+  std::string Distinta(const Situacion& otra) const {
+    if (valores == otra.valores) return "";
+    std::size_t k = 0;
+    while (k < valores.size() && k < otra.valores.size() && valores[k] == otra.valores[k]) ++k;
+    const char* nombre = "";
+    for (const auto& [desde, n] : tablas)
+      if (desde <= k) nombre = n;
+    return nombre;
+  }
+};
+
+Situacion SituacionActual() {
+  Situacion s;
+  s.Dos("Conocimiento", Conocimiento);
+  s.Dos("PalosSinFichas", PalosSinFichas);
+  s.Dos("FichasConocidasPorPalo", FichasConocidasPorPalo);
+  s.Dos("FichasPosiblesPorPalo", FichasPosiblesPorPalo);
+  s.Una("UltimaFichaBloqueada", UltimaFichaBloqueada);
+  s.Una("TieneUltimaDelPalo", TieneUltimaDelPalo);
+  s.Una("DoblesEnMano", DoblesEnMano);
+  s.Dos("PalosAbiertosPareja", PalosAbiertosPareja);
+  s.Dos("PalosCubiertos", PalosCubiertos);
+  s.Dos("PalosAmbasPuntas", PalosAmbasPuntas);
+  s.Dos("PalosFallados", PalosFallados);
+  s.Una("SinPensarExtremo", SinPensarExtremo);
+  s.Dos("PuntosPalo", PuntosPalo);
+  s.Dos("OrdenPalosJugador", OrdenPalosJugador);
+  s.Dos("OrdenPalosPareja", OrdenPalosPareja);
+  s.Una("OrdenPalos", OrdenPalos);
+  s.Una("PuntosOrdenPalo", PuntosOrdenPalo);
+  s.Una("OrdenRivales", OrdenRivales);
+  s.Una("OrdenPalosSalida", OrdenPalosSalida);
+  s.Una("JugadorUltimoExtremo", JugadorUltimoExtremo);
+  s.Una("JugadasPorPalo", JugadasPorPalo);
+  s.Dos("PalosAbiertos", PalosAbiertos);
+  s.Una("FichaJugada", FichaJugada);
+  s.Una("UltimaFichaConocida", UltimaFichaConocida);
+  s.Dos("FichasPorPalo", FichasPorPalo);
+  s.Tabla("the derived seats and IndiceJugada");
+  s.valores.insert(s.valores.end(),
+                   {CompaneroEnTurno, SiguienteEnTurno, JugadorMenosFichas, LiderPareja, LiderContrarios, IndiceJugada});
+  s.Tabla("NotasAntecedentes");
+  for (int i = NotasAntecedentes.lbound(); i <= NotasAntecedentes.ubound(); ++i) {
+    const NotaAntecedente& n = NotasAntecedentes(i);
+    s.valores.insert(s.valores.end(), {n.Jugada, n.Codigo, n.Param1, n.Param2});
+  }
+  return s;
+}
+
 struct Corrida {
   const char* nombre;
   prueba::Reglas reglas;
@@ -79,6 +150,42 @@ TEST(Invariantes, TheKnowledgeOfTheSeatInTurnHoldsAfterEveryAnalysis) {
     EXPECT_EQ(JuegaManosSinVentana(o).Manos, c.manos);
     EXPECT_GT(analisis, c.manos * 10);
     for (const std::string& f : faltas) ADD_FAILURE() << f;
+  }
+  ReiniciaEstado();
+}
+
+// The runner runs only part of the analysis before a turn's wait and keeps
+// the situation it built for the analysis after: it must play as the whole
+// analyses do (a caller's own wait makes it run them), and after every
+// deciding analysis a second situation must leave every table as it found it.
+TEST(Invariantes, TheRunnersShortAnalysesPlayAsWholeOnesAndTheSituationStands) {
+  const std::vector<Corrida> corridas = {
+      {"pairs", {1, 4, 1, 1, 1, 100}, 21, 80},
+      {"three seats, boneyard", {2, 3, 2, 1, 2, 100}, 22, 30},
+      {"two seats, boneyard", {2, 2, 1, 1, 3, 100}, 23, 30},
+  };
+  for (const Corrida& c : corridas) {
+    SCOPED_TRACE(c.nombre);
+    OpcionesCorredor o;
+    o.Semilla = c.semilla;
+    o.Manos = c.manos;
+    o.Reglas = [&] { prueba::PoneReglas(c.reglas); };
+    int analisis = 0, faltas = 0;
+    o.AlAnalizar = [&] {
+      ++analisis;
+      const Situacion antes = SituacionActual();
+      AnalizaSituacion();
+      const std::string distinta = antes.Distinta(SituacionActual());
+      if (distinta.empty() || ++faltas > 10) return;
+      ADD_FAILURE() << "hand " << NumeroMano << ", play " << NumeroJugada << ": " << distinta << " differs";
+    };
+    const ResultadoCorredor breves = JuegaManosSinVentana(o);
+    EXPECT_EQ(breves.Manos, c.manos);
+    EXPECT_GT(analisis, c.manos * 10);
+
+    o.AlAnalizar = {};
+    o.Espera = [](vb::Integer) {};
+    EXPECT_EQ(JuegaManosSinVentana(o).Firma, breves.Firma);
   }
   ReiniciaEstado();
 }
