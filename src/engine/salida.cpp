@@ -94,6 +94,12 @@ void RecibeSalida() {
   JugadorSalida = 0;
   do {
     vb::step([] {
+      // A play before the lead belongs to the hand before: a late copy, dropped,
+      // or it would hold the lead behind it for ever.
+      if (ColaRed.EmpiezaPor(QStringLiteral("06"))) {
+        ColaRed.QuitaFrente();
+        return;
+      }
       if (!ColaRed.EmpiezaPor(QStringLiteral("01"))) return;
       const int d = Digito(ColaRed.Frente()->Datos, '1', '4');
       const vb::Integer delAdministrador = static_cast<vb::Integer>(d);

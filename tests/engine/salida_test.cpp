@@ -228,6 +228,7 @@ TEST_F(RepartoTest, AdministradorSendsTheLeaderAndAClienteTakesItInItsOwnNumberi
   alEsperar = [this] {
     if (pasadas == 1) ManoRecibida = QStringLiteral("004");
     if (pasadas == 4) {
+      Encola(QStringLiteral("0620342"));  // a late copy of a play of the hand before: dropped
       Encola(QStringLiteral("013"));
       Encola(QStringLiteral("0603532"));
     }
