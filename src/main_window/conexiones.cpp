@@ -163,7 +163,6 @@ void ConectaHooksMesa() {
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.
   platform::onHelpKey = [](QWidget* ventana, int Tema) { AbreAyuda(FormMesa ? FormMesa : ventana, Tema); };
-  // The analysis window: whether it shows, its place beside the end choice.
+  // The analysis window: whether it shows.
   h.DecideVentanaAnalisis = DecideVentanaAnalisis;
-  HooksExtremo.SituaVentanaAnalisis = SituaVentanaAnalisis;
 }

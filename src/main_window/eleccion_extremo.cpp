@@ -10,14 +10,11 @@
 #include "mesa.h"
 #include "records_state.h"
 #include "sonidos.h"
+#include "ventana_analisis.h"
 
 // The arrow pictures are compiled into this static library; naming them here
 // keeps the linker from dropping them. Must stay outside any namespace.
 static void registraFlechas() { Q_INIT_RESOURCE(flechas); }
-
-VR_HOOKS(HooksEleccionExtremo, HooksExtremo);
-
-void ReiniciaHooksExtremo() { HooksExtremo = {}; }
 
 namespace {
 
@@ -67,7 +64,7 @@ vb::Integer EsperaEleccionExtremo() {
     Espera(360);
   }
   if (AnalisisMaximizada) {
-    platform::fire(HooksExtremo.SituaVentanaAnalisis);
+    SituaVentanaAnalisis();
     mesa.Pic_Analisis.move(AnalisisIzquierda, AnalisisArriba, AnalisisAncho, AnalisisAlto);
   }
   try {

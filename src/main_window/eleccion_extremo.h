@@ -4,27 +4,9 @@
 // loop waits until the user clicks one. Ima_FlechaDer stands for end 1 and
 // Ima_FlechaIzq for end 2, whichever way each points.
 
-#include <functional>
-
-#include "hook.h"
 #include "vb.h"
 
 class VentanaMesa;
-
-// Calls of the end choice into the analysis window, built after it. Empty: nothing happens.
-struct HooksEleccionExtremo {
-  // Computes the analysis window's place anew (AnalisisIzquierda, AnalisisArriba,
-  // AnalisisAncho, AnalisisAlto), keeping clear of the arrows now shown.
-  std::function<void()> SituaVentanaAnalisis;
-};
-
-#define VR_HOOKS_END_CHOICE(X) X(SituaVentanaAnalisis)
-VR_HOOK_LIST(HooksEleccionExtremo, VR_HOOKS_END_CHOICE);
-#undef VR_HOOKS_END_CHOICE
-
-extern HooksEleccionExtremo HooksExtremo;
-
-void ReiniciaHooksExtremo();
 
 // Shows the arrows with two blinks and a tick each, then processes window
 // events until an arrow is clicked; answers the end (1 or 2). Clearing

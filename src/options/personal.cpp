@@ -16,7 +16,6 @@
 #include "controls_state.h"
 #include "cursores.h"
 #include "dibujo_manos.h"
-#include "eleccion_extremo.h"
 #include "etiquetas.h"
 #include "events.h"
 #include "files_state.h"
@@ -33,6 +32,7 @@
 #include "personal_reglas.h"
 #include "settings.h"
 #include "sonidos.h"
+#include "ventana_analisis.h"
 
 // The direction pictures are compiled into this static library; naming them
 // here keeps the linker from dropping them. Must stay outside any namespace.
@@ -480,7 +480,7 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
       break;
     case 54:
       DibujaControles();
-      platform::fire(HooksExtremo.SituaVentanaAnalisis);
+      SituaVentanaAnalisis();
       Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
       if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2129);
       if (MostrarVentanaAnalisis && ModoDeJuego == 2)

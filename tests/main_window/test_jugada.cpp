@@ -87,7 +87,6 @@ class Jugada_ : public ::testing::Test {
     ReiniciaHooks();
     reloj_.reset();
     FijaSalidaAudio(nullptr);
-    ReiniciaHooksExtremo();
     VentanaMesa& mesa = Mesa();
     mesa.Pic_Grabadora.setVisible(false);
     mesa.Ima_FlechaDer.setVisible(false);
@@ -281,9 +280,6 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
   VentanaMesa& mesa = Mesa();
   Sonido = vb::True;
   AnalisisMaximizada = vb::True;
-  HooksExtremo.SituaVentanaAnalisis = [] {
-    AnalisisIzquierda = 40, AnalisisArriba = 60, AnalisisAncho = 300, AnalisisAlto = 120;
-  };
   for (const int lado : {1, 2}) {
     SCOPED_TRACE(lado);
     // 6-6; 6-5 goes to end 2 (seat 2 right after the lead); 6-3 to end 1:
@@ -304,10 +300,16 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
     bool mostradas = false;
     int puntero = -1;
     platform::ImageBox& flecha = lado == 1 ? mesa.Ima_FlechaDer : mesa.Ima_FlechaIzq;
+    // The analysis window starts over the whole table, arrows and all.
+    mesa.Pic_Analisis.move(0, 0, 2000, 2000);
+    QRect analisis, derecha, izquierda;
     QObject dueno;
     QTimer::singleShot(0, &dueno, [&] {
       mostradas = mesa.Ima_FlechaDer.visible() && mesa.Ima_FlechaIzq.visible();
       puntero = mesa.pointer();
+      analisis = mesa.Pic_Analisis.geometry();
+      derecha = mesa.Ima_FlechaDer.geometry();
+      izquierda = mesa.Ima_FlechaIzq.geometry();
       clic(flecha);
     });
     const vb::Integer elegido = EsperaEleccionExtremo();
@@ -320,7 +322,10 @@ TEST_F(Jugada_, ATileFittingBothEndsWaitsForAnArrowAndGoesWhereItWasClicked) {
     EXPECT_EQ(mesa.pointer(), 11);
     EXPECT_EQ(CursorActual, 22) << "the pointer is set directly";
     EXPECT_EQ(std::count(notas.begin(), notas.end(), "play 4"), 2) << "two ticks";
-    EXPECT_EQ(mesa.Pic_Analisis.geometry(), QRect(40, 60, 300, 120));
+    // Placed anew while the arrows show, clear of both.
+    EXPECT_EQ(analisis, QRect(AnalisisIzquierda, AnalisisArriba, AnalisisAncho, AnalisisAlto));
+    EXPECT_FALSE(analisis.isEmpty());
+    EXPECT_FALSE(analisis.intersects(derecha) || analisis.intersects(izquierda));
 
     Juega(4, 5, 3, elegido, true);
     EXPECT_EQ(Jugadas(4).Lado, lado);
