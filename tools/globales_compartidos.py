@@ -226,6 +226,15 @@ class Fichero:
 # Declarations
 
 
+def hay_const_antes(toks, k):
+    """A `const` in the declaration that ends at token k."""
+    while k >= 0 and toks[k][1] not in (";", "{", "}", "(", ")", ","):
+        if toks[k] == ("id", "const"):
+            return True
+        k -= 1
+    return False
+
+
 def parte_en_comas(toks, abren, cierran):
     """The pieces of toks between the commas outside any bracket."""
     nivel = 0
@@ -531,12 +540,7 @@ class Buscador:
         (`const vb::Integer* fila = X.row(c);`)."""
         if i < 2 or toks[i - 1][1] != "=" or toks[i - 2][0] != "id":
             return False
-        k = i - 3
-        while k >= 0 and toks[k][1] not in (";", "{", "}", "(", ")", ","):
-            if toks[k] == ("id", "const"):
-                return True
-            k -= 1
-        return False
+        return hay_const_antes(toks, i - 3)
 
     def _argumento(self, f, i, fin):
         """If the chain toks[i:fin] is a whole argument of a call, the call's
@@ -591,11 +595,8 @@ class Buscador:
         toks = f.toks
         if i < 3 or toks[i - 1][1] != "=" or toks[i - 2][0] != "id" or toks[i - 3][1] != "&":
             return None
-        k = i - 4
-        while k >= 0 and toks[k][1] not in (";", "{", "}", "(", ")", ","):
-            if toks[k] == ("id", "const"):
-                return None
-            k -= 1
+        if hay_const_antes(toks, i - 4):
+            return None
         return toks[i - 2][1]
 
     # -- functions handing out a global ---------------------------------

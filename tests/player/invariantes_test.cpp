@@ -128,6 +128,15 @@ struct Corrida {
   int manos;
 };
 
+// The runner's options for a run; c must outlive them.
+OpcionesCorredor OpcionesDe(const Corrida& c) {
+  OpcionesCorredor o;
+  o.Semilla = c.semilla;
+  o.Manos = c.manos;
+  o.Reglas = [&c] { prueba::PoneReglas(c.reglas); };
+  return o;
+}
+
 TEST(Invariantes, TheKnowledgeOfTheSeatInTurnHoldsAfterEveryAnalysis) {
   const std::vector<Corrida> corridas = {
       {"pairs", {1, 4, 1, 1, 1, 100}, 11, 80},
@@ -136,10 +145,7 @@ TEST(Invariantes, TheKnowledgeOfTheSeatInTurnHoldsAfterEveryAnalysis) {
   };
   for (const Corrida& c : corridas) {
     SCOPED_TRACE(c.nombre);
-    OpcionesCorredor o;
-    o.Semilla = c.semilla;
-    o.Manos = c.manos;
-    o.Reglas = [&] { prueba::PoneReglas(c.reglas); };
+    OpcionesCorredor o = OpcionesDe(c);
     int analisis = 0;
     std::vector<std::string> faltas;
     o.AlAnalizar = [&] {
@@ -166,10 +172,7 @@ TEST(Invariantes, TheRunnersShortAnalysesPlayAsWholeOnesAndTheSituationStands) {
   };
   for (const Corrida& c : corridas) {
     SCOPED_TRACE(c.nombre);
-    OpcionesCorredor o;
-    o.Semilla = c.semilla;
-    o.Manos = c.manos;
-    o.Reglas = [&] { prueba::PoneReglas(c.reglas); };
+    OpcionesCorredor o = OpcionesDe(c);
     int analisis = 0, faltas = 0;
     o.AlAnalizar = [&] {
       ++analisis;
