@@ -46,6 +46,14 @@ void showActive(Form& f) {
   ASSERT_TRUE(spinUntil([&] { return f.isActiveWindow(); }));
 }
 
+// f shown and active with a text box across its top that holds the focus.
+void showWithFocusedBox(Form& f, TextBox& box) {
+  box.move(0, 0, 100, 20);
+  showActive(f);
+  box.setFocus();
+  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+}
+
 // Mouse events go through the window, as the window system delivers them:
 // the receiver is picked there, with the press's implicit capture.
 void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held,
@@ -342,10 +350,7 @@ TEST(Form, KeyPreviewRunsTheFormFirst) {
   Form f;
   f.setKeyPreview(true);
   TextBox box(&f);
-  box.move(0, 0, 100, 20);
-  showActive(f);
-  box.setFocus();
-  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+  ASSERT_NO_FATAL_FAILURE(showWithFocusedBox(f, box));
 
   Log log;
   const auto down = [&](const char* who) {
@@ -385,10 +390,7 @@ TEST(Form, KeyPreviewRunsTheFormFirst) {
 TEST(Form, F1OpensTheNearestHelpTopic) {
   Form f;
   TextBox box(&f);
-  box.move(0, 0, 100, 20);
-  showActive(f);
-  box.setFocus();
-  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+  ASSERT_NO_FATAL_FAILURE(showWithFocusedBox(f, box));
   std::vector<std::pair<QWidget*, int>> abiertos;
   onHelpKey = [&](QWidget* w, int topic) { abiertos.emplace_back(w, topic); };
 
@@ -414,10 +416,7 @@ TEST(Form, F1OpensTheNearestHelpTopic) {
 TEST(Form, EscGoesToTheFormsExitWhereverTheFocusIs) {
   Form f;
   TextBox box(&f);
-  box.move(0, 0, 100, 20);
-  showActive(f);
-  box.setFocus();
-  ASSERT_TRUE(spinUntil([&] { return box.editorWidget()->hasFocus(); }));
+  ASSERT_NO_FATAL_FAILURE(showWithFocusedBox(f, box));
   int typed = 0;
   box.onKeyPress = [&](int&) { ++typed; };
   type(f, Qt::Key_Escape, QStringLiteral("\x1b"));
