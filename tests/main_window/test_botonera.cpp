@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "boton_continuar.h"
 #include "botonera.h"
 #include "botonera_state.h"
 #include "codes.h"
@@ -43,6 +45,7 @@
 #include "puntero_state.h"
 #include "reasoning.h"
 #include "records_state.h"
+#include "recursos.h"
 #include "reglas_partida.h"
 #include "settings.h"
 #include "table_state.h"
@@ -978,6 +981,56 @@ TEST_F(Botonera, AyudaAbreElTemaDeLaAplicacion) {
     if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) ayuda = w;
   ASSERT_NE(ayuda, nullptr);
   ayuda->close();
+}
+
+// The help names the bar's buttons as their labels read, and the button that
+// goes on with the game by the captions it shows; a button named anywhere in
+// the help ("botón" and a name in bold) is one of those.
+TEST_F(Botonera, LaAyudaNombraLosBotonesComoSeRotulan) {
+  QStringList rotulos;
+  for (int i = 1; i <= 11; ++i) rotulos << Mesa().Pic_Boton(i).toolTip().trimmed();
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
+  ControlDelJuego(4) = 1;
+  ControlDelJuego(1) = 2;
+  struct Estado {
+    bool enCurso, finalizada, grabadora;
+    int turno, jugada;
+  };
+  // The user's turn, a computer seat's turn, the end of a hand, the same end under the recorder.
+  for (const Estado& e : {Estado{true, false, false, 4, 5}, Estado{true, false, false, 1, 5},
+                          Estado{false, true, false, 4, 4}, Estado{false, true, true, 4, 5}}) {
+    ManoEnCurso = vb::toBool(e.enCurso);
+    ManoFinalizada = vb::toBool(e.finalizada);
+    GrabadoraEncendida = vb::toBool(e.grabadora);
+    JugadorEnTurno = static_cast<vb::Integer>(e.turno);
+    NumeroJugada = static_cast<vb::Integer>(e.jugada);
+    UltimaJugada = 4;
+    QString primera, segunda;
+    TextosBotonContinuar(primera, segunda);
+    // A seat's name changes; the help shows the word that goes with it.
+    rotulos << (primera.trimmed() == QStringLiteral("Juega") ? primera.trimmed()
+                                                              : (primera.trimmed() + ' ' + segunda.trimmed()).trimmed());
+  }
+  ASSERT_TRUE(rotulos.contains(QStringLiteral("Jugador4 automático"))) << rotulos.join(" | ").toStdString();
+
+  InicializaRecursosKit();
+  const auto pagina = [](const QString& nombre) {
+    QFile f(QStringLiteral(":/help/") + nombre);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
+  const QString indice = pagina(QStringLiteral("2000.html"));
+  for (const QString& r : rotulos) EXPECT_TRUE(indice.contains("<b>" + r + "</b>")) << r.toStdString();
+  const QRegularExpression nombrado(QStringLiteral("bot[oó]n\\s+<b>([^<]+)</b>"));
+  int nombrados = 0;
+  for (const QString& nombre : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")})) {
+    const QString texto = pagina(nombre);
+    for (auto m = nombrado.globalMatch(texto); m.hasNext();) {
+      const QString boton = m.next().captured(1).simplified();
+      ++nombrados;
+      EXPECT_TRUE(rotulos.contains(boton)) << nombre.toStdString() << ": " << boton.toStdString();
+    }
+  }
+  EXPECT_GT(nombrados, 0);
 }
 
 TEST_F(Botonera, FondoDeLaBarraQuitaLaFichaAmpliada) {
