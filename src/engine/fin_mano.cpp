@@ -75,8 +75,8 @@ void CuentaPuntos() {
       if (Manos(p, h, 3) == 0) PuntosJugador(p) = PuntosJugador(p) + Manos(p, h, 1) + Manos(p, h, 2);
 }
 
-// A blocked hand: the counts shown, the lowest count, and a tie by the rules.
-void Cierre(vb::Integer Cerro) {
+// A blocked hand: the counts shown (when Muestra), the lowest count, and a tie by the rules.
+void Cierre(vb::Integer Cerro, bool Muestra) {
   const bool parejas = ModoDeJuego != 2;
   vb::Integer lineas = 0;
   if (parejas) {
@@ -154,11 +154,11 @@ void Cierre(vb::Integer Cerro) {
     }
     TextoTrabajo += SaltoLinea + linea;
   }
-  Mensaje(QStringLiteral("C i e r r e"), TextoTrabajo, lineas, kBotonesSalir);
+  if (Muestra) Mensaje(QStringLiteral("C i e r r e"), TextoTrabajo, lineas, kBotonesSalir);
 }
 
-// The points of the hand, shown; 0 when nobody scores.
-vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro) {
+// The points of the hand, shown when Muestra; 0 when nobody scores.
+vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, bool Muestra) {
   if (NadieSeApunta) return 0;
   const bool parejas = ModoDeJuego != 2;
   if (Bloqueada) {
@@ -189,7 +189,7 @@ vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro) {
     TextoTrabajo += GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado el juego. ")
                                      : QStringLiteral("Ha ganado el juego ") + Nombre(GanadorMano);
   }
-  Mensaje(QStringLiteral("Final de este juego"), TextoTrabajo, 2, kBotonesSalir);
+  if (Muestra) Mensaje(QStringLiteral("Final de este juego"), TextoTrabajo, 2, kBotonesSalir);
   return tantos;
 }
 
@@ -308,8 +308,11 @@ void CierraPartidaYTrabajoRed() {
   Llama(Hooks.BorraPartida, QStringLiteral("888888888888"));
 }
 
-bool FinDeMano(bool DesdeGrabadora) {
+bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
   if (!DesdeGrabadora) {
+    // The end the player has seen, come back to by the recorder: the same
+    // count and summary, without the victory or the result boxes again.
+    const bool muestra = !YaMostrada;
     ManoEnCurso = vb::False;
     ManoFinalizada = vb::True;
     CursorActual = 0;
@@ -319,7 +322,7 @@ bool FinDeMano(bool DesdeGrabadora) {
     MuestraControl(ControlMesa::Pic_Analisis, vb::False);
     UltimaJugada = NumeroJugada;
     const bool bloqueada = FichasEnMano(JugadorEnTurno) != 0;
-    if (!bloqueada) ParpadeaVictoria();
+    if (!bloqueada && muestra) ParpadeaVictoria();
     MuestraManosBocaArriba();
     CuentaPuntos();
     NadieSeApunta = vb::False;
@@ -328,10 +331,10 @@ bool FinDeMano(bool DesdeGrabadora) {
     vb::Integer cerro = 0;
     if (bloqueada) {
       vb::step([&] { cerro = JugadorQueCerro(); });
-      vb::step([&] { Cierre(cerro); });
+      vb::step([&] { Cierre(cerro, muestra); });
     }
     vb::Integer puntos = 0;
-    vb::step([&] { puntos = Puntua(bloqueada, cerro); });
+    vb::step([&] { puntos = Puntua(bloqueada, cerro, muestra); });
     vb::step([&] { ResumenesManos(NumeroMano) = ResumenMano{JugadorSalida, GanadorMano, ParejaGanadoraMano, puntos}; });
     Llama(Hooks.DibujaTanteo);
     Llama(Hooks.DibujaBotonContinuar, vb::Integer{1});

@@ -4,9 +4,11 @@
 // summary, the save, and either the next deal or the end of the match.
 
 // DesdeGrabadora enters at the recorder branch, which reopens the hand under
-// the move recorder. Returns true when the loop is to go on with a new turn,
-// false when it is to return.
-bool FinDeMano(bool DesdeGrabadora);
+// the move recorder. YaMostrada: the recorder was switched off at the end the
+// player was shown before it reopened the hand, and the hand is scored again
+// without its victory or result boxes. Returns true when the loop is to go on
+// with a new turn, false when it is to return.
+bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false);
 
 // Takes up a match whose last hand has no deal on record (its record was
 // refused, or no hand was dealt yet) from its last finished hand: hand

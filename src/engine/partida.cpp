@@ -35,6 +35,9 @@ int nivelEventos = 0;   // waits processing events, one inside a handler of anot
 int nivelDelBucle = 0;  // the level of the running entry's own waits
 bool abandonado = false;
 std::function<void()> siguiente;
+// The hand's end was shown to the player before the recorder reopened it:
+// switched off there, the recorder comes back to that same end.
+bool finMostrado = false;
 
 struct Cuenta {
   explicit Cuenta(int& n) : n_(n) { ++n_; }
@@ -200,7 +203,7 @@ void EnviaJugada(const Movimiento& M) {
   }
 }
 
-enum class Paso { Turno, FinMano, RamaGrabadora, Retorna };
+enum class Paso { Turno, FinMano, FinManoMostrada, RamaGrabadora, Retorna };
 
 Paso UnTurno() {
   if (!PartidaEnCurso) {
@@ -209,6 +212,7 @@ Paso UnTurno() {
   }
   UltimaJugada = NumeroJugada;
   if (ReanudacionPendiente && ManoFinalizada) {
+    finMostrado = false;
     ReanudacionPendiente = vb::False;
     if (ModificandoPartida) {
       GrabadoraEncendida = vb::True;
@@ -280,8 +284,10 @@ Paso UnTurno() {
   if (!PartidaEnCurso) return Paso::Retorna;
   if (ManoFinalizada) {
     vb::step([] { RetrocedeTurno(); });
-    return Paso::FinMano;
+    return finMostrado ? Paso::FinManoMostrada : Paso::FinMano;
   }
+  // Taken over before its end, the hand goes on to an end of its own.
+  finMostrado = false;
   if (ModificandoPartida) PartidaModificada = vb::True;
   UltimaJugada = NumeroJugada;
   Llama(Hooks.PunteroMesa, kPunteroEspera);
@@ -324,6 +330,7 @@ vb::Boolean ManoCerrada() {
 
 void JuegaPartida() {
   const Cuenta enMarcha(bucles);
+  finMostrado = false;
   Paso paso = Paso::Turno;
   for (;;) {
     switch (paso) {
@@ -331,9 +338,15 @@ void JuegaPartida() {
         paso = UnTurno();
         break;
       case Paso::FinMano:
-        paso = FinDeMano(false) ? Paso::Turno : Paso::Retorna;
+      case Paso::FinManoMostrada: {
+        const bool sigue = FinDeMano(false, paso == Paso::FinManoMostrada);
+        // Reopened under the recorder, the hand keeps the end it was shown.
+        finMostrado = sigue && GrabadoraEncendida && ManoFinalizada;
+        paso = sigue ? Paso::Turno : Paso::Retorna;
         break;
+      }
       case Paso::RamaGrabadora:
+        finMostrado = false;
         paso = FinDeMano(true) ? Paso::Turno : Paso::Retorna;
         break;
       case Paso::Retorna:

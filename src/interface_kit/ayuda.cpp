@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -42,6 +43,17 @@ class VentanaAyuda : public QWidget {
                               .arg(tema));
     }
     poneTitulo();
+  }
+
+ protected:
+  // Escape closes the help as it closes every other window of the game; the
+  // page passes on the keys it does not use, so this holds after a click in it.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(e);
   }
 
  private:

@@ -210,6 +210,27 @@ void Cola() {
   }
 }
 
+// ---- 5, the statistics ----
+
+// Why the statistics of the hand cannot open now; empty when they can. While
+// a hand is played they would show the tiles of the seat in turn, so that
+// seat's hand must be face up; a finished hand lies face up whoever won it.
+QString MotivoSinEstadisticas() {
+  if (GrabadoraEncendida)
+    return QStringLiteral("Tiene que apagar la Grabadora de jugadas antes de abrir las Estadísticas.");
+  if (NumeroJugada == 0)
+    return PartidaEnCurso ? QStringLiteral("Las Estadísticas se pueden abrir en cuanto se han repartido las fichas.")
+                          : QStringLiteral("Las Estadísticas se pueden abrir mientras se juega una partida.");
+  const bool terminada = ManoFinalizada && !ManoEnCurso;
+  bool ocultas = false;
+  vb::step([&] { ocultas = FichasDelJugador(JugadorEnTurno) == 1; });
+  if (ocultas && !terminada)
+    return QStringLiteral("Las Estadísticas no se pueden abrir mientras tiene el turno un jugador con las fichas "
+                          "ocultas. Se pueden abrir en el turno de un jugador con las fichas visibles y al "
+                          "terminar el juego.");
+  return {};
+}
+
 // The icon's place beside slot `hueco` of the seat in turn.
 void PosicionConsejo(vb::Integer hueco) {
   const vb::Integer j = JugadorEnTurno;
@@ -308,11 +329,8 @@ bool BotonRechazado(vb::Integer Index) {
       return GrabadoraEncendida || EsperaEleccionSalida;
     case 3:
       return GrabadoraEncendida || EsperaEleccionSalida || EsperaConexiones;
-    case 5: {
-      bool ocultas = false;
-      vb::step([&] { ocultas = FichasDelJugador(JugadorEnTurno) == 1; });
-      return ocultas || GrabadoraEncendida || NumeroJugada == 0;
-    }
+    case 5:
+      return !MotivoSinEstadisticas().isEmpty();
     case 7:
       return EsperaEleccionSalida || EsperaConexiones || JugarEnRed;
     case 9:
@@ -329,9 +347,16 @@ bool BotonRechazado(vb::Integer Index) {
 void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
   VentanaMesa& mesa = Mesa();
   vb::step([&] { mesa.Pic_SelOpciones.setVisible(false); });
+  // The statistics' pointer is brought up to date first: a hand may have
+  // ended under a pointer that has not moved since it was last hovered.
+  if (Index == 5) vb::step([&] { Pic_Boton_MouseMove(Index, 0, 0, 0, 0); });
   bool prohibido = false;
   vb::step([&] { prohibido = mesa.Pic_Boton(Index).pointer() == kPunteroProhibido; });
-  if (prohibido) return;
+  if (prohibido) {
+    // The statistics say why they do not open.
+    if (Index == 5) Pregunta(QStringLiteral("Abrir las Estadísticas"), MotivoSinEstadisticas(), 3, kBotonesSalir);
+    return;
+  }
   vb::step([] { ReproduceSonido(0, SonidoBoton); });
   RecargarPartida = vb::False;
   ConectarRed = vb::False;

@@ -2,7 +2,8 @@
 // The button bar of the table window: a new match, the option dialogs, the
 // hint, the statistics, scoreboard and history windows, the help, the chat,
 // the tile colouring and leaving the program. A button whose pointer is the
-// no-entry one refuses a press; hovering keeps that pointer up to date.
+// no-entry one refuses a press; hovering keeps that pointer up to date. The
+// statistics' button, refused, says why.
 
 #include <functional>
 

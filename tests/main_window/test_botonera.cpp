@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "boton_continuar.h"
 #include "botonera.h"
 #include "botonera_state.h"
 #include "codes.h"
@@ -43,6 +45,7 @@
 #include "puntero_state.h"
 #include "reasoning.h"
 #include "records_state.h"
+#include "recursos.h"
 #include "reglas_partida.h"
 #include "settings.h"
 #include "table_state.h"
@@ -434,7 +437,13 @@ TEST_F(Botonera, PunterosPorEstado) {
       {"2 eleccion de salida", 2, [] { EsperaEleccionSalida = vb::True; }, [] {}},
       {"3 esperando conexiones", 3, [] { EsperaConexiones = vb::True; }, [] {}},
       {"4 grabadora", 4, [] { GrabadoraEncendida = vb::True; }, [] {}},
-      {"5 mano oculta", 5, [] { FichasDelJugador(4) = 1; }, [] {}},
+      {"5 mano oculta", 5, [] { FichasDelJugador(4) = 1; },
+       [] {
+         // At the end of the hand every tile lies face up, whoever's turn it was.
+         FichasDelJugador(4) = 1;
+         ManoEnCurso = vb::False;
+         ManoFinalizada = vb::True;
+       }},
       {"5 sin jugadas", 5, [] { NumeroJugada = 0; }, [] {}},
       {"7 en red", 7, [] { JugarEnRed = vb::True; }, [] {}},
       {"7 esperando conexiones", 7, [] { EsperaConexiones = vb::True; }, [] {}},
@@ -466,6 +475,80 @@ TEST_F(Botonera, PunterosPorEstado) {
   for (int i : {6, 8}) {
     pasa(Mesa().Pic_Boton(i));
     EXPECT_EQ(Mesa().Pic_Boton(i).pointer(), CursorManoIndice) << i;
+  }
+}
+
+// The statistics open at the end of a hand whoever won it, a seat whose tiles
+// are hidden included; refused, the press says why. The pointer is whatever
+// the case before left: nothing hovers between the presses.
+TEST_F(Botonera, EstadisticasAlFinalDeCualquierManoYElMotivoDeUnRechazo) {
+  int abiertas = 0;
+  HooksBotonera.MuestraEstadis = [&] { ++abiertas; };
+  const auto base = [] {
+    ReiniciaEstado();
+    PartidaEnCurso = ManoEnCurso = vb::True;
+    for (int p = 1; p <= 4; ++p) FichasDelJugador(p) = p == 4 ? 2 : 1;
+    JugadorEnTurno = 4;
+    NumeroJugada = 9;
+  };
+  const auto terminada = [](vb::Integer ganador) {
+    ManoEnCurso = vb::False;
+    ManoFinalizada = vb::True;
+    JugadorEnTurno = ganador;
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<void()> estado;
+    QString motivo;  // empty: the statistics open
+  };
+  const QString oculto = QStringLiteral(
+      "Las Estadísticas no se pueden abrir mientras tiene el turno un jugador con las fichas ocultas. Se pueden "
+      "abrir en el turno de un jugador con las fichas visibles y al terminar el juego.");
+  const std::vector<Caso> casos = {
+      {"turno de un jugador oculto", [] { JugadorEnTurno = 3; }, oculto},
+      {"mano ganada por el jugador 1", [&] { terminada(1); }, {}},
+      {"turno del usuario", [] {}, {}},
+      {"mano ganada por el jugador 3", [&] { terminada(3); }, {}},
+      {"mano ganada por el jugador 2", [&] { terminada(2); }, {}},
+      {"grabadora al final de la mano",
+       [&] {
+         terminada(1);
+         GrabadoraEncendida = vb::True;
+       },
+       QStringLiteral("Tiene que apagar la Grabadora de jugadas antes de abrir las Estadísticas.")},
+      {"mano ganada por el usuario", [&] { terminada(4); }, {}},
+      {"repartiendo",
+       [] {
+         ManoEnCurso = vb::False;
+         NumeroJugada = 0;
+       },
+       QStringLiteral("Las Estadísticas se pueden abrir en cuanto se han repartido las fichas.")},
+      {"sin partida",
+       [] {
+         PartidaEnCurso = ManoEnCurso = vb::False;
+         NumeroJugada = 0;
+       },
+       QStringLiteral("Las Estadísticas se pueden abrir mientras se juega una partida.")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    base();
+    c.estado();
+    cajas.clear();
+    abiertas = 0;
+    pulsa(Mesa().Pic_Boton(5));
+    if (c.motivo.isEmpty()) {
+      EXPECT_EQ(abiertas, 1);
+      EXPECT_TRUE(cajas.empty());
+      EXPECT_EQ(Mesa().Pic_Boton(5).pointer(), CursorManoIndice);
+    } else {
+      EXPECT_EQ(abiertas, 0);
+      ASSERT_EQ(cajas.size(), 1u);
+      EXPECT_EQ(cajas[0].titulo, QStringLiteral("Abrir las Estadísticas"));
+      EXPECT_EQ(cajas[0].texto, c.motivo);
+      EXPECT_EQ(cajas[0].botones, 1);
+      EXPECT_EQ(Mesa().Pic_Boton(5).pointer(), kProhibido);
+    }
   }
 }
 
@@ -898,6 +981,56 @@ TEST_F(Botonera, AyudaAbreElTemaDeLaAplicacion) {
     if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) ayuda = w;
   ASSERT_NE(ayuda, nullptr);
   ayuda->close();
+}
+
+// The help names the bar's buttons as their labels read, and the button that
+// goes on with the game by the captions it shows; a button named anywhere in
+// the help ("botón" and a name in bold) is one of those.
+TEST_F(Botonera, LaAyudaNombraLosBotonesComoSeRotulan) {
+  QStringList rotulos;
+  for (int i = 1; i <= 11; ++i) rotulos << Mesa().Pic_Boton(i).toolTip().trimmed();
+  for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("Jugador%1").arg(p);
+  ControlDelJuego(4) = 1;
+  ControlDelJuego(1) = 2;
+  struct Estado {
+    bool enCurso, finalizada, grabadora;
+    int turno, jugada;
+  };
+  // The user's turn, a computer seat's turn, the end of a hand, the same end under the recorder.
+  for (const Estado& e : {Estado{true, false, false, 4, 5}, Estado{true, false, false, 1, 5},
+                          Estado{false, true, false, 4, 4}, Estado{false, true, true, 4, 5}}) {
+    ManoEnCurso = vb::toBool(e.enCurso);
+    ManoFinalizada = vb::toBool(e.finalizada);
+    GrabadoraEncendida = vb::toBool(e.grabadora);
+    JugadorEnTurno = static_cast<vb::Integer>(e.turno);
+    NumeroJugada = static_cast<vb::Integer>(e.jugada);
+    UltimaJugada = 4;
+    QString primera, segunda;
+    TextosBotonContinuar(primera, segunda);
+    // A seat's name changes; the help shows the word that goes with it.
+    rotulos << (primera.trimmed() == QStringLiteral("Juega") ? primera.trimmed()
+                                                              : (primera.trimmed() + ' ' + segunda.trimmed()).trimmed());
+  }
+  ASSERT_TRUE(rotulos.contains(QStringLiteral("Jugador4 automático"))) << rotulos.join(" | ").toStdString();
+
+  InicializaRecursosKit();
+  const auto pagina = [](const QString& nombre) {
+    QFile f(QStringLiteral(":/help/") + nombre);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
+  const QString indice = pagina(QStringLiteral("2000.html"));
+  for (const QString& r : rotulos) EXPECT_TRUE(indice.contains("<b>" + r + "</b>")) << r.toStdString();
+  const QRegularExpression nombrado(QStringLiteral("bot[oó]n\\s+<b>([^<]+)</b>"));
+  int nombrados = 0;
+  for (const QString& nombre : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")})) {
+    const QString texto = pagina(nombre);
+    for (auto m = nombrado.globalMatch(texto); m.hasNext();) {
+      const QString boton = m.next().captured(1).simplified();
+      ++nombrados;
+      EXPECT_TRUE(rotulos.contains(boton)) << nombre.toStdString() << ": " << boton.toStdString();
+    }
+  }
+  EXPECT_GT(nombrados, 0);
 }
 
 TEST_F(Botonera, FondoDeLaBarraQuitaLaFichaAmpliada) {

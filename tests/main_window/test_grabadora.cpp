@@ -618,7 +618,8 @@ class GrabadoraPartida : public ::testing::Test {
     CarpetaDatos = dir.path() + "/";
     ReiniciaPasosJugador();
     FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(3000 + NumeroMano)); });
-    Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer b, vb::Integer) {
+    Hooks.MuestraMensaje = [this](const QString& t, const QString&, vb::Integer, vb::Integer b, vb::Integer) {
+      cajas.push_back({NumeroMano, t});
       RespuestaMensaje = vb::toBool(b == 1);
     };
     // Three seats each for themselves: seven tiles in the boneyard.
@@ -657,6 +658,16 @@ class GrabadoraPartida : public ::testing::Test {
   // then left there, as a whole match would prove nothing more.
   std::function<bool()> basta;
   std::vector<Final> finales;
+  // The title of every box shown, with the hand it was shown in.
+  std::vector<std::pair<int, QString>> cajas;
+
+  // The boxes of the result of hand `mano`.
+  int Resultados(int mano) const {
+    int n = 0;
+    for (const auto& [m, t] : cajas)
+      n += m == mano && (t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e"));
+    return n;
+  }
 };
 
 // Taken over at a tile, the match goes on from there: the plays after it are
@@ -759,6 +770,8 @@ TEST_F(GrabadoraPartida, TakingOverAFinishedHandScoresItAgain) {
   EXPECT_EQ(finales[0].mano, 1);
   EXPECT_EQ(finales[1].mano, 1);
   EXPECT_NE(finales[1].resumen.Salida, 0);
+  // The hand played on from there reached an end of its own, which is shown.
+  EXPECT_GE(Resultados(1), 2);
   EXPECT_FALSE(PartidaEnCurso);
 }
 
@@ -790,6 +803,51 @@ TEST_F(GrabadoraPartida, ReopenedAndClosedAgainAHandKeepsItsResult) {
   EXPECT_EQ(finales[1].mano, 1);
   EXPECT_EQ(finales[1].jugadas, finales[0].jugadas);
   EXPECT_EQ(finales[1].resumen, finales[0].resumen);
+}
+
+// Switched on at the end of a hand, stepped back and forward and switched off
+// there, twice: the hand is back at the end it had, with the same result kept
+// once, and neither its result nor its victory is shown again.
+TEST_F(GrabadoraPartida, SwitchedOffAtTheEndItDoesNotShowTheResultAgain) {
+  int fase = 0, victorias = 0, victoriasAlFinal = 0;
+  std::vector<Estado> alFinal;
+  Hooks.DibujaMarcaVictoria = [&](vb::Integer) { ++victorias; };
+  enEspera = [&] {
+    if (NumeroMano != 1 || !ManoFinalizada) return false;
+    if (!GrabadoraEncendida && fase % 2 == 0 && fase < 4) {
+      if (fase == 0) victoriasAlFinal = victorias;
+      alFinal.push_back(Foto());
+      ++fase;
+      Pulsa(kEncender);
+      return true;
+    }
+    if (GrabadoraEncendida && fase % 2 == 1) {
+      ++fase;
+      for (int i = 0; i < 2; ++i) Pulsa(kRetroceder);
+      for (int i = 0; i < 2; ++i) Pulsa(kAvanzar);
+      Pulsa(kEncender);
+      EXPECT_FALSE(GrabadoraEncendida);
+      EXPECT_FALSE(EsperaJugadorLocal);  // released: the loop goes back to the end
+      return true;
+    }
+    return false;
+  };
+  basta = [&] { return fase == 4; };
+  IniciaPartida();
+  ASSERT_EQ(fase, 4);
+  ASSERT_EQ(finales.size(), 3u);
+  for (const Final& f : finales) {
+    EXPECT_EQ(f.mano, 1);
+    EXPECT_EQ(f.jugadas, finales[0].jugadas);
+    EXPECT_EQ(f.resumen, finales[0].resumen);
+  }
+  EXPECT_NE(finales[0].resumen.Salida, 0);
+  EXPECT_EQ(Resultados(1), 1);
+  EXPECT_EQ(victorias, victoriasAlFinal);
+  alFinal.push_back(Foto());
+  for (const Estado& e : alFinal) EXPECT_EQ(e, alFinal[0]);
+  EXPECT_TRUE(ManoFinalizada);
+  EXPECT_FALSE(ManoEnCurso);
 }
 
 }  // namespace

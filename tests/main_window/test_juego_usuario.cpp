@@ -3,7 +3,8 @@
 // with an arrow, "Continuar" pressed, the program left with the bar's exit
 // button and started again on the same folder. Leaving ends the process, so
 // those runs happen in child processes of this same binary, which report
-// what they saw in a file; a whole match to its end is played in this process.
+// what they saw in a file; a whole match to its end, and a hand whose
+// statistics are opened at its end, are played in this process.
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -26,7 +28,9 @@
 #include <vector>
 
 #include "clock.h"
+#include "conexiones_historia.h"
 #include "data_files.h"
+#include "estadis.h"
 #include "events.h"
 #include "fonts.h"
 #include "game_state.h"
@@ -35,6 +39,7 @@
 #include "match_files.h"
 #include "mesa.h"
 #include "opciones.h"
+#include "partida.h"
 #include "records_state.h"
 #include "reparto.h"
 #include "settings.h"
@@ -582,6 +587,75 @@ TEST_F(JuegoUsuario, AWholeMatchIsPlayedToItsEndWithTheMouseOnly) {
   EXPECT_NE(FechaFinPartida.trimmed(), QString());
   EXPECT_EQ(NumeroMano, manos);
   EXPECT_EQ(vista(QStringLiteral("Guardar los datos de la partida")), 1);
+}
+
+// A hand won by a computer seat whose tiles are hidden: its end is shown and
+// the box closed, then the bar's statistics button, clicked as the user
+// clicks it, opens the statistics of that hand; its exit button closes them.
+TEST_F(JuegoUsuario, AfterAHandWonByAHiddenComputerSeatItsStatisticsOpen) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  qputenv("XDG_DATA_HOME", usuario.path().toLocal8Bit());
+  UsuarioRaton raton;
+  int fase = 0;
+  vb::Integer ganador = 0, fichasDelGanador = -1, ocultas = 0;
+  bool finVisto = false, abierta = false, impresa = false;
+  raton.enEspera = [&](UsuarioRaton& u) {
+    if (ManoEnCurso || !ManoFinalizada || fase >= 3) return false;
+    if (fase == 0) {
+      fase = 1;
+      ganador = GanadorMano;
+      fichasDelGanador = FichasEnMano(JugadorEnTurno);
+      ocultas = FichasDelJugador(ganador);
+      for (const UsuarioRaton::Caja& c : u.cajas) finVisto = finVisto || c.titulo == QStringLiteral("Final de este juego");
+      u.PulsaBoton(5);
+      return true;
+    }
+    if (fase == 1) {
+      // Inside the statistics' own wait, or back from a refusal.
+      fase = 2;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<estadis*>(w); e && e->isVisible()) {
+          abierta = true;
+          impresa = e->PosX >= 614 && e->PosY > 0;
+          QWidget* top = e->Pic_BotSalir.window();
+          const QPointF p = QPointF(e->Pic_BotSalir.mapTo(top, e->Pic_BotSalir.rect().center()));
+          for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent m(t, p, p, top->mapToGlobal(p), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(top->windowHandle(), &m);
+          }
+        }
+      return true;
+    }
+    // Shown: the match is left there.
+    fase = 3;
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+    return true;
+  };
+  // The bar's windows, as the program wires them.
+  ConectaHooksHistoria();
+  // A deal whose first hand seat 3 wins by laying its last tile.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(8400 + NumeroMano)); });
+  raton.Empieza();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  Velocidad = 100;
+  Sonido = vb::False;
+  raton.PulsaBoton(1);
+  const QDeadlineTimer plazo(300000);
+  while ((fase < 3 || BuclesDePartida() > 0) && !plazo.hasExpired()) platform::waitForEvents(10);
+  raton.Para();
+  FijaSiembraRepartoParaPruebas({});
+  ASSERT_FALSE(plazo.hasExpired()) << "the hand never ended";
+  ASSERT_TRUE(ganador == 1 || ganador == 3) << ganador;
+  EXPECT_EQ(fichasDelGanador, 0) << "won by laying the last tile";
+  EXPECT_EQ(ocultas, 1) << "the winner's tiles were hidden";
+  EXPECT_TRUE(finVisto);
+  EXPECT_TRUE(abierta) << "the statistics did not open";
+  EXPECT_TRUE(impresa) << "the statistics printed nothing";
+  for (const UsuarioRaton::Caja& c : raton.cajas) EXPECT_NE(c.titulo, QStringLiteral("Abrir las Estadísticas"));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<estadis*>(w) && w->isVisible()) << "the exit button left the statistics open";
 }
 
 }  // namespace

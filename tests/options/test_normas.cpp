@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include "botonera.h"
 #include "botonera_state.h"
@@ -508,6 +509,49 @@ TEST_F(Normas, ElBoton3AbreElDialogo) {
   EXPECT_EQ(FichasPorJugador, 7);
   EXPECT_EQ(partidas, 1);
   ReiniciaPasosJugador();
+}
+
+// The help of the rules, opened by its "?" button over the modal dialog,
+// closes with Escape: at once, and after a click in the page, which then
+// holds the keys. The dialog stays open under it.
+TEST_F(Normas, EscapeCierraLaAyuda) {
+  const auto ayuda = []() -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("ayuda") && w->isVisible()) return w;
+    return nullptr;
+  };
+  std::vector<std::string> pasos;
+  int fase = 0;
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    normas* n = normas::Abierto();
+    if (!n || !n->isVisible()) return;
+    if (fase == 2) {
+      Clic(n->Pic_BotSalir);
+      return;
+    }
+    QWidget* v = ayuda();
+    if (!v) {
+      Clic(n->Pic_BotAyuda);
+      if (!ayuda()) ADD_FAILURE() << "the help did not open";
+      return;
+    }
+    auto* pagina = v->findChild<QTextBrowser*>();
+    ASSERT_NE(pagina, nullptr);
+    if (fase == 1) {
+      prueba::Clic(*pagina->viewport(), QPoint(20, 20));
+      if (!pagina->hasFocus()) ADD_FAILURE() << "the click left the page without the keys";
+    }
+    prueba::Tecla(*v, Qt::Key_Escape, QStringLiteral("\x1b"));
+    pasos.push_back(std::string(fase == 1 ? "after a click: " : "at once: ") + (ayuda() ? "open" : "closed") +
+                    (n->isVisible() ? ", rules open" : ", rules closed"));
+    if (ayuda()) ayuda()->close();
+    ++fase;
+  });
+  mano.start(5);
+  Clic(Mesa().Pic_Boton(3));
+  mano.stop();
+  EXPECT_EQ(pasos, (std::vector<std::string>{"at once: closed, rules open", "after a click: closed, rules open"}));
 }
 
 }  // namespace
