@@ -46,7 +46,6 @@ struct Cuenta {
 
 constexpr vb::Integer kPunteroNormal = 0;
 constexpr vb::Integer kPunteroEspera = 11;
-const QString kCodigoRed = QStringLiteral("888888888888");
 
 void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraControlMesa, c, visible); }
 
@@ -222,7 +221,7 @@ Paso UnTurno() {
   }
   vb::step([] { AvanzaTurno(); });
   MovimientoElegido = Movimiento{JugadorEnTurno};
-  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoRed, vb::False);
+  GuardaTrabajoRed();
   ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;
