@@ -47,6 +47,7 @@
 #include "opciones.h"
 #include "panel_datos.h"
 #include "partida.h"
+#include "plazo.h"
 #include "reasoning.h"
 #include "record_file.h"
 #include "records_state.h"
@@ -723,6 +724,42 @@ TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClien
   ConectaJuegoRed();
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_EQ(ConexionAceptada, vb::False);
+  EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+// A Cliente's set-up takes its seat, then the start signal, from an
+// Administrador that sends something else before each: what comes first is
+// dropped and the wait goes on to the message it waits for.
+TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
+  usuario.stop();
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  QTcpServer administrador;
+  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  QTcpSocket* cliente = nullptr;
+  QByteArray identidad;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    cliente = administrador.nextPendingConnection();
+    // A decision and a leader, then the seat Norte.
+    cliente->write("VRT35050VRT35011VRT35032");
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
+      identidad += cliente->readAll();
+      // A play and another seat, then the start of a new match.
+      if (identidad.size() == 7 + 18) cliente->write("VRT350601532VRT35033VRT35021");
+    });
+  });
+  QTimer plazo;
+  plazo.setSingleShot(true);
+  QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
+  plazo.start(prueba::kPlazoMs);
+  ConectaJuegoRed();
+  plazo.stop();
+  EXPECT_EQ(JugarEnRed, vb::True);
+  EXPECT_EQ(ConexionAceptada, vb::True);
+  EXPECT_EQ(GiroPuestos, 2);
+  EXPECT_EQ(identidad.left(7), QByteArray("VRT3504"));
+  EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+  EXPECT_TRUE(ColaRed.isEmpty());
   EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
 
