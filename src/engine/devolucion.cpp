@@ -62,33 +62,39 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
                     kSaltoLinea;
     Llama(Hooks.MuestraAviso, kTitulo, aviso, vb::Integer{5});
     vb::step([&] {
-      const MensajeCola* m = ColaRed.Frente();
-      if (!m) return;
       const bool administrador = ModoDeJuegoEnRed == 1;
-      // The Administrador takes a decision only from the socket of the seat
-      // that decides, and nothing else can come before it; a Cliente hears
-      // only its Administrador.
-      // A play before the decision belongs to the hand before: a late copy, dropped.
-      if (m->Codigo == QStringLiteral("06")) {
+      // A message dropped without closing anyone lets the next one in at once.
+      for (const MensajeCola* m = ColaRed.Frente(); m; m = ColaRed.Frente()) {
+        // The Administrador takes a decision only from the socket of the seat
+        // that decides, and nothing else can come before it; a Cliente hears
+        // only its Administrador, and drops whatever else comes first.
+        // A play before the decision belongs to the hand before: a late copy, dropped.
+        if (m->Codigo == QStringLiteral("06")) {
+          ColaRed.QuitaFrente();
+          continue;
+        }
+        if (m->Codigo != QStringLiteral("05")) {
+          if (administrador) {
+            RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
+            return;
+          }
+          ColaRed.QuitaFrente();
+          continue;
+        }
+        const int d = Digito(m->Datos, '0', '1');
+        if (administrador && m->Origen != p) {
+          RechazaFrente(QStringLiteral("Ha enviado la decisión de otro jugador."));
+          return;
+        }
+        if (d < 0) {
+          RechazaFrente(QStringLiteral("La decisión recibida no es válida."));
+          return;
+        }
+        rechaza = vb::toBool(d != 0);
+        EsperaJugadaRemota = vb::False;
         ColaRed.QuitaFrente();
         return;
       }
-      if (m->Codigo != QStringLiteral("05")) {
-        if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
-        return;
-      }
-      const int d = Digito(m->Datos, '0', '1');
-      if (administrador && m->Origen != p) {
-        RechazaFrente(QStringLiteral("Ha enviado la decisión de otro jugador."));
-        return;
-      }
-      if (d < 0) {
-        RechazaFrente(QStringLiteral("La decisión recibida no es válida."));
-        return;
-      }
-      rechaza = vb::toBool(d != 0);
-      EsperaJugadaRemota = vb::False;
-      ColaRed.QuitaFrente();
     });
     ProcesaEventos();
     if (EsperaJugadaRemota != vb::False && !EsperaRedViva(ModoDeJuegoEnRed == 1 ? p : vb::Integer{0})) {

@@ -22,6 +22,7 @@ namespace {
 constexpr vb::Integer kBotonesSalir = 1;
 constexpr vb::Integer kBotonesGuardarBorrar = 3;
 constexpr vb::Integer kAyudaGuardarPartida = 2170;
+const QString kCodigoTrabajoRed = QStringLiteral("888888888888");
 
 void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraControlMesa, c, visible); }
 
@@ -75,8 +76,17 @@ void CuentaPuntos() {
       if (Manos(p, h, 3) == 0) PuntosJugador(p) = PuntosJugador(p) + Manos(p, h, 1) + Manos(p, h, 2);
 }
 
-// A blocked hand: the counts shown (when Muestra), the lowest count, and a tie by the rules.
-void Cierre(vb::Integer Cerro, bool Muestra) {
+// A box of the hand's end, shown once the hand is counted and saved.
+struct Caja {
+  QString titulo, texto;
+  vb::Integer lineas = 0;
+  void Muestra() const {
+    if (!titulo.isEmpty()) Mensaje(titulo, texto, lineas, kBotonesSalir);
+  }
+};
+
+// A blocked hand: the lowest count and a tie by the rules; the box shows the counts.
+Caja Cierre(vb::Integer Cerro) {
   const bool parejas = ModoDeJuego != 2;
   vb::Integer lineas = 0;
   if (parejas) {
@@ -154,11 +164,11 @@ void Cierre(vb::Integer Cerro, bool Muestra) {
     }
     TextoTrabajo += SaltoLinea + linea;
   }
-  if (Muestra) Mensaje(QStringLiteral("C i e r r e"), TextoTrabajo, lineas, kBotonesSalir);
+  return {QStringLiteral("C i e r r e"), TextoTrabajo, lineas};
 }
 
-// The points of the hand, shown when Muestra; 0 when nobody scores.
-vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, bool Muestra) {
+// The points of the hand, 0 when nobody scores, and the box that shows them.
+vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, Caja& Final) {
   if (NadieSeApunta) return 0;
   const bool parejas = ModoDeJuego != 2;
   if (Bloqueada) {
@@ -189,7 +199,7 @@ vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, bool Muestra) {
     TextoTrabajo += GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado el juego. ")
                                      : QStringLiteral("Ha ganado el juego ") + Nombre(GanadorMano);
   }
-  if (Muestra) Mensaje(QStringLiteral("Final de este juego"), TextoTrabajo, 2, kBotonesSalir);
+  Final = {QStringLiteral("Final de este juego"), TextoTrabajo, 2};
   return tantos;
 }
 
@@ -305,7 +315,11 @@ bool SigueTrasLaMano() {
 
 void CierraPartidaYTrabajoRed() {
   Llama(Hooks.CierraPartida);
-  Llama(Hooks.BorraPartida, QStringLiteral("888888888888"));
+  Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
+}
+
+void GuardaTrabajoRed() {
+  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoTrabajoRed, vb::False);
 }
 
 bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
@@ -322,20 +336,28 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
     MuestraControl(ControlMesa::Pic_Analisis, vb::False);
     UltimaJugada = NumeroJugada;
     const bool bloqueada = FichasEnMano(JugadorEnTurno) != 0;
-    if (!bloqueada && muestra) ParpadeaVictoria();
-    MuestraManosBocaArriba();
     CuentaPuntos();
     NadieSeApunta = vb::False;
     ParejaGanadoraMano = 0;
     GanadorMano = 0;
     vb::Integer cerro = 0;
+    Caja cierre, final;
     if (bloqueada) {
       vb::step([&] { cerro = JugadorQueCerro(); });
-      vb::step([&] { Cierre(cerro, muestra); });
+      vb::step([&] { cierre = Cierre(cerro); });
     }
     vb::Integer puntos = 0;
-    vb::step([&] { puntos = Puntua(bloqueada, cerro, muestra); });
+    vb::step([&] { puntos = Puntua(bloqueada, cerro, final); });
     vb::step([&] { ResumenesManos(NumeroMano) = ResumenMano{JugadorSalida, GanadorMano, ParejaGanadoraMano, puntos}; });
+    // Counted before anything is shown or waited for: a network match stopped
+    // from here on, by a quit or a lost computer, is taken up past this hand.
+    GuardaTrabajoRed();
+    if (!bloqueada && muestra) ParpadeaVictoria();
+    MuestraManosBocaArriba();
+    if (muestra) {
+      cierre.Muestra();
+      final.Muestra();
+    }
     Llama(Hooks.DibujaTanteo);
     Llama(Hooks.DibujaBotonContinuar, vb::Integer{1});
     while (EsperaJugadorLocal) ProcesaEventosDeEspera(Hooks.ProcesaEventos);

@@ -19,3 +19,9 @@ bool SigueSinRegistroDeMano();
 // What the loop does when it finds no match under way: closes the match and
 // deletes the network work file.
 void CierraPartidaYTrabajoRed();
+
+// In a network match, the state as it stands to the work file
+// "888888888888", which every computer takes the match up from: saved at each
+// turn and once a hand is finished and counted, so that it always holds a
+// point the match resumes at alike everywhere.
+void GuardaTrabajoRed();

@@ -49,7 +49,6 @@ struct Cuenta {
 
 constexpr vb::Integer kPunteroNormal = 0;
 constexpr vb::Integer kPunteroEspera = 11;
-const QString kCodigoRed = QStringLiteral("888888888888");
 
 void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraControlMesa, c, visible); }
 
@@ -130,46 +129,53 @@ bool EsJugadaRemotaLegal(vb::Integer Jugador, int A, int B, int& Lado) {
 // A play from another computer. A message for another play number is taken
 // off the queue, whoever sent it, and the wait goes on: this computer never
 // plays for a seat that another computer plays. The play is taken only from
-// the seat in turn and as a play the table would allow it; anything else at
-// the front is dropped and its sender closed.
+// the seat in turn and as a play the table would allow it: anything else at
+// the front is dropped and its sender closed, except that a Cliente, which
+// hears only its Administrador, just drops a message that is no play. The
+// next message is looked at as soon as one is dropped without closing anyone.
 // The play taken is left in M; a seat whose computer was lost keeps the
 // play M already holds. Returns false when network play ended during the wait.
 bool RecibeJugada(Movimiento& M) {
   EsperaJugadaRemota = vb::True;
   while (EsperaJugadaRemota) {
     vb::step([&] {
-      const MensajeCola* m = ColaRed.Frente();
-      if (!m) return;
       const bool administrador = ModoDeJuegoEnRed == 1;
       const vb::Integer j = JugadorEnTurno;
-      if (m->Codigo != QStringLiteral("06")) {
-        if (administrador) RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
-        return;
-      }
-      vb::Integer numero = 0;
-      std::optional<Movimiento> recibido = MovimientoDeTrama(m->Datos, j, numero);
-      if (!recibido) {
-        RechazaFrente(QStringLiteral("La jugada recibida no es válida."));
-        return;
-      }
-      // A play of another turn, a late copy most likely, whoever sent it.
-      if (numero != NumeroJugada) {
+      for (const MensajeCola* m = ColaRed.Frente(); m; m = ColaRed.Frente()) {
+        if (m->Codigo != QStringLiteral("06")) {
+          if (administrador) {
+            RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
+            return;
+          }
+          ColaRed.QuitaFrente();
+          continue;
+        }
+        vb::Integer numero = 0;
+        std::optional<Movimiento> recibido = MovimientoDeTrama(m->Datos, j, numero);
+        if (!recibido) {
+          RechazaFrente(QStringLiteral("La jugada recibida no es válida."));
+          return;
+        }
+        // A play of another turn, a late copy most likely, whoever sent it.
+        if (numero != NumeroJugada) {
+          ColaRed.QuitaFrente();
+          continue;
+        }
+        if (administrador && m->Origen != j) {
+          RechazaFrente(QStringLiteral("Ha enviado la jugada de otro jugador."));
+          return;
+        }
+        int lado = recibido->Lado;
+        if (!EsJugadaRemotaLegal(j, recibido->A, recibido->B, lado)) {
+          RechazaFrente(QStringLiteral("La jugada recibida no es una jugada legal del jugador en turno."));
+          return;
+        }
         ColaRed.QuitaFrente();
+        recibido->Lado = static_cast<vb::Integer>(lado);
+        M = *recibido;
+        EsperaJugadaRemota = vb::False;
         return;
       }
-      if (administrador && m->Origen != j) {
-        RechazaFrente(QStringLiteral("Ha enviado la jugada de otro jugador."));
-        return;
-      }
-      int lado = recibido->Lado;
-      if (!EsJugadaRemotaLegal(j, recibido->A, recibido->B, lado)) {
-        RechazaFrente(QStringLiteral("La jugada recibida no es una jugada legal del jugador en turno."));
-        return;
-      }
-      ColaRed.QuitaFrente();
-      recibido->Lado = static_cast<vb::Integer>(lado);
-      M = *recibido;
-      EsperaJugadaRemota = vb::False;
     });
     if (!EsperaJugadaRemota) break;
     ProcesaEventosDeEspera(Hooks.ProcesaEventos);
@@ -226,7 +232,7 @@ Paso UnTurno() {
   }
   vb::step([] { AvanzaTurno(); });
   MovimientoElegido = Movimiento{JugadorEnTurno};
-  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoRed, vb::False);
+  GuardaTrabajoRed();
   ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;

@@ -94,13 +94,12 @@ void RecibeSalida() {
   JugadorSalida = 0;
   do {
     vb::step([] {
-      // A play before the lead belongs to the hand before: a late copy, dropped,
-      // or it would hold the lead behind it for ever.
-      if (ColaRed.EmpiezaPor(QStringLiteral("06"))) {
-        ColaRed.QuitaFrente();
-        return;
-      }
-      if (!ColaRed.EmpiezaPor(QStringLiteral("01"))) return;
+      // Whatever comes before the lead is dropped, or it would hold the lead
+      // behind it for ever: a play there belongs to the hand before, a late
+      // copy, and nothing else is sent before the lead. Each one dropped lets
+      // the next one in at once.
+      while (!ColaRed.isEmpty() && !ColaRed.EmpiezaPor(QStringLiteral("01"))) ColaRed.QuitaFrente();
+      if (ColaRed.isEmpty()) return;
       const int d = Digito(ColaRed.Frente()->Datos, '1', '4');
       const vb::Integer delAdministrador = static_cast<vb::Integer>(d);
       const vb::Integer local = d < 0 ? vb::Integer{0} : Pregunta(Hooks.HallaPuesto, delAdministrador, delAdministrador);

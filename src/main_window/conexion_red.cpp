@@ -139,9 +139,12 @@ void EnlazaCliente() {
   s.onError = [](int n, const QString& d) { WSCliente_Error(n, d); };
 }
 
-// The front of ColaRed when its code is Codigo: its one digit, cut off the queue; -1 otherwise.
+// The first message of code Codigo in ColaRed: its one digit, cut off the
+// queue; -1 when there is none. The Administrador sends nothing else before
+// it, so whatever comes first is dropped rather than left to hold it up.
 int TomaDigito(const QString& Codigo) {
-  if (!ColaRed.EmpiezaPor(Codigo)) return -1;
+  while (!ColaRed.isEmpty() && !ColaRed.EmpiezaPor(Codigo)) ColaRed.QuitaFrente();
+  if (ColaRed.isEmpty()) return -1;
   const QString datos = ColaRed.Frente()->Datos;
   ColaRed.QuitaFrente();
   if (datos.size() != 1 || datos.at(0) < QLatin1Char('0') || datos.at(0) > QLatin1Char('9')) return -1;

@@ -32,7 +32,16 @@ QString LeeIdentidadPartida() {
   const QString manos = cabecera.mid(192, 3);
   if (!SoloDigitos(manos)) return kNinguna;
   if (!fichero.read(manos.toInt() + 1, mano)) return kNinguna;
-  const QString identidad = cabecera.left(12) + manos + mano.mid(5, 2) + cabecera.mid(255, 1);
+  QString jugada = mano.mid(5, 2);
+  // A finished hand is taken up past its last play, a hand under way at it:
+  // the two states a hand's last turn leaves never pass for one another.
+  const QString enCurso = mano.mid(9, 2).trimmed();
+  if (SoloDigitos(jugada) && SoloDigitos(enCurso) && enCurso.toInt() == 0) {
+    const int siguiente = jugada.toInt() + 1;
+    if (siguiente > 99) return kNinguna;
+    jugada = QStringLiteral("%1").arg(siguiente, 2, 10, QLatin1Char('0'));
+  }
+  const QString identidad = cabecera.left(12) + manos + jugada + cabecera.mid(255, 1);
   return IdentidadValida(identidad) ? identidad : kNinguna;
 }
 

@@ -7,9 +7,11 @@
 
 // The identity of the network match in the work file "888888888888.ddt" of
 // the data folder: its code (header columns 1-12), its number of hands
-// (193-195), the play counter of its last hand (columns 6-7 of that hand's
-// record) and the seat rotation (header column 256). Eighteen "9" when the
-// file is missing or cannot be read, and when what it holds is no identity.
+// (193-195), the play its last hand is taken up at (the play counter in
+// columns 6-7 of that hand's record, one more when columns 10-11 say the
+// hand is no longer under way) and the seat rotation (header column 256).
+// Eighteen "9" when the file is missing or cannot be read, and when what it
+// holds is no identity.
 QString LeeIdentidadPartida();
 
 // An identity is twelve ASCII digits of code, three of hands, two of plays

@@ -252,4 +252,36 @@ TEST_F(Devolucion, ClienteWaitingForAnotherSeatTellsOnlyARefusal) {
   }
 }
 
+// Nothing but the decision comes from the Administrador while a Cliente
+// waits for it: a leader, a start signal or a seat before it is dropped,
+// nobody is closed, and the decision behind it is taken at once.
+TEST_F(Devolucion, AClienteDropsWhatComesBeforeTheDecisionAndTakesTheDecision) {
+  for (const char* extravio : {"011", "021", "033"}) {
+    SetUp();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 2;
+    Hooks.CargaDatosManoRed = [] { PonEnManos(kCuatroDobles); };
+    std::vector<int> cerrados;
+    Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+    int pasadasDecision = -1;
+    alEsperar = [&] {
+      if (ManoRecibida.isEmpty()) ManoRecibida = QStringLiteral("007");
+      if (EsperaJugadaRemota && pasadasDecision < 0) {
+        Encola(QString::fromLatin1(extravio));
+        Encola(QStringLiteral("050"));
+        pasadasDecision = pasadas;
+      } else if (!EsperaJugadaRemota && pasadasDecision >= 0 && ColaRed.isEmpty() && JugadorSalida == 0) {
+        Encola(QStringLiteral("012"));  // the leader
+      }
+    };
+    ReparteFichas();
+    EXPECT_TRUE(cajas.empty()) << extravio << ": the hand is kept";
+    EXPECT_EQ(JugadorSalida, 2) << extravio;
+    EXPECT_TRUE(cerrados.empty()) << extravio;
+    EXPECT_TRUE(ColaRed.isEmpty()) << extravio;
+    // Queued during the first pass, the decision ends the wait at the next look.
+    EXPECT_EQ(avisos.filter(QStringLiteral("debe decidir")).size(), 2) << extravio;
+  }
+}
+
 }  // namespace

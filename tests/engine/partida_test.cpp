@@ -1,6 +1,7 @@
 // The blocked-hand test after a play, and a play taken from another
-// computer: a message for another play number is dropped and the wait goes
-// on; a play whose face A does not meet its end goes to the other end; the
+// computer: a message for another play number, and on a Cliente any message
+// that is no play, is dropped and the wait goes on; a play whose face A does
+// not meet its end goes to the other end; the
 // first lead of the match obeys the table's own rule. The
 // end of a match: its file deleted only through the records, and a match
 // still undecided at the last hand its file keeps. A match taken up with no
@@ -134,6 +135,38 @@ TEST_F(JugadaRemota, AnotherPlayNumberIsDroppedWhoeverSentItAndTheWaitGoesOn) {
     EXPECT_TRUE(cerrados.empty()) << origen;
     EXPECT_TRUE(ColaRed.isEmpty());
     EXPECT_GE(vueltas, 3);
+  }
+}
+
+// A Cliente hears only its Administrador, which sends no leader, decision,
+// start signal or seat during a hand: any of them at the front is dropped,
+// nobody is closed, and the wait goes on to the play, at once when the play
+// is queued behind it already.
+TEST_F(JugadaRemota, AClienteDropsAMessageThatIsNoPlayAndTakesThePlayBehindIt) {
+  const struct {
+    const char* extravio;
+    bool yaDetras;  // the play is queued behind it before the wait begins
+  } casos[] = {{"011", true}, {"050", true}, {"021", true}, {"033", true}, {"011", false}};
+  for (const auto& c : casos) {
+    SetUp();
+    vueltas = 0;
+    hecha.clear();
+    ExtremosCarro(1) = 3;
+    ExtremosCarro(2) = 5;
+    Encola(QString::fromLatin1(c.extravio));
+    if (c.yaDetras) Encola(QStringLiteral("0603532"));
+    llega = c.yaDetras ? QString() : QStringLiteral("0603532");
+    Hooks.ProcesaEventos = [this] {
+      if (++vueltas == 3 && !llega.isEmpty()) Encola(llega);
+      if (vueltas > 100) JugarEnRed = vb::False;  // a wait stuck behind it ends instead of hanging
+    };
+    std::vector<int> cerrados;
+    Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+    JuegaPartida();
+    EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2})) << c.extravio << c.yaDetras;
+    EXPECT_EQ(vueltas, c.yaDetras ? 0 : 3) << c.extravio << c.yaDetras;
+    EXPECT_TRUE(cerrados.empty()) << c.extravio;
+    EXPECT_TRUE(ColaRed.isEmpty()) << c.extravio;
   }
 }
 

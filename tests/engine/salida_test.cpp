@@ -265,4 +265,34 @@ TEST_F(RepartoTest, AClienteTakesTheLeaderOnlyForAnActiveSeatAndClosesASenderTha
   EXPECT_TRUE(ColaRed.isEmpty());
 }
 
+// Before the lead the Administrador sends nothing a Cliente still waits for:
+// whatever comes first is dropped, nobody is closed, and the lead behind it
+// is taken at the same look.
+TEST_F(RepartoTest, AClienteDropsWhatComesBeforeTheLeadAndTakesTheLead) {
+  for (const char* extravio : {"050", "021", "033", "0620342"}) {
+    SetUp();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 2;
+    NumeroMano = 3;
+    Hooks.CargaDatosManoRed = [] { PonEnManos(kCuatroManos); };
+    std::vector<int> cerrados;
+    Hooks.RechazaMensajeRed = [&](vb::Integer o, const QString&) { cerrados.push_back(o); };
+    int puestos = 0;
+    alEsperar = [&] {
+      if (pasadas == 1) ManoRecibida = QStringLiteral("004");
+      if (pasadas == 4) {
+        Encola(QString::fromLatin1(extravio));
+        Encola(QStringLiteral("013"));
+        puestos = pasadas;
+      }
+    };
+    ReparteFichas();
+    EXPECT_EQ(JugadorSalida, 3) << extravio;
+    // The one pass after that look is the wait's own, made before it tests the seat.
+    EXPECT_EQ(pasadas, puestos + 1) << extravio << ": taken at the first look after it came";
+    EXPECT_TRUE(cerrados.empty()) << extravio;
+    EXPECT_TRUE(ColaRed.isEmpty()) << extravio;
+  }
+}
+
 }  // namespace

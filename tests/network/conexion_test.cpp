@@ -47,6 +47,7 @@
 #include "opciones.h"
 #include "panel_datos.h"
 #include "partida.h"
+#include "plazo.h"
 #include "reasoning.h"
 #include "record_file.h"
 #include "records_state.h"
@@ -92,6 +93,13 @@ QString ResumenDeMano() {
   const ResumenMano& m = ResumenesManos(NumeroMano);
   const int pareja = m.ParejaGanadora == 0 || GiroPuestos % 2 == 0 ? m.ParejaGanadora : 3 - m.ParejaGanadora;
   return t + QStringLiteral("|%1|%2").arg(pareja).arg(m.Puntos);
+}
+
+// The hand a match starts in as it is loaded: its number, whether it is
+// under way and the points kept for it.
+QString ManoCargada() {
+  const int puntos = NumeroMano >= 1 && NumeroMano <= ResumenesManos.ubound() ? ResumenesManos(NumeroMano).Puntos : 0;
+  return QStringLiteral("DATOS|%1|%2|%3").arg(NumeroMano).arg(ManoEnCurso ? 1 : 0).arg(puntos);
 }
 
 QString Controles() {
@@ -178,6 +186,7 @@ TEST(ClienteConexion, Corre) {
       Di(QStringLiteral("REANUDA|") + CodigoPartida);
       std::_Exit(0);
     }
+    Di(ManoCargada());
     DibujaDatosPartida();
   };
   JugarEnRed = vb::True;
@@ -469,6 +478,74 @@ TEST_F(Conexion, AMatchStoppedMidHandIsResumedFromEveryComputersWorkFile) {
   EXPECT_EQ(lineas.last().section(QLatin1Char('|'), 1, 1), codigo);
 }
 
+// Every computer stops once the first hand is over: the Administrador with
+// its "Continuar" showing, each Cliente past it, waiting for the next deal.
+// Taken up again, every computer starts past that hand, counted as it was,
+// and nothing of it is played again.
+TEST_F(Conexion, AMatchStoppedAtTheEndOfAHandIsTakenUpPastThatHandCountedAlikeEverywhere) {
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Lanza(0, "Pepe");
+  QString resumen;  // the first hand as this computer counted it
+  alEsperar = [&] {
+    if (!resumen.isEmpty() || NumeroMano != 1 || ManoEnCurso || !ManoFinalizada || !EsperaJugadorLocal) return;
+    resumen = ResumenDeMano();
+    for (auto& c : clientes) EXPECT_FALSE(c->Espera(QStringLiteral("MANO|1|")).isEmpty());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_FALSE(resumen.isEmpty());
+  for (auto& c : clientes) EXPECT_EQ(c->Con(QStringLiteral("MANO|1|")).value(0), resumen);
+  clientes.clear();
+  CierraConexiones();
+
+  // Started again, until the next hand is under way here.
+  lineas.clear();
+  cajas.clear();
+  QString cargada;
+  bool repetida = false;
+  const auto graba = Hooks.GrabaPartida;
+  Hooks.GrabaPartida = [&, graba](const QString& c, vb::Boolean solo) {
+    // A turn of the first hand played again saves the work file mid-hand.
+    if (c == QStringLiteral("888888888888") && ManoEnCurso && NumeroMano == 1) repetida = true;
+    graba(c, solo);
+  };
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (cargada.isEmpty()) cargada = ManoCargada();
+    dibuja();
+  };
+  bool parada = false;
+  alEsperar = [&] {
+    if (parada || NumeroMano != 2) return;
+    parada = true;
+    for (auto& c : clientes) EXPECT_FALSE(c->Espera(QStringLiteral("MANO|1|")).isEmpty());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Lanza(0, "Pepe");
+  ConectaYJuega();
+  ASSERT_TRUE(parada);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  const QString esperada = QStringLiteral("DATOS|1|0|") + resumen.section(QLatin1Char('|'), -1);
+  EXPECT_EQ(cargada, esperada);
+  EXPECT_FALSE(repetida);
+  EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))).value(0), resumen);
+  ASSERT_EQ(clientes.size(), 2u);
+  for (auto& c : clientes) {
+    EXPECT_EQ(c->Con(QStringLiteral("DATOS|")).value(0), esperada);
+    EXPECT_EQ(c->Con(QStringLiteral("MANO|")).value(0), resumen);
+    EXPECT_EQ(c->Con(QStringLiteral("ESPERA|1|")), QStringList()) << "no play of the first hand is awaited again";
+    EXPECT_EQ(c->Con(QStringLiteral("CAJA|Error")), QStringList());
+  }
+}
+
 TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
   ControlDelJuego(1) = ControlDelJuego(3) = 3;
   plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
@@ -650,6 +727,42 @@ TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClien
   EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
 
+// A Cliente's set-up takes its seat, then the start signal, from an
+// Administrador that sends something else before each: what comes first is
+// dropped and the wait goes on to the message it waits for.
+TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
+  usuario.stop();
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  QTcpServer administrador;
+  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  QTcpSocket* cliente = nullptr;
+  QByteArray identidad;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    cliente = administrador.nextPendingConnection();
+    // A decision and a leader, then the seat Norte.
+    cliente->write("VRT35050VRT35011VRT35032");
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
+      identidad += cliente->readAll();
+      // A play and another seat, then the start of a new match.
+      if (identidad.size() == 7 + 18) cliente->write("VRT350601532VRT35033VRT35021");
+    });
+  });
+  QTimer plazo;
+  plazo.setSingleShot(true);
+  QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
+  plazo.start(prueba::kPlazoMs);
+  ConectaJuegoRed();
+  plazo.stop();
+  EXPECT_EQ(JugarEnRed, vb::True);
+  EXPECT_EQ(ConexionAceptada, vb::True);
+  EXPECT_EQ(GiroPuestos, 2);
+  EXPECT_EQ(identidad.left(7), QByteArray("VRT3504"));
+  EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+  EXPECT_TRUE(ColaRed.isEmpty());
+  EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
 TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   ModoDeJuegoEnRed = 2;
   WSCliente_Error(10061, QStringLiteral("Connection refused"));
@@ -707,7 +820,8 @@ TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
   CarpetaDatos = d.path() + QLatin1Char('/');
   const QString nueves(18, QLatin1Char('9'));
   EXPECT_EQ(LeeIdentidadPartida(), nueves) << "no work file";
-  const auto escribe = [&](const QString& codigo, const QString& manos, const QString& jugadas, QChar giro) {
+  const auto escribe = [&](const QString& codigo, const QString& manos, const QString& jugadas, QChar giro,
+                           const QString& enCurso = QStringLiteral("-1")) {
     platform::RecordFile f(3730);
     QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
     ASSERT_TRUE(f.open(CarpetaDatos + QStringLiteral("888888888888.ddt")));
@@ -718,10 +832,18 @@ TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
     ASSERT_TRUE(f.write(1, cabecera));
     QString mano(3730, QLatin1Char(' '));
     mano.replace(5, 2, jugadas);
+    mano.replace(9, 2, enCurso);
     ASSERT_TRUE(f.write(manos.toInt() + 1, mano));
   };
   escribe(QStringLiteral("200901011200"), QStringLiteral("003"), QStringLiteral("17"), QLatin1Char('2'));
   EXPECT_EQ(LeeIdentidadPartida(), QStringLiteral("200901011200003172"));
+  // The same hand once over, after its 17th play: taken up past it.
+  escribe(QStringLiteral("200901011200"), QStringLiteral("003"), QStringLiteral("17"), QLatin1Char('2'),
+          QStringLiteral("0 "));
+  EXPECT_EQ(LeeIdentidadPartida(), QStringLiteral("200901011200003182"));
+  escribe(QStringLiteral("200901011200"), QStringLiteral("003"), QStringLiteral("99"), QLatin1Char('2'),
+          QStringLiteral("0 "));
+  EXPECT_EQ(LeeIdentidadPartida(), nueves) << "past play 99";
   escribe(QStringLiteral("2009O1011200"), QStringLiteral("003"), QStringLiteral("17"), QLatin1Char('2'));
   EXPECT_EQ(LeeIdentidadPartida(), nueves) << "a code that is no match code";
   escribe(QStringLiteral("200901011200"), QStringLiteral("003"), QStringLiteral(" 7"), QLatin1Char('2'));
