@@ -103,18 +103,22 @@ Caja Cierre(vb::Integer Cerro) {
       ++lineas;
     }
   }
-  int menor = 999;
-  for (int p = 1; p <= 4; ++p) {
-    if (EstadoDelJugador(p) != 1) continue;
-    if (Pips(p) < menor) {
-      menor = Pips(p);
-      GanadorMano = vb::fit16(p);
+  // In "Individual" the seat with fewest pips wins; in "Parejas" the pairs'
+  // sums decide, and a tie nobody scores leaves the hand without a winner.
+  if (!parejas) {
+    int menor = 999;
+    for (int p = 1; p <= 4; ++p) {
+      if (EstadoDelJugador(p) != 1) continue;
+      if (Pips(p) < menor) {
+        menor = Pips(p);
+        GanadorMano = vb::fit16(p);
+      }
     }
+    int conMenor = 0;
+    for (int p = 1; p <= 4; ++p)
+      if (EstadoDelJugador(p) == 1 && Pips(p) == menor) ++conMenor;
+    if (conMenor > 1) GanadorMano = 0;
   }
-  int conMenor = 0;
-  for (int p = 1; p <= 4; ++p)
-    if (EstadoDelJugador(p) == 1 && Pips(p) == menor) ++conMenor;
-  if (conMenor > 1) GanadorMano = 0;
 
   const bool empate = parejas ? Pips(2) + Pips(4) == Pips(1) + Pips(3) : GanadorMano == 0;
   if (empate) {
@@ -387,9 +391,10 @@ bool SigueSinRegistroDeMano() {
   if (NumeroMano >= 1) {
     const ResumenMano r = ResumenesManos(NumeroMano);
     JugadorSalida = r.Salida;
-    GanadorMano = r.Ganador;
     ParejaGanadoraMano = r.ParejaGanadora;
     NadieSeApunta = vb::toBool(ModoDeJuego != 2 ? r.ParejaGanadora == 0 : r.Ganador == 0);
+    // A hand nobody scored has no winner, whatever seat an older save named.
+    GanadorMano = NadieSeApunta ? vb::Integer{0} : r.Ganador;
   }
   ManoEnCurso = vb::False;
   ManoFinalizada = vb::True;

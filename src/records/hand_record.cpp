@@ -4,6 +4,7 @@
 #include "record_fields.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace registros;
 
@@ -117,7 +118,18 @@ std::optional<QString> Decodifica() {
   for (int i = 1; i <= guardadas && !l.Danado(); ++i) DecodificaJugada(l, i, Jugadas(i));
   if (l.Danado()) return l.Detalle();
 
+  const std::array<vb::Integer, 5> huecosLeidos{0, HuecosMano(1), HuecosMano(2), HuecosMano(3), HuecosMano(4)};
   if (!vb::step([] { RecalculaJugadas(); })) return QStringLiteral("Las jugadas de la mano no se pueden reproducir.");
+  // No deal on record (a refused record's stand-in, or a save before the deal
+  // ended): there is no play to rebuild the hands from, so they stay as saved.
+  if (NumeroJugada == 0 && !ManoEnCurso) {
+    for (int p = 1; p <= 4; ++p) {
+      HuecosMano(p) = huecosLeidos[static_cast<std::size_t>(p)];
+      FichasEnMano(p) = 0;
+      for (int h = 1; h <= HuecosMano(p); ++h)
+        if (Manos(p, h, 3) == 0) FichasEnMano(p) = vb::fit16(FichasEnMano(p) + 1);
+    }
+  }
   for (int p = 1; p <= 4; ++p) {
     if (HuecosMano(p) < 0 || HuecosMano(p) > kHuecosPorMano || FichasEnMano(p) < 0 || FichasEnMano(p) > HuecosMano(p))
       return QStringLiteral("Con estas jugadas el jugador %1 tendría %2 fichas en %3 huecos.")

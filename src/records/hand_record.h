@@ -15,7 +15,8 @@ bool CodificaDatosMano();
 
 // Reads record Mano + 1 of the open match file into RegistroMano and decodes
 // it into the current hand; the state that follows from the plays is rebuilt
-// by RecalculaJugadas. NumeroMano is not changed. A record that cannot be
+// by RecalculaJugadas, except the slots of a hand with no deal on record (no
+// play, not under way), which stay as saved. NumeroMano is not changed. A record that cannot be
 // read or does not hold together is refused through the message box: it
 // returns false and the hand in memory and the buffer stay as they were.
 bool LeeDatosMano(vb::Integer Mano, platform::RecordFile& Fichero);

@@ -401,19 +401,22 @@ TEST_F(EngineTest, ResumingWithNoDealOnRecordDealsFromTheLastFinishedHand) {
     int mano;
     std::vector<ResumenMano> resumenes;
     int manoRepartida, salida;
+    int turno = 1, sale = 1;  // TurnoDeSalida, EnCasoDeEmpateSale
   };
   const Caso casos[] = {
       {"hand 3 finished: hand 4 dealt, the lead passed on", 3, {{1, 1, 2, 10}, {2, 4, 1, 5}, {3, 3, 2, 9}}, 4, 4},
       {"hand 3 not finished: dealt again", 3, {{1, 1, 2, 10}, {2, 4, 1, 5}}, 3, 3},
       {"a tie nobody scores: the same seat leads", 2, {{1, 1, 2, 10}, {2, 2, 0, 0}}, 3, 2},
       {"no hand yet: hand 1", 0, {}, 1, -1},
+      // A pairs' tie nobody scores names no seat, even where an older save did.
+      {"a tie nobody scores, the winner leads: the same seat", 2, {{1, 1, 2, 10}, {2, 4, 0, 0}}, 3, 2, 3, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Reparte({1, 2, 3, 4}, 7);
     ModoDeJuego = 1;
-    TurnoDeSalida = 1;
-    EnCasoDeEmpateSale = 1;
+    TurnoDeSalida = static_cast<vb::Integer>(c.turno);
+    EnCasoDeEmpateSale = static_cast<vb::Integer>(c.sale);
     JugadorConNDobles = 1;
     PrimeraManoDeLaPartida = 1;
     SistemaDeReparto = 2;

@@ -2,6 +2,7 @@
 
 #include "drawing_state.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,6 +11,13 @@
 namespace {
 
 using MatchOperationsTest = FilesTest;
+
+// The first byte at which two files differ; -1 when they are the same.
+qsizetype Diferencia(const QByteArray& a, const QByteArray& b) {
+  for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) return i;
+  return a.size() == b.size() ? -1 : std::min(a.size(), b.size());
+}
 
 class SavedMatchTest : public FilesTest, public ::testing::WithParamInterface<MatchCase> {};
 
@@ -156,7 +164,8 @@ TEST_F(MatchOperationsTest, DamagedHandLeavesAnEmptyHand) {
 // A refused record: before anything can write over the file, a copy is kept
 // beside it under a name never read as a match, and one message says so and
 // what becomes of the match. A refused hand leaves no deal on record, which
-// is saved and read back without a message.
+// is saved and read back without a message, and saves the same bytes however
+// often the match is opened and saved again.
 TEST_F(MatchOperationsTest, ARefusedRecordKeepsTheFileAsideAndTheMatchGoesOnFromItsLastGoodState) {
   struct Caso {
     const char* nombre;
@@ -200,15 +209,48 @@ TEST_F(MatchOperationsTest, ARefusedRecordKeepsTheFileAsideAndTheMatchGoesOnFrom
     EXPECT_EQ(ManoEnCurso, vb::False);
     // Saved as it stands and opened again: nothing refused, and no second copy.
     GrabaPartida(CodigoPartida);
-    Restart();
-    messages.clear();
-    AbrePartida("200808141530");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(NumeroMano, 3);
-    EXPECT_EQ(NumeroJugada, 0);
+    const QByteArray guardado = Read("200808141530.ddt");
+    EXPECT_EQ(guardado.mid(3 * 3730 + 13, 8), "00000000") << "no slots in use";
+    for (int vez = 1; vez <= 2; ++vez) {
+      SCOPED_TRACE(vez);
+      Restart();
+      messages.clear();
+      AbrePartida("200808141530");
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(NumeroMano, 3);
+      EXPECT_EQ(NumeroJugada, 0);
+      EXPECT_EQ(HuecosMano(2), 0);
+      GrabaPartida(CodigoPartida);
+      EXPECT_EQ(Diferencia(Read("200808141530.ddt"), guardado), -1);
+    }
     EXPECT_EQ(Read(copia), bytes);
     EXPECT_EQ(Entries().filter(QString::fromUtf8("dañado")).size(), 1);
   }
+}
+
+// A match saved while its hand was being dealt (no play yet, the hand not
+// under way) reads back with the hands as dealt and saves the same bytes.
+TEST_F(MatchOperationsTest, AHandSavedDuringItsDealReadsBackAsSaved) {
+  Match(kMatchCases[0]);
+  NumeroJugada = 0;
+  ManoEnCurso = vb::False;
+  for (int p = 1; p <= 4; ++p) {
+    for (int h = 1; h <= HuecosMano(p); ++h) Manos(p, h, 3) = 0;
+    FichasEnMano(p) = HuecosMano(p);
+  }
+  // The last slot of seat 1 not dealt yet.
+  Manos(1, 7, 1) = Manos(1, 7, 2) = Manos(1, 7, 3) = 9;
+  FichasEnMano(1) = 6;
+  GrabaPartida(CodigoPartida);
+  const QByteArray guardado = Read("200808141530.ddt");
+  Restart();
+  AbrePartida("200808141530");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(HuecosMano(1), 7);
+  EXPECT_EQ(FichasEnMano(1), 6);
+  EXPECT_EQ(FichasEnMano(4), 7);
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Diferencia(Read("200808141530.ddt"), guardado), -1);
 }
 
 // The same damage opened twice makes one copy; a different one finds the next free name.

@@ -1,0 +1,162 @@
+// A blocked hand: who wins it under each rule for a tie, in both modes, what
+// its summary keeps, and who leads the next hand.
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "drawing_state.h"
+#include "fin_mano.h"
+#include "kit_state.h"
+#include "table_setup.h"
+
+namespace {
+
+struct Caso {
+  const char* nombre;
+  int modo;                    // ModoDeJuego: 1 "Parejas", 2 "Individual"
+  std::array<int, 5> pips;     // per seat 1..4; -1: the seat takes no part
+  int empate, sale, turno;     // GanadorSiHayEmpate, EnCasoDeEmpateSale, TurnoDeSalida
+  ResumenMano resumen;         // of the blocked hand
+  int final;                   // FinalMano
+  const char* linea;           // the tie's line in the "C i e r r e" box; "" for none
+  int siguiente;               // the leader of the next hand
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+// Seat 2 led and seat 3 closed. "Parejas": seats 2 and 4 (pair 1) hold 14,
+// seats 1 and 3 (pair 2) 14, and seat 4 alone holds fewest. "Individual":
+// seats 1 and 3 share the fewest.
+constexpr std::array<int, 5> kParejasEmpatadas{0, 7, 10, 7, 4};
+constexpr std::array<int, 5> kIndividualEmpatado{0, 5, 12, 5, 9};
+
+const Caso kCasos[] = {
+    {"pairs tie nobody scores, winner leads, lead passes on", 1, kParejasEmpatadas, 1, 2, 3, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"pairs tie nobody scores, winner leads, same seat", 1, kParejasEmpatadas, 1, 1, 3, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"pairs tie nobody scores, rotation, same seat", 1, kParejasEmpatadas, 1, 1, 1, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y sale el mismo jugador.", 2},
+    {"pairs tie nobody scores, rotation, lead passes on", 1, kParejasEmpatadas, 1, 2, 1, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y se corre el turno de salida.", 3},
+    {"pairs tie nobody scores, winning pair leads", 1, kParejasEmpatadas, 1, 2, 4, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"pairs tie nobody scores, losing pair leads", 1, kParejasEmpatadas, 1, 2, 5, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"pairs tie, the leading pair", 1, kParejasEmpatadas, 2, 2, 3, {2, 2, 1, 28}, 3,
+     "EMPATE -> Gana la pareja que salió.", 2},
+    {"pairs tie, the closing pair", 1, kParejasEmpatadas, 3, 2, 3, {2, 3, 2, 28}, 1,
+     "EMPATE -> Gana la pareja que cerró.", 3},
+    {"pairs tie, the pair that did not lead", 1, kParejasEmpatadas, 4, 2, 3, {2, 3, 2, 28}, 1,
+     "EMPATE -> Gana la pareja que no salió.", 3},
+    {"pairs tie, the pair that did not close", 1, kParejasEmpatadas, 5, 2, 3, {2, 4, 1, 28}, 3,
+     "EMPATE -> Gana la pareja que no cerró.", 4},
+    // Pair 1 holds 14, pair 2 16: the seat after the closer, of pair 1, wins.
+    {"pairs, the lower sum wins", 1, {0, 7, 10, 9, 4}, 1, 2, 3, {2, 4, 1, 30}, 3, "", 4},
+
+    {"single tie nobody scores, winner leads, lead passes on", 2, kIndividualEmpatado, 1, 2, 3, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"single tie nobody scores, winner leads, same seat", 2, kIndividualEmpatado, 1, 1, 3, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"single tie nobody scores, rotation, same seat", 2, kIndividualEmpatado, 1, 1, 1, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y sale el mismo jugador.", 2},
+    {"single tie nobody scores, rotation, lead passes on", 2, kIndividualEmpatado, 1, 2, 1, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y se corre el turno de salida.", 3},
+    {"single tie, the leader", 2, kIndividualEmpatado, 2, 2, 3, {2, 2, 0, 31}, 3,
+     "EMPATE -> Gana el jugador que salió.", 2},
+    {"single tie, the closer", 2, kIndividualEmpatado, 3, 2, 3, {2, 3, 0, 31}, 1,
+     "EMPATE -> Gana el jugador que cerró.", 3},
+    // The pairs' rules are not offered here, but a file may hold them.
+    {"single tie, a file's rule of the pair that did not lead", 2, kIndividualEmpatado, 4, 2, 3, {2, 3, 2, 31}, 1,
+     "EMPATE -> Gana la pareja que no salió.", 3},
+    {"single tie, a file's rule of the pair that did not close", 2, kIndividualEmpatado, 5, 2, 3, {2, 4, 1, 31}, 3,
+     "EMPATE -> Gana la pareja que no cerró.", 4},
+    {"single, the fewest pips win", 2, {0, 5, 12, 6, 9}, 1, 2, 3, {2, 1, 0, 32}, 3, "", 1},
+    // Seat 1 takes no part: its empty hand is not the fewest.
+    {"single of three seats", 2, {0, -1, 12, 5, 9}, 1, 2, 3, {2, 3, 0, 26}, 1, "", 3},
+};
+
+class ManoCerrada : public EngineTest, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
+  const Caso& c = GetParam();
+  Reparte({1, 2, 3, 4}, 7);
+  SaltoLinea = QStringLiteral("\r\n");
+  NumeroJugadores = 0;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = c.pips[p] >= 0 ? 1 : 2;
+    if (c.pips[p] >= 0) ++NumeroJugadores;
+    ControlDelJuego(p) = 2;
+    NombresJugadores(p) = QStringLiteral("J%1").arg(p);
+    // One tile held: its two faces make the seat's pips.
+    HuecosMano(p) = FichasEnMano(p) = c.pips[p] >= 0 ? 1 : 0;
+    Manos(p, 1, 1) = static_cast<vb::Integer>(c.pips[p] >= 0 ? c.pips[p] / 2 : 9);
+    Manos(p, 1, 2) = static_cast<vb::Integer>(c.pips[p] >= 0 ? c.pips[p] - c.pips[p] / 2 : 9);
+    Manos(p, 1, 3) = c.pips[p] >= 0 ? 0 : 9;
+  }
+  ModoDeJuego = static_cast<vb::Integer>(c.modo);
+  GanadorSiHayEmpate = static_cast<vb::Integer>(c.empate);
+  EnCasoDeEmpateSale = static_cast<vb::Integer>(c.sale);
+  TurnoDeSalida = static_cast<vb::Integer>(c.turno);
+  SistemaDeAnotacion = 2;
+  PuntosQueSeSuman = 1;
+  ParejaQueSeAnotaLosTantos = 1;
+  TantosDeLaPartida = 100;
+  SistemaDeReparto = 2;
+  JugadorConNDobles = 1;
+  PrimeraManoDeLaPartida = 1;
+  FichasPorJugador = 7;
+  NumeroMano = 2;
+  // Seat 2 led; seat 3 closed with 5-1 and holds the turn.
+  JugadorSalida = 2;
+  JugadorEnTurno = 3;
+  NumeroJugada = 2;
+  Jugadas(1) = {};
+  Jugadas(1).Jugador = 2;
+  Jugadas(1).Lado = 1;
+  Jugadas(1).ValorA = Jugadas(1).ValorB = 6;
+  Jugadas(1).Doble = vb::True;
+  Jugadas(2) = {};
+  Jugadas(2).Jugador = 3;
+  Jugadas(2).Lado = 1;
+  Jugadas(2).ValorA = 5;
+  Jugadas(2).ValorB = 1;
+  Jugadas(2).NoDoble = vb::True;
+
+  QString cierre;
+  bool finalDeJuego = false;
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
+    if (t == QStringLiteral("C i e r r e")) cierre = m;
+    if (t == QStringLiteral("Final de este juego")) finalDeJuego = true;
+    RespuestaMensaje = vb::True;
+  };
+  int final = -1;
+  Hooks.GrabaPartida = [&](const QString&, vb::Boolean) { final = FinalMano; };
+
+  ASSERT_TRUE(FinDeMano(false)) << "the next hand is dealt";
+  EXPECT_EQ(ResumenesManos(2), c.resumen);
+  EXPECT_EQ(final, c.final);
+  const QString linea = QString::fromUtf8(c.linea);
+  if (linea.isEmpty()) {
+    EXPECT_FALSE(cierre.contains(QStringLiteral("EMPATE"))) << cierre.toStdString();
+  } else {
+    EXPECT_TRUE(cierre.endsWith(QStringLiteral("\r\n") + linea)) << cierre.toStdString();
+  }
+  EXPECT_EQ(finalDeJuego, c.resumen.Puntos != 0) << "nobody scores: no box of the points";
+  EXPECT_EQ(NumeroMano, 3);
+  EXPECT_EQ(JugadorSalida, c.siguiente);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ManoCerrada, ::testing::ValuesIn(kCasos), [](const auto& info) {
+  std::string n;
+  for (const char* p = info.param.nombre; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+});
+
+}  // namespace
