@@ -16,6 +16,8 @@
 #include "settings.h"
 #include "settings_table.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,26 +28,16 @@ namespace {
 
 constexpr int kAnchoRegistroIni = 120;
 
-void Incidencia(int Numero) {
+// A settings file that is not there (53), or whose folder is not (76).
+void FaltaFichero(int Numero) {
   ErrorFichero = static_cast<vb::Integer>(Numero);
   // Where nothing can be written nothing is created, and start-up has said so.
-  const bool falta = Numero == kErrorFicheroNoEncontrado || Numero == kErrorRutaNoEncontrada;
-  if (falta && DatosSinEscritura) return;
-  QString texto;
-  switch (Numero) {
-    case kErrorDesbordamiento:
-      return;
-    case kErrorFicheroNoEncontrado:
-      texto = QStringLiteral(
-          "IDC 53: No se encuentra el fichero  de inicialización VRTES35.INI. Se ha creado automáticamente con los "
-          "valores establecidos por defecto.");
-      break;
-    case kErrorRutaNoEncontrada:
-      texto = QStringLiteral("IDC 76: No existe el fichero de inicialización VRTES35.INI");
-      break;
-    default:
-      texto = QStringLiteral("IDC ERROR %1").arg(Numero);
-  }
+  if (DatosSinEscritura) return;
+  const QString texto =
+      Numero == kErrorFicheroNoEncontrado
+          ? QStringLiteral("IDC 53: No se encuentra el fichero  de inicialización VRTES35.INI. Se ha creado "
+                           "automáticamente con los valores establecidos por defecto.")
+          : QStringLiteral("IDC 76: No existe el fichero de inicialización VRTES35.INI");
   AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"), texto, 3, 1);
 }
 
@@ -99,9 +91,8 @@ QString NombreVisible(const Ajuste& c) {
 }
 
 // A field that cannot be read takes its first-start value, never a value left
-// over from before the read, and one message names every such field (none
-// when the whole line is missing: its own message has said so).
-void LeeColumnas(bool Avisa) {
+// over from before the read, and one message names every such field.
+void LeeColumnas() {
   CodigoPartida = vb::fixedText(RegistroIni.left(12), 12);
   QStringList danados;
   int primerError = 0;
@@ -142,7 +133,7 @@ void LeeColumnas(bool Avisa) {
   // A blank address is no address: it takes the first-start one.
   IPAdministrador = RegistroIni.mid(82, 15);
   if (IPAdministrador.trimmed().isEmpty()) IPAdministrador = kIPPorDefecto;
-  if (danados.isEmpty() || !Avisa) return;
+  if (danados.isEmpty()) return;
   ErrorFichero = static_cast<vb::Integer>(primerError);
   const QString lista = danados.join(QStringLiteral(", "));
   const int lineas = std::min(12, 3 + static_cast<int>(lista.size()) / 40);
@@ -159,6 +150,24 @@ void ValoresPorDefecto() {
   IPAdministrador = kIPPorDefecto;
   for (const Ajuste* a : AjustesDelFichero())
     if (a->tipo == TipoAjuste::SeccionAnalisis) PonPorDefecto(*a);
+}
+
+// The code of the match file the data folder saved last (the exit saves the
+// match in progress, or the rules of the last one under "000000000000", after
+// the settings); empty when it holds none. The network work file is no match.
+QString PartidaMasReciente() {
+  QString codigo;
+  QDateTime cuando;
+  for (const QString& nombre : ListaDatos(QStringLiteral("????????????.ddt"))) {
+    const QString c = nombre.left(12);
+    if (!EsCodigoPartidaValido(c) || c == CodigoPartidaRed) continue;
+    const QDateTime t = QFileInfo(CarpetaDatos + nombre).lastModified();
+    if (codigo.isEmpty() || t > cuando || (t == cuando && c > codigo)) {
+      codigo = c;
+      cuando = t;
+    }
+  }
+  return codigo;
 }
 
 void Reparaciones() {
@@ -199,25 +208,41 @@ void CargaDatosIniciales() {
   ErrorFichero = 0;
   const QString ruta = RutaDatos(kNombreFicheroIni);
   QByteArray contenido;
-  if (const int error = LeeFichero(ruta, contenido)) Incidencia(error);
-  if (ErrorFichero == 0) {
-    if (const auto campo = PrimerCampo(platform::fromCp1252(contenido))) {
-      RegistroIni = *campo;
-    } else {
-      RegistroIni.clear();
-      Incidencia(kErrorFinDeFichero);
-    }
-    LeeColumnas(!RegistroIni.isEmpty());
-  } else {
+  const int lectura = LeeFichero(ruta, contenido);
+  const std::optional<QString> campo =
+      lectura == 0 ? PrimerCampo(platform::fromCp1252(contenido)) : std::optional<QString>();
+  bool sinCodigo = false;
+  if (lectura == kErrorFicheroNoEncontrado || lectura == kErrorRutaNoEncontrada) {
+    FaltaFichero(lectura);
     ValoresPorDefecto();
+  } else if (!campo || campo->isEmpty()) {
+    // Nothing to take from it: one box, as for a damaged line, and the match in progress is looked for.
+    ErrorFichero = static_cast<vb::Integer>(lectura != 0 ? lectura : kErrorFinDeFichero);
+    AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+                 QStringLiteral("IDC ERROR %1: ").arg(ErrorFichero) +
+                     (lectura != 0 ? QStringLiteral("No se puede leer el fichero de inicialización VRTES35.INI.")
+                                   : QStringLiteral("El fichero de inicialización VRTES35.INI está vacío.")) +
+                     QStringLiteral(" Se toman los valores establecidos por defecto."),
+                 3, 1);
+    RegistroIni.clear();
+    ValoresPorDefecto();
+    sinCodigo = true;
+  } else {
+    RegistroIni = *campo;
+    LeeColumnas();
+    sinCodigo = !EsCodigoPartidaValido(CodigoPartida);
   }
   Reparaciones();
 
+  // Settings that name no match: the one the folder saved last is taken up
+  // when it is still in progress.
+  const QString reciente = sinCodigo ? PartidaMasReciente() : QString();
+  if (!reciente.isEmpty()) CodigoPartida = reciente;
   // The caller's copy of the code comes back whatever the match set in it.
   const QString codigo = CodigoPartida;
   AbrePartida(codigo);
   CodigoPartida = codigo;
-  if (CodigoPartida == CodigoSinPartida) CierraPartida();
+  if (CodigoPartida == CodigoSinPartida || (!reciente.isEmpty() && !PartidaEnCurso)) CierraPartida();
 }
 
 void GuardaDatosIniciales() {

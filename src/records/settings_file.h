@@ -10,7 +10,9 @@ inline const QString kNombreFicheroIni = QStringLiteral("VrTes35.ini");
 
 // Reads the settings file once at start-up (defaults when it is missing,
 // repairs of out-of-range columns), reports each fault in the message box,
-// then opens the match it names, and closes it when that is no match.
+// then opens the match it names, and closes it when that is no match. A file
+// that cannot be read, or holds nothing or no match code, names no match:
+// the match file saved last is taken up when it is in progress.
 void CargaDatosIniciales();
 
 // Settles a modified archived match, writes the settings file (the code
