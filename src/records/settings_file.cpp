@@ -7,6 +7,7 @@
 #include "file_errors.h"
 #include "files_state.h"
 #include "game_state.h"
+#include "header_record.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "match_files.h"
@@ -17,6 +18,7 @@
 #include "settings_table.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -152,22 +154,43 @@ void ValoresPorDefecto() {
     if (a->tipo == TipoAjuste::SeccionAnalisis) PonPorDefecto(*a);
 }
 
-// The code of the match file the data folder saved last (the exit saves the
-// match in progress, or the rules of the last one under "000000000000", after
-// the settings); empty when it holds none. The network work file is no match.
-QString PartidaMasReciente() {
+// The code of the match file that folder Carpeta saved last (the exit saves
+// the match in progress, or the rules of the last one under "000000000000",
+// after the settings); empty when it holds none. The network work file is no match.
+QString PartidaMasReciente(const QString& Carpeta) {
   QString codigo;
   QDateTime cuando;
-  for (const QString& nombre : ListaDatos(QStringLiteral("????????????.ddt"))) {
+  for (const QString& nombre : QDir(Carpeta).entryList(QStringList{QStringLiteral("????????????.ddt")}, QDir::Files)) {
     const QString c = nombre.left(12);
     if (!EsCodigoPartidaValido(c) || c == CodigoPartidaRed) continue;
-    const QDateTime t = QFileInfo(CarpetaDatos + nombre).lastModified();
+    const QDateTime t = QFileInfo(Carpeta + nombre).lastModified();
     if (codigo.isEmpty() || t > cuando || (t == cuando && c > codigo)) {
       codigo = c;
       cuando = t;
     }
   }
   return codigo;
+}
+
+// The entry of Carpeta named Nombre whatever its case; empty when none.
+QString BuscaEn(const QString& Carpeta, const QString& Nombre) {
+  for (const QString& e : QDir(Carpeta).entryList(QDir::Files | QDir::Hidden))
+    if (e.compare(Nombre, Qt::CaseInsensitive) == 0) return Carpeta + e;
+  return {};
+}
+
+// Whether the match file at Ruta holds a match in progress; the header is
+// read aside, the state and the message box are left alone.
+bool EnCursoEnFichero(const QString& Ruta) {
+  Respaldo respaldo;
+  GuardaCabecera(respaldo);
+  respaldo.Guarda(RegistroGeneral);
+  RechazosRetenidos retenidos;
+  platform::RecordFile fichero(kLongitudRegistro);
+  const bool enCurso = fichero.open(Ruta, platform::RecordFile::Mode::ReadOnly) && LeeDatosGenerales(fichero) &&
+                       PartidaEnCurso != vb::False;
+  respaldo.Restaura();
+  return enCurso;
 }
 
 void Reparaciones() {
@@ -236,13 +259,28 @@ void CargaDatosIniciales() {
 
   // Settings that name no match: the one the folder saved last is taken up
   // when it is still in progress.
-  const QString reciente = sinCodigo ? PartidaMasReciente() : QString();
+  const QString reciente = sinCodigo ? PartidaMasReciente(CarpetaDatos) : QString();
   if (!reciente.isEmpty()) CodigoPartida = reciente;
   // The caller's copy of the code comes back whatever the match set in it.
   const QString codigo = CodigoPartida;
   AbrePartida(codigo);
   CodigoPartida = codigo;
   if (CodigoPartida == CodigoSinPartida || (!reciente.isEmpty() && !PartidaEnCurso)) CierraPartida();
+}
+
+QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso) {
+  QString codigo;
+  QByteArray contenido;
+  const QString ajustes = BuscaEn(Carpeta, kNombreFicheroIni);
+  if (!ajustes.isEmpty() && LeeFichero(ajustes, contenido) == 0) {
+    if (const auto campo = PrimerCampo(platform::fromCp1252(contenido))) codigo = campo->left(12);
+  }
+  if (!EsCodigoPartidaValido(codigo)) codigo = PartidaMasReciente(Carpeta);
+  if (EnCurso) {
+    const QString ruta = codigo.isEmpty() ? QString() : BuscaEn(Carpeta, codigo + QStringLiteral(".ddt"));
+    *EnCurso = EsCodigoFecha(codigo) && !ruta.isEmpty() && EnCursoEnFichero(ruta);
+  }
+  return codigo;
 }
 
 void GuardaDatosIniciales() {

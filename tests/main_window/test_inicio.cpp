@@ -26,7 +26,9 @@
 #include "data_files.h"
 #include "events.h"
 #include "inicio.h"
+#include "game_state.h"
 #include "kit_state.h"
+#include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "puntero_state.h"
@@ -221,6 +223,41 @@ TEST_F(Arranque, ADataFolderThatCannotBeWrittenIsFoundAtStart) {
       << textos[0].toStdString();
   Escribible(propia);
   Escribible(Programa() + "Datos/");
+}
+
+// The match in progress in a data folder that can no longer be written comes
+// along into the per-user folder (the user's own tests play it on); when it cannot
+// be copied, the box says so and that it is still in the folder left behind.
+TEST_F(Arranque, AMatchInProgressThatCannotBeBroughtAlongIsToldOf) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  const QString codigo = QStringLiteral("200901011000");
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VR_MUESTRAS_DATOS "/200805281013.DDT"), datos + codigo + ".ddt"));
+  // A sample match left in progress at the exit, by the game's own writers.
+  CarpetaDatos = datos;
+  AbrePartida(codigo, vb::True);
+  CodigoPartida = codigo;
+  PartidaEnCurso = vb::True;
+  FechaFinPartida = QString(12, QLatin1Char(' '));
+  GuardaDatosIniciales();
+  const QByteArray guardada = Lee(datos + codigo + ".ddt");
+  ASSERT_EQ(Lee(Ajustes(datos)).mid(1, 12), codigo.toLatin1());
+  SoloLectura(datos);
+  HooksRegistros.FalloEscritura = [&](const QString& ruta) {
+    return ruta == Usuario() + "vrtes35/Datos/" + codigo + ".ddt" ? ENOSPC : 0;
+  };
+  ASSERT_TRUE(MainDesde(programa.path()));
+  Escribible(datos);
+  EXPECT_EQ(CarpetaDatos, Usuario() + "vrtes35/Datos/");
+  const int i = titulos.indexOf(QStringLiteral("Carpeta de datos"));
+  ASSERT_GE(i, 0) << titulos.join(", ").toStdString();
+  EXPECT_TRUE(textos[i].endsWith(QString::fromUtf8(
+      "La partida en curso no se ha podido copiar a la nueva carpeta (error 61) y sigue guardada en la carpeta "
+      "anterior. Las partidas de la carpeta anterior no se mostrarán en el Histórico.")))
+      << textos[i].toStdString();
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
+  EXPECT_EQ(Lee(datos + codigo + ".ddt"), guardada);
 }
 
 // The probe makes a real file and removes it. When no folder takes one, the
