@@ -263,6 +263,7 @@ int BorraFichero(const QString& Ruta) {
 }
 
 int BorraFicheroDatos(const QString& Nombre) {
+  if (DatosSinEscritura) return kErrorPermisoDenegado;
   int error = 0;
   for (const QString& e : Entradas()) {
     if (!MismoNombre(e, Nombre)) continue;

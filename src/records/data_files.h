@@ -57,7 +57,8 @@ void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto,
 // name, under the first free of ".dañado2", ".dañado3" and so on. A copy with
 // the same bytes already there is kept as it is. Copia gets the name used.
 int ApartaFicheroDanado(const QString& Nombre, QString& Copia);
-// Removes data file Nombre under every spelling; a file already gone is no failure.
+// Removes data file Nombre under every spelling; a file already gone is no
+// failure. Nothing is removed while DatosSinEscritura is set.
 int BorraFicheroDatos(const QString& Nombre);
 // Removes the file at Ruta; a file already gone is no failure.
 int BorraFichero(const QString& Ruta);
