@@ -234,7 +234,9 @@ TEST_F(Arranque, AMatchInProgressThatCannotBeBroughtAlongIsToldOf) {
   const QString codigo = QStringLiteral("200901011000");
   ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
   ASSERT_TRUE(QFile::copy(QStringLiteral(VR_MUESTRAS_DATOS "/200805281013.DDT"), datos + codigo + ".ddt"));
-  // A sample match left in progress at the exit, by the game's own writers.
+  // A sample match left in progress at the exit, by the game's own writers
+  // (from the program-start state: an earlier start may have left nothing writable).
+  ReiniciaEstado();
   CarpetaDatos = datos;
   AbrePartida(codigo, vb::True);
   CodigoPartida = codigo;
