@@ -2,10 +2,11 @@
 // The history window `historic`: the archive of the matches saved in the
 // data folder. It lists them a page at a time on a ring-binder sheet and lets
 // the user continue an unfinished one, look through the hands of one, delete
-// one, or go back to the table with a hand of one loaded (a copy cut at that
-// hand, under a code of its own). It reads each listed match into the shared
-// match state, so it saves the current match when it opens and reloads it
-// when it closes, unless it closes with a resume request.
+// one (unless nothing can be written in the data folder), or go back to the
+// table with a hand of one loaded (a copy cut at that hand, under a code of
+// its own). It reads each listed match into the shared match state, so it
+// saves the current match when it opens and reloads it when it closes,
+// unless it closes with a resume request.
 //
 // A match file is named only from the folder's listing: a name of twelve
 // digits and ".ddt", whose header holds that same code. A file that cannot be

@@ -95,7 +95,7 @@ void historic::ListaPartidas() {
       // Nothing of the file is shown, neither its data nor the data of the
       // match read before it; only its deletion is offered.
       TextoLinea(l) = QStringLiteral("No se puede leer el fichero %1").arg(nombre);
-      LineaBorrable(l) = vb::toBool(nombre.left(12) != CodigoACargar);
+      LineaBorrable(l) = vb::toBool(nombre.left(12) != CodigoACargar && !DatosSinEscritura);
       vb::step([&] {
         Centra(s, 178, y, QStringLiteral("Fichero ilegible"), kGris);
         Centra(s, 178, y + 15, nombre, kGris);
@@ -110,7 +110,8 @@ void historic::ListaPartidas() {
     if (NumeroMesa != 0) texto += QStringLiteral("  Mesa: %1").arg(NumeroMesa);
     TextoLinea(l) = texto;
     LineaContinuable(l) = vb::toBool(PartidaEnCurso && CodigoPartida != CodigoACargar);
-    LineaBorrable(l) = vb::toBool(CodigoPartida != CodigoACargar);
+    // Where nothing can be written nothing can be deleted either: no line offers it.
+    LineaBorrable(l) = vb::toBool(CodigoPartida != CodigoACargar && !DatosSinEscritura);
 
     // The last hand tells whether it is still being played; a hand record
     // that cannot be read counts as finished, so that no earlier file's hand
@@ -206,7 +207,7 @@ void historic::ListaPartidas() {
 
     vb::step([&] {
       Icono(s, 257, 30, 517, y + 1);
-      if (CodigoPartida != CodigoACargar) Icono(s, 227, 30, 557, y + 1);
+      if (LineaBorrable(l)) Icono(s, 227, 30, 557, y + 1);
     });
     y += kPaso;
   }

@@ -30,6 +30,7 @@
 #include "partida.h"
 #include "player_state.h"
 #include "puntero_state.h"
+#include "records_state.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -152,10 +153,19 @@ void Salir() {
   }
   RespuestaMensaje = vb::True;
   if (PartidaEnCurso) {
-    Pregunta(titulo,
-             JugarEnRed ? QStringLiteral("¿Desea salir del programa y abandonar la partida en red?")
-                        : QStringLiteral("¿Desea abandonar el programa para continuar en otro momento?"),
-             2, kBotonesAceptarCancelar);
+    // Where nothing can be written, the match cannot be kept to go on with later.
+    if (JugarEnRed) {
+      Pregunta(titulo, QStringLiteral("¿Desea salir del programa y abandonar la partida en red?"), 2,
+               kBotonesAceptarCancelar);
+    } else if (DatosSinEscritura) {
+      Pregunta(titulo,
+               QStringLiteral("¿Desea abandonar el programa? Como no se puede escribir en la carpeta de datos, lo "
+                              "jugado en esta sesión no se guardará."),
+               3, kBotonesAceptarCancelar);
+    } else {
+      Pregunta(titulo, QStringLiteral("¿Desea abandonar el programa para continuar en otro momento?"), 2,
+               kBotonesAceptarCancelar);
+    }
   }
   if (!RespuestaMensaje) return;
   if (RepartiendoManual) {

@@ -18,6 +18,7 @@
 #include "drawing_state.h"
 #include "espera.h"
 #include "events.h"
+#include "file_errors.h"
 #include "game_state.h"
 #include "hooks.h"
 #include "import_dim.h"
@@ -80,8 +81,12 @@ bool SePuedeEscribir(const QString& Carpeta) {
 }
 
 // The folder the start-up left because it could not be written, when the
-// per-user folder takes its place for the first time: the start says so.
+// per-user folder takes its place for the first time: the start says so,
+// and what became of the match in progress there.
 QString CarpetaAbandonada;
+enum class PartidaTraida { Ninguna, Copiada, NoCopiada };
+PartidaTraida Traida = PartidaTraida::Ninguna;
+int ErrorTraida = 0;
 
 // A folder for this user alone; one that already exists is kept as it is.
 void CreaCarpetaPrivada(const QString& Carpeta) {
@@ -103,6 +108,42 @@ void CopiaMuestras(const QString& Origen) {
       QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     }
   }
+}
+
+// The settings of the folder left behind and the match a start there takes
+// up come into the per-user folder, after the samples (the match is then the
+// file saved last there), so that the start goes on with that match.
+void TraeAjustesYPartida(const QString& Origen) {
+  QByteArray datos;
+  const QString ajustes = BuscaSinMayusculas(Origen, kNombreFicheroIni);
+  // Each under the name it had there.
+  if (!ajustes.isEmpty() && registros::LeeFichero(ajustes, datos) == 0)
+    registros::GrabaFicheroDatos(QFileInfo(ajustes).fileName(), datos);
+  bool enCurso = false;
+  const QString codigo = PartidaDeLaCarpeta(Origen, &enCurso);
+  if (codigo.isEmpty()) return;
+  const QString fuente = BuscaSinMayusculas(Origen, codigo + QStringLiteral(".ddt"));
+  int error = fuente.isEmpty() ? registros::kErrorFicheroNoEncontrado : registros::LeeFichero(fuente, datos);
+  if (error == 0) error = registros::GrabaFicheroDatos(QFileInfo(fuente).fileName(), datos);
+  if (!enCurso) return;
+  Traida = error == 0 ? PartidaTraida::Copiada : PartidaTraida::NoCopiada;
+  ErrorTraida = error;
+}
+
+QString NotaPartidaTraida() {
+  switch (Traida) {
+    case PartidaTraida::Copiada:
+      return QStringLiteral("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó. Las demás "
+                            "partidas de la carpeta anterior no se mostrarán en el Histórico.");
+    case PartidaTraida::NoCopiada:
+      return QStringLiteral("La partida en curso no se ha podido copiar a la nueva carpeta (error %1) y sigue "
+                            "guardada en la carpeta anterior. Las partidas de la carpeta anterior no se mostrarán en "
+                            "el Histórico.")
+          .arg(ErrorTraida);
+    case PartidaTraida::Ninguna:
+      break;
+  }
+  return QStringLiteral("Las partidas de la carpeta anterior no se mostrarán en el Histórico.");
 }
 
 QString TresCifras(int n) { return QStringLiteral("%1").arg(n, 3); }
@@ -159,6 +200,7 @@ void EligeCarpetaDatos() {
   QDir::setCurrent(CarpetaPrograma);
   DatosSinEscritura = vb::False;
   CarpetaAbandonada.clear();
+  Traida = PartidaTraida::Ninguna;
   // The data folder is tried too: one that cannot be written (read-only, a
   // full disk) would lose everything at the exit.
   if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) return;
@@ -190,6 +232,7 @@ void EligeCarpetaDatos() {
   if (BuscaSinMayusculas(CarpetaPrograma, QStringLiteral("EjemploImportacion01.dim")).isEmpty()) {
     CopiaMuestras(origen);
   }
+  if (!CarpetaAbandonada.isEmpty()) TraeAjustesYPartida(datos);
 }
 
 void ConectaHooksRegistros() {
@@ -275,8 +318,8 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
                          QDir::toNativeSeparators(CarpetaAbandonada) + SaltoLinea + SaltoLinea +
                          QStringLiteral("Los ajustes y las partidas se guardarán a partir de ahora en la carpeta") +
                          SaltoLinea + QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
-                         QStringLiteral("Las partidas de la carpeta anterior no se mostrarán en el Histórico."),
-                     8, kBotonesSalir, 0);
+                         NotaPartidaTraida(),
+                     Traida == PartidaTraida::Ninguna ? 8 : 10, kBotonesSalir, 0);
     }
     const qint64 libre = registros::EspacioLibre(CarpetaDatos);
     if (libre >= 0 && libre < registros::EspacioMinimo()) {

@@ -38,9 +38,11 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable);
 // CarpetaDatos (one still to be made is made for the probe and removed
 // again); otherwise moves both to the user's own data folder (created for
 // that user alone) and seeds it once with the sample files found beside the
-// executable. When that cannot be written either, DatosSinEscritura is set
-// and the folders are those of the player's own settings: the per-user ones
-// once they hold settings, else the installation's.
+// executable; used for the first time, it gets the settings of the data
+// folder it replaces and the match a start there would take up. When that
+// cannot be written either, DatosSinEscritura is set and the folders are
+// those of the player's own settings: the per-user ones once they hold
+// settings, else the installation's.
 void EligeCarpetaDatos();
 
 // The user's data folder of the desktop conventions, with a trailing

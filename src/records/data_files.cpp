@@ -6,21 +6,18 @@
 #include "records_hooks.h"
 #include "records_state.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QSysInfo>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -266,6 +263,7 @@ int BorraFichero(const QString& Ruta) {
 }
 
 int BorraFicheroDatos(const QString& Nombre) {
+  if (DatosSinEscritura) return kErrorPermisoDenegado;
   int error = 0;
   for (const QString& e : Entradas()) {
     if (!MismoNombre(e, Nombre)) continue;
@@ -276,52 +274,164 @@ int BorraFicheroDatos(const QString& Nombre) {
 }
 
 namespace {
-std::unique_ptr<QLockFile>& Bloqueo() {
-  static std::unique_ptr<QLockFile> b;
-  return b;
+
+// The lock of the data folder is the file .VrTes35.lock held open with an
+// exclusive flock for the whole session. The system lets a flock go when its
+// process ends, however it ends, so a lock file that nobody holds belongs to
+// a copy that has gone, whoever ran it, and one that is held belongs to a
+// live copy of this computer (or of another one whose disk shares its
+// locks). What the file says (process, program, computer, one a line, as
+// QLockFile writes them) only tells which computer wrote it, for a disk that
+// another computer may be using. Every step of taking the lock leaves a file
+// that the next start judges by its flock alone: a start cut short at any
+// point leaves nothing held.
+struct Cerrojo {
+  int fd = -1;
+  QString ruta;
+  ~Cerrojo() { Suelta(); }
+  void Suelta();
+};
+
+Cerrojo& CerrojoDatos() {
+  static Cerrojo c;
+  return c;
 }
+
+void Paso(PasoBloqueo p) { platform::fire(HooksRegistros.PasoBloqueo, static_cast<int>(p)); }
+
+QString EsteEquipo() { return QSysInfo::machineHostName(); }
+
+// Whether the open file fd is still the one named Ruta: a lock released and
+// removed between its open and its flock is no lock any more.
+bool EsElFichero(int fd, const QByteArray& ruta) {
+  struct stat abierto, nombrado;
+  return ::fstat(fd, &abierto) == 0 && ::lstat(ruta.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
+         abierto.st_ino == nombrado.st_ino;
+}
+
+// The computer the lock file names (its third line); empty when it names none.
+QString EquipoEscrito(int fd) {
+  char texto[1024];
+  const ssize_t n = ::pread(fd, texto, sizeof texto, 0);
+  if (n <= 0) return {};
+  // Only a whole line counts: a file cut short names no computer.
+  const QList<QByteArray> lineas = QByteArray(texto, n).split('\n');
+  return lineas.size() >= 4 ? QString::fromUtf8(lineas[2]) : QString();
+}
+
+bool DeOtroEquipo(const QString& Equipo) { return !Equipo.isEmpty() && Equipo != EsteEquipo(); }
+
+QByteArray ContenidoBloqueo() {
+  const QString programa = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+  return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programa.toUtf8() + '\n' +
+         EsteEquipo().toUtf8() + '\n';
+}
+
+void Cerrojo::Suelta() {
+  if (fd < 0) return;
+  const QByteArray nombre = QFile::encodeName(ruta);
+  // Another computer's copy may have been let take the folder over meanwhile: its file stays.
+  if (EsElFichero(fd, nombre)) ::unlink(nombre.constData());
+  Paso(PasoBloqueo::Borrado);
+  ::close(fd);
+  fd = -1;
+  ruta.clear();
+}
+
+// Takes the lock file at Ruta. Toma: the player has said that the copy of
+// another computer which holds it has ended.
+BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
+  const QByteArray ruta = QFile::encodeName(Ruta);
+  for (int vuelta = 0; vuelta < 8; ++vuelta) {
+    bool escribible = true;
+    int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && errno == EACCES) {
+      // Another user's lock file: it can still be looked at, and held.
+      escribible = false;
+      fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    if (fd < 0) {
+      if (errno != EACCES || !QFileInfo::exists(Ruta)) return BloqueoDatos::SinBloqueo;
+      // Not even readable: nothing here tells whether it is held.
+      if (!Toma) {
+        if (Equipo) *Equipo = EsteEquipo();
+        return BloqueoDatos::Ajeno;
+      }
+      if (::unlink(ruta.constData()) != 0) return BloqueoDatos::SinBloqueo;
+      continue;
+    }
+    Paso(PasoBloqueo::Abierto);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const QString equipo = EquipoEscrito(fd);
+      ::close(fd);
+      // Held: a copy that is running, whoever runs it.
+      if (!DeOtroEquipo(equipo)) return BloqueoDatos::EnUso;
+      if (!Toma) {
+        if (Equipo) *Equipo = equipo;
+        return BloqueoDatos::Ajeno;
+      }
+      // Held from another computer that the player says has ended: its file goes.
+      if (::unlink(ruta.constData()) != 0 && errno != ENOENT) return BloqueoDatos::SinBloqueo;
+      continue;
+    }
+    Paso(PasoBloqueo::Retenido);
+    if (!EsElFichero(fd, ruta)) {
+      ::close(fd);
+      continue;
+    }
+    // Nobody holds it. A copy of this computer that wrote it has ended; one
+    // of another computer may still run there, and the player decides.
+    if (const QString equipo = EquipoEscrito(fd); DeOtroEquipo(equipo) && !Toma) {
+      ::close(fd);
+      if (Equipo) *Equipo = equipo;
+      return BloqueoDatos::Ajeno;
+    }
+    if (!escribible) {
+      // Replaced by a file of this user's where the folder allows it; else held as it is.
+      if (::unlink(ruta.constData()) == 0) {
+        ::close(fd);
+        continue;
+      }
+    } else {
+      // What it says goes with what was there; a failure here leaves the flock, which is the lock.
+      if (::ftruncate(fd, 0) == 0) {
+        Paso(PasoBloqueo::Vaciado);
+        if (EscribeTodo(fd, ContenidoBloqueo()) == 0) {
+          Paso(PasoBloqueo::Escrito);
+          ::fdatasync(fd);
+          Paso(PasoBloqueo::Sincronizado);
+        }
+      }
+      // Readable by other users, whose copies judge it by its flock.
+      ::fchmod(fd, 0644);
+    }
+    Cerrojo& c = CerrojoDatos();
+    c.fd = fd;
+    c.ruta = Ruta;
+    // What the lock of earlier versions left while taking over a lock.
+    BorraTemporalAbandonado(Ruta + QStringLiteral(".rmlock"));
+    return BloqueoDatos::Propio;
+  }
+  // Taken and let go again and again meanwhile by other starts.
+  return BloqueoDatos::EnUso;
+}
+
 }  // namespace
 
 BloqueoDatos BloqueaCarpetaDatos(QString* Equipo) {
   const QString ruta = CarpetaDatos + kNombreBloqueo;
-  std::unique_ptr<QLockFile>& b = Bloqueo();
-  if (b && b->fileName() == ruta && b->isLocked()) return BloqueoDatos::Propio;
-  b = std::make_unique<QLockFile>(ruta);
-  // Held for the whole session: only a lock whose process has ended is stale, whatever its age.
-  b->setStaleLockTime(0);
-  if (b->tryLock(0)) return BloqueoDatos::Propio;
-  // A lock file that names no process (cut short by a power failure) would
-  // refuse every start for ever; once it is not being written any more, it goes.
-  const QDateTime escrito = QFileInfo(ruta).lastModified();
-  if (b->error() == QLockFile::LockFailedError && !b->getLockInfo(nullptr, nullptr, nullptr) && escrito.isValid() &&
-      qAbs(escrito.msecsTo(QDateTime::currentDateTime())) > 5000 && b->removeStaleLockFile() && b->tryLock(0))
-    return BloqueoDatos::Propio;
-  const bool enUso = b->error() == QLockFile::LockFailedError;
-  // Only a process of this computer can be looked at: a lock from another
-  // one, or of a process this user may not look at, is the player's to judge.
-  qint64 pid = 0;
-  QString equipo, programa;
-  BloqueoDatos resultado = enUso ? BloqueoDatos::EnUso : BloqueoDatos::SinBloqueo;
-  if (enUso && b->getLockInfo(&pid, &equipo, &programa)) {
-    const bool otroEquipo = !equipo.isEmpty() && equipo != QSysInfo::machineHostName();
-    const bool sinComprobar = pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == EPERM;
-    if (otroEquipo || sinComprobar) {
-      resultado = BloqueoDatos::Ajeno;
-      if (Equipo) *Equipo = equipo.isEmpty() ? QSysInfo::machineHostName() : equipo;
-    }
-  }
-  b.reset();
-  return resultado;
+  Cerrojo& c = CerrojoDatos();
+  if (c.fd >= 0 && c.ruta == ruta) return BloqueoDatos::Propio;
+  c.Suelta();
+  return Bloquea(ruta, false, Equipo);
 }
 
 BloqueoDatos TomaCarpetaDatos() {
   LiberaCarpetaDatos();
-  const QString ruta = CarpetaDatos + kNombreBloqueo;
-  if (::unlink(QFile::encodeName(ruta).constData()) != 0 && errno != ENOENT) return BloqueoDatos::SinBloqueo;
-  return BloqueaCarpetaDatos();
+  return Bloquea(CarpetaDatos + kNombreBloqueo, true, nullptr);
 }
 
-void LiberaCarpetaDatos() { Bloqueo().reset(); }
+void LiberaCarpetaDatos() { CerrojoDatos().Suelta(); }
 
 std::optional<long long> NumeroEntero(const QString& Texto) {
   qsizetype a = 0, b = Texto.size();

@@ -57,25 +57,33 @@ void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto,
 // name, under the first free of ".dañado2", ".dañado3" and so on. A copy with
 // the same bytes already there is kept as it is. Copia gets the name used.
 int ApartaFicheroDanado(const QString& Nombre, QString& Copia);
-// Removes data file Nombre under every spelling; a file already gone is no failure.
+// Removes data file Nombre under every spelling; a file already gone is no
+// failure. Nothing is removed while DatosSinEscritura is set.
 int BorraFicheroDatos(const QString& Nombre);
 // Removes the file at Ruta; a file already gone is no failure.
 int BorraFichero(const QString& Ruta);
 
 // One copy of the program at a time uses a data folder. Locks CarpetaDatos
-// for this process until it ends or locks another folder; the lock of a
-// process of this computer that has ended is taken over. EnUso: a copy that
-// is still running holds it. Ajeno: the lock was written on another computer
-// (a folder on a removable or shared disk), or names a process that cannot
-// be checked; Equipo gets the computer it names. SinBloqueo: no lock can be
-// made there (a folder that cannot be written).
+// for this process until it ends or locks another folder. A lock is judged
+// by whether a running process holds it, not by what it says: one held on
+// this computer is EnUso whoever runs the copy, and one that nobody holds
+// (its copy has ended, or was cut short while taking the lock) is taken over
+// at once. Ajeno: the lock was written on another computer (a folder on a
+// removable or shared disk), which may still be running there, or it cannot
+// even be read; Equipo gets the computer it names (this one for a lock that
+// cannot be read). SinBloqueo: no lock can be made there (a folder that
+// cannot be written).
 enum class BloqueoDatos { Propio, EnUso, Ajeno, SinBloqueo };
 BloqueoDatos BloqueaCarpetaDatos(QString* Equipo = nullptr);
 // Takes the data folder over from the lock that holds it, as the player chose
-// for one that could not be judged: Propio, or how locking failed.
+// for one of another computer: Propio, or how locking failed.
 BloqueoDatos TomaCarpetaDatos();
 // Lets the data folder go, before the process ends.
 void LiberaCarpetaDatos();
+// The steps of taking and letting go the lock, where HooksRegistros.PasoBloqueo
+// is called: the file open (made when missing), held, emptied, written and on
+// disk; and, letting go, the file removed but still held.
+enum class PasoBloqueo { Abierto = 1, Retenido, Vaciado, Escrito, Sincronizado, Borrado };
 
 // A whole number as the text files hold it: blanks around, an optional sign
 // and digits. Nothing for anything else.

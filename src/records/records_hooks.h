@@ -29,11 +29,14 @@ struct RecordsHooks {
   // disk of Carpeta (negative: unknown). Empty, the system answers.
   std::function<int(const QString& Ruta)> FalloEscritura;
   std::function<qint64(const QString& Carpeta)> EspacioLibre;
+  // Each step of taking the data folder's lock (a registros::PasoBloqueo),
+  // for the tests that cut a start short there.
+  std::function<void(int Paso)> PasoBloqueo;
 };
 
 #define VR_HOOKS_RECORDS(X)                                                                                  \
   X(MesaSinPartida) X(ValorSeccionAnalisis) X(PoneSeccionAnalisis) X(DescargaCareta) X(TituloControl) \
-      X(FalloEscritura) X(EspacioLibre)
+      X(FalloEscritura) X(EspacioLibre) X(PasoBloqueo)
 VR_HOOK_LIST(RecordsHooks, VR_HOOKS_RECORDS);
 #undef VR_HOOKS_RECORDS
 

@@ -7,6 +7,7 @@
 #include "file_errors.h"
 #include "files_state.h"
 #include "game_state.h"
+#include "header_record.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "match_files.h"
@@ -16,6 +17,9 @@
 #include "settings.h"
 #include "settings_table.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,26 +30,16 @@ namespace {
 
 constexpr int kAnchoRegistroIni = 120;
 
-void Incidencia(int Numero) {
+// A settings file that is not there (53), or whose folder is not (76).
+void FaltaFichero(int Numero) {
   ErrorFichero = static_cast<vb::Integer>(Numero);
   // Where nothing can be written nothing is created, and start-up has said so.
-  const bool falta = Numero == kErrorFicheroNoEncontrado || Numero == kErrorRutaNoEncontrada;
-  if (falta && DatosSinEscritura) return;
-  QString texto;
-  switch (Numero) {
-    case kErrorDesbordamiento:
-      return;
-    case kErrorFicheroNoEncontrado:
-      texto = QStringLiteral(
-          "IDC 53: No se encuentra el fichero  de inicialización VRTES35.INI. Se ha creado automáticamente con los "
-          "valores establecidos por defecto.");
-      break;
-    case kErrorRutaNoEncontrada:
-      texto = QStringLiteral("IDC 76: No existe el fichero de inicialización VRTES35.INI");
-      break;
-    default:
-      texto = QStringLiteral("IDC ERROR %1").arg(Numero);
-  }
+  if (DatosSinEscritura) return;
+  const QString texto =
+      Numero == kErrorFicheroNoEncontrado
+          ? QStringLiteral("IDC 53: No se encuentra el fichero  de inicialización VRTES35.INI. Se ha creado "
+                           "automáticamente con los valores establecidos por defecto.")
+          : QStringLiteral("IDC 76: No existe el fichero de inicialización VRTES35.INI");
   AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"), texto, 3, 1);
 }
 
@@ -99,9 +93,8 @@ QString NombreVisible(const Ajuste& c) {
 }
 
 // A field that cannot be read takes its first-start value, never a value left
-// over from before the read, and one message names every such field (none
-// when the whole line is missing: its own message has said so).
-void LeeColumnas(bool Avisa) {
+// over from before the read, and one message names every such field.
+void LeeColumnas() {
   CodigoPartida = vb::fixedText(RegistroIni.left(12), 12);
   QStringList danados;
   int primerError = 0;
@@ -142,7 +135,7 @@ void LeeColumnas(bool Avisa) {
   // A blank address is no address: it takes the first-start one.
   IPAdministrador = RegistroIni.mid(82, 15);
   if (IPAdministrador.trimmed().isEmpty()) IPAdministrador = kIPPorDefecto;
-  if (danados.isEmpty() || !Avisa) return;
+  if (danados.isEmpty()) return;
   ErrorFichero = static_cast<vb::Integer>(primerError);
   const QString lista = danados.join(QStringLiteral(", "));
   const int lineas = std::min(12, 3 + static_cast<int>(lista.size()) / 40);
@@ -159,6 +152,45 @@ void ValoresPorDefecto() {
   IPAdministrador = kIPPorDefecto;
   for (const Ajuste* a : AjustesDelFichero())
     if (a->tipo == TipoAjuste::SeccionAnalisis) PonPorDefecto(*a);
+}
+
+// The code of the match file that folder Carpeta saved last (the exit saves
+// the match in progress, or the rules of the last one under "000000000000",
+// after the settings); empty when it holds none. The network work file is no match.
+QString PartidaMasReciente(const QString& Carpeta) {
+  QString codigo;
+  QDateTime cuando;
+  for (const QString& nombre : QDir(Carpeta).entryList(QStringList{QStringLiteral("????????????.ddt")}, QDir::Files)) {
+    const QString c = nombre.left(12);
+    if (!EsCodigoPartidaValido(c) || c == CodigoPartidaRed) continue;
+    const QDateTime t = QFileInfo(Carpeta + nombre).lastModified();
+    if (codigo.isEmpty() || t > cuando || (t == cuando && c > codigo)) {
+      codigo = c;
+      cuando = t;
+    }
+  }
+  return codigo;
+}
+
+// The entry of Carpeta named Nombre whatever its case; empty when none.
+QString BuscaEn(const QString& Carpeta, const QString& Nombre) {
+  for (const QString& e : QDir(Carpeta).entryList(QDir::Files | QDir::Hidden))
+    if (e.compare(Nombre, Qt::CaseInsensitive) == 0) return Carpeta + e;
+  return {};
+}
+
+// Whether the match file at Ruta holds a match in progress; the header is
+// read aside, the state and the message box are left alone.
+bool EnCursoEnFichero(const QString& Ruta) {
+  Respaldo respaldo;
+  GuardaCabecera(respaldo);
+  respaldo.Guarda(RegistroGeneral);
+  RechazosRetenidos retenidos;
+  platform::RecordFile fichero(kLongitudRegistro);
+  const bool enCurso = fichero.open(Ruta, platform::RecordFile::Mode::ReadOnly) && LeeDatosGenerales(fichero) &&
+                       PartidaEnCurso != vb::False;
+  respaldo.Restaura();
+  return enCurso;
 }
 
 void Reparaciones() {
@@ -199,25 +231,56 @@ void CargaDatosIniciales() {
   ErrorFichero = 0;
   const QString ruta = RutaDatos(kNombreFicheroIni);
   QByteArray contenido;
-  if (const int error = LeeFichero(ruta, contenido)) Incidencia(error);
-  if (ErrorFichero == 0) {
-    if (const auto campo = PrimerCampo(platform::fromCp1252(contenido))) {
-      RegistroIni = *campo;
-    } else {
-      RegistroIni.clear();
-      Incidencia(kErrorFinDeFichero);
-    }
-    LeeColumnas(!RegistroIni.isEmpty());
-  } else {
+  const int lectura = LeeFichero(ruta, contenido);
+  const std::optional<QString> campo =
+      lectura == 0 ? PrimerCampo(platform::fromCp1252(contenido)) : std::optional<QString>();
+  bool sinCodigo = false;
+  if (lectura == kErrorFicheroNoEncontrado || lectura == kErrorRutaNoEncontrada) {
+    FaltaFichero(lectura);
     ValoresPorDefecto();
+  } else if (!campo || campo->isEmpty()) {
+    // Nothing to take from it: one box, as for a damaged line, and the match in progress is looked for.
+    ErrorFichero = static_cast<vb::Integer>(lectura != 0 ? lectura : kErrorFinDeFichero);
+    AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+                 QStringLiteral("IDC ERROR %1: ").arg(ErrorFichero) +
+                     (lectura != 0 ? QStringLiteral("No se puede leer el fichero de inicialización VRTES35.INI.")
+                                   : QStringLiteral("El fichero de inicialización VRTES35.INI está vacío.")) +
+                     QStringLiteral(" Se toman los valores establecidos por defecto."),
+                 3, 1);
+    RegistroIni.clear();
+    ValoresPorDefecto();
+    sinCodigo = true;
+  } else {
+    RegistroIni = *campo;
+    LeeColumnas();
+    sinCodigo = !EsCodigoPartidaValido(CodigoPartida);
   }
   Reparaciones();
 
+  // Settings that name no match: the one the folder saved last is taken up
+  // when it is still in progress.
+  const QString reciente = sinCodigo ? PartidaMasReciente(CarpetaDatos) : QString();
+  if (!reciente.isEmpty()) CodigoPartida = reciente;
   // The caller's copy of the code comes back whatever the match set in it.
   const QString codigo = CodigoPartida;
   AbrePartida(codigo);
   CodigoPartida = codigo;
-  if (CodigoPartida == CodigoSinPartida) CierraPartida();
+  if (CodigoPartida == CodigoSinPartida || (!reciente.isEmpty() && !PartidaEnCurso)) CierraPartida();
+}
+
+QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso) {
+  QString codigo;
+  QByteArray contenido;
+  const QString ajustes = BuscaEn(Carpeta, kNombreFicheroIni);
+  if (!ajustes.isEmpty() && LeeFichero(ajustes, contenido) == 0) {
+    if (const auto campo = PrimerCampo(platform::fromCp1252(contenido))) codigo = campo->left(12);
+  }
+  if (!EsCodigoPartidaValido(codigo)) codigo = PartidaMasReciente(Carpeta);
+  if (EnCurso) {
+    const QString ruta = codigo.isEmpty() ? QString() : BuscaEn(Carpeta, codigo + QStringLiteral(".ddt"));
+    *EnCurso = EsCodigoFecha(codigo) && !ruta.isEmpty() && EnCursoEnFichero(ruta);
+  }
+  return codigo;
 }
 
 void GuardaDatosIniciales() {

@@ -10,8 +10,16 @@ inline const QString kNombreFicheroIni = QStringLiteral("VrTes35.ini");
 
 // Reads the settings file once at start-up (defaults when it is missing,
 // repairs of out-of-range columns), reports each fault in the message box,
-// then opens the match it names, and closes it when that is no match.
+// then opens the match it names, and closes it when that is no match. A file
+// that cannot be read, or holds nothing or no match code, names no match:
+// the match file saved last is taken up when it is in progress.
 void CargaDatosIniciales();
+
+// For a start that leaves data folder Carpeta for another folder: the code
+// of the match that a start on Carpeta takes up (the one its settings file
+// names, else the match file saved last there); empty when none. EnCurso,
+// when given, tells whether that file holds a match in progress.
+QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr);
 
 // Settles a modified archived match, writes the settings file (the code
 // "000000000000" when no match is in progress) and saves the current match.

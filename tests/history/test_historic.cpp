@@ -442,6 +442,29 @@ TEST_F(Historico, DeletingAsksAndOnlyAceptarDeletesTheFileOfTheLine) {
   EXPECT_TRUE(QFile::exists(CarpetaDatos + kParejasSinAcabar + ".ddt"));
 }
 
+// Where nothing can be written (the start has said so), no line offers a
+// delete, readable or not: no icon, no tooltip, and a press there asks
+// nothing and deletes nothing.
+TEST_F(Historico, WithNothingWritableNoLineOffersADelete) {
+  DatosSinEscritura = vb::True;
+  historic& w = Abre();
+  const platform::Surface& s = w.Pic_Dat.surface();
+  // Line 4 is the match in play, which never has the icon.
+  ASSERT_EQ(IndiceDe(kParejasSinAcabar), 4);
+  for (const int k : {1, 3}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(w.LineaBorrable(k), 0);
+    EXPECT_TRUE(MismaCelda(s, 557, FilaLinea(k) + 1, s, 557, FilaLinea(4) + 1, 30, 30)) << "no delete icon";
+    Pasa(w.Pic_Dat, 570, FilaLinea(k) + 10);
+    EXPECT_NE(w.Pic_Dat.toolTip(), QStringLiteral(" Borrar la partida "));
+    PulsaLinea(k, 570);
+  }
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(w.Lis_Partidas.listCount(), kEntradas);
+  EXPECT_TRUE(QFile::exists(CarpetaDatos + kIndividualSinAcabar + ".ddt"));
+  EXPECT_TRUE(QFile::exists(CarpetaDatos + kDanado + ".ddt"));
+}
+
 // A file that cannot be read is deleted from the list only after the box has
 // said what is wrong with it and the player has confirmed.
 TEST_F(Historico, AnUnreadableFileSaysWhatIsWrongBeforeItIsDeleted) {

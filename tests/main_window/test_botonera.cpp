@@ -307,6 +307,8 @@ struct CasoSalida {
   QString pregunta;  // empty: no question
   bool sale;
   QString codigoEnAjustes;  // empty: no settings file written
+  bool sinEscritura = false;  // nothing can be written in the data folder
+  int lineas = 2;
 };
 
 void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
@@ -321,6 +323,7 @@ TEST_P(Salida, PreguntaGuardaYTermina) {
   JugarEnRed = vb::toBool(c.red);
   ModoDeJuegoEnRed = 1;
   RepartiendoManual = vb::toBool(c.repartiendo);
+  DatosSinEscritura = vb::toBool(c.sinEscritura);
   if (!c.respuesta.isEmpty()) respuestas.push_back(c.respuesta);
   modo.sale();
 
@@ -330,7 +333,7 @@ TEST_P(Salida, PreguntaGuardaYTermina) {
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].titulo, QStringLiteral("Salir del programa"));
     EXPECT_EQ(cajas[0].texto, c.pregunta);
-    EXPECT_EQ(cajas[0].lineas, 2);
+    EXPECT_EQ(cajas[0].lineas, c.lineas);
     EXPECT_EQ(cajas[0].botones, 2);
   }
   EXPECT_EQ(terminado, c.sale ? 1 : 0);
@@ -346,6 +349,10 @@ TEST_P(Salida, PreguntaGuardaYTermina) {
 
 const QString kPreguntaLocal = QStringLiteral("¿Desea abandonar el programa para continuar en otro momento?");
 const QString kPreguntaRed = QStringLiteral("¿Desea salir del programa y abandonar la partida en red?");
+// Where nothing can be saved, nothing is promised for later.
+const QString kPreguntaSinEscritura =
+    QStringLiteral("¿Desea abandonar el programa? Como no se puede escribir en la carpeta de datos, lo jugado en esta "
+                   "sesión no se guardará.");
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Salida,
@@ -356,7 +363,9 @@ INSTANTIATE_TEST_SUITE_P(
                           CasoSalida{"RedCancelar", true, true, false, "Cancelar", kPreguntaRed, false, ""},
                           CasoSalida{"RedAceptarNoGuardaAjustes", true, true, false, "Aceptar", kPreguntaRed, true, ""},
                           CasoSalida{"RepartoManualNoSeReanuda", true, false, true, "Aceptar", kPreguntaLocal, true,
-                                     CodigoSinPartida}),
+                                     CodigoSinPartida},
+                          CasoSalida{"SinEscrituraNoPrometeContinuar", true, false, false, "Aceptar",
+                                     kPreguntaSinEscritura, true, "", true, 3}),
         ::testing::ValuesIn(kModosDeSalir)),
     [](const ::testing::TestParamInfo<std::tuple<CasoSalida, ModoDeSalir>>& i) {
       return std::string(std::get<0>(i.param).nombre) + "_" + std::get<1>(i.param).nombre;

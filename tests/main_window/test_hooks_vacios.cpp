@@ -22,6 +22,7 @@ const std::set<std::string> kVaciosAdrede = {
     "HooksBotonera.TerminaPrograma",  // empty: the process ends at once
     "HooksRegistros.FalloEscritura",  // empty: the disk itself answers
     "HooksRegistros.EspacioLibre",
+    "HooksRegistros.PasoBloqueo",     // empty: only tests cut the lock short
 };
 
 // Every hook of the program that is empty now, as "structure.member" (a hook

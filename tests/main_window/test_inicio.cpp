@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,7 +26,9 @@
 #include "data_files.h"
 #include "events.h"
 #include "inicio.h"
+#include "game_state.h"
 #include "kit_state.h"
+#include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "puntero_state.h"
@@ -222,6 +225,43 @@ TEST_F(Arranque, ADataFolderThatCannotBeWrittenIsFoundAtStart) {
   Escribible(Programa() + "Datos/");
 }
 
+// The match in progress in a data folder that can no longer be written comes
+// along into the per-user folder (the user's own tests play it on); when it cannot
+// be copied, the box says so and that it is still in the folder left behind.
+TEST_F(Arranque, AMatchInProgressThatCannotBeBroughtAlongIsToldOf) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  const QString codigo = QStringLiteral("200901011000");
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VR_MUESTRAS_DATOS "/200805281013.DDT"), datos + codigo + ".ddt"));
+  // A sample match left in progress at the exit, by the game's own writers
+  // (from the program-start state: an earlier start may have left nothing writable).
+  ReiniciaEstado();
+  CarpetaDatos = datos;
+  AbrePartida(codigo, vb::True);
+  CodigoPartida = codigo;
+  PartidaEnCurso = vb::True;
+  FechaFinPartida = QString(12, QLatin1Char(' '));
+  GuardaDatosIniciales();
+  const QByteArray guardada = Lee(datos + codigo + ".ddt");
+  ASSERT_EQ(Lee(Ajustes(datos)).mid(1, 12), codigo.toLatin1());
+  SoloLectura(datos);
+  HooksRegistros.FalloEscritura = [&](const QString& ruta) {
+    return ruta == Usuario() + "vrtes35/Datos/" + codigo + ".ddt" ? ENOSPC : 0;
+  };
+  ASSERT_TRUE(MainDesde(programa.path()));
+  Escribible(datos);
+  EXPECT_EQ(CarpetaDatos, Usuario() + "vrtes35/Datos/");
+  const int i = titulos.indexOf(QStringLiteral("Carpeta de datos"));
+  ASSERT_GE(i, 0) << titulos.join(", ").toStdString();
+  EXPECT_TRUE(textos[i].endsWith(QString::fromUtf8(
+      "La partida en curso no se ha podido copiar a la nueva carpeta (error 61) y sigue guardada en la carpeta "
+      "anterior. Las partidas de la carpeta anterior no se mostrarán en el Histórico.")))
+      << textos[i].toStdString();
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
+  EXPECT_EQ(Lee(datos + codigo + ".ddt"), guardada);
+}
+
 // The probe makes a real file and removes it. When no folder takes one, the
 // start gives its one box and nothing after it, not even when the settings
 // and the match are saved.
@@ -292,37 +332,71 @@ TEST_F(Arranque, LeftOversOfKilledSavesGoAtTheNextStart) {
 }
 
 // A second copy on a data folder that a running copy uses says so and ends
-// before it writes anything; the lock of a copy that has ended is taken over.
+// before it writes anything, whoever runs that copy; the lock of a copy that
+// has ended, or was cut short while it took the lock, is taken over at once.
 TEST_F(Arranque, OneCopyOfTheProgramAtATimeOnADataFolder) {
   if (platform::screenWidth() < 800) GTEST_SKIP();
   const QString datos = Programa() + "Datos/";
+  const QString lock = datos + ".VrTes35.lock";
   ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
-  {
-    QLockFile otraCopia(datos + ".VrTes35.lock");
-    ASSERT_TRUE(otraCopia.tryLock(0));
+  const QByteArray esteEquipo = QSysInfo::machineHostName().toUtf8();
+  const auto seNiega = [&] {
+    titulos.clear();
+    textos.clear();
     EXPECT_FALSE(MainDesde(programa.path()));
-    const int i = titulos.indexOf(QStringLiteral("Carpeta de datos en uso"));
-    ASSERT_GE(i, 0);
-    EXPECT_TRUE(textos[i].startsWith(QString::fromUtf8("Otra copia del programa está utilizando la carpeta de datos")));
+    ASSERT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos en uso")}) << titulos.join(", ").toStdString();
+    EXPECT_TRUE(textos[0].startsWith(QString::fromUtf8("Otra copia del programa está utilizando la carpeta de datos")));
     EXPECT_EQ(QDir(datos).entryList(QDir::Files | QDir::Hidden), QStringList{".VrTes35.lock"}) << "nothing written";
     EXPECT_FALSE(QFileInfo::exists(Programa() + "CSCD.WRK"));
+  };
+  {
+    QLockFile otraCopia(lock);
+    ASSERT_TRUE(otraCopia.tryLock(0));
+    seNiega();
   }
-  // A lock left by a process that has ended, and one cut short by a power
-  // failure some time ago (it names no process).
-  for (const QByteArray& resto : {QByteArray("2147480000\nvrtes35\n\n"), QByteArray()}) {
-    SCOPED_TRACE(resto.toStdString());
+  {
+    // Another user's copy: its lock names a process this user may not look
+    // at (pid 1 is root's), in a file this user may not write, held by it.
+    Escribe(lock, "1\nvrtes35\n" + esteEquipo + "\n");
+    const int suya = ::open(QFile::encodeName(lock).constData(), O_RDONLY);
+    ASSERT_GE(suya, 0);
+    ASSERT_EQ(::flock(suya, LOCK_EX), 0);
+    ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    seNiega();
+    ::close(suya);
+    QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  // Locks that nobody holds: one left by a process that has ended, one cut
+  // short by a power failure (it names no process), and what the lock of
+  // earlier versions left when a start was cut short inside its take-over
+  // (an empty ".rmlock" beside an ended copy's lock), just now or long ago.
+  struct Resto {
+    QByteArray bloqueo;
+    bool rmlock;
+    int edad;  // seconds since it was written
+  };
+  const Resto restos[] = {{"2147480000\nvrtes35\n\n", false, 60},
+                          {"", false, 60},
+                          {"", false, 0},
+                          {"2147480000\nvrtes35\n" + esteEquipo + "\n", true, 0},
+                          {"2147480000\nvrtes35\n" + esteEquipo + "\n", true, 60}};
+  for (const Resto& r : restos) {
+    SCOPED_TRACE(r.bloqueo.toStdString() + (r.rmlock ? " with rmlock, " : ", ") + std::to_string(r.edad) + " s");
     registros::LiberaCarpetaDatos();
-    Escribe(datos + ".VrTes35.lock", resto);
-    QFile viejo(datos + ".VrTes35.lock");
-    ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(viejo.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    viejo.close();
+    Escribe(lock, r.bloqueo);
+    if (r.rmlock) Escribe(lock + ".rmlock", "");
+    for (const QString& f : {lock, lock + ".rmlock"}) {
+      QFile viejo(f);
+      if (!viejo.open(QIODevice::ReadWrite)) continue;
+      ASSERT_TRUE(viejo.setFileTime(QDateTime::currentDateTime().addSecs(-r.edad), QFileDevice::FileModificationTime));
+    }
     titulos.clear();
     textos.clear();
     ASSERT_TRUE(MainDesde(programa.path()));
     EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos en uso")));
     EXPECT_FALSE(Ajustes(datos).isEmpty());
-    EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    EXPECT_TRUE(Lee(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    EXPECT_FALSE(QFileInfo::exists(lock + ".rmlock"));
   }
 }
 

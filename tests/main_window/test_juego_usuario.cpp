@@ -508,6 +508,61 @@ TEST_F(JuegoUsuario, AMatchLeftBetweenTwoHandsOrWithADamagedHandIsTakenUpAtTheNe
   }
 }
 
+// A match left in the middle of a hand is taken up at the same hand and play
+// when the data folder can no longer be written (the start moves to the
+// per-user folder, brings the match along and says so), and when the
+// settings file has been emptied (one box, and the match the folder saved
+// last is taken up).
+TEST_F(JuegoUsuario, AMatchInProgressGoesOnFromAReadOnlyDataFolderOrEmptiedSettings) {
+  QTemporaryDir soloLectura, vacios;
+  ASSERT_TRUE(soloLectura.isValid() && vacios.isValid());
+  const Hijo juega = Corre(QStringLiteral("juega-turno"), vacios.path());
+  ASSERT_TRUE(juega.terminado);
+  ASSERT_EQ(juega.codigo, 0);
+  const QString foto = juega.Uno(QStringLiteral("foto"));
+  const QString codigo = foto.left(12);
+  ASSERT_EQ(codigo.size(), 12);
+  CopiaInstalacion(vacios.path(), soloLectura.path());
+
+  // Read-only: the probe's name is taken by a folder (root writes through any mode bits).
+  const QString datos = soloLectura.path() + QStringLiteral("/Datos/");
+  QFile partida(datos + codigo + QStringLiteral(".ddt"));
+  ASSERT_TRUE(partida.open(QIODevice::ReadOnly));
+  const QByteArray guardada = partida.readAll();
+  partida.close();
+  ASSERT_TRUE(QDir().mkpath(datos + QStringLiteral("CSCD.WRK")));
+  QFile::setPermissions(datos, QFile::ReadOwner | QFile::ExeOwner);
+  const Hijo traida = Corre(QStringLiteral("retoma"), soloLectura.path());
+  QFile::setPermissions(datos, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_TRUE(traida.terminado);
+  EXPECT_EQ(traida.codigo, 0);
+  QStringList cajas = traida.Todos(QStringLiteral("caja"));
+  EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [](const QString& k) {
+    return k.startsWith(QStringLiteral("Carpeta de datos\t")) &&
+           k.contains(QString::fromUtf8("La partida en curso se ha copiado a la nueva carpeta y continuará donde "
+                                        "quedó."));
+  })) << cajas.join("\n").toStdString();
+  EXPECT_TRUE(cajas.contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+  EXPECT_EQ(traida.Uno(QStringLiteral("foto")), foto);
+  EXPECT_TRUE(QFileInfo::exists(usuario.path() + QStringLiteral("/vrtes35/Datos/") + codigo + QStringLiteral(".ddt")));
+  ASSERT_TRUE(partida.open(QIODevice::ReadOnly));
+  EXPECT_EQ(partida.readAll(), guardada) << "the folder left behind is as it was";
+
+  QFile ajustes(Ajustes(vacios.path() + QStringLiteral("/Datos/")));
+  ASSERT_TRUE(ajustes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ajustes.close();
+  const Hijo retoma = Corre(QStringLiteral("retoma"), vacios.path());
+  ASSERT_TRUE(retoma.terminado);
+  EXPECT_EQ(retoma.codigo, 0);
+  cajas = retoma.Todos(QStringLiteral("caja"));
+  EXPECT_EQ(cajas.filter(QStringLiteral("Incidencia en la carga de datos iniciales")),
+            QStringList{QString::fromUtf8("Incidencia en la carga de datos iniciales\tIDC ERROR 62: El fichero de "
+                                          "inicialización VRTES35.INI está vacío. Se toman los valores establecidos "
+                                          "por defecto.")});
+  EXPECT_TRUE(cajas.contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
+  EXPECT_EQ(retoma.Uno(QStringLiteral("foto")), foto);
+}
+
 // Started again on a match left in the middle of a hand, the table takes the
 // keys: a letter at the user's turn presses "Continuar" and does not go into
 // the match title.

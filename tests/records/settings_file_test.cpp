@@ -1,5 +1,9 @@
 #include "files_setup.h"
 
+#include <QDateTime>
+
+#include <functional>
+
 namespace {
 
 using SettingsFileTest = FilesTest;
@@ -159,17 +163,96 @@ TEST_F(SettingsFileTest, EveryColumnRepair) {
   }
 }
 
-TEST_F(SettingsFileTest, EmptyFileReportsTheReadOnceAndTakesTheFirstStartValues) {
+// A settings file with nothing to take from it (empty, blank, an empty field,
+// or one that cannot be read) gives one box, as a damaged line does, and the
+// first-start values; the match file the folder saved last is taken up when
+// it is in progress (the network work file is no match), else no match is.
+TEST_F(SettingsFileTest, ASettingsFileWithNothingToReadGivesOneBoxAndTheMatchInProgressGoesOn) {
+  const QString vacio = QString::fromUtf8(
+      "IDC ERROR 62: El fichero de inicialización VRTES35.INI está vacío. Se toman los valores establecidos por "
+      "defecto.");
+  struct Fichero {
+    const char* nombre;
+    std::function<void()> estropea;
+    QString texto;
+  };
+  const Fichero ficheros[] = {
+      {"empty", [this] { Write("VrTes35.ini", ""); }, vacio},
+      {"blank", [this] { Write("VrTes35.ini", "   \r\n"); }, vacio},
+      {"empty field", [this] { Write("VrTes35.ini", "\"\"\r\n"); }, vacio},
+      {"unreadable",
+       [this] {
+         QFile::remove(Path("VrTes35.ini"));
+         QDir().mkdir(Path("VrTes35.ini"));
+       },
+       QString::fromUtf8("IDC ERROR 75: No se puede leer el fichero de inicialización VRTES35.INI. Se toman los "
+                         "valores establecidos por defecto.")},
+  };
+  const auto Vacia = [this] {
+    for (const QString& e : Entries())
+      if (!QFile::remove(Path(e))) QDir(Path(e)).removeRecursively();
+  };
+  const auto fecha = [this](const QString& nombre, int segundos) {
+    QFile f(Path(nombre));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+  };
+  // A match in progress at the exit, and one finished before it.
+  for (const MatchCase& partida : {kMatchCases[0], kMatchCases[1]}) {
+    for (const Fichero& f : ficheros) {
+      SCOPED_TRACE(std::string(partida.name) + ", " + f.nombre);
+      Vacia();
+      Match(kMatchCases[0]);
+      Velocidad = 17;
+      GuardaDatosIniciales();
+      // Then finished: the settings and "000000000000" are saved last, naming no match.
+      if (partida.finished) {
+        Match(partida);
+        GuardaDatosIniciales();
+      }
+      // Older files of other matches, and the network work file written since.
+      for (const char* otro : {"209901011200.ddt", "000000000000.ddt", "888888888888.ddt"}) {
+        if (!QFile::exists(Path(otro))) ASSERT_TRUE(QFile::copy(Path("200808141530.ddt"), Path(otro)));
+      }
+      fecha("200808141530.ddt", -60);
+      fecha("209901011200.ddt", -86400);
+      fecha("000000000000.ddt", partida.finished ? -30 : -86400);
+      f.estropea();
+
+      Restart();
+      boxes.clear();
+      tableCleared = 0;
+      CargaDatosIniciales();
+      ASSERT_EQ(Texts(), std::vector<QString>{f.texto});
+      EXPECT_EQ(boxes[0].title, kTitle);
+      EXPECT_EQ(Velocidad, 50);
+      EXPECT_EQ(ColorTapiz, 8388608);
+      EXPECT_EQ(IPAdministrador, QStringLiteral("000.000.000.000"));
+      EXPECT_EQ(sections, (std::array<int, 3>{1, 1, 1}));
+      if (partida.finished) {
+        EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+        EXPECT_EQ(PartidaEnCurso, vb::False);
+        EXPECT_EQ(tableCleared, 1);
+      } else {
+        EXPECT_EQ(CodigoPartida, "200808141530");
+        EXPECT_EQ(PartidaEnCurso, vb::True);
+        EXPECT_EQ(NumeroMano, 3);
+        EXPECT_EQ(ManoEnCurso, vb::True);
+        EXPECT_EQ(tableCleared, 0);
+      }
+    }
+  }
+
+  // With no match in the folder, a new one is set up, as with no settings file.
+  Vacia();
+  Restart();
+  boxes.clear();
   Write("VrTes35.ini", "");
-  Velocidad = 17;
   CargaDatosIniciales();
-  EXPECT_EQ(Texts(), std::vector<QString>{"IDC ERROR 62"});
-  EXPECT_EQ(CodigoPartida, QString(12, ' '));
-  EXPECT_EQ(Velocidad, 50);
-  EXPECT_EQ(SaturacionDeColor, 50);
-  EXPECT_EQ(ColorTapiz, 8388608);
-  EXPECT_EQ(IPAdministrador, QStringLiteral("000.000.000.000"));
-  EXPECT_EQ(sections, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_EQ(Texts(), std::vector<QString>{vacio});
+  EXPECT_TRUE(EsCodigoFecha(CodigoPartida));
+  EXPECT_EQ(PartidaEnCurso, vb::False);
+  EXPECT_EQ(Read("VrTes35.ini"), DefaultLine()) << "written again with the first-start values";
 }
 
 // A line damaged in several fields: one message names them all as the player
