@@ -69,8 +69,9 @@ void Muestra(platform::Control& c, bool v) {
   vb::step([&] { c.setVisible(v); });
 }
 
-// One pass of a wait: the events, sleeping until one comes, or the next second of the clock.
-void Pasa() { platform::waitForEvents(250); }
+// One pass of a wait: the events, sleeping until one comes. A wait that shows
+// the time waited is also woken for its next second by MuestraAviso.
+void Pasa() { platform::waitForEvents(); }
 
 void PreparaEspera() {
   SegundosEspera = -1;
@@ -257,11 +258,14 @@ void ConectaCliente() {
   qint64 intento = QDateTime::currentMSecsSinceEpoch();
   while (JugarEnRed && s.state() != platform::Socket::Connected) {
     if (s.state() == platform::Socket::Error || s.state() == platform::Socket::Closed) {
-      if (QDateTime::currentMSecsSinceEpoch() - intento >= kPausaReintentoMs) {
+      const qint64 falta = intento + kPausaReintentoMs - QDateTime::currentMSecsSinceEpoch();
+      if (falta <= 0) {
         s.close();
         NuevaConexionRed(0);
         s.connectToHost();
         intento = QDateTime::currentMSecsSinceEpoch();
+      } else {
+        platform::wakeWaitWithin(static_cast<int>(falta));
       }
     }
     MuestraConexionRed();

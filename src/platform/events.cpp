@@ -34,6 +34,8 @@ void wakeWaitWithin(int ms) {
   if (!timer) {
     timer = new QTimer(QCoreApplication::instance());
     timer->setSingleShot(true);
+    // A coarse timer may fire a little early, before what it wakes the wait for has changed.
+    timer->setTimerType(Qt::PreciseTimer);
   }
   ms = std::max(0, ms);
   if (!timer->isActive() || timer->remainingTime() > ms) timer->start(ms);

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "botonera.h"
+#include "clock.h"
 #include "botonera_state.h"
 #include "drawing_state.h"
 #include "conexion_red.h"
@@ -131,6 +132,55 @@ void PreparaComputadora(const QString& Carpeta, const std::function<void(const Q
   };
 }
 
+// The passes of one wait while a clock of its own runs a second at each tick
+// of a timer: a wait that sleeps passes a few times in each of those seconds,
+// one that spins without end. Each pass is the game's own wait for events.
+class CuentaPasadas {
+ public:
+  static constexpr int kSegundos = 8;
+  // A generous bound for a wait that sleeps: the tick, the paint of what
+  // changed, a wake for the clock.
+  static constexpr int kMaximo = 6 * kSegundos;
+
+  CuentaPasadas() {
+    QObject::connect(&tic_, &QTimer::timeout, [this] {
+      reloj_ += 1.0f;
+      if (++segundos >= kSegundos) tic_.stop();
+    });
+  }
+  ~CuentaPasadas() { platform::setTimeOfDayForTests({}); }
+  CuentaPasadas(const CuentaPasadas&) = delete;
+  CuentaPasadas& operator=(const CuentaPasadas&) = delete;
+
+  void Pasa() {
+    if (!empezada_) {
+      empezada_ = true;
+      reloj_ = platform::secondsSinceMidnight();
+      platform::setTimeOfDayForTests([this] { return reloj_; });
+      tic_.start(100);
+    }
+    platform::waitForEvents();
+    if (!Acabada()) ++pasadas;
+  }
+  // The wait ended before the count did: the next one is counted afresh.
+  void Deja() {
+    if (!empezada_ || Acabada()) return;
+    tic_.stop();
+    platform::setTimeOfDayForTests({});
+    empezada_ = false;
+    pasadas = segundos = 0;
+  }
+  bool Acabada() const { return segundos >= kSegundos; }
+
+  int pasadas = 0;
+  int segundos = 0;
+
+ private:
+  QTimer tic_;
+  float reloj_ = 0;
+  bool empezada_ = false;
+};
+
 // ---- A Cliente: this program again, set up by its environment. ----
 
 TEST(ClienteConexion, Corre) {
@@ -152,7 +202,17 @@ TEST(ClienteConexion, Corre) {
   static int ultimaEspera = -1;
   // What a hostile Cliente sends once, the first time it waits for another computer's play.
   static QString crudo = QString::fromLatin1(qgetenv("VR_CON_CRUDO"));
+  // Its user holds the first turn that is theirs to play, for good; its passes are counted.
+  static const bool retiene = !qgetenv("VR_CON_RETIENE").isEmpty();
+  static CuentaPasadas cuenta;
   Hooks.ProcesaEventos = [] {
+    if (retiene && EsperaJugadorLocal && JugadorEnTurno == 4 && TipoEspera == 2) {
+      const bool antes = cuenta.Acabada();
+      cuenta.Pasa();
+      if (!antes && cuenta.Acabada()) Di(QStringLiteral("PASADAS|%1").arg(cuenta.pasadas));
+      return;
+    }
+    cuenta.Deja();
     platform::waitForEvents(5);
     EsperaJugadorLocal = vb::False;
     if (EsperaJugadaRemota && !crudo.isEmpty()) {
@@ -620,6 +680,35 @@ TEST_F(Conexion, APromptClosesWithItsConnectionAndAPeerThatStreamsBeforeItIsAdmi
     while (intruso.state() != QAbstractSocket::UnconnectedState && espera.elapsed() < 60000) platform::waitForEvents(20);
     EXPECT_EQ(intruso.state(), QAbstractSocket::UnconnectedState);
   }
+}
+
+// Both sides wait with nothing arriving: this computer for the Cliente's
+// play, the Cliente for its own user, who holds the turn.
+TEST_F(Conexion, AWaitForAnotherComputersPlayOrForTheLocalUserSleepsUntilItsClockTicks) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  qputenv("VR_CON_RETIENE", "1");
+  Cliente& pepe = Lanza(0, "Pepe");
+  qunsetenv("VR_CON_RETIENE");
+  CuentaPasadas cuenta;
+  Hooks.ProcesaEventos = [&] {
+    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+      usuario.stop();  // nothing else wakes the wait
+      cuenta.Pasa();
+      if (cuenta.Acabada()) AbandonaPartida();
+      return;
+    }
+    cuenta.Deja();
+    platform::waitForEvents(5);
+    EsperaJugadorLocal = vb::False;
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(cuenta.Acabada());
+  EXPECT_LE(cuenta.pasadas, CuentaPasadas::kMaximo) << "the wait for the Cliente's play spins";
+  const QString cliente = pepe.Espera(QStringLiteral("PASADAS|"));
+  ASSERT_FALSE(cliente.isEmpty());
+  EXPECT_LE(cliente.section(QLatin1Char('|'), 1, 1).toInt(), CuentaPasadas::kMaximo)
+      << "the wait for the local user spins";
 }
 
 // ---- Without other computers: cancelling the waits, and the socket errors. ----
