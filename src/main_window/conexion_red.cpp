@@ -159,14 +159,23 @@ void Reanuda() {
   EjecutaPartida(ReanudaJuego);
 }
 
-// The user's click on the progress panel ends the wait.
+// The user's click on the progress panel ends the wait once they confirm it.
 void CancelaEspera(int, int, int, int) {
-  if (enConexion && EsperaConexiones) CierraConexiones();
+  static bool preguntando = false;
+  if (!enConexion || !EsperaConexiones || preguntando) return;
+  preguntando = true;
+  Caja(QStringLiteral("Juego en red"),
+       ModoDeJuegoEnRed == 1 ? QStringLiteral("¿Desea cancelar la conexión con los jugadores en red?")
+                             : QStringLiteral("¿Desea cancelar la conexión con el Administrador de la partida?"),
+       2, kBotonesAceptarCancelar, kAyudaRed);
+  preguntando = false;
+  // The set-up may have ended or finished while the question showed.
+  if (RespuestaMensaje && enConexion && EsperaConexiones) CierraConexiones();
 }
 
 void Prepara() {
   VentanaMesa& mesa = Mesa();
-  // The progress panel of the set-up cancels it when clicked.
+  // The progress panel of the set-up offers to cancel it when clicked.
   for (platform::Control* c : std::initializer_list<platform::Control*>{&mesa.Pic_Info, &mesa.Tex_Titulo, &mesa.Tex_Mensaje}) {
     c->onMouseDown = CancelaEspera;
     c->setToolTip(QStringLiteral(" Pulse aquí para cancelar la conexión "));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <tuple>
 #include <cstdlib>
@@ -43,6 +45,7 @@
 #include "kit_state.h"
 #include "layout_state.h"
 #include "match_files.h"
+#include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "opciones.h"
@@ -155,7 +158,17 @@ class CuentaPasadas {
   void Pasa() {
     if (!empezada_) {
       empezada_ = true;
-      reloj_ = platform::secondsSinceMidnight();
+      // The clock stands between its ticks: it starts where neither the seconds
+      // waited nor the local user's blink are about to change, or the wait
+      // would rightly be woken again and again for a change that never comes.
+      const float base = InicioEspera + std::floor(platform::secondsSinceMidnight() - InicioEspera);
+      reloj_ = base + 0.5f;
+      for (float x = 0.1f; x < 0.95f; x += 0.05f) {
+        const float y = (base + x) - std::floor(base + x);
+        if (y < 0.3f || y > 0.9f) continue;
+        reloj_ = base + x;
+        break;
+      }
       platform::setTimeOfDayForTests([this] { return reloj_; });
       tic_.start(100);
     }
@@ -713,22 +726,28 @@ TEST_F(Conexion, AWaitForAnotherComputersPlayOrForTheLocalUserSleepsUntilItsCloc
 
 // ---- Without other computers: cancelling the waits, and the socket errors. ----
 
-TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClientesConnectLoop) {
+// A click on the progress panel asks first; only "Aceptar" ends the wait.
+TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarCancelsTheAdministradorsWaitAndTheClientesConnectLoop) {
   ControlDelJuego(2) = 3;
+  respuestas = {false, true};
   int vistas = 0;
   QTimer cancela;
   QObject::connect(&cancela, &QTimer::timeout, [&] {
     if (!Mesa().Pic_Info.isVisible() || ocupado) return;
     if (++vistas < 3) return;  // the panel shows a while first
+    vistas = 0;
     ClicEn(Mesa().Pic_Info, QPoint(5, 5));
   });
   cancela.start(30);
   ConectaJuegoRed();
+  const QString pregunta = QStringLiteral("Juego en red|¿Desea cancelar la conexión con los jugadores en red?");
+  EXPECT_EQ(cajas, (QStringList{pregunta, pregunta})) << "Cancelar waits on; Aceptar ends the wait";
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_FALSE(Mesa().Pic_Info.isVisible());
   EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
 
   // A Cliente whose Administrador does not listen: each refusal (10061) silent, tried again calmly.
+  cajas.clear();
   vistas = 0;
   JugarEnRed = vb::True;
   ModoDeJuegoEnRed = 2;
@@ -736,7 +755,71 @@ TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClien
   ConectaJuegoRed();
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_EQ(ConexionAceptada, vb::False);
-  EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas, QStringList{QStringLiteral(
+                       "Juego en red|¿Desea cancelar la conexión con el Administrador de la partida?")});
+}
+
+// A box of the set-up lies over the waiting panel. A double-click on its
+// arrow closes it, and neither the rest of that click nor its second press
+// reaches the panel beneath: the set-up waits on and nothing is asked.
+TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWaiting) {
+  ControlDelJuego(2) = 3;
+  QStringList vistas;  // the real boxes shown
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    vistas << t + QLatin1Char('|') + m;
+    MuestraMensaje(t, m, l, b, a);
+  };
+  QTcpSocket intruso;  // refused at the prompt ("No"): its box is the one clicked
+  bool doble = false, hecho = false, esperaba = false, sobrePanel = false;
+  QStringList tras;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    if (doble) return;
+    if (intruso.state() == QAbstractSocket::UnconnectedState && Mesa().Pic_Info.isVisible()) {
+      intruso.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+      return;
+    }
+    mensajes* caja = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* c = qobject_cast<mensajes*>(w); c && c->isVisible()) caja = c;
+    if (!caja || !caja->Tex_Mensaje.caption().endsWith(QStringLiteral(" ha sido rechazada."))) return;
+    doble = true;
+    QWidget& flecha = caja->Pic_BotSalir;
+    const QPointF global = flecha.mapToGlobal(QPointF(flecha.rect().center()));
+    const platform::PictureBox& panel = Mesa().Pic_Info;
+    sobrePanel = QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size()).contains(global.toPoint());
+    // The first press closes the box; the rest of the double-click comes to the table beneath.
+    const auto raton = [&](QWidget& ventana, QEvent::Type tipo, Qt::MouseButtons pulsados) {
+      const QPointF en = ventana.mapFromGlobal(global);
+      QCoreApplication::postEvent(ventana.windowHandle(),
+                                  new QMouseEvent(tipo, en, en, global, Qt::LeftButton, pulsados, Qt::NoModifier));
+    };
+    raton(*caja, QEvent::MouseButtonPress, Qt::LeftButton);
+    raton(Mesa(), QEvent::MouseButtonRelease, Qt::NoButton);
+    raton(Mesa(), QEvent::MouseButtonPress, Qt::LeftButton);
+    raton(Mesa(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+    raton(Mesa(), QEvent::MouseButtonRelease, Qt::NoButton);
+    // Once those are taken: what the double-click left behind; then the set-up ends.
+    QMetaObject::invokeMethod(
+        &mira,
+        [&] {
+          hecho = true;
+          esperaba = JugarEnRed && EsperaConexiones;
+          tras = vistas;
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<mensajes*>(w); c && c->isVisible()) c->unload();
+          CierraConexiones();
+        },
+        Qt::QueuedConnection);
+  });
+  mira.start(20);
+  ConectaJuegoRed();
+  mira.stop();
+  ASSERT_TRUE(hecho);
+  EXPECT_TRUE(sobrePanel) << "the arrow lies over the panel";
+  EXPECT_TRUE(esperaba) << "the double-click ended the set-up";
+  ASSERT_EQ(tras.size(), 1) << tras.join('\n').toStdString();
+  EXPECT_TRUE(tras[0].endsWith(QStringLiteral(" ha sido rechazada."))) << tras[0].toStdString();
 }
 
 TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
