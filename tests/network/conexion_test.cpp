@@ -822,6 +822,59 @@ TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWa
   EXPECT_TRUE(tras[0].endsWith(QStringLiteral(" ha sido rechazada."))) << tras[0].toStdString();
 }
 
+// Another program holds the Administrador's port. The user is told so, with
+// the port, and chooses: "Aceptar" tries again (and listens once the port is
+// free), "Cancelar" plays locally (here the match before network play).
+TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
+  ControlDelJuego(2) = 3;
+  QTcpServer otro;
+  ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, 0));
+  PuertoAdministrador = otro.serverPort();
+  const QString ocupado =
+      QStringLiteral("Juego en red|No se puede recibir a los jugadores en red: el puerto %1 de este ordenador, por el "
+                     "que se conectan, lo está usando otro programa, quizá otra copia de este juego. Cierre ese "
+                     "programa y pulse el botón Aceptar para intentarlo de nuevo. Si pulsa el botón Cancelar jugará "
+                     "en modo local.")
+          .arg(PuertoAdministrador);
+  const auto responde = Hooks.MuestraMensaje;
+  // At the second box the other program has gone.
+  Hooks.MuestraMensaje = [&, responde](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    responde(t, m, l, b, a);
+    if (cajas.size() == 2) otro.close();
+  };
+  respuestas = {true, true};
+  bool escuchaba = false;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    if (!Mesa().Pic_Info.isVisible()) return;
+    escuchaba = WSServidor(0).state() == platform::Socket::Listening;
+    CierraConexiones();
+  });
+  mira.start(20);
+  ConectaJuegoRed();
+  mira.stop();
+  EXPECT_EQ(cajas, (QStringList{ocupado, ocupado}));
+  EXPECT_TRUE(escuchaba) << "tried again once the port was free";
+
+  // Taken again: "Cancelar", and the match before network play is taken up.
+  ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  cajas.clear();
+  respuestas = {false, true};
+  JugarEnRed = vb::True;
+  CodigoRestauracion = QStringLiteral("000000000000");
+  bool reanudada = false;
+  Hooks.DibujaDatosPartida = [&] {
+    reanudada = true;
+    AbandonaPartida();  // taken up, the match goes no further here
+  };
+  ConectaJuegoRed();
+  ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas[0], ocupado);
+  EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|"))) << cajas[1].toStdString();
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_TRUE(reanudada);
+}
+
 TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   ModoDeJuegoEnRed = 2;
   WSCliente_Error(10061, QStringLiteral("Connection refused"));
