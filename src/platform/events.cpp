@@ -162,7 +162,8 @@ struct Press {
 };
 
 // Follows every press to a widget; after a modal form closed on one, it
-// swallows what of that click still comes to the windows beneath.
+// swallows what of that click still comes to the windows beneath. Every
+// state it keeps ends with the next press, so none outlives its click.
 class ClickGuard : public QObject {
  public:
   void formClosed(QWidget* form) {
@@ -173,7 +174,7 @@ class ClickGuard : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != form && w->isVisible()) beneath_.push_back(w);
     armed_ = true;
-    releaseOwed_ = closing_.released ? Qt::NoButton : closing_.button;
+    owed_ = closing_.released ? Qt::NoButton : closing_.button;
   }
 
  protected:
@@ -185,27 +186,26 @@ class ClickGuard : public QObject {
     auto* w = static_cast<QWidget*>(o);
     const auto* m = static_cast<const QMouseEvent*>(e);
     if (t == QEvent::MouseButtonRelease) {
-      if (swallowing_ & m->button()) {
-        swallowing_ &= ~m->button();
-        return true;
-      }
       if (last_.window == w->window() && last_.button == m->button()) last_.released = true;
-      if (releaseOwed_ == m->button()) {
-        releaseOwed_ = Qt::NoButton;
-        return beneath(w);
-      }
-      return false;
+      if (!(owed_ & m->button())) return false;
+      owed_ &= ~m->button();
+      return beneath(w);
     }
-    if (swallowing_ & m->button()) return true;  // the double-click of a swallowed press
-    if (t == QEvent::MouseButtonPress) {
-      if (armed_ && secondPressOfClosingClick(w, m)) {
-        armed_ = false;
-        swallowing_ |= m->button();
-        return true;
-      }
+    // The double-click that follows a press swallowed here.
+    if (t == QEvent::MouseButtonDblClick && swallowed_.window == w->window() && swallowed_.button == m->button() &&
+        swallowed_.stamp == m->timestamp())
+      return true;
+    swallowed_ = Press{};
+    // Widgets get the second press of a double-click as the double-click alone.
+    if (armed_ && secondPressOfClosingClick(w, m)) {
       armed_ = false;
-      last_ = Press{w->window(), m->button(), m->globalPosition(), m->timestamp(), std::chrono::steady_clock::now()};
+      swallowed_ = Press{w->window(), m->button(), m->globalPosition(), m->timestamp(), std::chrono::steady_clock::now()};
+      owed_ = m->button();
+      return true;
     }
+    armed_ = false;
+    owed_ = Qt::NoButton;
+    last_ = Press{w->window(), m->button(), m->globalPosition(), m->timestamp(), std::chrono::steady_clock::now()};
     return false;
   }
 
@@ -230,10 +230,10 @@ class ClickGuard : public QObject {
 
   Press last_;
   Press closing_;
+  Press swallowed_;
   std::vector<QPointer<QWidget>> beneath_;
   bool armed_ = false;
-  Qt::MouseButtons swallowing_;
-  Qt::MouseButton releaseOwed_ = Qt::NoButton;
+  Qt::MouseButtons owed_;  // buttons whose release on a window beneath is swallowed
 };
 
 QPointer<ClickGuard>& clickGuard() {

@@ -788,7 +788,8 @@ TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWa
     const QPointF global = flecha.mapToGlobal(QPointF(flecha.rect().center()));
     const platform::PictureBox& panel = Mesa().Pic_Info;
     sobrePanel = QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size()).contains(global.toPoint());
-    // The first press closes the box; the rest of the double-click comes to the table beneath.
+    // The first press closes the box; the rest of the double-click comes to
+    // the table beneath, its second press as the double-click alone.
     const auto raton = [&](QWidget& ventana, QEvent::Type tipo, Qt::MouseButtons pulsados) {
       const QPointF en = ventana.mapFromGlobal(global);
       QCoreApplication::postEvent(ventana.windowHandle(),
@@ -796,7 +797,6 @@ TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWa
     };
     raton(*caja, QEvent::MouseButtonPress, Qt::LeftButton);
     raton(Mesa(), QEvent::MouseButtonRelease, Qt::NoButton);
-    raton(Mesa(), QEvent::MouseButtonPress, Qt::LeftButton);
     raton(Mesa(), QEvent::MouseButtonDblClick, Qt::LeftButton);
     raton(Mesa(), QEvent::MouseButtonRelease, Qt::NoButton);
     // Once those are taken: what the double-click left behind; then the set-up ends.

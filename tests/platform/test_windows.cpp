@@ -193,7 +193,9 @@ TEST(Form, ModalShowLetsMainWindowEventsRunAndReturnsOnUnload) {
 
 // A modal box closed by a press on it: the rest of that click and the second
 // press of a double-click on the same spot are its own and never reach the
-// window beneath; a press after the double-click time, or away from the spot, does.
+// window beneath; a press after the double-click time, or away from the spot,
+// does. Widgets get the second press of a double-click as the double-click
+// alone, as the window system's events reach them.
 TEST(Form, TheClickThatClosesAModalFormNeverReachesTheWindowBeneath) {
   const qint64 doble = QGuiApplication::styleHints()->mouseDoubleClickInterval();
   const int cerca = QGuiApplication::styleHints()->mouseDoubleClickDistance();
@@ -201,11 +203,13 @@ TEST(Form, TheClickThatClosesAModalFormNeverReachesTheWindowBeneath) {
     const char* caso;
     qint64 despues;  // ms from the first press to the second
     int dx;
+    QEvent::Type segunda;
     bool llega;
-  } casos[] = {{"a double-click", 100, 0, false},
-               {"a double-click that moved a little", 100, cerca, false},
-               {"a click after the double-click time", doble + 1, 0, true},
-               {"a click away from the box's", 100, cerca + 1, true}};
+  } casos[] = {{"a double-click", 100, 0, QEvent::MouseButtonDblClick, false},
+               {"a double-click that moved a little", 100, cerca, QEvent::MouseButtonDblClick, false},
+               {"a second press within the double-click time", 100, 0, QEvent::MouseButtonPress, false},
+               {"a click after the double-click time", doble + 1, 0, QEvent::MouseButtonPress, true},
+               {"a click away from the box's", 100, cerca + 1, QEvent::MouseButtonPress, true}};
   Form main;
   main.setBorderless(true);
   main.setClientSize(200, 200);
@@ -234,8 +238,7 @@ TEST(Form, TheClickThatClosesAModalFormNeverReachesTheWindowBeneath) {
       };
       send(box, QEvent::MouseButtonPress, Qt::LeftButton, 0, 0);
       send(main, QEvent::MouseButtonRelease, Qt::NoButton, 10, 0);
-      send(main, QEvent::MouseButtonPress, Qt::LeftButton, c.despues, c.dx);
-      if (!c.llega) send(main, QEvent::MouseButtonDblClick, Qt::LeftButton, c.despues, c.dx);
+      send(main, c.segunda, Qt::LeftButton, c.despues, c.dx);
       send(main, QEvent::MouseButtonRelease, Qt::NoButton, c.despues + 10, c.dx);
     });
     QTimer::singleShot(prueba::kPlazoMs, &box, [&] { box.hide(); });  // a safety net only
