@@ -106,8 +106,7 @@ mensajes::mensajes()
   // The desktop's close takes the answer that changes nothing or loses
   // nothing: "Salir", "Cancelar", "Guardar" (never "Borrar"), without a sound.
   onCloseRequest = [this] {
-    if (BotonesMensaje == kBotonesAceptarCancelar) RespuestaMensaje = vb::False;
-    if (BotonesMensaje == kBotonesGuardarBorrar) RespuestaMensaje = vb::True;
+    respondeSinElegir();
     unload();
     punteroPrincipalNormal();
   };
@@ -151,16 +150,16 @@ void mensajes::Form_Load() {
   if (AyudaMensaje != 0) muestraBoton(Pic_BotAyuda, 294, 15, y);
   switch (BotonesMensaje) {
     case kBotonesSalir:
-      RespuestaMensaje = vb::True;
+      responde(vb::True);
       muestraBoton(Pic_BotSalir, 343, 336 + dx, y);
       break;
     case kBotonesAceptarCancelar:
-      RespuestaMensaje = vb::False;
+      responde(vb::False);
       muestraBoton(Pic_BotAceptar, 0, 171 + dx, y);
       muestraBoton(Pic_BotCancelar, 49, 332 + dx, y);
       break;
     case kBotonesGuardarBorrar:
-      RespuestaMensaje = vb::False;
+      responde(vb::False);
       muestraBoton(Pic_BotGuardar, 147, 171 + dx, y);
       muestraBoton(Pic_BotBorrar, 196, 332 + dx, y);
       break;
@@ -186,9 +185,24 @@ void mensajes::Form_KeyDown(int&, int) {
   }
 }
 
+void mensajes::responde(vb::Boolean respuesta) {
+  if (Respuesta) *Respuesta = respuesta;
+  RespuestaMensaje = respuesta;
+}
+
+void mensajes::respondeSinElegir() {
+  if (BotonesMensaje == kBotonesAceptarCancelar) responde(vb::False);
+  if (BotonesMensaje == kBotonesGuardarBorrar) responde(vb::True);
+}
+
+void mensajes::Abandona() {
+  respondeSinElegir();
+  unload();
+}
+
 void mensajes::cierraCon(vb::Boolean respuesta) {
   ReproduceSonido(0, SonidoBoton);
-  RespuestaMensaje = respuesta;
+  responde(respuesta);
   unload();
 }
 
@@ -218,18 +232,23 @@ void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer L
   BotonesMensaje = Botones;
   if (mensajes* anterior = cajaAbierta()) {
     // It may still be waiting in its own modal show further down the stack.
-    anterior->unload();
+    anterior->Abandona();
     anterior->deleteLater();
   }
   AyudaMensaje = Ayuda;
 
   QPointer<mensajes> caja = new mensajes;
   cajaAbierta() = caja;
+  vb::Boolean respuesta = vb::False;
+  caja->Respuesta = &respuesta;
   // The layout measures the texts.
   caja->Tex_Titulo.setCaption(Titulo);
   caja->Tex_Mensaje.setCaption(Mensaje);
   caja->load();
   caja->showModal(ventanaPrincipal().data());
   if (cajaAbierta() == caja) cajaAbierta() = nullptr;
+  if (caja) caja->Respuesta = nullptr;
   delete caja.data();
+  // A box shown by a handler while this one was up has answered for itself.
+  RespuestaMensaje = respuesta;
 }

@@ -3,7 +3,8 @@
 // through MuestraMensaje. It shows the modal window mensajes with a title, a
 // text of a stated number of lines, one of three button sets and, when a
 // help topic is given, a help button. The answer is left in RespuestaMensaje
-// (kit_state.h): true for "Aceptar" and "Guardar", and always with set 1.
+// (kit_state.h): true for "Aceptar" and "Guardar", and always with set 1. It
+// is the answer to this box, whatever boxes handlers showed while it was up.
 
 #include <QString>
 
@@ -46,6 +47,12 @@ class mensajes : public platform::Form {
   platform::PictureBox Pic_BotSalir;
   platform::PictureBox Pic_BotAyuda;
 
+  // Where the box keeps its own answer.
+  vb::Boolean* Respuesta = nullptr;
+  // A newer box takes its place before its user answered: it closes with the
+  // answer that changes nothing or loses nothing, as when the desktop closes it.
+  void Abandona();
+
  private:
   void Form_Load();
   void Form_KeyDown(int& KeyCode, int Shift);
@@ -56,4 +63,8 @@ class mensajes : public platform::Form {
   void Pic_BotSalir_MouseDown();
   void Pic_BotAyuda_MouseDown();
   void cierraCon(vb::Boolean respuesta);
+  // The answer of this box, also left in RespuestaMensaje.
+  void responde(vb::Boolean respuesta);
+  // The answer when the box closes without one: "Salir", "Cancelar", "Guardar" (never "Borrar").
+  void respondeSinElegir();
 };

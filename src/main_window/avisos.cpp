@@ -28,11 +28,12 @@ void hundeMarco(platform::Surface& s, const platform::Control& c) {
 }  // namespace
 
 void MuestraAviso(const QString& Titulo, QString& Mensaje, vb::Integer Lineas) {
-  // The time waited changes with the clock alone: the wait showing it must wake for the next second.
-  platform::wakeWaitWithin(250);
-  double transcurrido = std::floor(platform::secondsSinceMidnight() - InicioEspera);
+  double segundos = platform::secondsSinceMidnight() - InicioEspera;
   // A wait that runs past midnight goes on counting from the day before.
-  if (transcurrido < 0) transcurrido += kSegundosDia;
+  if (segundos < 0) segundos += kSegundosDia;
+  // The time waited changes with the clock alone: the wait showing it must wake for the next second.
+  platform::wakeWaitWithin(platform::msToNextWholeSecond(segundos));
+  const double transcurrido = std::floor(segundos);
   if (transcurrido <= SegundosEspera) return;
   SegundosEspera = static_cast<float>(transcurrido);
   const long long e = static_cast<long long>(transcurrido);

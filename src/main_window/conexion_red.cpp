@@ -56,6 +56,8 @@ enum class Pendiente { Nada, RestauraPartida, NuevaPartidaLocal, AbrePersonal };
 
 bool enConexion = false;
 Pendiente pendiente = Pendiente::Nada;
+// The listening socket could not take its port: another program holds it.
+bool puertoOcupado = false;
 
 // The message box, through the engine's hook as every box of a match, so that
 // a box shown inside a wait of the match loop is the same box.
@@ -69,8 +71,9 @@ void Muestra(platform::Control& c, bool v) {
   vb::step([&] { c.setVisible(v); });
 }
 
-// One pass of a wait: the events, sleeping until one comes, or the next second of the clock.
-void Pasa() { platform::waitForEvents(250); }
+// One pass of a wait: the events, sleeping until one comes. A wait that shows
+// the time waited is also woken for its next second by MuestraAviso.
+void Pasa() { platform::waitForEvents(); }
 
 void PreparaEspera() {
   SegundosEspera = -1;
@@ -101,6 +104,47 @@ void Pide(Pendiente p) {
     case Pendiente::Nada:
       break;
   }
+}
+
+// Network play is over on this computer: the user takes up the match from
+// before it, or starts a new local one.
+void OfreceVolverALocal() {
+  Caja(QStringLiteral("Restaurar situación anterior"),
+       QStringLiteral("Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
+                      "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para "
+                      "iniciar  una  nueva partida con los valores actuales."),
+       5, kBotonesAceptarCancelar, kAyudaRed);
+  Pide(RespuestaMensaje ? Pendiente::RestauraPartida : Pendiente::NuevaPartidaLocal);
+}
+
+// Listens on the Administrador's port. When another program holds it the
+// user is told so and may free it and try again, or play locally; false
+// when nothing listens.
+bool Escucha() {
+  platform::Socket& escucha = WSServidor(0);
+  for (;;) {
+    escucha.close();
+    escucha.LocalPort = PuertoAdministrador;
+    puertoOcupado = false;
+    escucha.listen();
+    if (escucha.state() == platform::Socket::Listening) return true;
+    // Any other failure was reported by the error handler.
+    if (!puertoOcupado || !JugarEnRed) break;
+    Caja(QStringLiteral("Juego en red"),
+         QStringLiteral("No se puede recibir a los jugadores en red: el puerto ") +
+             QString::number(PuertoAdministrador) +
+             QStringLiteral(" de este ordenador, por el que se conectan, lo está usando otro programa, quizá otra "
+                            "copia de este juego. Cierre ese programa y pulse el botón Aceptar para intentarlo de "
+                            "nuevo. Si pulsa el botón Cancelar jugará en modo local."),
+         6, kBotonesAceptarCancelar, kAyudaRed);
+    if (!RespuestaMensaje || !JugarEnRed) {
+      CierraConexiones();
+      OfreceVolverALocal();
+      return false;
+    }
+  }
+  CierraConexiones();
+  return false;
 }
 
 // JugadorConectado follows the sockets: a seat whose connection was closed for
@@ -161,14 +205,23 @@ void Reanuda() {
   EjecutaPartida(ReanudaJuego);
 }
 
-// The user's click on the progress panel ends the wait.
+// The user's click on the progress panel ends the wait once they confirm it.
 void CancelaEspera(int, int, int, int) {
-  if (enConexion && EsperaConexiones) CierraConexiones();
+  static bool preguntando = false;
+  if (!enConexion || !EsperaConexiones || preguntando) return;
+  preguntando = true;
+  Caja(QStringLiteral("Juego en red"),
+       ModoDeJuegoEnRed == 1 ? QStringLiteral("¿Desea cancelar la conexión con los jugadores en red?")
+                             : QStringLiteral("¿Desea cancelar la conexión con el Administrador de la partida?"),
+       2, kBotonesAceptarCancelar, kAyudaRed);
+  preguntando = false;
+  // The set-up may have ended or finished while the question showed.
+  if (RespuestaMensaje && enConexion && EsperaConexiones) CierraConexiones();
 }
 
 void Prepara() {
   VentanaMesa& mesa = Mesa();
-  // The progress panel of the set-up cancels it when clicked.
+  // The progress panel of the set-up offers to cancel it when clicked.
   for (platform::Control* c : std::initializer_list<platform::Control*>{&mesa.Pic_Info, &mesa.Tex_Titulo, &mesa.Tex_Mensaje}) {
     c->onMouseDown = CancelaEspera;
     c->setToolTip(QStringLiteral(" Pulse aquí para cancelar la conexión "));
@@ -196,16 +249,8 @@ void ConectaAdministrador() {
   RespuestasRed = 0;
   PuestosConectados = 0;
   RecuentaRemotos();
-  platform::Socket& escucha = WSServidor(0);
   EnlazaServidor(0);
-  escucha.close();
-  escucha.LocalPort = PuertoAdministrador;
-  escucha.listen();
-  // A port that cannot be listened on was reported by the error handler: nobody could connect.
-  if (escucha.state() != platform::Socket::Listening) {
-    CierraConexiones();
-    return;
-  }
+  if (!Escucha()) return;
   while (JugarEnRed && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
     MuestraConexionRed();
     Pasa();
@@ -260,11 +305,14 @@ void ConectaCliente() {
   qint64 intento = QDateTime::currentMSecsSinceEpoch();
   while (JugarEnRed && s.state() != platform::Socket::Connected) {
     if (s.state() == platform::Socket::Error || s.state() == platform::Socket::Closed) {
-      if (QDateTime::currentMSecsSinceEpoch() - intento >= kPausaReintentoMs) {
+      const qint64 falta = intento + kPausaReintentoMs - QDateTime::currentMSecsSinceEpoch();
+      if (falta <= 0) {
         s.close();
         NuevaConexionRed(0);
         s.connectToHost();
         intento = QDateTime::currentMSecsSinceEpoch();
+      } else {
+        platform::wakeWaitWithin(static_cast<int>(falta));
       }
     }
     MuestraConexionRed();
@@ -536,12 +584,7 @@ void WSCliente_Close() {
       Pide(Pendiente::AbrePersonal);
       return;
     }
-    Caja(QStringLiteral("Restaurar situación anterior"),
-                   QStringLiteral("Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
-                                  "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para "
-                                  "iniciar  una  nueva partida con los valores actuales."),
-                   5, kBotonesAceptarCancelar, kAyudaRed);
-    Pide(RespuestaMensaje ? Pendiente::RestauraPartida : Pendiente::NuevaPartidaLocal);
+    OfreceVolverALocal();
     return;
   }
   CierraConexiones();
@@ -605,6 +648,11 @@ void WSCliente_Error(int Number, const QString& Description) {
 void WSServidor_Error(vb::Integer Index, int Number, const QString& Description) {
   if (Number == platform::Socket::ConnectionAborted && Index >= 1 && Index <= 3) {
     WSServidor_Close(Index);
+    return;
+  }
+  // The port to listen on is taken: the set-up tells the user in its own words.
+  if (Index == 0 && Number == platform::Socket::AddressInUse) {
+    puertoOcupado = true;
     return;
   }
   Caja(QStringLiteral("Error en Administrador de una partida en red"),

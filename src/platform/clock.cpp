@@ -3,7 +3,9 @@
 #include <QThread>
 #include <QTime>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -16,6 +18,10 @@ std::function<std::int32_t()>& testClock() {
 }
 std::function<void(int)>& testSleep() {
   static std::function<void(int)> f;
+  return f;
+}
+std::function<float()>& testTimeOfDay() {
+  static std::function<float()> f;
   return f;
 }
 std::mt19937& generator() {
@@ -32,7 +38,15 @@ std::int32_t msClock() {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
-float secondsSinceMidnight() { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
+float secondsSinceMidnight() {
+  if (testTimeOfDay()) return testTimeOfDay()();
+  return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+int msToNextWholeSecond(double seconds) {
+  const double left = std::floor(seconds) + 1.0 - seconds;
+  return std::clamp(static_cast<int>(std::ceil(left * 1000.0)), 1, 1000);
+}
 
 QDateTime now() { return QDateTime::currentDateTime(); }
 
@@ -74,5 +88,8 @@ void seedRandom(std::uint32_t seed) { generator().seed(seed); }
 
 void setMsClockForTests(std::function<std::int32_t()> clock) { testClock() = std::move(clock); }
 void setSleepForTests(std::function<void(int)> sleeper) { testSleep() = std::move(sleeper); }
+void setTimeOfDayForTests(std::function<float()> secondsSinceMidnight) {
+  testTimeOfDay() = std::move(secondsSinceMidnight);
+}
 
 }  // namespace platform

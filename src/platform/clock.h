@@ -13,6 +13,9 @@ namespace platform {
 std::int32_t msClock();
 // Seconds since midnight with their fraction, in single precision.
 float secondsSinceMidnight();
+// The milliseconds until the whole seconds of a count that runs with the
+// clock (floor(seconds)) next grow; at least 1, so a wait woken then never spins.
+int msToNextWholeSecond(double seconds);
 QDateTime now();
 
 // Sleeps, without processing any window event, until msClock() passes target:
@@ -27,5 +30,6 @@ void seedRandom(std::uint32_t seed);
 // Tests replace the clocks to make waits and timings exact; an empty function restores the real ones.
 void setMsClockForTests(std::function<std::int32_t()> clock);
 void setSleepForTests(std::function<void(int ms)> sleeper);
+void setTimeOfDayForTests(std::function<float()> secondsSinceMidnight);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "events.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -13,6 +15,9 @@
 #include "cp1252.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -34,6 +39,8 @@ void wakeWaitWithin(int ms) {
   if (!timer) {
     timer = new QTimer(QCoreApplication::instance());
     timer->setSingleShot(true);
+    // A coarse timer may fire a little early, before what it wakes the wait for has changed.
+    timer->setTimerType(Qt::PreciseTimer);
   }
   ms = std::max(0, ms);
   if (!timer->isActive() || timer->remainingTime() > ms) timer->start(ms);
@@ -142,12 +149,136 @@ int keyAsciiOf(const QKeyEvent* e) {
 
 namespace detail {
 
+namespace {
+
+// A press seen by a widget, as the guard keeps it.
+struct Press {
+  QPointer<QWidget> window;
+  Qt::MouseButton button = Qt::NoButton;
+  QPointF global;
+  quint64 stamp = 0;  // the window system's time, 0 for a press made up by a program
+  std::chrono::steady_clock::time_point at;
+  bool released = false;
+};
+
+// Follows every press to a widget; after a modal form closed on one, it
+// swallows what of that click still comes to the windows beneath. Every
+// state it keeps ends with the next press, so none outlives its click.
+class ClickGuard : public QObject {
+ public:
+  void formClosed(QWidget* form) {
+    const auto interval = std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!last_.window || last_.window != form || std::chrono::steady_clock::now() - last_.at > interval) return;
+    closing_ = last_;
+    beneath_.clear();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != form && w->isVisible()) beneath_.push_back(w);
+    armed_ = true;
+    owed_ = closing_.released ? Qt::NoButton : closing_.button;
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
+      return false;
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    if (t == QEvent::MouseButtonRelease) {
+      if (last_.window == w->window() && last_.button == m->button()) last_.released = true;
+      if (!(owed_ & m->button())) return false;
+      owed_ &= ~m->button();
+      return beneath(w);
+    }
+    // The double-click that follows a press swallowed here.
+    if (t == QEvent::MouseButtonDblClick && swallowed_.window == w->window() && swallowed_.button == m->button() &&
+        swallowed_.stamp == m->timestamp())
+      return true;
+    swallowed_ = Press{};
+    // Widgets get the second press of a double-click as the double-click alone.
+    if (armed_ && secondPressOfClosingClick(w, m)) {
+      armed_ = false;
+      swallowed_ = Press{w->window(), m->button(), m->globalPosition(), m->timestamp(), std::chrono::steady_clock::now()};
+      owed_ = m->button();
+      return true;
+    }
+    armed_ = false;
+    owed_ = Qt::NoButton;
+    last_ = Press{w->window(), m->button(), m->globalPosition(), m->timestamp(), std::chrono::steady_clock::now()};
+    return false;
+  }
+
+ private:
+  bool beneath(const QWidget* w) const {
+    const QWidget* window = w->window();
+    return std::any_of(beneath_.begin(), beneath_.end(), [window](const QPointer<QWidget>& b) { return b == window; });
+  }
+
+  bool secondPressOfClosingClick(const QWidget* w, const QMouseEvent* m) const {
+    if (m->button() != closing_.button || !beneath(w)) return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF d = m->globalPosition() - closing_.global;
+    const qreal distance = hints->mouseDoubleClickDistance();
+    if (std::abs(d.x()) > distance || std::abs(d.y()) > distance) return false;
+    const long long interval = hints->mouseDoubleClickInterval();
+    // The window system's times, when both presses came from it; else when they arrived.
+    if (m->timestamp() != 0 && closing_.stamp != 0)
+      return m->timestamp() >= closing_.stamp && static_cast<long long>(m->timestamp() - closing_.stamp) <= interval;
+    return std::chrono::steady_clock::now() - closing_.at <= std::chrono::milliseconds(interval);
+  }
+
+  Press last_;
+  Press closing_;
+  Press swallowed_;
+  std::vector<QPointer<QWidget>> beneath_;
+  bool armed_ = false;
+  Qt::MouseButtons owed_;  // buttons whose release on a window beneath is swallowed
+};
+
+QPointer<ClickGuard>& clickGuard() {
+  static QPointer<ClickGuard> guard;
+  return guard;
+}
+
+// The window whose mouse handler runs now: a modal form that closes inside
+// one of its own handlers was closed by that click.
+QPointer<QWidget>& handlingWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+class HandlingClick {
+ public:
+  explicit HandlingClick(QWidget* w) : before_(handlingWindow()) { handlingWindow() = w ? w->window() : nullptr; }
+  ~HandlingClick() { handlingWindow() = before_; }
+  HandlingClick(const HandlingClick&) = delete;
+  HandlingClick& operator=(const HandlingClick&) = delete;
+
+ private:
+  QPointer<QWidget> before_;
+};
+
+}  // namespace
+
+void watchClicks() {
+  if (clickGuard() || !QCoreApplication::instance()) return;
+  clickGuard() = new ClickGuard;
+  clickGuard()->setParent(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(clickGuard());
+}
+
+void modalFormClosed(QWidget* form) {
+  if (clickGuard() && form && handlingWindow() == form) clickGuard()->formClosed(form);
+}
+
 void MouseRouter::press(QWidget* w, MouseHandlers& h, const QMouseEvent* e) {
   // A press may start a long step that paints at once and reads no events: the
   // tip of the control must not stay on the screen meanwhile.
   QToolTip::hideText();
   pressed_ |= e->button();
   const QPoint p = e->position().toPoint();
+  const HandlingClick handling(w);
   fire(h.onMouseDown, mouseButtonCode(e->button()), shiftCode(e->modifiers()), p.x(), p.y());
 }
 
@@ -161,6 +292,7 @@ void MouseRouter::release(QWidget* w, MouseHandlers& h, const QMouseEvent* e) {
   pressed_ &= ~e->button();
   const QPoint p = e->position().toPoint();
   QPointer<QWidget> alive(w);
+  const HandlingClick handling(w);
   fire(h.onMouseUp, mouseButtonCode(e->button()), shiftCode(e->modifiers()), p.x(), p.y());
   if (alive && wasPressed && w->rect().contains(p)) fire(h.onClick);
 }

@@ -77,6 +77,15 @@ int keyAsciiOf(const QKeyEvent* e);
 
 namespace detail {
 
+// The click that closes a modal form (a handler of the form's own mouse
+// events closes it) belongs to it. Once the form has closed, the rest of that
+// click and the second press of a double-click begun on it (the same button,
+// spot and double-click time) never reach the windows that were beneath it;
+// a later click does. watchClicks starts following the presses (a modal form
+// calls it as it shows), and modalFormClosed is called as a modal form closes.
+void watchClicks();
+void modalFormClosed(QWidget* form);
+
 // Mouse events of one window or control turned into its handlers.
 class MouseRouter {
  public:

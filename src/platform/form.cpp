@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "controls.h"
+#include "events.h"
 #include "pointers.h"
 #include "vb.h"
 
@@ -51,8 +52,12 @@ Form::Form() : QWidget(nullptr, Qt::Window) {
   setClientSize(320, 240);
 }
 
-Form::~Form() {
-  if (modalLoop_) modalLoop_->exit();
+Form::~Form() { endModal(); }
+
+void Form::endModal() {
+  if (!modalLoop_) return;
+  modalLoop_->exit();
+  detail::modalFormClosed(this);
 }
 
 void Form::applyFlags() {
@@ -91,7 +96,7 @@ bool Form::unloadAs(int mode) {
   if (cancel != 0) return false;
   loaded_ = false;
   QWidget::setVisible(false);
-  if (modalLoop_) modalLoop_->exit();
+  endModal();
   if (activeForm() == this) activeForm() = nullptr;
   // A form loaded again starts without the drawing of its last showing.
   surface_.clear();
@@ -107,7 +112,7 @@ void Form::setVisible(bool visible) {
   }
   QWidget::setVisible(visible);
   if (!visible) {
-    if (modalLoop_) modalLoop_->exit();
+    endModal();
     if (activeForm() == this) activeForm() = nullptr;
   }
 }
@@ -132,6 +137,7 @@ void Form::showModal(QWidget* owner) {
     over->winId();
     if (windowHandle() && over->windowHandle()) windowHandle()->setTransientParent(over->windowHandle());
   }
+  detail::watchClicks();
   QEventLoop loop;
   modalLoop_ = &loop;
   QPointer<Form> alive(this);

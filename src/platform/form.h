@@ -116,6 +116,8 @@ class Form : public QWidget, public MouseHandlers, public KeyHandlers {
   void noteActivated();
   QMargins frame() const;
   void applyFlags();
+  // Ends the modal show under way, if any.
+  void endModal();
 
   bool loaded_ = false;
   bool closeQueued_ = false;

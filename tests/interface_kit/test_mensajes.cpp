@@ -309,10 +309,14 @@ TEST_F(Mensajes, CadaTemaTienePagina) {
 }
 
 // A handler that shows a box while another is open closes that one and
-// shows its own; both calls return, the last answer standing.
+// shows its own; both calls return, each with the answer to its own box: the
+// one closed unanswered with the answer that changes nothing.
 TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
   std::vector<std::string> orden;
   QObject dueno;
+  const auto anota = [&](const char* caja) {
+    orden.push_back(std::string(caja) + (RespuestaMensaje ? " Aceptar" : " Cancelar"));
+  };
   conCaja(
       [&](mensajes& primera) {
         QPointer<mensajes> p(&primera);
@@ -321,16 +325,15 @@ TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
               [&](mensajes& segunda) {
                 EXPECT_NE(&segunda, p.data());
                 EXPECT_TRUE(p.isNull() || !p->isVisible());
-                pulsa(&segunda.Pic_BotCancelar);
+                pulsa(&segunda.Pic_BotAceptar);
               },
               2, 2);
-          orden.push_back("second returned");
+          anota("second");
         });
       },
-      1, 1);
-  orden.push_back("first returned");
-  EXPECT_EQ(orden, (std::vector<std::string>{"second returned", "first returned"}));
-  EXPECT_EQ(RespuestaMensaje, vb::False);
+      2, 2);
+  anota("first");
+  EXPECT_EQ(orden, (std::vector<std::string>{"second Aceptar", "first Cancelar"}));
 }
 
 }  // namespace

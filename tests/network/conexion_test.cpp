@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <tuple>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include <unistd.h>
 
 #include "botonera.h"
+#include "clock.h"
 #include "botonera_state.h"
 #include "drawing_state.h"
 #include "conexion_red.h"
@@ -42,6 +45,7 @@
 #include "kit_state.h"
 #include "layout_state.h"
 #include "match_files.h"
+#include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "opciones.h"
@@ -139,6 +143,65 @@ void PreparaComputadora(const QString& Carpeta, const std::function<void(const Q
   };
 }
 
+// The passes of one wait while a clock of its own runs a second at each tick
+// of a timer: a wait that sleeps passes a few times in each of those seconds,
+// one that spins without end. Each pass is the game's own wait for events.
+class CuentaPasadas {
+ public:
+  static constexpr int kSegundos = 8;
+  // A generous bound for a wait that sleeps: the tick, the paint of what
+  // changed, a wake for the clock.
+  static constexpr int kMaximo = 6 * kSegundos;
+
+  CuentaPasadas() {
+    QObject::connect(&tic_, &QTimer::timeout, [this] {
+      reloj_ += 1.0f;
+      if (++segundos >= kSegundos) tic_.stop();
+    });
+  }
+  ~CuentaPasadas() { platform::setTimeOfDayForTests({}); }
+  CuentaPasadas(const CuentaPasadas&) = delete;
+  CuentaPasadas& operator=(const CuentaPasadas&) = delete;
+
+  void Pasa() {
+    if (!empezada_) {
+      empezada_ = true;
+      // The clock stands between its ticks: it starts where neither the seconds
+      // waited nor the local user's blink are about to change, or the wait
+      // would rightly be woken again and again for a change that never comes.
+      const float base = InicioEspera + std::floor(platform::secondsSinceMidnight() - InicioEspera);
+      reloj_ = base + 0.5f;
+      for (float x = 0.1f; x < 0.95f; x += 0.05f) {
+        const float y = (base + x) - std::floor(base + x);
+        if (y < 0.3f || y > 0.9f) continue;
+        reloj_ = base + x;
+        break;
+      }
+      platform::setTimeOfDayForTests([this] { return reloj_; });
+      tic_.start(100);
+    }
+    platform::waitForEvents();
+    if (!Acabada()) ++pasadas;
+  }
+  // The wait ended before the count did: the next one is counted afresh.
+  void Deja() {
+    if (!empezada_ || Acabada()) return;
+    tic_.stop();
+    platform::setTimeOfDayForTests({});
+    empezada_ = false;
+    pasadas = segundos = 0;
+  }
+  bool Acabada() const { return segundos >= kSegundos; }
+
+  int pasadas = 0;
+  int segundos = 0;
+
+ private:
+  QTimer tic_;
+  float reloj_ = 0;
+  bool empezada_ = false;
+};
+
 // ---- A Cliente: this program again, set up by its environment. ----
 
 TEST(ClienteConexion, Corre) {
@@ -160,7 +223,17 @@ TEST(ClienteConexion, Corre) {
   static int ultimaEspera = -1;
   // What a hostile Cliente sends once, the first time it waits for another computer's play.
   static QString crudo = QString::fromLatin1(qgetenv("VR_CON_CRUDO"));
+  // Its user holds the first turn that is theirs to play, for good; its passes are counted.
+  static const bool retiene = !qgetenv("VR_CON_RETIENE").isEmpty();
+  static CuentaPasadas cuenta;
   Hooks.ProcesaEventos = [] {
+    if (retiene && EsperaJugadorLocal && JugadorEnTurno == 4 && TipoEspera == 2) {
+      const bool antes = cuenta.Acabada();
+      cuenta.Pasa();
+      if (!antes && cuenta.Acabada()) Di(QStringLiteral("PASADAS|%1").arg(cuenta.pasadas));
+      return;
+    }
+    cuenta.Deja();
     platform::waitForEvents(5);
     EsperaJugadorLocal = vb::False;
     if (EsperaJugadaRemota && !crudo.isEmpty()) {
@@ -699,24 +772,59 @@ TEST_F(Conexion, APromptClosesWithItsConnectionAndAPeerThatStreamsBeforeItIsAdmi
   }
 }
 
+// Both sides wait with nothing arriving: this computer for the Cliente's
+// play, the Cliente for its own user, who holds the turn.
+TEST_F(Conexion, AWaitForAnotherComputersPlayOrForTheLocalUserSleepsUntilItsClockTicks) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  qputenv("VR_CON_RETIENE", "1");
+  Cliente& pepe = Lanza(0, "Pepe");
+  qunsetenv("VR_CON_RETIENE");
+  CuentaPasadas cuenta;
+  Hooks.ProcesaEventos = [&] {
+    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+      usuario.stop();  // nothing else wakes the wait
+      cuenta.Pasa();
+      if (cuenta.Acabada()) AbandonaPartida();
+      return;
+    }
+    cuenta.Deja();
+    platform::waitForEvents(5);
+    EsperaJugadorLocal = vb::False;
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(cuenta.Acabada());
+  EXPECT_LE(cuenta.pasadas, CuentaPasadas::kMaximo) << "the wait for the Cliente's play spins";
+  const QString cliente = pepe.Espera(QStringLiteral("PASADAS|"));
+  ASSERT_FALSE(cliente.isEmpty());
+  EXPECT_LE(cliente.section(QLatin1Char('|'), 1, 1).toInt(), CuentaPasadas::kMaximo)
+      << "the wait for the local user spins";
+}
+
 // ---- Without other computers: cancelling the waits, and the socket errors. ----
 
-TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClientesConnectLoop) {
+// A click on the progress panel asks first; only "Aceptar" ends the wait.
+TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarCancelsTheAdministradorsWaitAndTheClientesConnectLoop) {
   ControlDelJuego(2) = 3;
+  respuestas = {false, true};
   int vistas = 0;
   QTimer cancela;
   QObject::connect(&cancela, &QTimer::timeout, [&] {
     if (!Mesa().Pic_Info.isVisible() || ocupado) return;
     if (++vistas < 3) return;  // the panel shows a while first
+    vistas = 0;
     ClicEn(Mesa().Pic_Info, QPoint(5, 5));
   });
   cancela.start(30);
   ConectaJuegoRed();
+  const QString pregunta = QStringLiteral("Juego en red|¿Desea cancelar la conexión con los jugadores en red?");
+  EXPECT_EQ(cajas, (QStringList{pregunta, pregunta})) << "Cancelar waits on; Aceptar ends the wait";
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_FALSE(Mesa().Pic_Info.isVisible());
   EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
 
   // A Cliente whose Administrador does not listen: each refusal (10061) silent, tried again calmly.
+  cajas.clear();
   vistas = 0;
   JugarEnRed = vb::True;
   ModoDeJuegoEnRed = 2;
@@ -724,7 +832,124 @@ TEST_F(Conexion, ClickingTheProgressPanelCancelsTheAdministradorsWaitAndTheClien
   ConectaJuegoRed();
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_EQ(ConexionAceptada, vb::False);
-  EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas, QStringList{QStringLiteral(
+                       "Juego en red|¿Desea cancelar la conexión con el Administrador de la partida?")});
+}
+
+// A box of the set-up lies over the waiting panel. A double-click on its
+// arrow closes it, and neither the rest of that click nor its second press
+// reaches the panel beneath: the set-up waits on and nothing is asked.
+TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWaiting) {
+  ControlDelJuego(2) = 3;
+  QStringList vistas;  // the real boxes shown
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    vistas << t + QLatin1Char('|') + m;
+    MuestraMensaje(t, m, l, b, a);
+  };
+  QTcpSocket intruso;  // refused at the prompt ("No"): its box is the one clicked
+  bool doble = false, hecho = false, esperaba = false, sobrePanel = false;
+  QStringList tras;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    if (doble) return;
+    if (intruso.state() == QAbstractSocket::UnconnectedState && Mesa().Pic_Info.isVisible()) {
+      intruso.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+      return;
+    }
+    mensajes* caja = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* c = qobject_cast<mensajes*>(w); c && c->isVisible()) caja = c;
+    if (!caja || !caja->Tex_Mensaje.caption().endsWith(QStringLiteral(" ha sido rechazada."))) return;
+    doble = true;
+    QWidget& flecha = caja->Pic_BotSalir;
+    const QPointF global = flecha.mapToGlobal(QPointF(flecha.rect().center()));
+    const platform::PictureBox& panel = Mesa().Pic_Info;
+    sobrePanel = QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size()).contains(global.toPoint());
+    // The first press closes the box; the rest of the double-click comes to
+    // the table beneath, its second press as the double-click alone.
+    const auto raton = [&](QWidget& ventana, QEvent::Type tipo, Qt::MouseButtons pulsados) {
+      const QPointF en = ventana.mapFromGlobal(global);
+      QCoreApplication::postEvent(ventana.windowHandle(),
+                                  new QMouseEvent(tipo, en, en, global, Qt::LeftButton, pulsados, Qt::NoModifier));
+    };
+    raton(*caja, QEvent::MouseButtonPress, Qt::LeftButton);
+    raton(Mesa(), QEvent::MouseButtonRelease, Qt::NoButton);
+    raton(Mesa(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+    raton(Mesa(), QEvent::MouseButtonRelease, Qt::NoButton);
+    // Once those are taken: what the double-click left behind; then the set-up ends.
+    QMetaObject::invokeMethod(
+        &mira,
+        [&] {
+          hecho = true;
+          esperaba = JugarEnRed && EsperaConexiones;
+          tras = vistas;
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<mensajes*>(w); c && c->isVisible()) c->unload();
+          CierraConexiones();
+        },
+        Qt::QueuedConnection);
+  });
+  mira.start(20);
+  ConectaJuegoRed();
+  mira.stop();
+  ASSERT_TRUE(hecho);
+  EXPECT_TRUE(sobrePanel) << "the arrow lies over the panel";
+  EXPECT_TRUE(esperaba) << "the double-click ended the set-up";
+  ASSERT_EQ(tras.size(), 1) << tras.join('\n').toStdString();
+  EXPECT_TRUE(tras[0].endsWith(QStringLiteral(" ha sido rechazada."))) << tras[0].toStdString();
+}
+
+// Another program holds the Administrador's port. The user is told so, with
+// the port, and chooses: "Aceptar" tries again (and listens once the port is
+// free), "Cancelar" plays locally (here the match before network play).
+TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
+  ControlDelJuego(2) = 3;
+  QTcpServer otro;
+  ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, 0));
+  PuertoAdministrador = otro.serverPort();
+  const QString ocupado =
+      QStringLiteral("Juego en red|No se puede recibir a los jugadores en red: el puerto %1 de este ordenador, por el "
+                     "que se conectan, lo está usando otro programa, quizá otra copia de este juego. Cierre ese "
+                     "programa y pulse el botón Aceptar para intentarlo de nuevo. Si pulsa el botón Cancelar jugará "
+                     "en modo local.")
+          .arg(PuertoAdministrador);
+  const auto responde = Hooks.MuestraMensaje;
+  // At the second box the other program has gone.
+  Hooks.MuestraMensaje = [&, responde](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    responde(t, m, l, b, a);
+    if (cajas.size() == 2) otro.close();
+  };
+  respuestas = {true, true};
+  bool escuchaba = false;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    if (!Mesa().Pic_Info.isVisible()) return;
+    escuchaba = WSServidor(0).state() == platform::Socket::Listening;
+    CierraConexiones();
+  });
+  mira.start(20);
+  ConectaJuegoRed();
+  mira.stop();
+  EXPECT_EQ(cajas, (QStringList{ocupado, ocupado}));
+  EXPECT_TRUE(escuchaba) << "tried again once the port was free";
+
+  // Taken again: "Cancelar", and the match before network play is taken up.
+  ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  cajas.clear();
+  respuestas = {false, true};
+  JugarEnRed = vb::True;
+  CodigoRestauracion = QStringLiteral("000000000000");
+  bool reanudada = false;
+  Hooks.DibujaDatosPartida = [&] {
+    reanudada = true;
+    AbandonaPartida();  // taken up, the match goes no further here
+  };
+  ConectaJuegoRed();
+  ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas[0], ocupado);
+  EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|"))) << cajas[1].toStdString();
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_TRUE(reanudada);
 }
 
 // A Cliente's set-up takes its seat, then the start signal, from an

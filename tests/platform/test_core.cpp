@@ -123,6 +123,16 @@ TEST(Clock, ShortHoldsOnTheRealClockSleep) {
   EXPECT_LT(usado, pared / 4) << usado << " us of processor over " << pared << " us";
 }
 
+// A wait woken for the next second of a clock it shows: woken past it, and
+// never at once, or the wait would spin.
+TEST(Clock, TheNextWholeSecondIsNeverNow) {
+  const struct {
+    double segundos;
+    int ms;
+  } casos[] = {{0.0, 1000}, {4.0, 1000}, {4.25, 750}, {4.9996, 1}, {59.9999999, 1}, {86399.5, 500}};
+  for (const auto& c : casos) EXPECT_EQ(platform::msToNextWholeSecond(c.segundos), c.ms) << c.segundos;
+}
+
 TEST(Chance, FixedSeedRepeatsAndStaysBelowOne) {
   platform::seedRandom(42);
   std::vector<double> first;

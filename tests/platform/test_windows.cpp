@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -187,6 +189,64 @@ TEST(Form, ModalShowLetsMainWindowEventsRunAndReturnsOnUnload) {
 
   click(&mainPic, {5, 5});
   EXPECT_EQ(mainClicks, 1);  // input flows again
+}
+
+// A modal box closed by a press on it: the rest of that click and the second
+// press of a double-click on the same spot are its own and never reach the
+// window beneath; a press after the double-click time, or away from the spot,
+// does. Widgets get the second press of a double-click as the double-click
+// alone, as the window system's events reach them.
+TEST(Form, TheClickThatClosesAModalFormNeverReachesTheWindowBeneath) {
+  const qint64 doble = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  const int cerca = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+  const struct {
+    const char* caso;
+    qint64 despues;  // ms from the first press to the second
+    int dx;
+    QEvent::Type segunda;
+    bool llega;
+  } casos[] = {{"a double-click", 100, 0, QEvent::MouseButtonDblClick, false},
+               {"a double-click that moved a little", 100, cerca, QEvent::MouseButtonDblClick, false},
+               {"a second press within the double-click time", 100, 0, QEvent::MouseButtonPress, false},
+               {"a click after the double-click time", doble + 1, 0, QEvent::MouseButtonPress, true},
+               {"a click away from the box's", 100, cerca + 1, QEvent::MouseButtonPress, true}};
+  Form main;
+  main.setBorderless(true);
+  main.setClientSize(200, 200);
+  PictureBox beneath(&main);
+  beneath.move(0, 0, 200, 200);
+  int presses = 0, clicks = 0;
+  beneath.onMouseDown = [&](int, int, int, int) { ++presses; };
+  beneath.onClick = [&] { ++clicks; };
+  showActive(main);
+  for (const auto& c : casos) {
+    presses = clicks = 0;
+    Form box;
+    box.setBorderless(true);
+    box.setClientSize(60, 60);
+    PictureBox arrow(&box);
+    arrow.move(0, 0, 60, 60);
+    arrow.onMouseDown = [&](int, int, int, int) { box.unload(); };
+    box.onLoad = [&] { box.move(main.x() + 50, main.y() + 50); };
+    QTimer::singleShot(0, &box, [&] {
+      const QPointF global = arrow.mapToGlobal(QPointF(30, 30));
+      const auto send = [&](QWidget& window, QEvent::Type type, Qt::MouseButtons held, qint64 ms, int dx) {
+        const QPointF at = QPointF(window.mapFromGlobal(global)) + QPointF(dx, 0);
+        QMouseEvent e(type, at, at, global + QPointF(dx, 0), Qt::LeftButton, held, Qt::NoModifier);
+        e.setTimestamp(static_cast<quint64>(100000 + ms));
+        QCoreApplication::sendEvent(window.windowHandle(), &e);
+      };
+      send(box, QEvent::MouseButtonPress, Qt::LeftButton, 0, 0);
+      send(main, QEvent::MouseButtonRelease, Qt::NoButton, 10, 0);
+      send(main, c.segunda, Qt::LeftButton, c.despues, c.dx);
+      send(main, QEvent::MouseButtonRelease, Qt::NoButton, c.despues + 10, c.dx);
+    });
+    QTimer::singleShot(prueba::kPlazoMs, &box, [&] { box.hide(); });  // a safety net only
+    box.showModal(&main);
+    EXPECT_FALSE(box.isVisible()) << c.caso;
+    EXPECT_EQ(presses, c.llega ? 1 : 0) << c.caso;
+    EXPECT_EQ(clicks, c.llega ? 1 : 0) << c.caso;
+  }
 }
 
 TEST(Form, LoadsOnFirstUseAndAgainAfterUnload) {
