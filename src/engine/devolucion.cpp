@@ -74,11 +74,7 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
           continue;
         }
         if (m->Codigo != QStringLiteral("05")) {
-          if (administrador) {
-            RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
-            return;
-          }
-          ColaRed.QuitaFrente();
+          if (!DescartaFrenteInesperado(administrador)) return;
           continue;
         }
         const int d = Digito(m->Datos, '0', '1');

@@ -22,6 +22,7 @@
 
 using reparto::Llama;
 using reparto::Pregunta;
+using reparto::DescartaFrenteInesperado;
 using reparto::RechazaFrente;
 
 namespace {
@@ -143,11 +144,7 @@ bool RecibeJugada(Movimiento& M) {
       const vb::Integer j = JugadorEnTurno;
       for (const MensajeCola* m = ColaRed.Frente(); m; m = ColaRed.Frente()) {
         if (m->Codigo != QStringLiteral("06")) {
-          if (administrador) {
-            RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
-            return;
-          }
-          ColaRed.QuitaFrente();
+          if (!DescartaFrenteInesperado(administrador)) return;
           continue;
         }
         vb::Integer numero = 0;

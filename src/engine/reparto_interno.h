@@ -53,6 +53,18 @@ inline void RechazaFrente(const QString& Motivo) {
   Llama(Hooks.RechazaMensajeRed, origen, Motivo);
 }
 
+// A message at the front that the wait does not expect: the Administrador
+// closes its sender; a Cliente, which hears only its Administrador, drops it.
+// Returns whether the wait may look at the next message at once.
+inline bool DescartaFrenteInesperado(bool Administrador) {
+  if (Administrador) {
+    RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
+    return false;
+  }
+  ColaRed.QuitaFrente();
+  return true;
+}
+
 // Whether a wait for a message of another computer can still get it: network
 // play is on and, on the Administrador, the seat Puesto (1..3) it waits for is
 // still played from its Cliente's computer over a connection not closed.
