@@ -89,26 +89,28 @@ void LeeTexto(const QString& t) {
   }
 }
 
-TEST(AnalisisEntero, EveryTurnReadsWholeWithItsSectionsInPlace) {
+// A seed's 15 hands at a time, so that the seeds can be separate entries.
+class AnalisisEntero : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(AnalisisEntero, EveryTurnReadsWholeWithItsSectionsInPlace) {
   Lectura l;
-  for (std::uint32_t semilla : {7u, 21u, 33u, 48u}) {
-    OpcionesCorredor o;
-    o.Semilla = semilla;
-    o.Manos = 15;
-    o.AlAnalizar = [&l] {
-      if (FichasEnMano(JugadorEnTurno) < 2) return;
-      prueba::AnalizaAMano([&l](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
-        const QString antes = TextoAnalisis;
-        RedactaAnalisis(c, p1, p2, p3, p4);
-        if (TextoAnalisis.size() > antes.size() + 1) l.escritos.insert(c);
-        LeeCodigo(c, antes, TextoAnalisis);
-      });
-      ++l.analisis;
-      if (NumeroJugada > 1) LeeTexto(TextoAnalisis);
-    };
-    JuegaManosSinVentana(o);
-  }
-  EXPECT_GT(l.analisis, 100);
+  OpcionesCorredor o;
+  o.Semilla = GetParam();
+  o.Manos = 15;
+  o.AlAnalizar = [&l] {
+    if (FichasEnMano(JugadorEnTurno) < 2) return;
+    prueba::AnalizaAMano([&l](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
+      const QString antes = TextoAnalisis;
+      RedactaAnalisis(c, p1, p2, p3, p4);
+      if (TextoAnalisis.size() > antes.size() + 1) l.escritos.insert(c);
+      LeeCodigo(c, antes, TextoAnalisis);
+    });
+    ++l.analisis;
+    if (NumeroJugada > 1) LeeTexto(TextoAnalisis);
+  };
+  JuegaManosSinVentana(o);
+  // A quarter of the hundred analyses the four seeds make together, at least.
+  EXPECT_GT(l.analisis, 100 / 4);
   // The codes with a body that these hands never brought, for the record.
   std::string nunca;
   for (int c = cod::PrimeraOpcion; c <= cod::UltimaConclusion; ++c) {
@@ -120,5 +122,8 @@ TEST(AnalisisEntero, EveryTurnReadsWholeWithItsSectionsInPlace) {
   ReiniciaHooksAnalisis();
   ReiniciaEstado();
 }
+
+INSTANTIATE_TEST_SUITE_P(Semillas, AnalisisEntero, ::testing::Values(7u, 21u, 33u, 48u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& i) { return std::to_string(i.param); });
 
 }  // namespace

@@ -475,52 +475,57 @@ void PoneMano(const ManoBarrido& m, std::pair<int, int> salida) {
   MovimientoElegido.B = static_cast<vb::Integer>(salida.second);
 }
 
-TEST(RedactaSalida, TheSweepFindsNoHoleNoDoubleBlankAndNoMissingFullStop) {
-  std::set<std::pair<int, int>> escritas;  // code and band that wrote a paragraph
+// A code at a time, so that the codes can be separate entries.
+class BarridoSalida : public ::testing::TestWithParam<int> {};
+
+TEST_P(BarridoSalida, TheSweepFindsNoHoleNoDoubleBlankAndNoMissingFullStop) {
+  const int codigo = GetParam();
+  std::set<int> escritas;  // bands that wrote a paragraph
   for (const ManoBarrido& m : ManosDelBarrido()) {
     const int s1 = m.dobles.empty() ? m.orden[0] : m.dobles[0];
     // The double, the tile of the two best suits and another mixed tile of the first suit.
     const std::vector<std::pair<int, int>> salidas = {{s1, s1}, {s1, m.orden[1]}, {s1, m.orden[6]}};
-    for (int codigo = cod::PrimeraSalida; codigo <= cod::SalidaSinDobles; ++codigo)
-      for (const auto& salida : salidas) {
-        if (salida.first == salida.second && salida != salidas[0]) continue;
-        std::vector<int> dados = {0, 99};
-        for (const auto& [desde, hasta] : BandasDe(codigo)) {
-          dados.push_back(desde);
-          dados.push_back(hasta);
-        }
-        for (int dado : dados) {
-          PoneMano(m, salida);
-          DadoMano = static_cast<vb::Integer>(dado);
-          RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
-          ASSERT_TRUE(TextoAnalisis.startsWith(kTitulo));
-          const QString t = TextoAnalisis.mid(kTitulo.size());
-          if (t.isEmpty()) continue;
-          const std::string s = t.toStdString();
-          SCOPED_TRACE(testing::Message() << "code " << codigo << ", die " << dado << ", " << m.dobles.size()
-                                          << " doubles: " << s);
-          EXPECT_TRUE(t[0].isUpper());
-          EXPECT_TRUE(t.endsWith('.'));
-          EXPECT_FALSE(t.contains('{') || t.contains('}'));
-          EXPECT_FALSE(t.contains(QStringLiteral("  ")));
-          EXPECT_FALSE(t.contains(QStringLiteral("()")) || t.contains(QStringLiteral("( ")) ||
-                       t.contains(QStringLiteral(" )")));
-          EXPECT_FALSE(t.contains(QStringLiteral(" .")) || t.contains(QStringLiteral(" ,")));
-          EXPECT_FALSE(t.contains(QStringLiteral("..")) || t.contains(QStringLiteral(",,")));
-          EXPECT_FALSE(t.contains(QStringLiteral("\r")) || t.contains(QStringLiteral("\n")));
-          EXPECT_EQ(t.count('('), t.count(')'));
-          for (const char* mal : {"el blanca", "la blanca doble doble", " 1 fichas", "uno de ellas", "0 fichas"})
-            EXPECT_FALSE(t.contains(U(mal)));
-          int banda = 0;
-          for (const auto& [desde, hasta] : BandasDe(codigo)) banda += dado > hasta;
-          escritas.insert({codigo, banda});
-        }
+    for (const auto& salida : salidas) {
+      if (salida.first == salida.second && salida != salidas[0]) continue;
+      std::vector<int> dados = {0, 99};
+      for (const auto& [desde, hasta] : BandasDe(codigo)) {
+        dados.push_back(desde);
+        dados.push_back(hasta);
       }
+      for (int dado : dados) {
+        PoneMano(m, salida);
+        DadoMano = static_cast<vb::Integer>(dado);
+        RedactaAnalisis(static_cast<vb::Integer>(codigo), 0, 0, 0, 0);
+        ASSERT_TRUE(TextoAnalisis.startsWith(kTitulo));
+        const QString t = TextoAnalisis.mid(kTitulo.size());
+        if (t.isEmpty()) continue;
+        const std::string s = t.toStdString();
+        SCOPED_TRACE(testing::Message() << "code " << codigo << ", die " << dado << ", " << m.dobles.size()
+                                        << " doubles: " << s);
+        EXPECT_TRUE(t[0].isUpper());
+        EXPECT_TRUE(t.endsWith('.'));
+        EXPECT_FALSE(t.contains('{') || t.contains('}'));
+        EXPECT_FALSE(t.contains(QStringLiteral("  ")));
+        EXPECT_FALSE(t.contains(QStringLiteral("()")) || t.contains(QStringLiteral("( ")) ||
+                     t.contains(QStringLiteral(" )")));
+        EXPECT_FALSE(t.contains(QStringLiteral(" .")) || t.contains(QStringLiteral(" ,")));
+        EXPECT_FALSE(t.contains(QStringLiteral("..")) || t.contains(QStringLiteral(",,")));
+        EXPECT_FALSE(t.contains(QStringLiteral("\r")) || t.contains(QStringLiteral("\n")));
+        EXPECT_EQ(t.count('('), t.count(')'));
+        for (const char* mal : {"el blanca", "la blanca doble doble", " 1 fichas", "uno de ellas", "0 fichas"})
+          EXPECT_FALSE(t.contains(U(mal)));
+        int banda = 0;
+        for (const auto& [desde, hasta] : BandasDe(codigo)) banda += dado > hasta;
+        escritas.insert(banda);
+      }
+    }
   }
-  // Every band of every code wrote for some hand of the sweep.
-  for (int codigo = cod::PrimeraSalida; codigo <= cod::SalidaSinDobles; ++codigo)
-    for (std::size_t b = 0; b < BandasDe(codigo).size(); ++b)
-      EXPECT_TRUE(escritas.count({codigo, static_cast<int>(b)})) << codigo << " band " << b;
+  // Every band of the code wrote for some hand of the sweep.
+  for (std::size_t b = 0; b < BandasDe(codigo).size(); ++b)
+    EXPECT_TRUE(escritas.count(static_cast<int>(b))) << codigo << " band " << b;
 }
+
+INSTANTIATE_TEST_SUITE_P(Codigos, BarridoSalida, ::testing::Range<int>(cod::PrimeraSalida, cod::SalidaSinDobles + 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
 
 }  // namespace

@@ -340,38 +340,46 @@ struct Revisor {
   }
 };
 
-TEST(TutorVeraz, NoClaimTheTextMakesIsFalseInRealHands) {
+// A run of 40 hands, each run its own character for every seat: a run at a
+// time, so that the runs can be separate entries.
+struct Corrida {
+  std::uint32_t semilla;
+  vb::Integer caracter;  // 1 Conservador, 2 Medio, 3 Agresivo
+  const char* nombre;
+};
+
+class TutorVeraz : public ::testing::TestWithParam<Corrida> {};
+
+TEST_P(TutorVeraz, NoClaimTheTextMakesIsFalseInRealHands) {
+  const Corrida& corrida = GetParam();
   Revisor r;
   int analisis = 0;
-  // Each run its own character for every seat: Medio, Agresivo, Conservador.
-  const std::pair<std::uint32_t, vb::Integer> corridas[] = {{2u, 2}, {13u, 3}, {122u, 1}};
-  for (const auto& [semilla, caracter] : corridas) {
-    OpcionesCorredor o;
-    o.Semilla = semilla;
-    o.Manos = 40;
-    o.Caracteres = {0, caracter, caracter, caracter, caracter};
-    r.semilla = semilla;
-    r.mano = 1;
-    o.Reglas = [] {
-      for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromUtf8(kNombres[p]);
-    };
-    o.AlTerminarMano = [&r] { ++r.mano; };
-    o.AlAnalizar = [&] {
-      if (FichasEnMano(JugadorEnTurno) < 2) return;
-      prueba::AnalizaAMano([&r](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
-        const qsizetype antes = TextoAnalisis.size();
-        RedactaAnalisis(c, p1, p2, p3, p4);
-        if (TextoAnalisis.size() > antes) r.Revisa(TextoAnalisis.mid(antes), c);
-      });
-      r.NombraLaElegida();
-      ++analisis;
-    };
-    JuegaManosSinVentana(o);
-  }
+  OpcionesCorredor o;
+  o.Semilla = corrida.semilla;
+  o.Manos = 40;
+  o.Caracteres = {0, corrida.caracter, corrida.caracter, corrida.caracter, corrida.caracter};
+  r.semilla = corrida.semilla;
+  r.mano = 1;
+  o.Reglas = [] {
+    for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromUtf8(kNombres[p]);
+  };
+  o.AlTerminarMano = [&r] { ++r.mano; };
+  o.AlAnalizar = [&] {
+    if (FichasEnMano(JugadorEnTurno) < 2) return;
+    prueba::AnalizaAMano([&r](vb::Integer c, vb::Integer p1, vb::Integer p2, vb::Integer p3, vb::Integer p4) {
+      const qsizetype antes = TextoAnalisis.size();
+      RedactaAnalisis(c, p1, p2, p3, p4);
+      if (TextoAnalisis.size() > antes) r.Revisa(TextoAnalisis.mid(antes), c);
+    });
+    r.NombraLaElegida();
+    ++analisis;
+  };
+  JuegaManosSinVentana(o);
   std::string clases;
   for (const auto& [clase, n] : r.porClase) clases += " " + clase + " " + std::to_string(n) + ",";
   std::printf("analyses %d; claims checked:%s\n", analisis, clases.c_str());
-  EXPECT_GT(analisis, 1000);
+  // A third of the thousand analyses the three runs make together, at least.
+  EXPECT_GT(analisis, 1000 / 3);
   // Every kind of claim came up in these hands.
   EXPECT_EQ(r.porClase.size(), 7u) << clases;
   std::string todas;
@@ -380,5 +388,10 @@ TEST(TutorVeraz, NoClaimTheTextMakesIsFalseInRealHands) {
   ReiniciaHooksAnalisis();
   ReiniciaEstado();
 }
+
+INSTANTIATE_TEST_SUITE_P(Corridas, TutorVeraz,
+                         ::testing::Values(Corrida{2u, 2, "medio"}, Corrida{13u, 3, "agresivo"},
+                                           Corrida{122u, 1, "conservador"}),
+                         [](const ::testing::TestParamInfo<Corrida>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
