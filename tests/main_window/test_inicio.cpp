@@ -23,6 +23,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "clock.h"
 #include "data_files.h"
 #include "events.h"
 #include "inicio.h"
@@ -84,8 +85,13 @@ class Arranque : public ::testing::Test {
         }
     });
     cerrador.start();
+    // The splash's pause passes at once: the clock moves only when start-up sleeps.
+    platform::setMsClockForTests([this] { return reloj; });
+    platform::setSleepForTests([this](int ms) { reloj += ms > 0 ? ms : 1; });
   }
   void TearDown() override {
+    platform::setMsClockForTests(nullptr);
+    platform::setSleepForTests(nullptr);
     cerrador.stop();
     HooksRegistros.FalloEscritura = nullptr;
     HooksRegistros.EspacioLibre = nullptr;
@@ -112,6 +118,7 @@ class Arranque : public ::testing::Test {
   QTemporaryDir usuario;
   QTemporaryDir programa;
   QTimer cerrador;
+  std::int32_t reloj = 1000;
   bool aceptar = false;  // questions are answered "Aceptar" rather than closed
   QStringList titulos, textos;
   QList<int> lineas;
