@@ -66,7 +66,7 @@ function(vr_apply_pch)
       continue()  # a test program made of its suites' objects
     endif()
     # Targets of a group with compile options of their own (the fuzz targets'
-    # -O1) share a QtCore header compiled with those options.
+    # coverage) share a QtCore header compiled with those options.
     get_target_property(own ${t} VR_PCH_GROUP)
     if(own)
       if(NOT TARGET vr_pch_${own})
