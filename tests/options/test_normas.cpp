@@ -539,6 +539,12 @@ TEST_F(Normas, EscapeCierraLaAyuda) {
     auto* pagina = v->findChild<QTextBrowser*>();
     ASSERT_NE(pagina, nullptr);
     if (fase == 1) {
+      // Only the active window's page takes the keys, and the platform makes
+      // the help active in its own time: the click waits for that.
+      if (!v->isActiveWindow()) {
+        v->activateWindow();
+        return;
+      }
       prueba::Clic(*pagina->viewport(), QPoint(20, 20));
       if (!pagina->hasFocus()) ADD_FAILURE() << "the click left the page without the keys";
     }
