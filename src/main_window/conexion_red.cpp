@@ -11,6 +11,7 @@
 #include "botonera_state.h"
 #include "clock.h"
 #include "codes.h"
+#include "cola_red.h"
 #include "controles.h"
 #include "cursores.h"
 #include "espera.h"
@@ -185,9 +186,11 @@ void EnlazaCliente() {
 
 // The first message of code Codigo in ColaRed: its one digit, cut off the
 // queue; -1 when there is none. The Administrador sends nothing else before
-// it, so whatever comes first is dropped rather than left to hold it up.
+// it, so whatever comes first is dropped rather than left to hold it up, as
+// a Cliente's wait drops what it does not expect.
 int TomaDigito(const QString& Codigo) {
-  while (!ColaRed.isEmpty() && !ColaRed.EmpiezaPor(Codigo)) ColaRed.QuitaFrente();
+  for (const MensajeCola* m = ColaRed.Frente(); m && m->Codigo != Codigo; m = ColaRed.Frente())
+    if (!DescartaFrenteInesperado(false)) return -1;
   if (ColaRed.isEmpty()) return -1;
   const QString datos = ColaRed.Frente()->Datos;
   ColaRed.QuitaFrente();
