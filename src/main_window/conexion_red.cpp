@@ -665,14 +665,17 @@ void WSServidor_Close(vb::Integer Index) {
   }
   ControlDelJuego(Index) = kAutomatico;
   RecuentaRemotos();
+  if (PuestosRemotos > 0) {
+    // The wait under way goes on as it was, its turn box shown: a wait for
+    // the lost seat's play ends by itself, and the computer plays that seat.
+    EnviaDatosGeneralesRed();
+    return;
+  }
+  // The match goes on locally: a wait of the local user shows "Continuar".
   Muestra(Mesa().Pic_TexTurno, false);
   TipoEspera = 1;
   if (PartidaEnCurso && !enConexion) vb::step([] { DibujaBotonContinuar(1); });
-  if (PuestosRemotos > 0) {
-    EnviaDatosGeneralesRed();
-  } else {
-    CierraConexiones();
-  }
+  CierraConexiones();
 }
 
 void WSCliente_Error(int Number, const QString& Description) {

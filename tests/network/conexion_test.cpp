@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "botonera.h"
@@ -625,13 +626,23 @@ TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlay
   Cliente& pepe = Lanza(0, "Pepe");
   respuestas = {false};  // "Jugador desconectado": Cancelar, the seat goes on as "Automático"
   bool muerto = false;
+  // The wait for the lost seat's play, as it goes on once the box is answered.
+  std::optional<bool> turnoVisible, continuarVisible;
   alEsperar = [&] {
-    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 1 || !EsperaJugadaRemota) return;
+    if (muerto && !turnoVisible && !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) {
+      turnoVisible = Mesa().Pic_TexTurno.isVisible();
+      continuarVisible = Mesa().Pic_BotContinuar.isVisible();
+    }
+    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 1 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible())
+      return;
     muerto = true;
     pepe.Mata();
   };
   ConectaYJuega();
   ASSERT_TRUE(muerto);
+  ASSERT_TRUE(turnoVisible.has_value());
+  EXPECT_TRUE(*turnoVisible) << "the turn box stays shown";
+  EXPECT_FALSE(*continuarVisible);
   Cliente& quique = *clientes.back();
   const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
   ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
