@@ -5,7 +5,6 @@
 // plays on.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -37,6 +36,7 @@
 #include "normas.h"
 #include "partida.h"
 #include "personal.h"
+#include "plazo_partida.h"
 #include "records_state.h"
 #include "settings.h"
 #include "settings_table.h"
@@ -273,13 +273,17 @@ TEST_F(CierreVentanas, EveryWindowClosedByTheDesktopLeavesTheMatchTheSettingsAnd
   ASSERT_TRUE(MainDesde(programa.path()));
   Velocidad = 100;
   Sonido = vb::False;
+  const char* fases[] = {"to be opened", "opened, to be closed", "closed, to be compared"};
+  prueba::PlazoPartida plazo([&] {
+    return "window " + std::to_string(i) + " (" + (i < ventanas.size() ? ventanas[i].nombre : "the last play") + ", " +
+           fases[static_cast<int>(fase)] + "), " + raton.Momento();
+  });
   raton.PulsaBoton(1);
   // The match runs inside the button's press, until the user is done.
-  const QDeadlineTimer plazo(240000);
-  while (!siguio && fallos.empty() && !plazo.hasExpired()) platform::waitForEvents(10);
+  const bool hecho = plazo.Espera([&] { return siguio || !fallos.empty(); });
   raton.Para();
   escritorio.stop();
-  EXPECT_FALSE(plazo.hasExpired()) << "stopped at window " << i;
+  ASSERT_TRUE(hecho);
   ASSERT_EQ(fallos, std::vector<std::string>());
   EXPECT_TRUE(siguio);
 }
