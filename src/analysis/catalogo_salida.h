@@ -23,7 +23,7 @@ std::span<const redaccion::Redaccion> CatalogoSalidaSegundaSola();
 
 // The title and the fixed fragments the placeholders are built from.
 namespace frase_salida {
-inline constexpr const char* Titulo = "       ANALISIS DE LA SALIDA";
+inline constexpr const char* Titulo = "       ANÁLISIS DE LA SALIDA";
 inline constexpr const char* Raya = "       =====================";
 inline constexpr const char* OtraFicha = "otra ficha";
 inline constexpr const char* FichasMas = " fichas más";

@@ -22,8 +22,6 @@
 
 using reparto::Llama;
 using reparto::Pregunta;
-using reparto::DescartaFrenteInesperado;
-using reparto::RechazaFrente;
 
 namespace {
 

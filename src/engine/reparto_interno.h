@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "clock.h"
+#include "cola_red.h"
 #include "game_state.h"
 #include "hook.h"
 #include "hooks.h"
@@ -41,29 +42,6 @@ R Pregunta(const std::function<R(P...)>& f, R Vacio, A&&... args) {
 }
 
 inline void ProcesaEventos() { ProcesaEventosDeEspera(Hooks.ProcesaEventos); }
-
-// Drops the front message of ColaRed, which its connection had no right to
-// send, and has that connection closed: the queue goes on, and the sender
-// can forge nothing else.
-inline void RechazaFrente(const QString& Motivo) {
-  const MensajeCola* m = ColaRed.Frente();
-  if (!m) return;
-  const vb::Integer origen = m->Origen;
-  ColaRed.QuitaFrente();
-  Llama(Hooks.RechazaMensajeRed, origen, Motivo);
-}
-
-// A message at the front that the wait does not expect: the Administrador
-// closes its sender; a Cliente, which hears only its Administrador, drops it.
-// Returns whether the wait may look at the next message at once.
-inline bool DescartaFrenteInesperado(bool Administrador) {
-  if (Administrador) {
-    RechazaFrente(QStringLiteral("Ha enviado un mensaje fuera de turno."));
-    return false;
-  }
-  ColaRed.QuitaFrente();
-  return true;
-}
 
 // Whether a wait for a message of another computer can still get it: network
 // play is on and, on the Administrador, the seat Puesto (1..3) it waits for is

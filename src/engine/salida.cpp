@@ -96,9 +96,10 @@ void RecibeSalida() {
     vb::step([] {
       // Whatever comes before the lead is dropped, or it would hold the lead
       // behind it for ever: a play there belongs to the hand before, a late
-      // copy, and nothing else is sent before the lead. Each one dropped lets
-      // the next one in at once.
-      while (!ColaRed.isEmpty() && !ColaRed.EmpiezaPor(QStringLiteral("01"))) ColaRed.QuitaFrente();
+      // copy, and nothing else is sent before the lead. This wait is a
+      // Cliente's: each one dropped lets the next one in at once.
+      for (const MensajeCola* m = ColaRed.Frente(); m && m->Codigo != QStringLiteral("01"); m = ColaRed.Frente())
+        if (!DescartaFrenteInesperado(false)) return;
       if (ColaRed.isEmpty()) return;
       const int d = Digito(ColaRed.Frente()->Datos, '1', '4');
       const vb::Integer delAdministrador = static_cast<vb::Integer>(d);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 #include "avisos.h"
@@ -11,6 +12,7 @@
 #include "botonera_state.h"
 #include "clock.h"
 #include "codes.h"
+#include "cola_red.h"
 #include "controles.h"
 #include "cursores.h"
 #include "espera.h"
@@ -58,6 +60,8 @@ bool enConexion = false;
 Pendiente pendiente = Pendiente::Nada;
 // The listening socket could not take its port: another program holds it.
 bool puertoOcupado = false;
+// When the Cliente's last attempt to connect was made (ms since the epoch).
+qint64 ultimoIntento = 0;
 
 // The message box, through the engine's hook as every box of a match, so that
 // a box shown inside a wait of the match loop is the same box.
@@ -79,6 +83,37 @@ void PreparaEspera() {
   SegundosEspera = -1;
   InicioEspera = platform::secondsSinceMidnight();
 }
+
+// The clocks of the set-up stand still while a box is up: the time waited
+// that its panel shows and the pace of the Cliente's attempts leave out the
+// Segundos the box was up.
+void DescuentaCaja(double Segundos) {
+  if (Segundos <= 0) return;
+  InicioEspera = static_cast<float>(std::fmod(InicioEspera + Segundos, 86400.0));
+  SegundosEspera = -1;  // the time shown may go back: drawn again at once
+  ultimoIntento += static_cast<qint64>(Segundos * 1000.0);
+}
+
+// Every box shown while the set-up runs, whoever shows it, passes here.
+class CajasDeLaConexion {
+ public:
+  CajasDeLaConexion() : caja_(Hooks.MuestraMensaje) {
+    Hooks.MuestraMensaje = [caja = caja_](const QString& Titulo, const QString& Texto, vb::Integer Lineas,
+                                          vb::Integer Botones, vb::Integer Ayuda) {
+      const float antes = platform::secondsSinceMidnight();
+      platform::fire(caja, Titulo, Texto, Lineas, Botones, Ayuda);
+      double arriba = platform::secondsSinceMidnight() - antes;
+      if (arriba < 0) arriba += 86400.0;  // past midnight
+      DescuentaCaja(arriba);
+    };
+  }
+  ~CajasDeLaConexion() { Hooks.MuestraMensaje = caja_; }
+  CajasDeLaConexion(const CajasDeLaConexion&) = delete;
+  CajasDeLaConexion& operator=(const CajasDeLaConexion&) = delete;
+
+ private:
+  decltype(Hooks.MuestraMensaje) caja_;
+};
 
 void RestauraPartidaAnterior() {
   vb::step([] { AbrePartida(CodigoRestauracion); });
@@ -106,13 +141,16 @@ void Pide(Pendiente p) {
   }
 }
 
-// Network play is over on this computer: the user takes up the match from
-// before it, or starts a new local one.
-void OfreceVolverALocal() {
+// Network play is over on this computer, or (EnRed false) it never began:
+// the user takes up the match from before it, or starts a new local one.
+void OfreceVolverALocal(bool EnRed = true) {
   Caja(QStringLiteral("Restaurar situación anterior"),
-       QStringLiteral("Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
-                      "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para "
-                      "iniciar  una  nueva partida con los valores actuales."),
+       EnRed ? QStringLiteral("Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
+                              "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para "
+                              "iniciar  una  nueva partida con los valores actuales.")
+             : QStringLiteral("Jugará en modo local. Si desea restaurar la situación que había antes de intentar "
+                              "el juego en red, pulse el botón Aceptar. Pulse el botón Cancelar para iniciar una "
+                              "nueva partida con los valores actuales."),
        5, kBotonesAceptarCancelar, kAyudaRed);
   Pide(RespuestaMensaje ? Pendiente::RestauraPartida : Pendiente::NuevaPartidaLocal);
 }
@@ -139,7 +177,7 @@ bool Escucha() {
          6, kBotonesAceptarCancelar, kAyudaRed);
     if (!RespuestaMensaje || !JugarEnRed) {
       CierraConexiones();
-      OfreceVolverALocal();
+      OfreceVolverALocal(false);  // nobody was ever received
       return false;
     }
   }
@@ -185,9 +223,11 @@ void EnlazaCliente() {
 
 // The first message of code Codigo in ColaRed: its one digit, cut off the
 // queue; -1 when there is none. The Administrador sends nothing else before
-// it, so whatever comes first is dropped rather than left to hold it up.
+// it, so whatever comes first is dropped rather than left to hold it up, as
+// a Cliente's wait drops what it does not expect.
 int TomaDigito(const QString& Codigo) {
-  while (!ColaRed.isEmpty() && !ColaRed.EmpiezaPor(Codigo)) ColaRed.QuitaFrente();
+  for (const MensajeCola* m = ColaRed.Frente(); m && m->Codigo != Codigo; m = ColaRed.Frente())
+    if (!DescartaFrenteInesperado(false)) return -1;
   if (ColaRed.isEmpty()) return -1;
   const QString datos = ColaRed.Frente()->Datos;
   ColaRed.QuitaFrente();
@@ -302,15 +342,15 @@ void ConectaCliente() {
   }
   NuevaConexionRed(0);
   s.connectToHost();
-  qint64 intento = QDateTime::currentMSecsSinceEpoch();
+  ultimoIntento = QDateTime::currentMSecsSinceEpoch();
   while (JugarEnRed && s.state() != platform::Socket::Connected) {
     if (s.state() == platform::Socket::Error || s.state() == platform::Socket::Closed) {
-      const qint64 falta = intento + kPausaReintentoMs - QDateTime::currentMSecsSinceEpoch();
+      const qint64 falta = ultimoIntento + kPausaReintentoMs - QDateTime::currentMSecsSinceEpoch();
       if (falta <= 0) {
         s.close();
         NuevaConexionRed(0);
         s.connectToHost();
-        intento = QDateTime::currentMSecsSinceEpoch();
+        ultimoIntento = QDateTime::currentMSecsSinceEpoch();
       } else {
         platform::wakeWaitWithin(static_cast<int>(falta));
       }
@@ -414,11 +454,14 @@ void ConectaJuegoRed() {
   if (enConexion || !JugarEnRed) return;
   enConexion = true;
   pendiente = Pendiente::Nada;
-  Prepara();
-  if (ModoDeJuegoEnRed == 1) {
-    ConectaAdministrador();
-  } else {
-    ConectaCliente();
+  {
+    const CajasDeLaConexion cajas;
+    Prepara();
+    if (ModoDeJuegoEnRed == 1) {
+      ConectaAdministrador();
+    } else {
+      ConectaCliente();
+    }
   }
   enConexion = false;
   EsperaConexiones = vb::False;
@@ -622,14 +665,17 @@ void WSServidor_Close(vb::Integer Index) {
   }
   ControlDelJuego(Index) = kAutomatico;
   RecuentaRemotos();
+  if (PuestosRemotos > 0) {
+    // The wait under way goes on as it was, its turn box shown: a wait for
+    // the lost seat's play ends by itself, and the computer plays that seat.
+    EnviaDatosGeneralesRed();
+    return;
+  }
+  // The match goes on locally: a wait of the local user shows "Continuar".
   Muestra(Mesa().Pic_TexTurno, false);
   TipoEspera = 1;
   if (PartidaEnCurso && !enConexion) vb::step([] { DibujaBotonContinuar(1); });
-  if (PuestosRemotos > 0) {
-    EnviaDatosGeneralesRed();
-  } else {
-    CierraConexiones();
-  }
+  CierraConexiones();
 }
 
 void WSCliente_Error(int Number, const QString& Description) {

@@ -29,7 +29,7 @@ using Cara = std::pair<int, int>;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-const QString kTitulo = U("\r\n       ANALISIS DE LA SALIDA\r\n       =====================\r\n");
+const QString kTitulo = U("\r\n       ANÁLISIS DE LA SALIDA\r\n       =====================\r\n");
 
 // What the writer appended after its title; the title must stand first.
 QString Parrafo() {

@@ -7,7 +7,6 @@
 // statistics are opened at its end, are played in this process.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +39,7 @@
 #include "mesa.h"
 #include "opciones.h"
 #include "partida.h"
+#include "plazo_partida.h"
 #include "records_state.h"
 #include "reparto.h"
 #include "settings.h"
@@ -169,6 +169,12 @@ class Informe {
   std::FILE* f_;
 };
 
+// A run whose match is still on at its deadline notes where it stood
+// ("plazo") and ends with this code. A test runs two one after the other:
+// each, with the deadline's grace, ends well inside half of ctest's bound.
+constexpr int kCodigoPlazo = 7;
+constexpr int kPlazoProgramaMs = 150000;
+
 // A seat-4 turn of a hand in progress, the loop waiting for the user.
 bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno == 4; }
 
@@ -265,9 +271,13 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   // settings file keeps them for the next start.
   Velocidad = 100;
   Sonido = vb::False;
+  prueba::PlazoPartida plazo([&] { return Paso.toStdString() + ", " + usuario.Momento(); }, kPlazoProgramaMs);
   usuario.PulsaBoton(1);
-  // Only leaving the program ends this loop, by ending the process.
-  while (MesaCreada() && Mesa().isLoaded()) platform::waitForEvents(10);
+  // Only leaving the program ends this wait, by ending the process.
+  if (!plazo.Espera([] { return !MesaCreada() || !Mesa().isLoaded(); })) {
+    informe.Linea(QStringLiteral("plazo"), QString::fromStdString(plazo.Visto()));
+    return kCodigoPlazo;
+  }
   informe.Todo(usuario);
   return 6;
 }
@@ -321,6 +331,8 @@ class JuegoUsuario : public ::testing::Test {
         h.lineas.emplace_back(l.left(tab), l.mid(tab + 1));
       }
     }
+    if (h.codigo == kCodigoPlazo)
+      ADD_FAILURE() << "run " << paso.toStdString() << ": " << h.Uno(QStringLiteral("plazo")).toStdString();
     return h;
   }
 
@@ -615,19 +627,18 @@ TEST_F(JuegoUsuario, AWholeMatchIsPlayedToItsEndWithTheMouseOnly) {
   Sonido = vb::False;
   FijaParametroNumerico(81, RangosParametros(81).Minimo);
 
-  raton.PulsaBoton(1);
   auto vista = [&](const QString& t) {
     int n = 0;
     for (const UsuarioRaton::Caja& c : raton.cajas) n += c.titulo == t;
     return n;
   };
+  prueba::PlazoPartida plazo([&] { return "the match never ended: " + raton.Momento(); });
+  raton.PulsaBoton(1);
   // The whole match runs inside the button's press.
-  const QDeadlineTimer plazo(300000);
-  while ((vista(QStringLiteral("Final de Partida")) == 0 || PartidaEnCurso) && !plazo.hasExpired())
-    platform::waitForEvents(10);
+  const bool hecho = plazo.Espera([&] { return vista(QStringLiteral("Final de Partida")) != 0 && !PartidaEnCurso; });
   raton.Para();
   FijaSiembraRepartoParaPruebas({});
-  ASSERT_FALSE(plazo.hasExpired()) << "the match never ended";
+  ASSERT_TRUE(hecho);
 
   EXPECT_EQ(vista(QStringLiteral("Final de Partida")), 1);
   EXPECT_GE(manos, 1);
@@ -696,12 +707,13 @@ TEST_F(JuegoUsuario, AfterAHandWonByAHiddenComputerSeatItsStatisticsOpen) {
   ASSERT_TRUE(MainDesde(programa.path()));
   Velocidad = 100;
   Sonido = vb::False;
+  prueba::PlazoPartida plazo(
+      [&] { return "the hand never ended: step " + std::to_string(fase) + ", " + raton.Momento(); });
   raton.PulsaBoton(1);
-  const QDeadlineTimer plazo(300000);
-  while ((fase < 3 || BuclesDePartida() > 0) && !plazo.hasExpired()) platform::waitForEvents(10);
+  const bool hecho = plazo.Espera([&] { return fase >= 3 && BuclesDePartida() == 0; });
   raton.Para();
   FijaSiembraRepartoParaPruebas({});
-  ASSERT_FALSE(plazo.hasExpired()) << "the hand never ended";
+  ASSERT_TRUE(hecho);
   ASSERT_TRUE(ganador == 1 || ganador == 3) << ganador;
   EXPECT_EQ(fichasDelGanador, 0) << "won by laying the last tile";
   EXPECT_EQ(ocultas, 1) << "the winner's tiles were hidden";

@@ -225,7 +225,7 @@ TEST_P(ConsejoSalida, TheFirstPlayOfTheSeatPlayedByHandShowsTheTitleAndOneParagr
   ControlDelJuego(4) = 1;
   MostrarVentanaAnalisis = vb::True;
   for (int i = 71; i <= 73; ++i) Mesa().Chk_AnaActivar(i).setValue(i == 73 ? marcada : 1);
-  const QString titulo = QStringLiteral("\r\n       ANALISIS DE LA SALIDA\r\n       =====================\r\n");
+  const QString titulo = QStringLiteral("\r\n       ANÁLISIS DE LA SALIDA\r\n       =====================\r\n");
   QString texto, ventana;
   bool visto = false, visible = false;
   MiraAlEsperar([] { return JugadorEnTurno == 4 && NumeroJugada == 1; }, [&] {

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "botonera.h"
@@ -625,13 +626,23 @@ TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlay
   Cliente& pepe = Lanza(0, "Pepe");
   respuestas = {false};  // "Jugador desconectado": Cancelar, the seat goes on as "Automático"
   bool muerto = false;
+  // The wait for the lost seat's play, as it goes on once the box is answered.
+  std::optional<bool> turnoVisible, continuarVisible;
   alEsperar = [&] {
-    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 1 || !EsperaJugadaRemota) return;
+    if (muerto && !turnoVisible && !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) {
+      turnoVisible = Mesa().Pic_TexTurno.isVisible();
+      continuarVisible = Mesa().Pic_BotContinuar.isVisible();
+    }
+    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 1 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible())
+      return;
     muerto = true;
     pepe.Mata();
   };
   ConectaYJuega();
   ASSERT_TRUE(muerto);
+  ASSERT_TRUE(turnoVisible.has_value());
+  EXPECT_TRUE(*turnoVisible) << "the turn box stays shown";
+  EXPECT_FALSE(*continuarVisible);
   Cliente& quique = *clientes.back();
   const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
   ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
@@ -901,7 +912,9 @@ TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWa
 
 // Another program holds the Administrador's port. The user is told so, with
 // the port, and chooses: "Aceptar" tries again (and listens once the port is
-// free), "Cancelar" plays locally (here the match before network play).
+// free, its panel counting no time the boxes were up), "Cancelar" plays
+// locally (here the match before network play), with no word of a network
+// play that never was.
 TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
   ControlDelJuego(2) = 3;
   QTcpServer otro;
@@ -914,24 +927,33 @@ TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
                      "en modo local.")
           .arg(PuertoAdministrador);
   const auto responde = Hooks.MuestraMensaje;
-  // At the second box the other program has gone.
+  // Each box stays up 24 s of a clock that moves on by nothing else. At the
+  // second box the other program has gone.
+  float reloj = 36000;
+  platform::setTimeOfDayForTests([&] { return reloj; });
   Hooks.MuestraMensaje = [&, responde](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
     responde(t, m, l, b, a);
+    reloj += 24;
     if (cajas.size() == 2) otro.close();
   };
   respuestas = {true, true};
   bool escuchaba = false;
+  QString panel;
   QTimer mira;
   QObject::connect(&mira, &QTimer::timeout, [&] {
     if (!Mesa().Pic_Info.isVisible()) return;
     escuchaba = WSServidor(0).state() == platform::Socket::Listening;
+    panel = Mesa().Tex_Mensaje.caption();
     CierraConexiones();
   });
   mira.start(20);
   ConectaJuegoRed();
   mira.stop();
+  platform::setTimeOfDayForTests({});
   EXPECT_EQ(cajas, (QStringList{ocupado, ocupado}));
   EXPECT_TRUE(escuchaba) << "tried again once the port was free";
+  EXPECT_TRUE(panel.endsWith(QStringLiteral("Tiempo de espera: 0 segundos."))) << "the boxes' time is not waited: "
+                                                                                << panel.toStdString();
 
   // Taken again: "Cancelar", and the match before network play is taken up.
   ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
@@ -947,7 +969,10 @@ TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
   ConectaJuegoRed();
   ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
   EXPECT_EQ(cajas[0], ocupado);
-  EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|"))) << cajas[1].toStdString();
+  // Nobody was received: no word of network play that ended.
+  EXPECT_EQ(cajas[1], QStringLiteral("Restaurar situación anterior|Jugará en modo local. Si desea restaurar la situación "
+                                     "que había antes de intentar el juego en red, pulse el botón Aceptar. Pulse el "
+                                     "botón Cancelar para iniciar una nueva partida con los valores actuales."));
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_TRUE(reanudada);
 }

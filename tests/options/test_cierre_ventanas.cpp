@@ -5,7 +5,6 @@
 // plays on.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -31,11 +30,13 @@
 #include "impresor.h"
 #include "inicio.h"
 #include "kit_state.h"
+#include "layout_state.h"
 #include "marcador.h"
 #include "mesa.h"
 #include "normas.h"
 #include "partida.h"
 #include "personal.h"
+#include "plazo_partida.h"
 #include "records_state.h"
 #include "settings.h"
 #include "settings_table.h"
@@ -103,6 +104,27 @@ void ClicMesa(QPoint p, Qt::MouseButton b) {
                               new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p), QPointF(p), g, b, Qt::NoButton, Qt::NoModifier));
 }
 
+// The point of the table itself between the hands nearest its middle that no
+// control covers. The analysis window goes where the line of play leaves
+// room, the middle included, and a right click on its text is the text's own.
+QPoint MesaDespejada() {
+  VentanaMesa& mesa = Mesa();
+  const QPoint medio(AnchoMesa / 2, AltoMesa / 2);
+  QPoint mejor = medio;
+  int distancia = -1;
+  for (int y = ManoNorteBorde + 10; y < ManoSurBorde - 10; y += 8) {
+    for (int x = ManoOesteBorde + 10; x < ManoEsteBorde - 10; x += 8) {
+      if (mesa.childAt(x, y)) continue;
+      const int d = (QPoint(x, y) - medio).manhattanLength();
+      if (distancia < 0 || d < distancia) {
+        distancia = d;
+        mejor = {x, y};
+      }
+    }
+  }
+  return mejor;
+}
+
 // A click sent at once to the middle of a control, through its window.
 void ClicEn(QWidget& control) {
   QWidget* top = control.window();
@@ -163,7 +185,7 @@ TEST_F(CierreVentanas, EveryWindowClosedByTheDesktopLeavesTheMatchTheSettingsAnd
        }},
       {"normas", [](UsuarioRaton& u) { u.PulsaBoton(3); }, [] { return static_cast<QWidget*>(Visible<normas>()); }},
       // The options pop-up of the table, from a right click off the hands; its second row prints.
-      {"impresor", [](UsuarioRaton&) { ClicMesa({AnchoMesa / 2, AltoMesa / 2}, Qt::RightButton); },
+      {"impresor", [](UsuarioRaton&) { ClicMesa(MesaDespejada(), Qt::RightButton); },
        []() -> QWidget* {
          if (impresor* v = Visible<impresor>()) return v;
          platform::PictureBox& pop = Mesa().Pic_SelOpciones;
@@ -251,13 +273,17 @@ TEST_F(CierreVentanas, EveryWindowClosedByTheDesktopLeavesTheMatchTheSettingsAnd
   ASSERT_TRUE(MainDesde(programa.path()));
   Velocidad = 100;
   Sonido = vb::False;
+  const char* fases[] = {"to be opened", "opened, to be closed", "closed, to be compared"};
+  prueba::PlazoPartida plazo([&] {
+    return "window " + std::to_string(i) + " (" + (i < ventanas.size() ? ventanas[i].nombre : "the last play") + ", " +
+           fases[static_cast<int>(fase)] + "), " + raton.Momento();
+  });
   raton.PulsaBoton(1);
   // The match runs inside the button's press, until the user is done.
-  const QDeadlineTimer plazo(240000);
-  while (!siguio && fallos.empty() && !plazo.hasExpired()) platform::waitForEvents(10);
+  const bool hecho = plazo.Espera([&] { return siguio || !fallos.empty(); });
   raton.Para();
   escritorio.stop();
-  EXPECT_FALSE(plazo.hasExpired()) << "stopped at window " << i;
+  ASSERT_TRUE(hecho);
   ASSERT_EQ(fallos, std::vector<std::string>());
   EXPECT_TRUE(siguio);
 }

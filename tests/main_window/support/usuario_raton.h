@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game_state.h"
@@ -75,6 +76,16 @@ class UsuarioRaton : public QObject {
   void PulsaContinuar() {
     ++continuar;
     ClicEn(Mesa().Pic_BotContinuar);
+  }
+
+  // Where the match stands, for a test that gives up: the hand, the play,
+  // the seat in turn, what the loop waits for and the last box answered.
+  std::string Momento() const {
+    QString m = QStringLiteral("hand %1, play %2, seat %3").arg(NumeroMano).arg(NumeroJugada).arg(JugadorEnTurno);
+    if (EsperaJugadorLocal) m += QStringLiteral(", waiting for the user");
+    if (EsperaExtremo) m += QStringLiteral(", waiting for an end");
+    if (!cajas.empty()) m += QStringLiteral(", last box \"%1\"").arg(cajas.back().titulo);
+    return m.toStdString();
   }
 
   // The slot whose tile fits both ends, when one does; else the first shown.
