@@ -224,7 +224,7 @@ void MuestraTerceraTrasDoble(QTextStream& out) {
 // The advice on the opening lead for Lucía: each code, and each case with a
 // table of its own, on a hand that fits it, every band.
 void MuestraSalida(QTextStream& out) {
-  out << "\nANALISIS DE LA SALIDA (el título, y el párrafo de cada código)\n";
+  out << "\nANÁLISIS DE LA SALIDA (el título, y el párrafo de cada código)\n";
   struct Mano {
     int codigo;
     const char* mano;
