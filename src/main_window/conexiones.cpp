@@ -23,6 +23,7 @@
 #include "knowledge.h"
 #include "layout_state.h"
 #include "match_files.h"
+#include "settings_file.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "muestra_jugada.h"
@@ -134,6 +135,7 @@ void ConectaHooksMesa() {
   };
   h.BorraPartida = BorraPartida;
   h.CierraPartida = CierraPartida;
+  h.GuardaPartidaEnCurso = [](vb::Boolean conMano) { GuardaPartidaEnCurso(conMano != vb::False); };
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;
