@@ -27,18 +27,20 @@ void onSignal(int) {
 
 void onTerminationRequest(std::function<void()> onRequest) {
   requestHandler = std::move(onRequest);
-  if (pipeEnds[0] >= 0) return;
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
-    pipeEnds[0] = pipeEnds[1] = -1;
-    return;
-  }
-  auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-    char drained[16];
-    while (::read(pipeEnds[0], drained, sizeof drained) > 0) {
+  if (pipeEnds[0] < 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
+      pipeEnds[0] = pipeEnds[1] = -1;
+      return;
     }
-    if (requestHandler) requestHandler();
-  });
+    auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+      char drained[16];
+      while (::read(pipeEnds[0], drained, sizeof drained) > 0) {
+      }
+      if (requestHandler) requestHandler();
+    });
+  }
+  // Installed again at every call: somebody may have put another disposition in place since.
   struct sigaction action = {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Installs the handlers (once; a later call only replaces onRequest). Each
-// request then calls onRequest from the event loop. Needs the application object.
+// Installs the handlers; a later call replaces onRequest. Each request then
+// calls onRequest from the event loop. Needs the application object.
 void onTerminationRequest(std::function<void()> onRequest);
 
 }  // namespace platform
