@@ -142,15 +142,19 @@ void TerminaProceso() {
   std::_Exit(0);
 }
 
-// The end of the exit, once what is to be kept has been saved.
-void Termina() {
-  Llama(HooksBotonera.CierraConexiones);
-  vb::step([] { Mesa().unload(); });
+void FinDelPrograma() {
   if (HooksBotonera.TerminaPrograma) {
     Llama(HooksBotonera.TerminaPrograma);
   } else {
     TerminaProceso();
   }
+}
+
+// The end of the exit, once what is to be kept has been saved.
+void Termina() {
+  Llama(HooksBotonera.CierraConexiones);
+  vb::step([] { Mesa().unload(); });
+  FinDelPrograma();
 }
 
 void Salir() {
@@ -346,11 +350,7 @@ void SalidaSinPreguntas() {
   MensajesSinRespuesta = vb::True;
   // Before the table is up nothing has been played, and start-up may be half-way through a load.
   if (!MesaCreada() || !Mesa().isLoaded()) {
-    if (HooksBotonera.TerminaPrograma) {
-      Llama(HooksBotonera.TerminaPrograma);
-    } else {
-      TerminaProceso();
-    }
+    FinDelPrograma();
     return;
   }
   const bool guarda = !JugarEnRed && !historicoAbierto && !DialogoAbierto && !EsperaEleccionSalida &&
