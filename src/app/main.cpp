@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
+#include "botonera.h"
 #include "conexiones_historia.h"
 #include "conexiones_opciones.h"
 #include "fonts.h"
 #include "inicio.h"
 #include "mesa.h"
+#include "termination.h"
 #include "translations.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
 
   ConectaHooksOpciones();
   ConectaHooksHistoria();
+  // A logout or a shutdown ends the program as its exit does, saving without asking.
+  platform::onTerminationRequest(SalidaSinPreguntas);
   if (!Main()) return 0;
   int resultado = 0;
   // The match resumed by start-up may already have been left through the exit button.

@@ -320,10 +320,20 @@ bool SigueTrasLaMano() {
 void CierraPartidaYTrabajoRed() {
   Llama(Hooks.CierraPartida);
   Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
+  // The settings stop naming the match that has ended.
+  if (!JugarEnRed) Llama(Hooks.GuardaPartidaEnCurso, vb::False);
 }
 
 void GuardaTrabajoRed() {
   if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoTrabajoRed, vb::False);
+}
+
+void GuardaPartidaHastaAqui(bool ConMano) {
+  if (JugarEnRed) {
+    GuardaTrabajoRed();
+  } else {
+    Llama(Hooks.GuardaPartidaEnCurso, ConMano ? vb::True : vb::False);
+  }
 }
 
 bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
@@ -353,9 +363,10 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
     vb::Integer puntos = 0;
     vb::step([&] { puntos = Puntua(bloqueada, cerro, final); });
     vb::step([&] { ResumenesManos(NumeroMano) = ResumenMano{JugadorSalida, GanadorMano, ParejaGanadoraMano, puntos}; });
-    // Counted before anything is shown or waited for: a network match stopped
-    // from here on, by a quit or a lost computer, is taken up past this hand.
-    GuardaTrabajoRed();
+    // Counted and saved before anything is shown or waited for: a match
+    // stopped from here on, by a quit, a lost computer or a kill, is taken up
+    // at this hand's end, its points counted once.
+    GuardaPartidaHastaAqui(true);
     if (!bloqueada && muestra) ParpadeaVictoria();
     MuestraManosBocaArriba();
     if (muestra) {

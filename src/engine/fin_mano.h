@@ -16,8 +16,8 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false);
 // saved hand, deals the next hand (true) or ends the match (false).
 bool SigueSinRegistroDeMano();
 
-// What the loop does when it finds no match under way: closes the match and
-// deletes the network work file.
+// What the loop does when it finds no match under way: closes the match,
+// deletes the network work file and has the settings name no match.
 void CierraPartidaYTrabajoRed();
 
 // In a network match, the state as it stands to the work file
@@ -25,3 +25,9 @@ void CierraPartidaYTrabajoRed();
 // turn and once a hand is finished and counted, so that it always holds a
 // point the match resumes at alike everywhere.
 void GuardaTrabajoRed();
+
+// At each turn (ConMano false) and once a hand is counted (true): in a
+// network match the work file above; otherwise the match file and the
+// settings, so that a session ended by a kill, a power cut or a logout
+// offers the match at the next start (Hooks.GuardaPartidaEnCurso).
+void GuardaPartidaHastaAqui(bool ConMano);

@@ -129,6 +129,9 @@ struct EngineHooks {
   // no match file deletes nothing, and a file already gone is no failure.
   std::function<void(const QString& Codigo)> BorraPartida;
   std::function<void()> CierraPartida;
+  // Keeps the match as far as it has gone, for an end without the exit: the
+  // settings name it once it begins or changes, and ConMano saves the hand.
+  std::function<void(vb::Boolean ConMano)> GuardaPartidaEnCurso;
   std::function<void()> GuardaPartidaModificada;
   std::function<QString()> HallaCodigoPartida;
   std::function<QString(const QString& Codigo)> FormateaFecha;
@@ -146,7 +149,7 @@ struct EngineHooks {
   X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
-  X(CierraPartida) X(BorraPartida) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
+  X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
   X(EnviaDatosGeneralesRed) X(RechazaMensajeRed)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE

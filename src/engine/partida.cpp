@@ -227,7 +227,7 @@ Paso UnTurno() {
   }
   vb::step([] { AvanzaTurno(); });
   MovimientoElegido = Movimiento{JugadorEnTurno};
-  GuardaTrabajoRed();
+  GuardaPartidaHastaAqui(false);
   ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;

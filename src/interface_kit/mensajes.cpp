@@ -228,6 +228,10 @@ platform::Form* VentanaPrincipal() { return ventanaPrincipal().data(); }
 
 void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                     vb::Integer Ayuda) {
+  if (MensajesSinRespuesta) {
+    RespuestaMensaje = vb::True;
+    return;
+  }
   LineasMensaje = Lineas;
   BotonesMensaje = Botones;
   if (mensajes* anterior = cajaAbierta()) {

@@ -112,6 +112,9 @@ bool NuevaPartida() {
 
 // ---- 7, the history ----
 
+// While it is open the history may hold another match in the game's state.
+bool historicoAbierto = false;
+
 bool Historico() {
   if (GrabadoraEncendida && !(ModificandoPartida && !PartidaModificada)) {
     Pregunta(QStringLiteral("Abrir el Histórico de Partidas"),
@@ -119,7 +122,9 @@ bool Historico() {
              kBotonesSalir);
     return true;
   }
+  historicoAbierto = true;
   Llama(HooksBotonera.MuestraHistorico);
+  historicoAbierto = false;
   if (ReanudacionPendiente) {
     EjecutaPartida(ReanudaJuego);
     return false;
@@ -135,6 +140,21 @@ void TerminaProceso() {
   // The files are closed after every operation; nothing is left to flush or
   // tear down, and the match loop may still be waiting below this press.
   std::_Exit(0);
+}
+
+void FinDelPrograma() {
+  if (HooksBotonera.TerminaPrograma) {
+    Llama(HooksBotonera.TerminaPrograma);
+  } else {
+    TerminaProceso();
+  }
+}
+
+// The end of the exit, once what is to be kept has been saved.
+void Termina() {
+  Llama(HooksBotonera.CierraConexiones);
+  vb::step([] { Mesa().unload(); });
+  FinDelPrograma();
 }
 
 void Salir() {
@@ -174,13 +194,7 @@ void Salir() {
     PartidaEnCurso = vb::False;
   }
   if (!JugarEnRed) vb::step([] { GuardaDatosIniciales(); });
-  Llama(HooksBotonera.CierraConexiones);
-  vb::step([] { Mesa().unload(); });
-  if (HooksBotonera.TerminaPrograma) {
-    Llama(HooksBotonera.TerminaPrograma);
-  } else {
-    TerminaProceso();
-  }
+  Termina();
 }
 
 // ---- 11, the tile colouring ----
@@ -328,6 +342,21 @@ void PideCierreMesa() {
   ConectarRed = vb::False;
   ComenzarNuevaPartida = vb::False;
   Salir();
+}
+
+void SalidaSinPreguntas() {
+  // A second request while the first one is being carried out changes nothing.
+  if (MensajesSinRespuesta) return;
+  MensajesSinRespuesta = vb::True;
+  // Before the table is up nothing has been played, and start-up may be half-way through a load.
+  if (!MesaCreada() || !Mesa().isLoaded()) {
+    FinDelPrograma();
+    return;
+  }
+  const bool guarda = !JugarEnRed && !historicoAbierto && !DialogoAbierto && !EsperaEleccionSalida &&
+                      !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
+  if (guarda) vb::step([] { GuardaDatosIniciales(); });
+  Termina();
 }
 
 bool BotonRechazado(vb::Integer Index) {

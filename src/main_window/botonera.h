@@ -58,6 +58,13 @@ void Pic_Botonera_MouseMove(int Button, int Shift, int X, int Y);
 // included, and is refused without a word wherever that button is.
 void PideCierreMesa();
 
+// The session asks the program to end (a logout, a shutdown: SIGTERM or
+// SIGHUP, see platform::onTerminationRequest): the exit with "Aceptar",
+// nothing asked and no box shown. Where the exit button would be refused, or
+// a window may hold another match (the history, the option dialogs), the
+// match stays as the saves of play left it and nothing more is written.
+void SalidaSinPreguntas();
+
 // The hint of button 4: the computer's advice for the seat in turn shown as a
 // blinking bulb beside the tile (and the arrow of its end when the tile fits
 // both ends), or the pass signal when the seat cannot play.

@@ -39,6 +39,7 @@
 #include "refresca_mesa.h"
 #include "rejilla_reparto.h"
 #include "respuesta.h"
+#include "settings_file.h"
 #include "sonidos.h"
 #include "tanteo.h"
 #include "texto_ana.h"
@@ -134,6 +135,7 @@ void ConectaHooksMesa() {
   };
   h.BorraPartida = BorraPartida;
   h.CierraPartida = CierraPartida;
+  h.GuardaPartidaEnCurso = [](vb::Boolean conMano) { GuardaPartidaEnCurso(conMano != vb::False); };
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
   h.FormateaFecha = FormateaFecha;

@@ -225,6 +225,21 @@ QString CodificaRegistroIni() {
   return r;
 }
 
+// The one write of the settings file, with the current code: every save of
+// the settings goes through here. The code counts as written even when the
+// write failed, which has been reported: it is not tried again at every turn.
+void GrabaFicheroIni() {
+  RegistroIni = CodificaRegistroIni();
+  CodigoEnAjustes = CodigoPartida;
+  const QByteArray linea = platform::toCp1252(QLatin1Char('"') + RegistroIni + QStringLiteral("\"\r\n"));
+  if (const int error = GrabaFicheroDatos(kNombreFicheroIni, linea)) {
+    AvisaFalloGrabacion(error, QStringLiteral("Incidencia en la grabación de datos iniciales"),
+                        QStringLiteral("IDC ERROR %1: No se ha podido guardar el fichero de inicialización VRTES35.INI")
+                            .arg(error),
+                        3);
+  }
+}
+
 }  // namespace
 
 void CargaDatosIniciales() {
@@ -289,13 +304,20 @@ void GuardaDatosIniciales() {
     if (!RespuestaMensaje) CierraPartida();
   }
   if (!PartidaEnCurso) CodigoPartida = CodigoSinPartida;
-  RegistroIni = CodificaRegistroIni();
-  const QByteArray linea = platform::toCp1252(QLatin1Char('"') + RegistroIni + QStringLiteral("\"\r\n"));
-  if (const int error = GrabaFicheroDatos(kNombreFicheroIni, linea)) {
-    AvisaFalloGrabacion(error, QStringLiteral("Incidencia en la grabación de datos iniciales"),
-                        QStringLiteral("IDC ERROR %1: No se ha podido guardar el fichero de inicialización VRTES35.INI")
-                            .arg(error),
-                        3);
-  }
+  GrabaFicheroIni();
   GrabaPartida(CodigoPartida);
+}
+
+void GuardaPartidaEnCurso(bool ConMano) {
+  // A modified archived match is kept only when the player says so, at its end or at the exit.
+  if (DatosSinEscritura || ModificandoPartida) return;
+  const QString nombrada = PartidaEnCurso ? CodigoPartida : CodigoSinPartida;
+  const bool cambia = nombrada != CodigoEnAjustes;
+  // The match file first: the settings never name a match before its file is there.
+  if (PartidaEnCurso && (ConMano || cambia)) GrabaPartida(CodigoPartida);
+  if (!cambia) return;
+  const QString codigo = CodigoPartida;
+  CodigoPartida = nombrada;
+  GrabaFicheroIni();
+  CodigoPartida = codigo;
 }

@@ -6,6 +6,7 @@ vb::Integer LineasMensaje;
 vb::Integer BotonesMensaje;
 vb::Integer AyudaMensaje;
 vb::Boolean RespuestaMensaje;
+vb::Boolean MensajesSinRespuesta;
 vb::Integer AnchoVentana;
 vb::Integer AnchoMesa;
 vb::Integer AltoMesa;
@@ -17,6 +18,7 @@ void ReiniciaEstadoKit() {
   BotonesMensaje = 0;
   AyudaMensaje = 0;
   RespuestaMensaje = vb::False;
+  MensajesSinRespuesta = vb::False;
   AnchoVentana = 0;
   AnchoMesa = 0;
   AltoMesa = 0;

@@ -19,6 +19,9 @@ extern vb::Integer LineasMensaje;     // text lines of the last box
 extern vb::Integer BotonesMensaje;    // 1 "Salir"; 2 "Aceptar", "Cancelar"; 3 "Guardar", "Borrar"
 extern vb::Integer AyudaMensaje;      // help topic of the last box; 0 none
 extern vb::Boolean RespuestaMensaje;  // true for "Aceptar", "Guardar" and set 1
+// The session asked the program to end (a logout, a shutdown): nobody is left
+// to answer, so no box is shown and each one takes "Aceptar" or "Guardar".
+extern vb::Boolean MensajesSinRespuesta;
 
 // ---- Main window metrics (0 until the main window is laid out) ----
 extern vb::Integer AnchoVentana;      // width of the main window

@@ -8,6 +8,7 @@ vb::Integer GiroPuestos;
 QString CarpetaDatos;
 vb::Boolean DatosSinEscritura;
 vb::Boolean DiscoLlenoAvisado;
+QString CodigoEnAjustes;
 
 void ReiniciaEstadoRegistros() {
   AnalisisIzquierda = 0;
@@ -18,4 +19,5 @@ void ReiniciaEstadoRegistros() {
   CarpetaDatos.clear();
   DatosSinEscritura = vb::False;
   DiscoLlenoAvisado = vb::False;
+  CodigoEnAjustes.clear();
 }

@@ -138,9 +138,19 @@ TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
   };
   int final = -1;
   Hooks.GrabaPartida = [&](const QString&, vb::Boolean) { final = FinalMano; };
+  // Kept for a session that ends without the exit: counted, before any box.
+  ResumenMano guardado{};
+  bool antesDeLasCajas = false;
+  Hooks.GuardaPartidaEnCurso = [&](vb::Boolean conMano) {
+    if (!conMano) return;
+    guardado = ResumenesManos(2);
+    antesDeLasCajas = cierre.isEmpty() && !finalDeJuego;
+  };
 
   ASSERT_TRUE(FinDeMano(false)) << "the next hand is dealt";
   EXPECT_EQ(ResumenesManos(2), c.resumen);
+  EXPECT_EQ(guardado, c.resumen);
+  EXPECT_TRUE(antesDeLasCajas);
   EXPECT_EQ(final, c.final);
   const QString linea = QString::fromUtf8(c.linea);
   if (linea.isEmpty()) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -49,6 +50,7 @@
 #include "reglas_partida.h"
 #include "settings.h"
 #include "table_state.h"
+#include "termination.h"
 #include "tiles.h"
 
 namespace {
@@ -370,6 +372,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<CasoSalida, ModoDeSalir>>& i) {
       return std::string(std::get<0>(i.param).nombre) + "_" + std::get<1>(i.param).nombre;
     });
+
+struct CasoPeticion {
+  const char* nombre;
+  int senal;
+  bool red, reparto, modificada;
+  QString codigoEnAjustes;  // empty: no settings file written
+};
+void PrintTo(const CasoPeticion& c, std::ostream* os) { *os << c.nombre; }
+
+class PeticionDeLaSesion : public Botonera, public ::testing::WithParamInterface<CasoPeticion> {};
+
+// The session's request to end (a logout: SIGTERM; SIGHUP), come while a box
+// waits for its answer: the exit with "Aceptar", nothing asked and no box
+// shown (a modified archived match is kept as "Aceptar" keeps it); in a
+// network match, or while a deal is under way, where the exit would be
+// refused, nothing is written.
+TEST_P(PeticionDeLaSesion, SaleComoSalirConAceptarSinPreguntar) {
+  const CasoPeticion& c = GetParam();
+  PartidaEnCursoGuardada();
+  JugarEnRed = vb::toBool(c.red);
+  ModoDeJuegoEnRed = 1;
+  if (c.reparto) ManoFinalizada = ManoEnCurso = vb::False;
+  ModificandoPartida = PartidaModificada = vb::toBool(c.modificada);
+  if (c.modificada) {
+    CodigoOriginal = QStringLiteral("200808141530");
+    QFile::remove(CarpetaDatos + kCodigo + ".ddt");
+  }
+  bool conCaja = false;
+  // Nobody answers the box until the request has been taken up (or a generous bound has passed).
+  contestador.stop();
+  QObject dueno;
+  HooksBotonera.TerminaPrograma = [&] {
+    ++terminado;
+    conCaja = cajaEnPantalla() != nullptr;
+    contestador.start(10);
+  };
+  platform::onTerminationRequest(SalidaSinPreguntas);
+  QTimer::singleShot(0, &dueno, [&] { std::raise(c.senal); });
+  QTimer::singleShot(30000, &dueno, [&] { contestador.start(10); });
+  MuestraMensaje(QStringLiteral("Aviso"), QStringLiteral("Una caja que espera."), 1, kBotonesSalir);
+  platform::onTerminationRequest({});
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
+
+  EXPECT_EQ(terminado, 1);
+  EXPECT_TRUE(conCaja) << "taken up inside the box's wait";
+  EXPECT_EQ(cierres, 1);
+  EXPECT_FALSE(Mesa().isLoaded());
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].titulo, QStringLiteral("Aviso"));
+  const QString ajustes = Ajustes();
+  if (c.codigoEnAjustes.isEmpty()) {
+    EXPECT_TRUE(ajustes.isEmpty());
+  } else {
+    EXPECT_TRUE(ajustes.contains(c.codigoEnAjustes)) << ajustes.toStdString();
+    EXPECT_TRUE(QFile::exists(CarpetaDatos + kCodigo + ".ddt"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PeticionDeLaSesion,
+                         ::testing::Values(CasoPeticion{"PartidaLocal", SIGTERM, false, false, false, kCodigo},
+                                           CasoPeticion{"PartidaModificada", SIGHUP, false, false, true, kCodigo},
+                                           CasoPeticion{"RepartoEnCurso", SIGHUP, false, true, false, ""},
+                                           CasoPeticion{"Red", SIGTERM, true, false, false, ""}),
+                         [](const ::testing::TestParamInfo<CasoPeticion>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Botonera, SalidaRechazadaConAviso) {
   struct Caso {

@@ -20,12 +20,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "botonera.h"
 #include "clock.h"
 #include "conexiones_historia.h"
 #include "data_files.h"
@@ -43,6 +48,8 @@
 #include "records_state.h"
 #include "reparto.h"
 #include "settings.h"
+#include "termination.h"
+#include "totals.h"
 #include "usuario_raton.h"
 
 namespace {
@@ -96,6 +103,21 @@ std::vector<std::string> PunterosFalsos(const UsuarioRaton& u) {
                            .toStdString());
   }
   return falsos;
+}
+
+// The tiles dealt to each seat, whatever has been played since.
+QString RepartoMano() {
+  QString r;
+  for (int p = 1; p <= 4; ++p) {
+    r += QStringLiteral(" |");
+    for (int h = 1; h <= HuecosMano(p) && h <= 7; ++h) r += QStringLiteral(" %1%2").arg(Manos(p, h, 1)).arg(Manos(p, h, 2));
+  }
+  return r;
+}
+
+// Totals as the scoreboard counts them.
+QString Totales(const std::array<vb::Integer, 5>& t) {
+  return QStringLiteral("%1 %2 %3 %4").arg(t[1]).arg(t[2]).arg(t[3]).arg(t[4]);
 }
 
 // The last play recorded in the hand: the one before the play to come, or,
@@ -163,6 +185,8 @@ class Informe {
     Linea(QStringLiteral("velocidad"), QString::number(Velocidad));
     Linea(QStringLiteral("sonido"), QString::number(Sonido));
     Linea(QStringLiteral("foto"), FotoMano());
+    Linea(QStringLiteral("reparto"), RepartoMano());
+    Linea(QStringLiteral("tanteo"), Totales({0, Tanteo(1), Tanteo(2), Tanteo(3), Tanteo(4)}));
   }
 
  private:
@@ -193,6 +217,13 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // first turn of the next hand the process is killed, as a power cut would.
 // Run "retoma-teclas": the same, but at his first turn he types a letter on
 // the table, which presses "Continuar", and leaves at the next one.
+// Run "juega-primera-mata": a new match; once its first play has been made,
+// the process is killed (SIGKILL).
+// Run "retoma-fin-mata": started again, the hand is played on; at its end,
+// before "Continuar", the process is killed (SIGKILL).
+// Run "retoma-termina": started again, the hand's end is shown and the next
+// hand dealt; at the user's first turn of it after a play the session ends
+// the program (SIGTERM).
 int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
   Informe informe(RutaInforme);
   UsuarioRaton usuario;
@@ -201,6 +232,10 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const bool juega = Paso.startsWith(QStringLiteral("juega"));
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
   const bool mata = Paso == QStringLiteral("retoma-mata");
+  const bool mataTrasPrimera = Paso == QStringLiteral("juega-primera-mata");
+  const bool mataEnFin = Paso == QStringLiteral("retoma-fin-mata");
+  const bool termina = Paso == QStringLiteral("retoma-termina");
+  bool terminando = false;
   int primeraMano = 0;
   const bool cierra = Paso.endsWith(QStringLiteral("cierra"));
   const bool entre = Paso.startsWith(QStringLiteral("juega-entre"));
@@ -221,7 +256,27 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
     return true;
   };
   usuario.enEspera = [&](UsuarioRaton& u) {
-    if (primeraMano == 0) primeraMano = NumeroMano;
+    if (primeraMano == 0) {
+      primeraMano = NumeroMano;
+      // Where the start took the match up.
+      informe.Linea(QStringLiteral("inicio"), FotoMano());
+      informe.Linea(QStringLiteral("reparto_inicio"), RepartoMano());
+    }
+    if (mataTrasPrimera || mataEnFin) {
+      const bool ahora = mataEnFin ? ManoFinalizada && !ManoEnCurso : ManoEnCurso && NumeroJugada >= 2;
+      if (!ahora) return false;
+      informe.Todo(u);
+      informe.Linea(QStringLiteral("totales"), Totales(TotalesHastaMano(NumeroMano)));
+      ::kill(::getpid(), SIGKILL);
+    }
+    if (termina) {
+      if (!terminando && TurnoDelUsuario() && NumeroMano > primeraMano && NumeroJugada > 1) {
+        terminando = true;
+        informe.Todo(u);
+        ::kill(::getpid(), SIGTERM);
+      }
+      return terminando;
+    }
     if (mata) {
       if (!TurnoDelUsuario() || NumeroMano == primeraMano) return false;
       informe.Todo(u);
@@ -260,6 +315,8 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   };
   usuario.enEleccion = [&](UsuarioRaton& u) { return enFlechas && continuarEnTurno && !saliendo && sale(u); };
   usuario.Empieza();
+  // As the program itself does: the session's request to end goes the way of the exit.
+  platform::onTerminationRequest(SalidaSinPreguntas);
   if (!MainDesde(Carpeta)) return 0;
   informe.Linea(QStringLiteral("ajustes"), Ajustes(CarpetaDatos).isEmpty() ? QStringLiteral("no") : QStringLiteral("si"));
   if (!juega) {
@@ -590,6 +647,55 @@ TEST_F(JuegoUsuario, AfterTheResumeAtStartAKeyOnTheTablePressesContinuar) {
   EXPECT_TRUE(retoma.Todos(QStringLiteral("caja")).contains(kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto));
   EXPECT_EQ(retoma.Uno(QStringLiteral("tecla")).toStdString(), "continuar");
   EXPECT_EQ(retoma.Uno(QStringLiteral("titulo")).toStdString(), "igual");
+}
+
+// Ended without the exit, the match is offered at the next start as the last
+// save left it: killed after the first play of a new match, it goes on with
+// the same deal; killed at a hand's end before "Continuar", that end is shown
+// again and counted once; ended by the session (SIGTERM) at a turn, it is
+// saved as the exit saves it, nothing asked, and goes on at that very turn.
+TEST_F(JuegoUsuario, AMatchEndedByAKillOrByTheSessionIsOfferedAtTheNextStartWhereItWasLeft) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const QString continuar = kContinuarTitulo + QLatin1Char('\t') + kContinuarTexto;
+  const Hijo primera = Corre(QStringLiteral("juega-primera-mata"), carpeta.path());
+  ASSERT_TRUE(primera.terminado);
+  ASSERT_EQ(primera.codigo, -1) << "killed";
+  const QString codigo = primera.Uno(QStringLiteral("foto")).left(12);
+  ASSERT_EQ(codigo.size(), 12);
+  ASSERT_TRUE(primera.Uno(QStringLiteral("foto")).startsWith(codigo + QStringLiteral(" mano 1 ")));
+
+  const Hijo fin = Corre(QStringLiteral("retoma-fin-mata"), carpeta.path());
+  ASSERT_TRUE(fin.terminado);
+  ASSERT_EQ(fin.codigo, -1) << "killed";
+  EXPECT_TRUE(fin.Todos(QStringLiteral("caja")).contains(continuar));
+  EXPECT_TRUE(fin.Uno(QStringLiteral("inicio")).startsWith(codigo + QStringLiteral(" mano 1 ")))
+      << fin.Uno(QStringLiteral("inicio")).toStdString();
+  EXPECT_EQ(fin.Uno(QStringLiteral("reparto_inicio")), primera.Uno(QStringLiteral("reparto"))) << "the same deal";
+  ASSERT_TRUE(fin.Uno(QStringLiteral("foto")).startsWith(codigo + QStringLiteral(" mano 1 ")));
+  const QString totales = fin.Uno(QStringLiteral("totales"));
+  ASSERT_FALSE(totales.isEmpty());
+
+  const Hijo termina = Corre(QStringLiteral("retoma-termina"), carpeta.path());
+  ASSERT_TRUE(termina.terminado);
+  EXPECT_EQ(termina.codigo, 0) << "ended as the exit ends";
+  const QStringList cajas = termina.Todos(QStringLiteral("caja"));
+  EXPECT_TRUE(cajas.contains(continuar));
+  EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [](const QString& k) {
+    return k.startsWith(QStringLiteral("Final de este juego\t")) || k.startsWith(QStringLiteral("C i e r r e\t"));
+  })) << "the end of hand 1 shown again";
+  EXPECT_TRUE(termina.Uno(QStringLiteral("inicio")).startsWith(codigo + QStringLiteral(" mano 1 ")));
+  const QString foto = termina.Uno(QStringLiteral("foto"));
+  EXPECT_TRUE(foto.startsWith(codigo + QStringLiteral(" mano 2 "))) << foto.toStdString();
+  EXPECT_EQ(termina.Uno(QStringLiteral("tanteo")), totales) << "hand 1 counted once";
+  EXPECT_EQ(termina.Todos(QStringLiteral("pregunta")), QStringList()) << "nothing asked";
+
+  const Hijo retoma = Corre(QStringLiteral("retoma"), carpeta.path());
+  ASSERT_TRUE(retoma.terminado);
+  EXPECT_EQ(retoma.codigo, 0);
+  EXPECT_TRUE(retoma.Todos(QStringLiteral("caja")).contains(continuar));
+  EXPECT_EQ(retoma.Uno(QStringLiteral("foto")).toStdString(), foto.toStdString()) << "the same hand, at the same play";
+  EXPECT_EQ(retoma.Uno(QStringLiteral("tanteo")), totales);
 }
 
 // ---- A whole match in this process ----

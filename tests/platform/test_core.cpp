@@ -1,12 +1,18 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
+#include <optional>
 
 #include "clock.h"
 #include "cp1252.h"
 #include "hook.h"
+#include "termination.h"
 #include "vb.h"
 
 namespace {
@@ -165,6 +171,31 @@ TEST(Hooks, EmptyDoesNothingOrAnswersTheDefaultAndAHandlerMayEmptyItself) {
   platform::fire(bump, n);
   EXPECT_EQ(n, 2);
   EXPECT_FALSE(bump);
+}
+
+// A request to end from the session, SIGTERM or SIGHUP, runs nothing in the
+// signal handler: the event loop then running takes it up, once per signal.
+TEST(Termination, EachSignalIsTakenUpByTheEventLoop) {
+  int argc = 1;
+  char name[] = "test_core";
+  char* argv[] = {name, nullptr};
+  std::optional<QCoreApplication> app;
+  if (!QCoreApplication::instance()) app.emplace(argc, argv);
+  int requests = 0;
+  platform::onTerminationRequest([&] { ++requests; });
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    const int before = requests;
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_EQ(requests, before) << "taken up inside the handler";
+    const QDeadlineTimer deadline(30000);
+    while (requests == before && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(requests, before + 1) << signal;
+  }
+  platform::onTerminationRequest({});
+  // The test program ends as any other when it is told to.
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
 }
 
 }  // namespace

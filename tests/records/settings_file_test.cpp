@@ -333,4 +333,47 @@ TEST_F(SettingsFileTest, AMatchInProgressIsReopenedAndNoMatchIsClosed) {
   EXPECT_EQ(NombresJugadores(1), QString::fromUtf8("María Luz"));
 }
 
+// A session that ends without the exit keeps its match: the settings name it,
+// with its file, as soon as it begins; once named, a turn writes nothing and
+// a counted hand saves the match file alone; an archived match being modified
+// is written nowhere; once the match has ended the settings name none.
+TEST_F(SettingsFileTest, TheMatchInProgressIsNamedAsItBeginsAndItsHandsSavedAsTheyEnd) {
+  Match(kMatchCases[0]);
+  const QString code = CodigoPartida;
+  ModificandoPartida = vb::True;
+  GuardaPartidaEnCurso(true);
+  EXPECT_EQ(Entries(), QStringList());
+  ModificandoPartida = vb::False;
+
+  GuardaPartidaEnCurso(false);
+  const QByteArray settings = Read("VrTes35.ini");
+  EXPECT_EQ(settings.mid(1, 12), code.toLatin1());
+  const QByteArray saved = Read(code + ".ddt");
+  ASSERT_EQ(saved.size(), (NumeroMano + 1) * 3730);
+
+  // A mark in place of the settings shows whether they are written again.
+  Write("VrTes35.ini", "mark");
+  TituloPartida = vb::fixedText(QStringLiteral("Otra"), 30);
+  GuardaPartidaEnCurso(false);
+  EXPECT_EQ(Read(code + ".ddt"), saved);
+  GuardaPartidaEnCurso(true);
+  EXPECT_NE(Read(code + ".ddt"), saved);
+  EXPECT_EQ(Read("VrTes35.ini"), "mark");
+
+  // What the next start reads back: the match in progress as last saved.
+  Write("VrTes35.ini", settings);
+  Restart();
+  CargaDatosIniciales();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(CodigoPartida, code);
+  EXPECT_EQ(PartidaEnCurso, vb::True);
+  EXPECT_EQ(TituloPartida.trimmed(), QStringLiteral("Otra"));
+
+  CierraPartida();
+  GuardaPartidaEnCurso(false);
+  EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+  EXPECT_FALSE(QFile::exists(Path("000000000000.ddt")));
+  EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace
