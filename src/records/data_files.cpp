@@ -351,7 +351,7 @@ QByteArray ContenidoBloqueo() {
 }
 
 // The exclusive flock of the open lock file: 0, or the errno it met.
-int Cierra(int fd) {
+int EchaCerrojo(int fd) {
   if (const int e = platform::ask(HooksRegistros.FalloCerrojo, 0)) return e;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     if (errno != EINTR) return errno;
@@ -412,7 +412,7 @@ BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
       continue;
     }
     Paso(PasoBloqueo::Abierto);
-    const int cierre = Cierra(fd);
+    const int cierre = EchaCerrojo(fd);
     // Held: a copy that is running, whoever runs it and wherever.
     if (cierre == EWOULDBLOCK) {
       ::close(fd);
