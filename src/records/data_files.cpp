@@ -395,7 +395,7 @@ BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
       fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     }
     const int abierto = fd < 0 ? errno : 0;
-    struct stat st;
+    struct stat st {};
     if (fd >= 0 ? ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)
                 : ::lstat(ruta.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
       if (fd >= 0) ::close(fd);
@@ -445,7 +445,8 @@ BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
       }
     } else {
       // What it says goes with what was there; a failure here leaves the flock, which is the lock.
-      if (::ftruncate(fd, 0) == 0) {
+      // A file with other names too is no lock file of ours: it is held, never emptied.
+      if (st.st_nlink == 1 && ::ftruncate(fd, 0) == 0) {
         Paso(PasoBloqueo::Vaciado);
         if (EscribeTodo(fd, ContenidoBloqueo()) == 0) {
           Paso(PasoBloqueo::Escrito);

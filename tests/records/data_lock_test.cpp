@@ -301,7 +301,8 @@ TEST_F(BloqueoCarpeta, ADiskThatRefusesLocksIsJudgedByWhatTheLockSays) {
 }
 
 // A folder, a link (to a file or to nothing) or a pipe at the lock's name is
-// no lock: every start is told so, nothing is removed, and no copy runs unlocked.
+// no lock: every start is told so, nothing is removed, and no copy runs
+// unlocked. Another name of some file is held, and what it holds stays.
 TEST_F(BloqueoCarpeta, WhatIsNoPlainFileAtTheLocksNameIsNeitherTakenNorPassedBy) {
   Write("otro", "x");
   const QByteArray ruta = QFile::encodeName(Path(kBloqueo));
@@ -320,6 +321,10 @@ TEST_F(BloqueoCarpeta, WhatIsNoPlainFileAtTheLocksNameIsNeitherTakenNorPassedBy)
     EXPECT_EQ(::lstat(ruta.constData(), &st), 0);
     if (::rmdir(ruta.constData()) != 0) ::unlink(ruta.constData());
   }
+  // A file that has another name too is held as the lock, never emptied.
+  ASSERT_EQ(::link(QFile::encodeName(Path("otro")).constData(), ruta.constData()), 0);
+  EXPECT_EQ(Arranca(), BloqueoDatos::Propio);
+  registros::LiberaCarpetaDatos();
   EXPECT_EQ(Read("otro"), "x");
 }
 
