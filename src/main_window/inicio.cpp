@@ -363,8 +363,9 @@ void EligeCarpetaDatos() {
   if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) {
     if (!desdeAqui) return;
     // Written again after a move away from it: the folder whose match was
-    // saved last is kept, and the start says which when it changes.
-    if (UltimaGrabacion(DatosPropios) <= UltimaGrabacion(datos)) {
+    // saved last is kept, and the start says which when it changes. While a
+    // copy runs on the per-user folder, this start is refused there.
+    if (UltimaGrabacion(DatosPropios) <= UltimaGrabacion(datos) && !registros::CarpetaRetenida(DatosPropios)) {
       if (hecho.estado != Estado::Anterior) EstadoNuevo = Estado::Anterior;
       return;
     }

@@ -486,6 +486,16 @@ BloqueoDatos TomaCarpetaDatos() {
 
 void LiberaCarpetaDatos() { CerrojoDatos().Suelta(); }
 
+bool CarpetaRetenida(const QString& Carpeta) {
+  const QString ruta = Carpeta + kFicheroBloqueo;
+  if (CerrojoDatos().fd >= 0 && CerrojoDatos().ruta == ruta) return false;
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool retenida = EchaCerrojo(fd) == EWOULDBLOCK;
+  ::close(fd);
+  return retenida;
+}
+
 std::optional<long long> NumeroEntero(const QString& Texto) {
   qsizetype a = 0, b = Texto.size();
   while (a < b && Texto[a] == QLatin1Char(' ')) ++a;

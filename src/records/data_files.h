@@ -86,6 +86,8 @@ BloqueoDatos BloqueaCarpetaDatos(QString* Equipo = nullptr);
 BloqueoDatos TomaCarpetaDatos();
 // Lets the data folder go, before the process ends.
 void LiberaCarpetaDatos();
+// Whether another running copy holds the lock of data folder Carpeta.
+bool CarpetaRetenida(const QString& Carpeta);
 // The steps of taking and letting go the lock, where HooksRegistros.PasoBloqueo
 // is called: the file open (made when missing), held, emptied, written and on
 // disk; and, letting go, the file removed but still held.

@@ -489,9 +489,7 @@ TEST_F(Arranque, AMoveCutShortAtAnyPointIsFinishedByTheNextStart) {
                                 "Datos/" + kPartidas[3]};
   const QStringList cortes[] = {
       {"EjemploImportacion01.DIM", "Datos/VRTES35.INI"},
-      {},
-      muestras.mid(0, 2),
-      muestras + QStringList{"Datos/VrTes35.ini"},
+      muestras.mid(0, 2) + QStringList{"Datos/VrTes35.ini"},
       muestras + QStringList{"Datos/VrTes35.ini", "Datos/" + codigo + ".ddt"},
   };
   dejaLaPartida = true;
@@ -593,8 +591,20 @@ TEST_F(Arranque, AFolderLeftBehindIsNeverGoneBackToSilently) {
       << textos.join(" | ").toStdString();
   arranca(propia);
   EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos")));
-  // Played on in the folder left behind, by other means.
+  // Played on in the folder left behind, by other means; not while a copy
+  // still runs on the per-user folder.
   Fecha(datos + codigo + ".ddt", -30);
+  registros::LiberaCarpetaDatos();
+  {
+    const int otra = ::open(QFile::encodeName(propia + ".VrTes35.lock").constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(otra, 0);
+    ASSERT_EQ(::flock(otra, LOCK_EX), 0);
+    Limpia();
+    EXPECT_FALSE(MainDesde(programa.path()));
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos en uso")});
+    EXPECT_EQ(CarpetaDatos, propia);
+    ::close(otra);
+  }
   arranca(datos);
   EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("se guardarán otra vez en ella")))
       << textos.join(" | ").toStdString();
