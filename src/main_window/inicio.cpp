@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWindow>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "boton_continuar.h"
 #include "clock.h"
@@ -80,12 +84,59 @@ bool SePuedeEscribir(const QString& Carpeta) {
   return puede;
 }
 
-// The folder the start-up left because it could not be written, when the
-// per-user folder takes its place for the first time: the start says so,
-// and what became of the match in progress there.
-QString CarpetaAbandonada;
-enum class PartidaTraida { Ninguna, Copiada, NoCopiada };
+// The move into the per-user folder is finished only when its mark is
+// written, last, in that folder: a start cut short before it leaves the move
+// to the next start, which copies what is still missing. The mark names the
+// data folder left behind and which of the two the last start used.
+const QString kMarcaTraslado = QStringLiteral(".VrTes35.traslado");
+enum class Estado { Ninguno, Nueva, Elegida, Anterior };
+const char* const kEstados[] = {"", "nueva", "elegida", "anterior"};
+
+struct Traslado {
+  QString carpeta;  // the data folder left behind; empty: no move finished
+  Estado estado = Estado::Ninguno;
+};
+
+Traslado LeeTraslado(const QString& Propia) {
+  QByteArray texto;
+  if (registros::LeeFichero(Propia + kMarcaTraslado, texto) != 0) return {};
+  const QList<QByteArray> lineas = texto.split('\n');
+  if (lineas.size() < 3) return {};
+  Traslado t;
+  t.carpeta = QString::fromUtf8(lineas[0]);
+  t.estado = Estado::Nueva;
+  for (int e = 1; e < 4; ++e)
+    if (lineas[1] == kEstados[e]) t.estado = static_cast<Estado>(e);
+  return t;
+}
+
+void EscribeTraslado(const QString& Propia, const QString& Carpeta, Estado E) {
+  QSaveFile f(Propia + kMarcaTraslado);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(Carpeta.toUtf8() + '\n' + kEstados[static_cast<int>(E)] + '\n');
+  f.commit();
+}
+
+// When folder Carpeta saved last: the match a start there takes up, else its
+// settings; -1 when it holds neither.
+qint64 UltimaGrabacion(const QString& Carpeta) {
+  const QString codigo = PartidaDeLaCarpeta(Carpeta);
+  QString fichero = codigo.isEmpty() ? QString() : BuscaSinMayusculas(Carpeta, codigo + QStringLiteral(".ddt"));
+  if (fichero.isEmpty()) fichero = BuscaSinMayusculas(Carpeta, kNombreFicheroIni);
+  return fichero.isEmpty() ? -1 : QFileInfo(fichero).lastModified().toMSecsSinceEpoch();
+}
+
+// What this start found about the folders, for its box once the data
+// folder is this copy's. CarpetaAbandonada: the folder left because it
+// could not be written, when the move into the per-user folder is still to
+// be done (or done again, after a return to the folder left); the start says
+// so, and what became of the match in progress there.
+QString CarpetaAbandonada, CarpetaPropia, DatosPropios, DatosInstalacion, OrigenMuestras;
+bool TrasladoRepetido = false;
+Estado EstadoNuevo = Estado::Ninguno;  // to be written in the mark once the start has said it
+enum class PartidaTraida { Ninguna, Copiada, CopiadaIlegible, NoEncontrada, NoCopiada };
 PartidaTraida Traida = PartidaTraida::Ninguna;
+QString CodigoTraido;
 int ErrorTraida = 0;
 
 // A folder for this user alone; one that already exists is kept as it is.
@@ -95,55 +146,150 @@ void CreaCarpetaPrivada(const QString& Carpeta) {
   d.mkdir(Carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The copy keeps the time of the file copied: which folder saved last is
+// judged by it.
+void PonFecha(const QString& Fuente, const QString& Destino) {
+  struct stat st;
+  if (::stat(QFile::encodeName(Fuente).constData(), &st) != 0) return;
+  const struct timespec tiempos[2] = {st.st_atim, st.st_mtim};
+  ::utimensat(AT_FDCWD, QFile::encodeName(Destino).constData(), tiempos, 0);
+}
+
+// Copies the file at Fuente into the data folder under the name it has
+// there; SinReemplazar keeps a file already there. 0, or the failure number.
+int CopiaADatos(const QString& Fuente, registros::Reemplazo Modo) {
+  QByteArray datos;
+  const QString nombre = QFileInfo(Fuente).fileName();
+  if (Modo == registros::Reemplazo::SinReemplazar && registros::ExisteEnDatos(nombre)) return 0;
+  int error = registros::LeeFichero(Fuente, datos);
+  if (error == 0) error = registros::GrabaFicheroDatos(nombre, datos, Modo);
+  if (error == registros::kErrorFicheroExiste) return 0;
+  if (error == 0) PonFecha(Fuente, registros::RutaDatos(nombre));
+  return error;
+}
+
+// The samples that are not there yet. The settings beside them are the
+// folder's own, which come with the match.
 void CopiaMuestras(const QString& Origen) {
   for (const char* m : kMuestras) {
     const QString ruta = QString::fromLatin1(m);
     const int barra = ruta.lastIndexOf(QLatin1Char('/'));
     const QString sub = barra < 0 ? QString() : ruta.left(barra + 1);
     const QString nombre = ruta.mid(barra + 1);
+    if (nombre.compare(kNombreFicheroIni, Qt::CaseInsensitive) == 0) continue;
     const QString fuente = BuscaSinMayusculas(Origen + sub, nombre);
     if (fuente.isEmpty()) continue;
-    const QString destino = (sub.isEmpty() ? CarpetaPrograma : CarpetaDatos) + nombre;
+    if (!sub.isEmpty()) {
+      CopiaADatos(fuente, registros::Reemplazo::SinReemplazar);
+      continue;
+    }
+    const QString destino = CarpetaPrograma + nombre;
+    if (!BuscaSinMayusculas(CarpetaPrograma, nombre).isEmpty()) continue;
     if (QFile::copy(fuente, destino)) {
       QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+      PonFecha(fuente, destino);
     }
   }
 }
 
 // The settings of the folder left behind and the match a start there takes
-// up come into the per-user folder, after the samples (the match is then the
-// file saved last there), so that the start goes on with that match.
+// up come into the per-user folder, each under the name it had there, so
+// that the start goes on with that match. What an earlier start cut short
+// copied stays; a move done again, after a return to the folder left, brings
+// them anew.
 void TraeAjustesYPartida(const QString& Origen) {
-  QByteArray datos;
+  const auto modo = TrasladoRepetido ? registros::Reemplazo::Reemplaza : registros::Reemplazo::SinReemplazar;
   const QString ajustes = BuscaSinMayusculas(Origen, kNombreFicheroIni);
-  // Each under the name it had there.
-  if (!ajustes.isEmpty() && registros::LeeFichero(ajustes, datos) == 0)
-    registros::GrabaFicheroDatos(QFileInfo(ajustes).fileName(), datos);
-  bool enCurso = false;
-  const QString codigo = PartidaDeLaCarpeta(Origen, &enCurso);
+  if (!ajustes.isEmpty()) CopiaADatos(ajustes, modo);
+  bool enCurso = false, legible = false;
+  const QString codigo = PartidaDeLaCarpeta(Origen, &enCurso, &legible);
   if (codigo.isEmpty()) return;
   const QString fuente = BuscaSinMayusculas(Origen, codigo + QStringLiteral(".ddt"));
-  int error = fuente.isEmpty() ? registros::kErrorFicheroNoEncontrado : registros::LeeFichero(fuente, datos);
-  if (error == 0) error = registros::GrabaFicheroDatos(QFileInfo(fuente).fileName(), datos);
+  const int error = fuente.isEmpty() ? registros::kErrorFicheroNoEncontrado : CopiaADatos(fuente, modo);
   if (!enCurso) return;
-  Traida = error == 0 ? PartidaTraida::Copiada : PartidaTraida::NoCopiada;
+  CodigoTraido = codigo;
   ErrorTraida = error;
+  if (fuente.isEmpty()) {
+    Traida = PartidaTraida::NoEncontrada;
+  } else if (error != 0) {
+    Traida = PartidaTraida::NoCopiada;
+  } else {
+    Traida = legible ? PartidaTraida::Copiada : PartidaTraida::CopiadaIlegible;
+  }
 }
 
 QString NotaPartidaTraida() {
+  const QString resto = QStringLiteral("Las partidas de la carpeta anterior no se mostrarán en el Histórico.");
   switch (Traida) {
     case PartidaTraida::Copiada:
       return QStringLiteral("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó. Las demás "
                             "partidas de la carpeta anterior no se mostrarán en el Histórico.");
+    case PartidaTraida::CopiadaIlegible:
+      return QStringLiteral("El fichero de la partida en curso (%1.ddt) se ha copiado a la nueva carpeta, pero no se "
+                            "ha podido leer su cabecera. Las demás partidas de la carpeta anterior no se mostrarán "
+                            "en el Histórico.")
+          .arg(CodigoTraido);
+    case PartidaTraida::NoEncontrada:
+      return QStringLiteral("La partida en curso (%1) no se ha podido copiar a la nueva carpeta porque su fichero no "
+                            "está en la carpeta anterior. ")
+                 .arg(CodigoTraido) +
+             resto;
     case PartidaTraida::NoCopiada:
       return QStringLiteral("La partida en curso no se ha podido copiar a la nueva carpeta (error %1) y sigue "
-                            "guardada en la carpeta anterior. Las partidas de la carpeta anterior no se mostrarán en "
-                            "el Histórico.")
-          .arg(ErrorTraida);
+                            "guardada en la carpeta anterior. ")
+                 .arg(ErrorTraida) +
+             resto;
     case PartidaTraida::Ninguna:
       break;
   }
-  return QStringLiteral("Las partidas de la carpeta anterior no se mostrarán en el Histórico.");
+  return resto;
+}
+
+// Finishes the move into the per-user folder, now that this copy holds it:
+// the samples still missing, the settings and the match, and the mark last.
+void CompletaTraslado() {
+  if (CarpetaAbandonada.isEmpty()) return;
+  vb::step([] { CopiaMuestras(OrigenMuestras); });
+  vb::step([] { TraeAjustesYPartida(CarpetaAbandonada); });
+  EstadoNuevo = Estado::Nueva;
+}
+
+// The box of a start that changes the data folder: into the per-user folder,
+// or between it and a folder left behind that can be written again. The mark
+// is written once it has been said.
+void AvisaCambioDeCarpeta() {
+  if (EstadoNuevo == Estado::Ninguno) return;
+  const QString sl = SaltoLinea;
+  const QString instalacion = QDir::toNativeSeparators(DatosInstalacion),
+                propia = QDir::toNativeSeparators(DatosPropios);
+  if (!CarpetaAbandonada.isEmpty()) {
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos"),
+                   QStringLiteral("No se puede escribir en la carpeta de datos") + sl +
+                       QDir::toNativeSeparators(CarpetaAbandonada) + sl + sl +
+                       QStringLiteral("Los ajustes y las partidas se guardarán a partir de ahora en la carpeta") + sl +
+                       QDir::toNativeSeparators(CarpetaDatos) + sl + sl + NotaPartidaTraida(),
+                   Traida == PartidaTraida::Ninguna ? 8 : 10, kBotonesSalir, 0);
+  } else if (EstadoNuevo == Estado::Anterior) {
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos"),
+                   QStringLiteral("Se puede escribir de nuevo en la carpeta de datos") + sl + instalacion + sl + sl +
+                       QStringLiteral("Los ajustes y las partidas se guardarán otra vez en ella, porque su partida no "
+                                      "es más antigua que la de la carpeta") +
+                       sl + propia + sl + sl +
+                       QStringLiteral("Las partidas de esta última no se mostrarán en el Histórico."),
+                   10, kBotonesSalir, 0);
+  } else if (EstadoNuevo == Estado::Elegida) {
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos"),
+                   QStringLiteral("Se puede escribir de nuevo en la carpeta de datos") + sl + instalacion + sl + sl +
+                       QStringLiteral("La partida de la carpeta") + sl + propia + sl +
+                       QStringLiteral("es más reciente: los ajustes y las partidas se seguirán guardando en esta "
+                                      "última. Las partidas de la carpeta anterior no se mostrarán en el "
+                                      "Histórico."),
+                   10, kBotonesSalir, 0);
+  }
+  EscribeTraslado(CarpetaPropia, DatosInstalacion, EstadoNuevo);
 }
 
 QString TresCifras(int n) { return QStringLiteral("%1").arg(n, 3); }
@@ -200,16 +346,38 @@ void EligeCarpetaDatos() {
   QDir::setCurrent(CarpetaPrograma);
   DatosSinEscritura = vb::False;
   CarpetaAbandonada.clear();
+  TrasladoRepetido = false;
+  EstadoNuevo = Estado::Ninguno;
   Traida = PartidaTraida::Ninguna;
-  // The data folder is tried too: one that cannot be written (read-only, a
-  // full disk) would lose everything at the exit.
-  if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) return;
   const QString origen = ConSeparador(CarpetaPrograma);
   const QString programa = CarpetaPrograma, datos = CarpetaDatos;
   const QString base = HallaCarpetaUsuario();
+  CarpetaPropia = base + QStringLiteral("vrtes35/");
+  DatosPropios = CarpetaPropia + QStringLiteral("Datos/");
+  DatosInstalacion = datos;
+  OrigenMuestras = origen;
+  const Traslado hecho = LeeTraslado(CarpetaPropia);
+  const bool desdeAqui = !hecho.carpeta.isEmpty() && hecho.carpeta == datos;
+  // The data folder is tried too: one that cannot be written (read-only, a
+  // full disk) would lose everything at the exit.
+  if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) {
+    if (!desdeAqui) return;
+    // Written again after a move away from it: the folder whose match was
+    // saved last is kept, and the start says which when it changes. While a
+    // copy runs on the per-user folder, this start is refused there.
+    if (UltimaGrabacion(DatosPropios) <= UltimaGrabacion(datos) && !registros::CarpetaRetenida(DatosPropios)) {
+      if (hecho.estado != Estado::Anterior) EstadoNuevo = Estado::Anterior;
+      return;
+    }
+    CarpetaPrograma = CarpetaPropia;
+    CarpetaDatos = DatosPropios;
+    QDir::setCurrent(CarpetaPrograma);
+    if (hecho.estado != Estado::Elegida) EstadoNuevo = Estado::Elegida;
+    return;
+  }
   QDir().mkpath(base);
-  CarpetaPrograma = base + QStringLiteral("vrtes35/");
-  CarpetaDatos = CarpetaPrograma + QStringLiteral("Datos/");
+  CarpetaPrograma = CarpetaPropia;
+  CarpetaDatos = DatosPropios;
   CreaCarpetaPrivada(CarpetaPrograma);
   CreaCarpetaPrivada(CarpetaDatos);
   if (!SePuedeEscribir(CarpetaPrograma) || !SePuedeEscribir(CarpetaDatos)) {
@@ -225,14 +393,15 @@ void EligeCarpetaDatos() {
     return;
   }
   QDir::setCurrent(CarpetaPrograma);
-  // A per-user folder without settings is used for the first time: the start says so.
-  if (BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty()) CarpetaAbandonada = datos;
-  // The sample import file marks that the copy has been made: a later run
-  // leaves the user's settings and matches alone.
-  if (BuscaSinMayusculas(CarpetaPrograma, QStringLiteral("EjemploImportacion01.dim")).isEmpty()) {
-    CopiaMuestras(origen);
+  // A move not finished (never made, or cut short), or one after which the
+  // last start went back to the folder left: it is made once this copy holds
+  // the per-user folder. Otherwise the per-user folder is used as it is.
+  if (hecho.carpeta.isEmpty() || (desdeAqui && hecho.estado == Estado::Anterior)) {
+    CarpetaAbandonada = datos;
+    TrasladoRepetido = !hecho.carpeta.isEmpty();
+  } else if (desdeAqui && hecho.estado == Estado::Elegida) {
+    EstadoNuevo = Estado::Nueva;
   }
-  if (!CarpetaAbandonada.isEmpty()) TraeAjustesYPartida(datos);
 }
 
 void ConectaHooksRegistros() {
@@ -275,31 +444,69 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   // One copy at a time on a data folder: a second one would overwrite the
   // other's matches and settings. It says so and ends before writing anything.
   if (!DatosSinEscritura) QDir().mkpath(CarpetaDatos);
+  using registros::BloqueoDatos;
+  const QString carpeta = QDir::toNativeSeparators(CarpetaDatos);
   QString equipo;
-  registros::BloqueoDatos bloqueo = registros::BloqueaCarpetaDatos(&equipo);
-  if (bloqueo == registros::BloqueoDatos::Ajeno) {
+  BloqueoDatos bloqueo = registros::BloqueaCarpetaDatos(&equipo);
+  if (bloqueo == BloqueoDatos::Ajeno || bloqueo == BloqueoDatos::Ilegible) {
     // Nothing here can tell whether that copy still runs: the player decides.
     DescargaCareta();
-    MuestraMensaje(QStringLiteral("Carpeta de datos en uso"),
-                   QStringLiteral("La carpeta de datos") + SaltoLinea + QDir::toNativeSeparators(CarpetaDatos) +
-                       SaltoLinea + QStringLiteral("está reservada por una copia del programa en el equipo ") +
-                       equipo + QStringLiteral(", y desde este equipo no se puede saber si sigue en marcha.") +
-                       SaltoLinea + SaltoLinea +
-                       QStringLiteral("Si esa copia ya no está en marcha, pulse el botón  Aceptar  para utilizar aquí "
-                                      "la carpeta de datos. Si pulsa el botón  Cancelar, esta copia se cerrará sin "
-                                      "guardar nada."),
-                   9, kBotonesAceptarCancelar, 0);
+    MuestraMensaje(
+        QStringLiteral("Carpeta de datos en uso"),
+        QStringLiteral("La carpeta de datos") + SaltoLinea + carpeta + SaltoLinea +
+            (bloqueo == BloqueoDatos::Ajeno
+                 ? QStringLiteral("está reservada por una copia del programa en el equipo ") + equipo +
+                       QStringLiteral(", y desde este equipo no se puede saber si sigue en marcha.")
+                 : QStringLiteral("tiene una reserva del usuario ") + equipo +
+                       QStringLiteral(" que esta copia del programa no puede leer, y no se puede saber si la copia "
+                                      "que la hizo sigue en marcha.")) +
+            SaltoLinea + SaltoLinea +
+            QStringLiteral("Si esa copia ya no está en marcha, pulse el botón  Aceptar  para utilizar aquí "
+                           "la carpeta de datos. Si pulsa el botón  Cancelar, esta copia se cerrará sin "
+                           "guardar nada."),
+        9, kBotonesAceptarCancelar, 0);
     if (!RespuestaMensaje) return vb::False;
     bloqueo = registros::TomaCarpetaDatos();
   }
-  if (bloqueo == registros::BloqueoDatos::EnUso || bloqueo == registros::BloqueoDatos::Ajeno) {
+  if (bloqueo == BloqueoDatos::NoEsFichero) {
+    const QString ruta = CarpetaDatos + registros::kFicheroBloqueo;
+    const QFileInfo que(ruta);
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos en uso"),
+                   QStringLiteral("En el lugar del fichero de reserva de la carpeta de datos") + SaltoLinea +
+                       QDir::toNativeSeparators(ruta) + SaltoLinea + QStringLiteral("hay ") +
+                       (que.isSymLink() ? QStringLiteral("un enlace simbólico")
+                        : que.isDir()   ? QStringLiteral("una carpeta")
+                                        : QStringLiteral("un elemento que no es un fichero")) +
+                       QStringLiteral(", y así no se puede impedir que otra copia del programa utilice a la vez "
+                                      "esa carpeta.") +
+                       SaltoLinea + SaltoLinea +
+                       QStringLiteral("Borre ese elemento o cámbielo de nombre antes de ejecutar nuevamente el "
+                                      "programa. Esta copia se cerrará sin guardar nada."),
+                   7, kBotonesSalir, 0);
+    return vb::False;
+  }
+  if (bloqueo == BloqueoDatos::EnUso || bloqueo == BloqueoDatos::Ajeno || bloqueo == BloqueoDatos::Ilegible) {
     DescargaCareta();
     MuestraMensaje(QStringLiteral("Carpeta de datos en uso"),
                    QStringLiteral("Otra copia del programa está utilizando la carpeta de datos") + SaltoLinea +
-                       QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
+                       carpeta + SaltoLinea + SaltoLinea +
                        QStringLiteral("Esta copia se cerrará sin guardar nada para no alterar sus partidas."),
                    5, kBotonesSalir, 0);
     return vb::False;
+  }
+  if (bloqueo == BloqueoDatos::NoBloqueable || (bloqueo == BloqueoDatos::SinBloqueo && !DatosSinEscritura)) {
+    // What the lock file says still keeps out the copies of this computer.
+    DescargaCareta();
+    MuestraMensaje(QStringLiteral("Carpeta de datos"),
+                   QStringLiteral("La carpeta de datos") + SaltoLinea + carpeta + SaltoLinea +
+                       QStringLiteral("no se puede reservar para esta copia del programa") +
+                       (bloqueo == BloqueoDatos::NoBloqueable ? QStringLiteral(": su disco no lo permite.")
+                                                              : QStringLiteral(".")) +
+                       SaltoLinea + SaltoLinea +
+                       QStringLiteral("Podrá jugar, pero no ponga en marcha otra copia del programa con esta carpeta "
+                                      "de datos mientras esta siga abierta, ni en este equipo ni en otro."),
+                   7, kBotonesSalir, 0);
   }
   if (DatosSinEscritura) {
     DescargaCareta();
@@ -311,16 +518,8 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   } else {
     // What saves killed half-way left behind, now that no other copy writes here.
     vb::step([] { registros::BorraTemporalesAbandonados(); });
-    if (!CarpetaAbandonada.isEmpty()) {
-      DescargaCareta();
-      MuestraMensaje(QStringLiteral("Carpeta de datos"),
-                     QStringLiteral("No se puede escribir en la carpeta de datos") + SaltoLinea +
-                         QDir::toNativeSeparators(CarpetaAbandonada) + SaltoLinea + SaltoLinea +
-                         QStringLiteral("Los ajustes y las partidas se guardarán a partir de ahora en la carpeta") +
-                         SaltoLinea + QDir::toNativeSeparators(CarpetaDatos) + SaltoLinea + SaltoLinea +
-                         NotaPartidaTraida(),
-                     Traida == PartidaTraida::Ninguna ? 8 : 10, kBotonesSalir, 0);
-    }
+    vb::step([] { CompletaTraslado(); });
+    AvisaCambioDeCarpeta();
     const qint64 libre = registros::EspacioLibre(CarpetaDatos);
     if (libre >= 0 && libre < registros::EspacioMinimo()) {
       DescargaCareta();

@@ -29,17 +29,20 @@ void DescargaCareta();
 // The whole start-up from the folder of the executable. Returns False when
 // the program is to end at once (a screen narrower than 800 pixels, or a data
 // folder that another running copy of the program uses, or that a copy on
-// another computer holds and the player does not take over).
+// another computer holds and the player does not take over, or whose lock's
+// name is taken by something that is no file).
 vb::Boolean Main();
 // The same with the executable's folder given.
 vb::Boolean MainDesde(const QString& CarpetaEjecutable);
 
 // Keeps the folders when a file can be made in both CarpetaPrograma and
 // CarpetaDatos (one still to be made is made for the probe and removed
-// again); otherwise moves both to the user's own data folder (created for
-// that user alone) and seeds it once with the sample files found beside the
-// executable; used for the first time, it gets the settings of the data
-// folder it replaces and the match a start there would take up. When that
+// again), unless the program moved away from them once and the per-user
+// folder's match was saved since: then that folder is kept. Otherwise moves
+// both to the user's own data folder (created for that user alone); a move
+// not finished there yet (the samples found beside the executable, the
+// settings of the data folder it replaces and the match a start there
+// would take up) is made by the start once it holds that folder. When that
 // cannot be written either, DatosSinEscritura is set and the folders are
 // those of the player's own settings: the per-user ones once they hold
 // settings, else the installation's.

@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,15 +54,13 @@ int EscribeTodo(int fd, const QByteArray& datos) {
 // or read-only by a test, else nothing.
 int FalloInyectado(const QString& Ruta) { return platform::ask(HooksRegistros.FalloEscritura, 0, Ruta); }
 
-const QString kNombreBloqueo = QStringLiteral(".VrTes35.lock");
-
 // The temporary file of a whole-file write ("." + name + "." + six
 // characters), and the visible one an older dated copy made (code + ".ddt." + six).
 bool EsTemporal(const QString& Entrada) {
   static const QRegularExpression oculto(QStringLiteral("^\\..+\\.[^.]+\\.[A-Za-z0-9]{6}$"));
   static const QRegularExpression copia(QStringLiteral("^[0-9]{12}\\.ddt\\.[A-Za-z0-9]{6}$"),
                                         QRegularExpression::CaseInsensitiveOption);
-  if (Entrada.startsWith(kNombreBloqueo)) return false;
+  if (Entrada.startsWith(kFicheroBloqueo)) return false;
   return oculto.match(Entrada).hasMatch() || copia.match(Entrada).hasMatch();
 }
 
@@ -279,15 +279,17 @@ namespace {
 // exclusive flock for the whole session. The system lets a flock go when its
 // process ends, however it ends, so a lock file that nobody holds belongs to
 // a copy that has gone, whoever ran it, and one that is held belongs to a
-// live copy of this computer (or of another one whose disk shares its
-// locks). What the file says (process, program, computer, one a line, as
-// QLockFile writes them) only tells which computer wrote it, for a disk that
-// another computer may be using. Every step of taking the lock leaves a file
-// that the next start judges by its flock alone: a start cut short at any
-// point leaves nothing held.
+// live copy, of this computer or of another one whose disk shares its locks,
+// whatever computer the file names. What the file says (process, program,
+// computer, one a line, as QLockFile writes them) tells which computer wrote
+// it, for a disk that another computer may be using without sharing its
+// locks, and is all there is to judge by on a disk that refuses locks. Every
+// step of taking the lock leaves a file that the next start judges by its
+// flock alone: a start cut short at any point leaves nothing held.
 struct Cerrojo {
   int fd = -1;
   QString ruta;
+  bool sinFlock = false;  // taken on what the file says, on a disk that refuses locks
   ~Cerrojo() { Suelta(); }
   void Suelta();
 };
@@ -309,22 +311,62 @@ bool EsElFichero(int fd, const QByteArray& ruta) {
          abierto.st_ino == nombrado.st_ino;
 }
 
-// The computer the lock file names (its third line); empty when it names none.
-QString EquipoEscrito(int fd) {
+// What the lock file says; a line cut short says nothing.
+struct Contenido {
+  long long proceso = 0;
+  QString programa, equipo;  // empty when it names none
+};
+
+Contenido LeeContenido(int fd) {
   char texto[1024];
   const ssize_t n = ::pread(fd, texto, sizeof texto, 0);
   if (n <= 0) return {};
-  // Only a whole line counts: a file cut short names no computer.
   const QList<QByteArray> lineas = QByteArray(texto, n).split('\n');
-  return lineas.size() >= 4 ? QString::fromUtf8(lineas[2]) : QString();
+  Contenido c;
+  if (lineas.size() >= 2) c.proceso = NumeroEntero(QString::fromUtf8(lineas[0])).value_or(0);
+  if (lineas.size() >= 3) c.programa = QString::fromUtf8(lineas[1]);
+  if (lineas.size() >= 4) c.equipo = QString::fromUtf8(lineas[2]);
+  return c;
 }
 
 bool DeOtroEquipo(const QString& Equipo) { return !Equipo.isEmpty() && Equipo != EsteEquipo(); }
+
+// On a disk that refuses locks, whether the copy of this computer that the
+// file names still runs: its process is there and runs a program of that
+// name (the name the system keeps is cut at 15 characters). Where that
+// cannot be looked at, a live process counts.
+bool SigueEnMarcha(const Contenido& c) {
+  if (c.proceso <= 0 || c.proceso > 0x7fffffff || c.proceso == ::getpid()) return false;
+  const auto pid = static_cast<pid_t>(c.proceso);
+  if (::kill(pid, 0) != 0 && errno != EPERM) return false;
+  QFile nombre(QStringLiteral("/proc/%1/comm").arg(c.proceso));
+  if (c.programa.isEmpty() || !nombre.open(QIODevice::ReadOnly)) return true;
+  return QString::fromUtf8(nombre.readAll()).trimmed() == c.programa.left(15);
+}
 
 QByteArray ContenidoBloqueo() {
   const QString programa = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
   return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programa.toUtf8() + '\n' +
          EsteEquipo().toUtf8() + '\n';
+}
+
+// The exclusive flock of the open lock file: 0, or the errno it met.
+int EchaCerrojo(int fd) {
+  if (const int e = platform::ask(HooksRegistros.FalloCerrojo, 0)) return e;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
+}
+
+// The user that owns the file at Ruta, by name when the system knows it.
+QString Dueno(const QByteArray& ruta) {
+  struct stat st;
+  if (::stat(ruta.constData(), &st) != 0) return {};
+  struct passwd pw, *hallado = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(st.st_uid, &pw, buffer, sizeof buffer, &hallado) == 0 && hallado)
+    return QString::fromLocal8Bit(pw.pw_name);
+  return QString::number(st.st_uid);
 }
 
 void Cerrojo::Suelta() {
@@ -335,55 +377,64 @@ void Cerrojo::Suelta() {
   Paso(PasoBloqueo::Borrado);
   ::close(fd);
   fd = -1;
+  sinFlock = false;
   ruta.clear();
 }
 
-// Takes the lock file at Ruta. Toma: the player has said that the copy of
-// another computer which holds it has ended.
+// Takes the lock file at Ruta. Toma: the player has said that the copy which
+// wrote it (on another computer, or another user's unreadable one) has ended.
 BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
   const QByteArray ruta = QFile::encodeName(Ruta);
   for (int vuelta = 0; vuelta < 8; ++vuelta) {
     bool escribible = true;
-    int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Never through a link, nor waiting on a pipe: what is not a plain file is no lock.
+    int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0 && errno == EACCES) {
       // Another user's lock file: it can still be looked at, and held.
       escribible = false;
-      fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    }
+    const int abierto = fd < 0 ? errno : 0;
+    struct stat st {};
+    if (fd >= 0 ? ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)
+                : ::lstat(ruta.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      if (fd >= 0) ::close(fd);
+      return BloqueoDatos::NoEsFichero;
     }
     if (fd < 0) {
-      if (errno != EACCES || !QFileInfo::exists(Ruta)) return BloqueoDatos::SinBloqueo;
+      if (abierto != EACCES || !QFileInfo::exists(Ruta)) return BloqueoDatos::SinBloqueo;
       // Not even readable: nothing here tells whether it is held.
       if (!Toma) {
-        if (Equipo) *Equipo = EsteEquipo();
-        return BloqueoDatos::Ajeno;
+        if (Equipo) *Equipo = Dueno(ruta);
+        return BloqueoDatos::Ilegible;
       }
       if (::unlink(ruta.constData()) != 0) return BloqueoDatos::SinBloqueo;
       continue;
     }
     Paso(PasoBloqueo::Abierto);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const QString equipo = EquipoEscrito(fd);
+    const int cierre = EchaCerrojo(fd);
+    // Held: a copy that is running, whoever runs it and wherever.
+    if (cierre == EWOULDBLOCK) {
       ::close(fd);
-      // Held: a copy that is running, whoever runs it.
-      if (!DeOtroEquipo(equipo)) return BloqueoDatos::EnUso;
-      if (!Toma) {
-        if (Equipo) *Equipo = equipo;
-        return BloqueoDatos::Ajeno;
-      }
-      // Held from another computer that the player says has ended: its file goes.
-      if (::unlink(ruta.constData()) != 0 && errno != ENOENT) return BloqueoDatos::SinBloqueo;
-      continue;
+      return BloqueoDatos::EnUso;
     }
-    Paso(PasoBloqueo::Retenido);
+    const bool sinFlock = cierre != 0;
+    if (!sinFlock) Paso(PasoBloqueo::Retenido);
     if (!EsElFichero(fd, ruta)) {
       ::close(fd);
       continue;
     }
-    // Nobody holds it. A copy of this computer that wrote it has ended; one
+    // Nobody holds it (or nothing can tell). A copy of this computer that
+    // wrote it has ended unless, without locks, its process still runs; one
     // of another computer may still run there, and the player decides.
-    if (const QString equipo = EquipoEscrito(fd); DeOtroEquipo(equipo) && !Toma) {
+    const Contenido escrito = LeeContenido(fd);
+    if (sinFlock && !DeOtroEquipo(escrito.equipo) && SigueEnMarcha(escrito)) {
       ::close(fd);
-      if (Equipo) *Equipo = equipo;
+      return BloqueoDatos::EnUso;
+    }
+    if (DeOtroEquipo(escrito.equipo) && !Toma) {
+      ::close(fd);
+      if (Equipo) *Equipo = escrito.equipo;
       return BloqueoDatos::Ajeno;
     }
     if (!escribible) {
@@ -394,7 +445,8 @@ BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
       }
     } else {
       // What it says goes with what was there; a failure here leaves the flock, which is the lock.
-      if (::ftruncate(fd, 0) == 0) {
+      // A file with other names too is no lock file of ours: it is held, never emptied.
+      if (st.st_nlink == 1 && ::ftruncate(fd, 0) == 0) {
         Paso(PasoBloqueo::Vaciado);
         if (EscribeTodo(fd, ContenidoBloqueo()) == 0) {
           Paso(PasoBloqueo::Escrito);
@@ -408,9 +460,10 @@ BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
     Cerrojo& c = CerrojoDatos();
     c.fd = fd;
     c.ruta = Ruta;
+    c.sinFlock = sinFlock;
     // What the lock of earlier versions left while taking over a lock.
     BorraTemporalAbandonado(Ruta + QStringLiteral(".rmlock"));
-    return BloqueoDatos::Propio;
+    return sinFlock ? BloqueoDatos::NoBloqueable : BloqueoDatos::Propio;
   }
   // Taken and let go again and again meanwhile by other starts.
   return BloqueoDatos::EnUso;
@@ -419,19 +472,29 @@ BloqueoDatos Bloquea(const QString& Ruta, bool Toma, QString* Equipo) {
 }  // namespace
 
 BloqueoDatos BloqueaCarpetaDatos(QString* Equipo) {
-  const QString ruta = CarpetaDatos + kNombreBloqueo;
+  const QString ruta = CarpetaDatos + kFicheroBloqueo;
   Cerrojo& c = CerrojoDatos();
-  if (c.fd >= 0 && c.ruta == ruta) return BloqueoDatos::Propio;
+  if (c.fd >= 0 && c.ruta == ruta) return c.sinFlock ? BloqueoDatos::NoBloqueable : BloqueoDatos::Propio;
   c.Suelta();
   return Bloquea(ruta, false, Equipo);
 }
 
 BloqueoDatos TomaCarpetaDatos() {
   LiberaCarpetaDatos();
-  return Bloquea(CarpetaDatos + kNombreBloqueo, true, nullptr);
+  return Bloquea(CarpetaDatos + kFicheroBloqueo, true, nullptr);
 }
 
 void LiberaCarpetaDatos() { CerrojoDatos().Suelta(); }
+
+bool CarpetaRetenida(const QString& Carpeta) {
+  const QString ruta = Carpeta + kFicheroBloqueo;
+  if (CerrojoDatos().fd >= 0 && CerrojoDatos().ruta == ruta) return false;
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool retenida = EchaCerrojo(fd) == EWOULDBLOCK;
+  ::close(fd);
+  return retenida;
+}
 
 std::optional<long long> NumeroEntero(const QString& Texto) {
   qsizetype a = 0, b = Texto.size();

@@ -65,21 +65,29 @@ int BorraFichero(const QString& Ruta);
 
 // One copy of the program at a time uses a data folder. Locks CarpetaDatos
 // for this process until it ends or locks another folder. A lock is judged
-// by whether a running process holds it, not by what it says: one held on
-// this computer is EnUso whoever runs the copy, and one that nobody holds
-// (its copy has ended, or was cut short while taking the lock) is taken over
-// at once. Ajeno: the lock was written on another computer (a folder on a
-// removable or shared disk), which may still be running there, or it cannot
-// even be read; Equipo gets the computer it names (this one for a lock that
-// cannot be read). SinBloqueo: no lock can be made there (a folder that
-// cannot be written).
-enum class BloqueoDatos { Propio, EnUso, Ajeno, SinBloqueo };
+// by whether a running process holds it, not by what it says: one that is
+// held is EnUso whatever computer it names, and one that nobody holds (its
+// copy has ended, or was cut short while taking the lock) is taken over at
+// once. Ajeno: nobody holds it, but it was written on another computer (a
+// folder on a removable or shared disk) whose copy may still be running
+// there; Equipo gets the computer it names. Ilegible: it belongs to another
+// user and this one cannot even read it; Equipo gets that user's name.
+// NoBloqueable: the disk refuses locks; the folder is taken on what the file
+// says alone (a copy of this computer whose process still runs keeps it).
+// NoEsFichero: something that is no plain file (a folder, a link) holds the
+// lock's name. SinBloqueo: no lock can be made there (a folder that cannot
+// be written).
+enum class BloqueoDatos { Propio, EnUso, Ajeno, SinBloqueo, Ilegible, NoBloqueable, NoEsFichero };
+inline const QString kFicheroBloqueo = QStringLiteral(".VrTes35.lock");
 BloqueoDatos BloqueaCarpetaDatos(QString* Equipo = nullptr);
-// Takes the data folder over from the lock that holds it, as the player chose
-// for one of another computer: Propio, or how locking failed.
+// Takes the data folder over from a lock that nobody holds, as the player
+// chose for one of another computer or one that cannot be read: Propio (or
+// NoBloqueable), or how locking failed.
 BloqueoDatos TomaCarpetaDatos();
 // Lets the data folder go, before the process ends.
 void LiberaCarpetaDatos();
+// Whether another running copy holds the lock of data folder Carpeta.
+bool CarpetaRetenida(const QString& Carpeta);
 // The steps of taking and letting go the lock, where HooksRegistros.PasoBloqueo
 // is called: the file open (made when missing), held, emptied, written and on
 // disk; and, letting go, the file removed but still held.

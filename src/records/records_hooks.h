@@ -32,11 +32,14 @@ struct RecordsHooks {
   // Each step of taking the data folder's lock (a registros::PasoBloqueo),
   // for the tests that cut a start short there.
   std::function<void(int Paso)> PasoBloqueo;
+  // The errno that the flock of the data folder's lock meets (0: none), for
+  // the tests of a disk that refuses locks. Empty, the system answers.
+  std::function<int()> FalloCerrojo;
 };
 
 #define VR_HOOKS_RECORDS(X)                                                                                  \
   X(MesaSinPartida) X(ValorSeccionAnalisis) X(PoneSeccionAnalisis) X(DescargaCareta) X(TituloControl) \
-      X(FalloEscritura) X(EspacioLibre) X(PasoBloqueo)
+      X(FalloEscritura) X(EspacioLibre) X(PasoBloqueo) X(FalloCerrojo)
 VR_HOOK_LIST(RecordsHooks, VR_HOOKS_RECORDS);
 #undef VR_HOOKS_RECORDS
 

@@ -154,22 +154,33 @@ void ValoresPorDefecto() {
     if (a->tipo == TipoAjuste::SeccionAnalisis) PonPorDefecto(*a);
 }
 
+std::optional<bool> EnCursoEnFichero(const QString& Ruta);
+
 // The code of the match file that folder Carpeta saved last (the exit saves
 // the match in progress, or the rules of the last one under "000000000000",
-// after the settings); empty when it holds none. The network work file is no match.
+// after the settings), or of the latest one still in progress saved since
+// the last "000000000000": a finished match saved after it does not hide it.
+// Empty when it holds none. The network work file is no match.
 QString PartidaMasReciente(const QString& Carpeta) {
-  QString codigo;
-  QDateTime cuando;
+  struct Fichero {
+    QString codigo, nombre;
+    QDateTime cuando;
+  };
+  QList<Fichero> ficheros;
   for (const QString& nombre : QDir(Carpeta).entryList(QStringList{QStringLiteral("????????????.ddt")}, QDir::Files)) {
     const QString c = nombre.left(12);
     if (!EsCodigoPartidaValido(c) || c == CodigoPartidaRed) continue;
-    const QDateTime t = QFileInfo(Carpeta + nombre).lastModified();
-    if (codigo.isEmpty() || t > cuando || (t == cuando && c > codigo)) {
-      codigo = c;
-      cuando = t;
-    }
+    ficheros.append({c, nombre, QFileInfo(Carpeta + nombre).lastModified()});
   }
-  return codigo;
+  std::sort(ficheros.begin(), ficheros.end(), [](const Fichero& a, const Fichero& b) {
+    return a.cuando != b.cuando ? a.cuando > b.cuando : a.codigo > b.codigo;
+  });
+  for (const Fichero& f : ficheros) {
+    // The exit saves "000000000000" when it leaves no match in progress.
+    if (f.codigo == CodigoSinPartida) break;
+    if (EsCodigoFecha(f.codigo) && EnCursoEnFichero(Carpeta + f.nombre).value_or(false)) return f.codigo;
+  }
+  return ficheros.isEmpty() ? QString() : ficheros.first().codigo;
 }
 
 // The entry of Carpeta named Nombre whatever its case; empty when none.
@@ -179,16 +190,18 @@ QString BuscaEn(const QString& Carpeta, const QString& Nombre) {
   return {};
 }
 
-// Whether the match file at Ruta holds a match in progress; the header is
-// read aside, the state and the message box are left alone.
-bool EnCursoEnFichero(const QString& Ruta) {
+// Whether the match file at Ruta holds a match in progress; nothing when its
+// header cannot be read. The header is read aside, the state and the message
+// box are left alone.
+std::optional<bool> EnCursoEnFichero(const QString& Ruta) {
   Respaldo respaldo;
   GuardaCabecera(respaldo);
   respaldo.Guarda(RegistroGeneral);
   RechazosRetenidos retenidos;
   platform::RecordFile fichero(kLongitudRegistro);
-  const bool enCurso = fichero.open(Ruta, platform::RecordFile::Mode::ReadOnly) && LeeDatosGenerales(fichero) &&
-                       PartidaEnCurso != vb::False;
+  std::optional<bool> enCurso;
+  if (fichero.open(Ruta, platform::RecordFile::Mode::ReadOnly) && LeeDatosGenerales(fichero))
+    enCurso = PartidaEnCurso != vb::False;
   respaldo.Restaura();
   return enCurso;
 }
@@ -283,18 +296,20 @@ void CargaDatosIniciales() {
   if (CodigoPartida == CodigoSinPartida || (!reciente.isEmpty() && !PartidaEnCurso)) CierraPartida();
 }
 
-QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso) {
+QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso, bool* Legible) {
   QString codigo;
   QByteArray contenido;
   const QString ajustes = BuscaEn(Carpeta, kNombreFicheroIni);
   if (!ajustes.isEmpty() && LeeFichero(ajustes, contenido) == 0) {
     if (const auto campo = PrimerCampo(platform::fromCp1252(contenido))) codigo = campo->left(12);
   }
+  // The exit names a match in the settings only while it is in progress.
+  const bool nombrada = EsCodigoFecha(codigo);
   if (!EsCodigoPartidaValido(codigo)) codigo = PartidaMasReciente(Carpeta);
-  if (EnCurso) {
-    const QString ruta = codigo.isEmpty() ? QString() : BuscaEn(Carpeta, codigo + QStringLiteral(".ddt"));
-    *EnCurso = EsCodigoFecha(codigo) && !ruta.isEmpty() && EnCursoEnFichero(ruta);
-  }
+  const QString ruta = codigo.isEmpty() ? QString() : BuscaEn(Carpeta, codigo + QStringLiteral(".ddt"));
+  const std::optional<bool> cabecera = ruta.isEmpty() ? std::nullopt : EnCursoEnFichero(ruta);
+  if (EnCurso) *EnCurso = EsCodigoFecha(codigo) && cabecera.value_or(nombrada);
+  if (Legible) *Legible = cabecera.has_value();
   return codigo;
 }
 

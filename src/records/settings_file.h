@@ -18,8 +18,10 @@ void CargaDatosIniciales();
 // For a start that leaves data folder Carpeta for another folder: the code
 // of the match that a start on Carpeta takes up (the one its settings file
 // names, else the match file saved last there); empty when none. EnCurso,
-// when given, tells whether that file holds a match in progress.
-QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr);
+// when given, tells whether that file holds a match in progress (one whose
+// header cannot be read, or which is missing, is in progress when the
+// settings name it); Legible, whether its header could be read.
+QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr, bool* Legible = nullptr);
 
 // Settles a modified archived match, writes the settings file (the code
 // "000000000000" when no match is in progress) and saves the current match.

@@ -23,6 +23,7 @@ const std::set<std::string> kVaciosAdrede = {
     "HooksRegistros.FalloEscritura",  // empty: the disk itself answers
     "HooksRegistros.EspacioLibre",
     "HooksRegistros.PasoBloqueo",     // empty: only tests cut the lock short
+    "HooksRegistros.FalloCerrojo",    // empty: the disk itself answers
 };
 
 // Every hook of the program that is empty now, as "structure.member" (a hook

@@ -1,9 +1,10 @@
 // Start-up in fresh temporary folders: the program and data folders, the
 // per-user fallback for a read-only installation or data folder and its
-// samples, a folder where nothing can be kept, a disk nearly full, the
-// settings created or found damaged, the table shown, the refusal of a
-// narrow screen, one copy of the program at a time on a data folder, and the
-// left-overs of killed saves.
+// samples (a move cut short, a match that cannot come along, the folder left
+// behind writable again), a folder where nothing can be kept, a disk nearly
+// full, the settings created or found damaged, the table shown, the refusal
+// of a narrow screen, one copy of the program at a time on a data folder
+// (and every trouble of its lock), and the left-overs of killed saves.
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "clock.h"
@@ -73,6 +75,9 @@ class Arranque : public ::testing::Test {
     QObject::connect(&cerrador, &QTimer::timeout, [this] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) {
+          // The match taken up is left at once: these tests play nothing.
+          if (dejaLaPartida && m->Tex_Titulo.caption() == QStringLiteral("Continuar la partida anterior"))
+            PartidaEnCurso = vb::False;
           titulos << m->Tex_Titulo.caption();
           textos << m->Tex_Mensaje.caption();
           lineas << LineasMensaje;
@@ -95,6 +100,7 @@ class Arranque : public ::testing::Test {
     cerrador.stop();
     HooksRegistros.FalloEscritura = nullptr;
     HooksRegistros.EspacioLibre = nullptr;
+    HooksRegistros.FalloCerrojo = nullptr;
     // The lock goes with the temporary data folder it is in.
     registros::LiberaCarpetaDatos();
     if (MesaCreada()) Mesa().setVisible(false);
@@ -115,9 +121,39 @@ class Arranque : public ::testing::Test {
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
+  // A sample match left in progress at the exit in data folder Datos, by the
+  // game's own writers (from the program-start state: an earlier start may
+  // have left nothing writable); its bytes.
+  static QByteArray DejaPartidaEnCurso(const QString& datos, const QString& codigo) {
+    QDir().mkpath(datos);
+    QFile::copy(QStringLiteral(VR_MUESTRAS_DATOS "/200805281013.DDT"), datos + codigo + ".ddt");
+    ReiniciaEstado();
+    CarpetaDatos = datos;
+    AbrePartida(codigo, vb::True);
+    CodigoPartida = codigo;
+    PartidaEnCurso = vb::True;
+    FechaFinPartida = QString(12, QLatin1Char(' '));
+    GuardaDatosIniciales();
+    return Lee(datos + codigo + ".ddt");
+  }
+  static void Fecha(const QString& ruta, qint64 segundos) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+  }
+  void Limpia() {
+    titulos.clear();
+    textos.clear();
+  }
+  QString Texto(const QString& titulo) const {
+    const int i = titulos.indexOf(titulo);
+    return i < 0 ? QString() : textos[i];
+  }
+
   QTemporaryDir usuario;
   QTemporaryDir programa;
   QTimer cerrador;
+  bool dejaLaPartida = false;
   std::int32_t reloj = 1000;
   bool aceptar = false;  // questions are answered "Aceptar" rather than closed
   QStringList titulos, textos;
@@ -429,6 +465,198 @@ TEST_F(Arranque, ALockFromAnotherComputerIsThePlayersToTakeOver) {
   EXPECT_EQ(titulos.count(QStringLiteral("Carpeta de datos en uso")), 1);
   EXPECT_FALSE(Ajustes(datos).isEmpty());
   EXPECT_TRUE(Lee(datos + ".VrTes35.lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+}
+
+// A start cut short while it moved into the per-user folder left part of the
+// copy behind (even the settings under a sample's name, as earlier versions
+// copied them): the next start finishes it, the samples, the settings and the
+// match, under the names they had, says so and takes the match up. Once
+// finished, the move is not made again.
+TEST_F(Arranque, AMoveCutShortAtAnyPointIsFinishedByTheNextStart) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  const QString codigo = QStringLiteral("200901011000");
+  const QByteArray guardada = DejaPartidaEnCurso(datos, codigo);
+  Escribe(Programa() + "EjemploImportacion01.DIM", "importar");
+  for (int i = 1; i < 4; ++i)
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VR_MUESTRAS_DATOS "/") + kPartidas[i], datos + kPartidas[i]));
+  const QString ajustes = Ajustes(datos);
+  ASSERT_EQ(QFileInfo(ajustes).fileName(), QStringLiteral("VrTes35.ini"));
+  const QByteArray suyos = Lee(ajustes);
+  SoloLectura();
+  const QString propia = Usuario() + "vrtes35/";
+  const QStringList muestras = {"EjemploImportacion01.DIM", "Datos/" + kPartidas[1], "Datos/" + kPartidas[2],
+                                "Datos/" + kPartidas[3]};
+  const QStringList cortes[] = {
+      {"EjemploImportacion01.DIM", "Datos/VRTES35.INI"},
+      muestras.mid(0, 2) + QStringList{"Datos/VrTes35.ini"},
+      muestras + QStringList{"Datos/VrTes35.ini", "Datos/" + codigo + ".ddt"},
+  };
+  dejaLaPartida = true;
+  for (const QStringList& dejado : cortes) {
+    SCOPED_TRACE(dejado.join(", ").toStdString());
+    QDir(propia).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(propia + "Datos"));
+    for (const QString& f : dejado) {
+      const QString fuente = f.compare("Datos/VrTes35.ini", Qt::CaseInsensitive) == 0 ? ajustes : Programa() + f;
+      ASSERT_TRUE(QFile::copy(fuente, propia + f)) << f.toStdString();
+    }
+    Limpia();
+    ASSERT_TRUE(MainDesde(programa.path()));
+    EXPECT_EQ(CarpetaDatos, propia + "Datos/");
+    EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos"))
+                    .endsWith(QString::fromUtf8("La partida en curso se ha copiado a la nueva carpeta y continuará "
+                                                "donde quedó. Las demás partidas de la carpeta anterior no se "
+                                                "mostrarán en el Histórico.")))
+        << textos.join(" | ").toStdString();
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
+    EXPECT_EQ(Lee(CarpetaDatos + codigo + ".ddt"), guardada);
+    EXPECT_EQ(Lee(Ajustes(CarpetaDatos)), suyos);
+    if (!dejado.contains("Datos/VRTES35.INI"))
+      EXPECT_EQ(QFileInfo(Ajustes(CarpetaDatos)).fileName(), QStringLiteral("VrTes35.ini"));
+    for (const QString& m : muestras) EXPECT_EQ(Lee(propia + m), Lee(Programa() + m)) << m.toStdString();
+  }
+  QFile::remove(propia + "Datos/" + kPartidas[1]);
+  Limpia();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos"))) << titulos.join(", ").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(propia + "Datos/" + kPartidas[1]));
+}
+
+// The box of the move says what became of the match in progress when its
+// file cannot be read as a match, or is not there at all.
+TEST_F(Arranque, TheMoveSaysWhatBecameOfAMatchThatCannotBeRead) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  const QString codigo = QStringLiteral("200901011000");
+  DejaPartidaEnCurso(datos, codigo);
+  const struct {
+    QByteArray fichero;  // null: none
+    QString nota;
+  } casos[] = {
+      {"no es una partida",
+       QString::fromUtf8("El fichero de la partida en curso (200901011000.ddt) se ha copiado a la nueva carpeta, pero "
+                         "no se ha podido leer su cabecera. Las demás partidas de la carpeta anterior no se "
+                         "mostrarán en el Histórico.")},
+      {QByteArray(),
+       QString::fromUtf8("La partida en curso (200901011000) no se ha podido copiar a la nueva carpeta porque su "
+                         "fichero no está en la carpeta anterior. Las partidas de la carpeta anterior no se "
+                         "mostrarán en el Histórico.")},
+  };
+  dejaLaPartida = true;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nota.toStdString());
+    Escribible(Programa());
+    QDir(Programa() + "CSCD.WRK").removeRecursively();
+    QFile::remove(datos + codigo + ".ddt");
+    if (!c.fichero.isNull()) Escribe(datos + codigo + ".ddt", c.fichero);
+    SoloLectura();
+    QDir(Usuario() + "vrtes35").removeRecursively();
+    Limpia();
+    ASSERT_TRUE(MainDesde(programa.path()));
+    EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).endsWith(c.nota)) << textos.join(" | ").toStdString();
+    if (!c.fichero.isNull()) EXPECT_TRUE(QFileInfo::exists(CarpetaDatos + codigo + ".ddt"));
+  }
+}
+
+// Once moved, a start that finds the folder left behind writable again keeps
+// to the folder whose match was saved last, and says which it uses when that
+// changes; written no more, it moves again, bringing the newer match.
+TEST_F(Arranque, AFolderLeftBehindIsNeverGoneBackToSilently) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  const QString propia = Usuario() + "vrtes35/Datos/";
+  const QString codigo = QStringLiteral("200901011000");
+  DejaPartidaEnCurso(datos, codigo);
+  Fecha(datos + codigo + ".ddt", -7200);
+  dejaLaPartida = true;
+  const auto arranca = [&](const QString& carpeta) {
+    Limpia();
+    ASSERT_TRUE(MainDesde(programa.path()));
+    EXPECT_EQ(CarpetaDatos, carpeta);
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
+  };
+  const auto reabre = [&] {
+    Escribible(Programa());
+    QDir(Programa() + "CSCD.WRK").removeRecursively();
+  };
+  SoloLectura();
+  arranca(propia);
+  ASSERT_TRUE(Texto(QStringLiteral("Carpeta de datos")).startsWith("No se puede escribir"));
+  // Played on in the per-user folder.
+  Fecha(propia + codigo + ".ddt", -60);
+  reabre();
+  arranca(propia);
+  EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("es más reciente")))
+      << textos.join(" | ").toStdString();
+  arranca(propia);
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos")));
+  // Played on in the folder left behind, by other means; not while a copy
+  // still runs on the per-user folder.
+  Fecha(datos + codigo + ".ddt", -30);
+  registros::LiberaCarpetaDatos();
+  {
+    const int otra = ::open(QFile::encodeName(propia + ".VrTes35.lock").constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(otra, 0);
+    ASSERT_EQ(::flock(otra, LOCK_EX), 0);
+    Limpia();
+    EXPECT_FALSE(MainDesde(programa.path()));
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos en uso")});
+    EXPECT_EQ(CarpetaDatos, propia);
+    ::close(otra);
+  }
+  arranca(datos);
+  EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("se guardarán otra vez en ella")))
+      << textos.join(" | ").toStdString();
+  arranca(datos);
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos")));
+  SoloLectura();
+  arranca(propia);
+  EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("se ha copiado a la nueva carpeta")))
+      << textos.join(" | ").toStdString();
+  EXPECT_EQ(QFileInfo(propia + codigo + ".ddt").lastModified(), QFileInfo(datos + codigo + ".ddt").lastModified());
+  reabre();
+}
+
+// What cannot be a lock at the lock's name ends the start with a box that
+// names it; a held lock that names another computer is a running copy; a
+// disk that refuses locks is said once, and the start goes on.
+TEST_F(Arranque, EveryLockTroubleIsToldAndNoneLetsTwoCopiesRunUnsaid) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString datos = Programa() + "Datos/";
+  const QString lock = datos + ".VrTes35.lock";
+  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
+  const QByteArray ruta = QFile::encodeName(lock);
+  for (const auto& [planta, que] : {std::pair{+[](const char* r) { return ::mkdir(r, 0755); }, "una carpeta"},
+                                    std::pair{+[](const char* r) { return ::symlink("/dev/null", r); },
+                                              "un enlace simbólico"}}) {
+    ASSERT_EQ(planta(ruta.constData()), 0);
+    Limpia();
+    EXPECT_FALSE(MainDesde(programa.path()));
+    ASSERT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos en uso")});
+    EXPECT_TRUE(textos[0].contains(lock + "\r\nhay " + QString::fromUtf8(que))) << textos[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(datos + "VrTes35.ini"));
+    if (::rmdir(ruta.constData()) != 0) ::unlink(ruta.constData());
+  }
+
+  Escribe(lock, "4242\nvrtes35\nportatil-del-salon\n");
+  const int suya = ::open(ruta.constData(), O_RDONLY);
+  ASSERT_GE(suya, 0);
+  ASSERT_EQ(::flock(suya, LOCK_EX), 0);
+  Limpia();
+  EXPECT_FALSE(MainDesde(programa.path()));
+  ASSERT_EQ(titulos, QStringList{QStringLiteral("Carpeta de datos en uso")});
+  EXPECT_TRUE(textos[0].startsWith(QString::fromUtf8("Otra copia del programa está utilizando la carpeta de datos")));
+  ::close(suya);
+  QFile::remove(lock);
+
+  HooksRegistros.FalloCerrojo = [] { return ENOLCK; };
+  Limpia();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  EXPECT_EQ(titulos.count(QStringLiteral("Carpeta de datos")), 1) << titulos.join(", ").toStdString();
+  EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("su disco no lo permite")));
+  EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos en uso")));
+  EXPECT_TRUE(Lee(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
 }
 
 }  // namespace

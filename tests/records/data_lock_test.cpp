@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <vector>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,14 +57,18 @@ class Copia {
     ::close(salida[1]);
     entrada_ = entrada[1];
     // Its outcome, or nothing when it died first.
-    char linea[16] = {};
+    char linea[128] = {};
     ssize_t n = 0, leido = 0;
     while ((n = ::read(salida[0], linea + leido, sizeof linea - 1 - leido)) > 0) {
       leido += n;
       if (std::memchr(linea, '\n', static_cast<size_t>(leido))) break;
     }
     ::close(salida[0]);
-    if (leido > 0) resultado = std::atoi(linea);
+    if (leido > 0) {
+      resultado = std::atoi(linea);
+      const char* blanco = std::strchr(linea, ' ');
+      if (blanco) equipo = QString::fromLocal8Bit(blanco + 1).trimmed();
+    }
   }
   ~Copia() { Termina(); }
 
@@ -82,6 +89,7 @@ class Copia {
   }
 
   int resultado = -1;
+  QString equipo;
 
  private:
   bool Espera() {
@@ -100,6 +108,8 @@ class BloqueoCarpeta : public FilesTest {
  protected:
   void TearDown() override {
     registros::LiberaCarpetaDatos();
+    HooksRegistros.FalloCerrojo = nullptr;
+    qunsetenv("VR_FALLO_CERROJO");
     FilesTest::TearDown();
   }
   // The next start, in this process: what it gets and what the lock then says.
@@ -230,6 +240,116 @@ TEST_F(BloqueoCarpeta, AnotherComputersLockIsOfferedAndTakenOverOnlyWhenThePlaye
   EXPECT_TRUE(LoTieneEste());
   Copia otra(dir.path(), 0);
   EXPECT_EQ(otra.resultado, static_cast<int>(BloqueoDatos::EnUso));
+}
+
+// A lock that a live process holds is a running copy whatever computer it
+// names (one started before a rename of the computer, or in a container
+// with a name of its own): refused, never offered for take-over.
+TEST_F(BloqueoCarpeta, AHeldLockIsALiveCopyWhateverComputerItNames) {
+  Write(kBloqueo, kOtroEquipo);
+  const int suyo = ::open(QFile::encodeName(Path(kBloqueo)).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(suyo, 0);
+  ASSERT_EQ(::flock(suyo, LOCK_EX), 0);
+  QString equipo;
+  EXPECT_EQ(Arranca(&equipo), BloqueoDatos::EnUso);
+  EXPECT_TRUE(equipo.isEmpty());
+  EXPECT_EQ(registros::TomaCarpetaDatos(), BloqueoDatos::EnUso);
+  EXPECT_EQ(Read(kBloqueo), kOtroEquipo);
+  ::close(suyo);
+  EXPECT_EQ(Arranca(&equipo), BloqueoDatos::Ajeno);
+}
+
+// A disk that refuses locks (a network folder without its lock service) is
+// no other copy: the folder is taken on what the lock file says, which still
+// keeps out a live copy of this computer and leaves another computer's to
+// the player.
+TEST_F(BloqueoCarpeta, ADiskThatRefusesLocksIsJudgedByWhatTheLockSays) {
+  const QByteArray esteEquipo = QSysInfo::machineHostName().toUtf8();
+  for (const int fallo : {ENOLCK, EOPNOTSUPP}) {
+    SCOPED_TRACE(fallo);
+    HooksRegistros.FalloCerrojo = [fallo] { return fallo; };
+    qputenv("VR_FALLO_CERROJO", QByteArray::number(fallo));
+    // Nothing there, a copy of this computer that has ended, a live process of another program.
+    for (const QByteArray& resto : {QByteArray(), Muerto(), "1\nvrtes35\n" + esteEquipo + "\n"}) {
+      registros::LiberaCarpetaDatos();
+      QFile::remove(Path(kBloqueo));
+      if (!resto.isNull()) Write(kBloqueo, resto);
+      EXPECT_EQ(Arranca(), BloqueoDatos::NoBloqueable) << resto.toStdString();
+      EXPECT_TRUE(LoTieneEste());
+    }
+    registros::LiberaCarpetaDatos();
+    for (const bool matada : {false, true}) {
+      Copia otra(dir.path(), 0);
+      ASSERT_EQ(otra.resultado, static_cast<int>(BloqueoDatos::NoBloqueable));
+      EXPECT_EQ(Arranca(), BloqueoDatos::EnUso);
+      if (matada) {
+        otra.Mata();
+      } else {
+        EXPECT_TRUE(otra.Termina());
+      }
+      EXPECT_EQ(Arranca(), BloqueoDatos::NoBloqueable) << (matada ? "killed" : "ended");
+      registros::LiberaCarpetaDatos();
+    }
+    Write(kBloqueo, kOtroEquipo);
+    QString equipo;
+    EXPECT_EQ(Arranca(&equipo), BloqueoDatos::Ajeno);
+    EXPECT_EQ(equipo, QStringLiteral("portatil-del-salon"));
+    EXPECT_EQ(registros::TomaCarpetaDatos(), BloqueoDatos::NoBloqueable);
+    EXPECT_TRUE(LoTieneEste());
+    registros::LiberaCarpetaDatos();
+  }
+}
+
+// A folder, a link (to a file or to nothing) or a pipe at the lock's name is
+// no lock: every start is told so, nothing is removed, and no copy runs
+// unlocked. Another name of some file is held, and what it holds stays.
+TEST_F(BloqueoCarpeta, WhatIsNoPlainFileAtTheLocksNameIsNeitherTakenNorPassedBy) {
+  Write("otro", "x");
+  const QByteArray ruta = QFile::encodeName(Path(kBloqueo));
+  const std::pair<const char*, int (*)(const char*)> casos[] = {
+      {"folder", [](const char* r) { return ::mkdir(r, 0755); }},
+      {"link to a file", [](const char* r) { return ::symlink("otro", r); }},
+      {"link to nothing", [](const char* r) { return ::symlink("no-existe", r); }},
+      {"pipe", [](const char* r) { return ::mkfifo(r, 0644); }},
+  };
+  for (const auto& [nombre, planta] : casos) {
+    SCOPED_TRACE(nombre);
+    ASSERT_EQ(planta(ruta.constData()), 0);
+    EXPECT_EQ(Arranca(), BloqueoDatos::NoEsFichero);
+    EXPECT_EQ(registros::TomaCarpetaDatos(), BloqueoDatos::NoEsFichero);
+    struct stat st;
+    EXPECT_EQ(::lstat(ruta.constData(), &st), 0);
+    if (::rmdir(ruta.constData()) != 0) ::unlink(ruta.constData());
+  }
+  // A file that has another name too is held as the lock, never emptied.
+  ASSERT_EQ(::link(QFile::encodeName(Path("otro")).constData(), ruta.constData()), 0);
+  EXPECT_EQ(Arranca(), BloqueoDatos::Propio);
+  registros::LiberaCarpetaDatos();
+  EXPECT_EQ(Read("otro"), "x");
+}
+
+// A lock this user cannot even read is told as what it is, another user's,
+// not a copy on some computer; taken over, it is this copy's.
+TEST_F(BloqueoCarpeta, AnUnreadableLockNamesItsOwner) {
+  Write(kBloqueo, Muerto());
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path(kBloqueo)).constData(), 0600), 0);
+    {
+      Copia otra(dir.path(), 0, false, 65534);
+      EXPECT_EQ(otra.resultado, static_cast<int>(BloqueoDatos::Ilegible));
+      EXPECT_EQ(otra.equipo, QStringLiteral("root"));
+    }
+    Copia toma(dir.path(), 0, true, 65534);
+    EXPECT_EQ(toma.resultado, static_cast<int>(BloqueoDatos::Propio));
+    return;
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(Path(kBloqueo)).constData(), 0), 0);
+  QString equipo;
+  EXPECT_EQ(Arranca(&equipo), BloqueoDatos::Ilegible);
+  EXPECT_EQ(equipo, QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+  EXPECT_EQ(registros::TomaCarpetaDatos(), BloqueoDatos::Propio);
+  EXPECT_TRUE(LoTieneEste());
 }
 
 }  // namespace

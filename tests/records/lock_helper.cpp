@@ -1,6 +1,8 @@
 // A copy of the program taking the lock of the data folder given, in a
 // process of its own: it writes the outcome (a registros::BloqueoDatos as a
-// number) and holds the lock until its standard input closes.
+// number, then the computer or user it was given) and holds the lock until
+// its standard input closes. VR_FALLO_CERROJO set to an errno makes its disk
+// refuse locks so.
 //   records_lock_helper <folder> <step> [toma] [uid]
 // Step 0 lets every step run; any other number kills the process at that
 // registros::PasoBloqueo (at Borrado, once the lock is taken and let go
@@ -34,9 +36,14 @@ int main(int argc, char** argv) {
   HooksRegistros.PasoBloqueo = [paso](int p) {
     if (p == paso) ::raise(SIGKILL);
   };
-  const registros::BloqueoDatos r = toma ? registros::TomaCarpetaDatos() : registros::BloqueaCarpetaDatos();
+  if (const char* fallo = std::getenv("VR_FALLO_CERROJO")) {
+    const int e = std::atoi(fallo);
+    HooksRegistros.FalloCerrojo = [e] { return e; };
+  }
+  QString equipo;
+  const registros::BloqueoDatos r = toma ? registros::TomaCarpetaDatos() : registros::BloqueaCarpetaDatos(&equipo);
   if (paso == static_cast<int>(registros::PasoBloqueo::Borrado)) registros::LiberaCarpetaDatos();
-  std::printf("%d\n", static_cast<int>(r));
+  std::printf("%d %s\n", static_cast<int>(r), equipo.toLocal8Bit().constData());
   std::fflush(stdout);
   char c;
   while (::read(STDIN_FILENO, &c, 1) > 0) {

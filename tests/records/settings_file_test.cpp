@@ -255,6 +255,28 @@ TEST_F(SettingsFileTest, ASettingsFileWithNothingToReadGivesOneBoxAndTheMatchInP
   EXPECT_EQ(Read("VrTes35.ini"), DefaultLine()) << "written again with the first-start values";
 }
 
+// Settings that name no match: a match still in progress is taken up
+// although a finished match file was saved after it.
+TEST_F(SettingsFileTest, AnOlderMatchInProgressIsTakenUpPastAFinishedOneSavedLater) {
+  Match(kMatchCases[1]);
+  GrabaPartida(CodigoPartida);
+  ASSERT_TRUE(QFile::rename(Path(CodigoPartida + ".ddt"), Path("209901011200.ddt")));
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  const QString codigo = CodigoPartida;
+  for (const auto& [nombre, segundos] :
+       {std::pair{codigo + ".ddt", -3600}, std::pair{QStringLiteral("209901011200.ddt"), -60}}) {
+    QFile f(Path(nombre));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+  }
+  Write("VrTes35.ini", "");
+  Restart();
+  CargaDatosIniciales();
+  EXPECT_EQ(CodigoPartida, codigo);
+  EXPECT_EQ(PartidaEnCurso, vb::True);
+}
+
 // A line damaged in several fields: one message names them all as the player
 // knows them (a control's caption, given by the window's wiring), each takes its
 // first-start value and the fields that read well keep theirs.
