@@ -82,6 +82,11 @@ void PreparaEspera() {
 
 void RestauraPartidaAnterior() {
   vb::step([] { AbrePartida(CodigoRestauracion); });
+  // The situation before network play was no match: none is taken up, the rules of the last one stay.
+  if (CodigoPartida == CodigoSinPartida) {
+    vb::step(CierraPartida);
+    return;
+  }
   EjecutaPartida(ReanudaJuego);
 }
 
