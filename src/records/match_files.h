@@ -47,5 +47,8 @@ void GuardaPartidaModificada();
 int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 
 // Writes the records (number, text) into the match file of Codigo, keeping
-// the records of the file that are not given. Returns 0 or a failure number.
+// the records of the file that are not given; under a dropped code (see
+// AbrePartida) it writes nothing while no match is in progress. A file that
+// is there but cannot be read is never written over. Returns 0 or a failure
+// number.
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros);
