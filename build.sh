@@ -59,7 +59,7 @@ case "$cmd" in
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-    export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:intercept_tls_get_addr=0"
     # One entry more than the cores: several entries spend much of their time
     # waiting on the programs they start, and their core would idle meanwhile.
     ctest --test-dir build-test --output-on-failure -j "$(( $(jobs) + 1 ))" --timeout 600

@@ -220,6 +220,11 @@ void Cola() {
   if (RecargarPartida) {
     RecargarPartida = vb::False;
     vb::step([] { AbrePartida(CodigoRestauracion); });
+    // The situation before was no match: none is taken up, the rules of the last one stay.
+    if (CodigoPartida == CodigoSinPartida) {
+      vb::step(CierraPartida);
+      return;
+    }
     EjecutaPartida(ReanudaJuego);
     return;
   }

@@ -117,6 +117,11 @@ class CajasDeLaConexion {
 
 void RestauraPartidaAnterior() {
   vb::step([] { AbrePartida(CodigoRestauracion); });
+  // The situation before network play was no match: none is taken up, the rules of the last one stay.
+  if (CodigoPartida == CodigoSinPartida) {
+    vb::step(CierraPartida);
+    return;
+  }
   EjecutaPartida(ReanudaJuego);
 }
 

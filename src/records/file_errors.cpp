@@ -38,4 +38,19 @@ int NumeroErrorSistema(int Errno, const QString& Ruta) {
   }
 }
 
+QString CausaLectura(int Numero) {
+  switch (Numero) {
+    case kErrorPermisoDenegado:
+      return QStringLiteral("Su usuario no tiene permiso para leerlo.");
+    case kErrorEntradaSalida:
+      return QStringLiteral("El disco ha fallado al leerlo.");
+    case kErrorDemasiadosFicheros:
+      return QStringLiteral("Hay demasiados ficheros abiertos en el equipo.");
+    case kErrorAccesoRuta:
+      return QStringLiteral("No es un fichero que se pueda leer.");
+    default:
+      return QStringLiteral("El sistema no permite leerlo (error %1).").arg(Numero);
+  }
+}
+
 }  // namespace registros

@@ -23,4 +23,8 @@ constexpr int kErrorRutaNoEncontrada = 76;     // a folder of the path is missin
 // gives 53 when its folder exists and 76 when it does not.
 int NumeroErrorSistema(int Errno, const QString& Ruta);
 
+// Why a file that is there could not be read, in the player's words: one
+// sentence for failure Numero.
+QString CausaLectura(int Numero);
+
 }  // namespace registros

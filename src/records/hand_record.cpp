@@ -109,6 +109,11 @@ std::optional<QString> Decodifica() {
   for (int j = 1; j <= kFichasMontonMax; ++j)
     for (int k = 1; k <= 2; ++k) l.Exige(ColumnaMonton(j, k), 1, Monton(j, k), EsCaraOVacia);
   if (l.Danado()) return l.Detalle();
+  // Not under way at play 1 with no play stored: the first hand of a match
+  // set up and never begun, as a save of the start with no match left it.
+  // No deal on record, as at play 0.
+  if (!ManoEnCurso && NumeroJugada == 1 && RegistroMano.mid(ColumnaJugada(1) - 1, 60).trimmed().isEmpty())
+    NumeroJugada = 0;
 
   const int guardadas = JugadasGuardadas();
   if (guardadas > kJugadasEnRegistro)

@@ -18,6 +18,7 @@
 #include "settings_file.h"
 #include "settings_table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,14 +34,29 @@ namespace {
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".ddt"); }
 
-void AvisoCarga(int Numero) {
+// A file that is there but cannot be read is named with the cause, and left
+// as it is; when start-up has stopped keeping the settings for it, the player
+// is told so once.
+void AvisoCarga(int Numero, const QString& Ruta) {
   if (Numero == kErrorFicheroNoEncontrado || Numero == kErrorDesbordamiento) return;
   // A data folder that could not be made: start-up has said that nothing will be kept.
   if (Numero == kErrorRutaNoEncontrada && DatosSinEscritura) return;
-  const QString texto = Numero == kErrorRutaNoEncontrada
-                            ? QStringLiteral("FC ERROR 76: No existe el fichero de inicialización de la partida")
-                            : QStringLiteral("FC ERROR %1").arg(Numero);
-  AvisaUsuario(QStringLiteral("Error FC en la carga de la partida"), texto, 3, 1);
+  if (Numero == kErrorRutaNoEncontrada) {
+    AvisaUsuario(QStringLiteral("Error FC en la carga de la partida"),
+                 QStringLiteral("FC ERROR 76: No existe el fichero de inicialización de la partida"), 3, 1);
+    return;
+  }
+  QString texto = QStringLiteral("FC ERROR %1: No se puede leer el fichero de la partida").arg(Numero) + kSaltoLinea +
+                  QDir::toNativeSeparators(Ruta) + kSaltoLinea + kSaltoLinea + CausaLectura(Numero) +
+                  QStringLiteral(" Se prepara una partida nueva y ese fichero se deja como está.");
+  int lineas = 7;
+  if (AjustesSinGuardar && !AvisoAjustesSinGuardar) {
+    AvisoAjustesSinGuardar = vb::True;
+    texto += QStringLiteral(" Los ajustes de esta sesión no se guardarán, para que el fichero de inicialización siga "
+                            "ofreciendo esa partida.");
+    lineas += 2;
+  }
+  AvisaUsuario(QStringLiteral("Error FC en la carga de la partida"), texto, static_cast<vb::Integer>(lineas), 1);
 }
 
 void ValoresPartidaNueva() {
@@ -145,6 +161,12 @@ void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& 
 
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
   if (!EsCodigoPartidaValido(Codigo)) return kErrorNombreFichero;
+  // A code whose file was missing or refused names no match that was played:
+  // nothing goes under it until a match is in progress with it again.
+  if (!CodigoDescartado.isEmpty() && Codigo == CodigoDescartado) {
+    if (!PartidaEnCurso) return 0;
+    CodigoDescartado.clear();
+  }
   const QString ruta = RutaDatos(NombreFichero(Codigo));
   QByteArray datos;
   if (QFileInfo::exists(ruta)) {
@@ -162,7 +184,7 @@ int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QStrin
   return GrabaFicheroDatos(NombreFichero(Codigo), datos);
 }
 
-void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
+bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
   // A copy: the caller's field may be CodigoPartida itself, which the header overwrites.
   const QString codigo = Codigo;
   ErrorFichero = 0;
@@ -171,7 +193,7 @@ void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
   if (apertura != 0) {
     ErrorFichero = static_cast<vb::Integer>(apertura);
-    AvisoCarga(apertura);
+    AvisoCarga(apertura, ruta);
   }
 
   bool cargada = false;
@@ -182,7 +204,7 @@ void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
     platform::RecordFile fichero(kLongitudRegistro);
     if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
       ErrorFichero = kErrorAccesoRuta;
-      AvisoCarga(ErrorFichero);
+      AvisoCarga(ErrorFichero, ruta);
     } else if (LeeDatosGenerales(fichero)) {
       cargada = true;
       if (!SoloCabecera) {
@@ -211,10 +233,12 @@ void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   }
   // A header that was refused counts as no file: a new match, the damaged file kept.
   if (!cargada) {
+    if (EsCodigoFecha(codigo)) CodigoDescartado = codigo;
     ValoresPartidaNueva();
     ValoresManoNueva();
     GuardaDatosIniciales();
   }
+  return cargada;
 }
 
 void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {

@@ -14,9 +14,11 @@
 
 // Loads match Codigo: the header and, unless SoloCabecera is given, the
 // current hand. With no file for it (or a file whose header cannot be read)
-// it sets up a new match and stores it with the settings. Only whether
-// SoloCabecera is given counts, not its value.
-void AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
+// it sets up a new match and stores it with the settings, and the code is
+// dropped: nothing is written under it while no match is in progress with
+// it. Only whether SoloCabecera is given counts, not its value. Returns
+// whether the file was loaded.
+bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
 // Saves the header and, unless SoloCabecera is given or there is no match,
 // the current hand into the file of Codigo; the other hands in the file stay.
@@ -45,5 +47,8 @@ void GuardaPartidaModificada();
 int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 
 // Writes the records (number, text) into the match file of Codigo, keeping
-// the records of the file that are not given. Returns 0 or a failure number.
+// the records of the file that are not given; under a dropped code (see
+// AbrePartida) it writes nothing while no match is in progress. A file that
+// is there but cannot be read is never written over. Returns 0 or a failure
+// number.
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros);

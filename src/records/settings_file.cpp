@@ -210,6 +210,13 @@ void Reparaciones() {
   for (const Ajuste* a : AjustesDelFichero()) a->Repara();
 }
 
+// Every write of the settings file. Settings that the start could not read
+// (or that offer a match it could not read) are never written over.
+int GrabaAjustes(const QByteArray& Linea) {
+  if (AjustesSinGuardar) return 0;
+  return GrabaFicheroDatos(kNombreFicheroIni, Linea);
+}
+
 QString CodificaRegistroIni() {
   QString r(kAnchoRegistroIni, QLatin1Char(' '));
   EscribeT(r, 1, 12, CodigoPartida);
@@ -245,7 +252,7 @@ void GrabaFicheroIni() {
   RegistroIni = CodificaRegistroIni();
   CodigoEnAjustes = CodigoPartida;
   const QByteArray linea = platform::toCp1252(QLatin1Char('"') + RegistroIni + QStringLiteral("\"\r\n"));
-  if (const int error = GrabaFicheroDatos(kNombreFicheroIni, linea)) {
+  if (const int error = GrabaAjustes(linea)) {
     AvisaFalloGrabacion(error, QStringLiteral("Incidencia en la grabación de datos iniciales"),
                         QStringLiteral("IDC ERROR %1: No se ha podido guardar el fichero de inicialización VRTES35.INI")
                             .arg(error),
@@ -269,12 +276,25 @@ void CargaDatosIniciales() {
   } else if (!campo || campo->isEmpty()) {
     // Nothing to take from it: one box, as for a damaged line, and the match in progress is looked for.
     ErrorFichero = static_cast<vb::Integer>(lectura != 0 ? lectura : kErrorFinDeFichero);
-    AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
-                 QStringLiteral("IDC ERROR %1: ").arg(ErrorFichero) +
-                     (lectura != 0 ? QStringLiteral("No se puede leer el fichero de inicialización VRTES35.INI.")
-                                   : QStringLiteral("El fichero de inicialización VRTES35.INI está vacío.")) +
-                     QStringLiteral(" Se toman los valores establecidos por defecto."),
-                 3, 1);
+    if (lectura != 0) {
+      // Someone's settings this copy cannot read: they are left as they are.
+      AjustesSinGuardar = vb::True;
+      AvisoAjustesSinGuardar = vb::True;
+      AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+                   QStringLiteral("IDC ERROR %1: No se puede leer el fichero de inicialización VRTES35.INI")
+                           .arg(ErrorFichero) +
+                       kSaltoLinea + QDir::toNativeSeparators(ruta) + kSaltoLinea + kSaltoLinea +
+                       CausaLectura(lectura) +
+                       QStringLiteral(" Se toman los valores establecidos por defecto, y los ajustes de esta sesión "
+                                      "no se guardarán, para no borrar los de ese fichero."),
+                   8, 1);
+    } else {
+      AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+                   QStringLiteral("IDC ERROR %1: El fichero de inicialización VRTES35.INI está vacío. Se toman los "
+                                  "valores establecidos por defecto.")
+                       .arg(ErrorFichero),
+                   3, 1);
+    }
     RegistroIni.clear();
     ValoresPorDefecto();
     sinCodigo = true;
@@ -289,10 +309,20 @@ void CargaDatosIniciales() {
   // when it is still in progress.
   const QString reciente = sinCodigo ? PartidaMasReciente(CarpetaDatos) : QString();
   if (!reciente.isEmpty()) CodigoPartida = reciente;
-  // The caller's copy of the code comes back whatever the match set in it.
+  // A match file that is there but cannot be read is someone's match in
+  // progress: the settings that offer it are not written over.
   const QString codigo = CodigoPartida;
-  AbrePartida(codigo);
-  CodigoPartida = codigo;
+  if (EsCodigoPartidaValido(codigo)) {
+    QByteArray datos;
+    const int prueba = LeeFichero(RutaDatos(codigo + QStringLiteral(".ddt")), datos);
+    if (prueba != 0 && prueba != kErrorFicheroNoEncontrado && prueba != kErrorRutaNoEncontrada)
+      AjustesSinGuardar = vb::True;
+  }
+  // The caller's copy of the code comes back whatever the match set in it; a
+  // code whose file is missing or refused is dropped, so nothing is written
+  // under it and the settings stop naming it.
+  const bool cargada = AbrePartida(codigo);
+  CodigoPartida = cargada ? codigo : CodigoSinPartida;
   if (CodigoPartida == CodigoSinPartida || (!reciente.isEmpty() && !PartidaEnCurso)) CierraPartida();
 }
 

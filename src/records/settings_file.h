@@ -10,9 +10,12 @@ inline const QString kNombreFicheroIni = QStringLiteral("VrTes35.ini");
 
 // Reads the settings file once at start-up (defaults when it is missing,
 // repairs of out-of-range columns), reports each fault in the message box,
-// then opens the match it names, and closes it when that is no match. A file
-// that cannot be read, or holds nothing or no match code, names no match:
-// the match file saved last is taken up when it is in progress.
+// then opens the match it names, and closes it when that is no match or its
+// file is missing or refused (the code is dropped). A file that cannot be
+// read, or holds nothing or no match code, names no match: the match file
+// saved last is taken up when it is in progress. A settings file, or the file
+// of the match it names, that is there but cannot be read is not written
+// over in this session (AjustesSinGuardar).
 void CargaDatosIniciales();
 
 // For a start that leaves data folder Carpeta for another folder: the code
@@ -26,6 +29,7 @@ QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr, bool
 // Settles a modified archived match, writes the settings file (the code
 // "000000000000" when no match is in progress) and saves the current match.
 // A failed write is reported in the message box; the old file then stays.
+// Settings the start could not read are not written.
 void GuardaDatosIniciales();
 
 // Keeps the match in progress for a session that ends without the exit (a

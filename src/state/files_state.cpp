@@ -5,6 +5,9 @@ vb::Integer TexturaTapiz;
 vb::Long ColorTapiz;
 QString IPAdministrador;
 QString RegistroIni;
+vb::Boolean AjustesSinGuardar;
+vb::Boolean AvisoAjustesSinGuardar;
+QString CodigoDescartado;
 
 void ReiniciaEstadoFicheros() {
   ErrorFichero = 0;
@@ -12,4 +15,7 @@ void ReiniciaEstadoFicheros() {
   ColorTapiz = 0;
   IPAdministrador.clear();
   RegistroIni.clear();
+  AjustesSinGuardar = vb::False;
+  AvisoAjustesSinGuardar = vb::False;
+  CodigoDescartado.clear();
 }

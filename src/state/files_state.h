@@ -19,4 +19,13 @@ extern QString IPAdministrador;    // address a Cliente connects to, up to 15 ch
 // The 120 columns of the settings file's one line, as last read or written.
 extern QString RegistroIni;
 
+// The start found a settings or match file that it could not read: the
+// settings file is not written in this session, so that file stays as it
+// was. AvisoAjustesSinGuardar: the player has been told so.
+extern vb::Boolean AjustesSinGuardar;
+extern vb::Boolean AvisoAjustesSinGuardar;
+// The code of a match whose file was missing or refused when it was opened:
+// nothing is written under it unless a match is in progress under it again.
+extern QString CodigoDescartado;
+
 void ReiniciaEstadoFicheros();

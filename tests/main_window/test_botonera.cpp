@@ -939,6 +939,32 @@ TEST_F(Botonera, ReanudaLaPartidaQueDejanLosDialogos) {
   }
 }
 
+// The personalisation dialog opened with no match saves a restore point of
+// no match; network play then leaves a match of its own in memory. Going back
+// to the situation before takes no match up: no hand is shown or played, and
+// the rules of the last match are those of the restore point.
+TEST_F(Botonera, VolverALaSituacionSinPartidaNoTomaNingunaPartida) {
+  CierraPartida();
+  TantosDeLaPartida = 60;
+  GrabaPartida(CodigoPartida);
+  PartidaHastaElUsuario();
+  pulsa(Mesa().Pic_Boton(1));
+  ASSERT_EQ(esperasDelUsuario, 1);
+  ASSERT_NE(TantosDeLaPartida, 60);
+  HooksBotonera.MuestraPersonal = [] {
+    RecargarPartida = vb::True;
+    CodigoRestauracion = CodigoSinPartida;
+  };
+  cajas.clear();
+  pulsa(Mesa().Pic_Boton(2));
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(esperasDelUsuario, 1) << "no hand was played";
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+  EXPECT_EQ(PartidaEnCurso, vb::False);
+  EXPECT_EQ(ManoEnCurso, vb::False);
+  EXPECT_EQ(TantosDeLaPartida, 60);
+}
+
 // A new match, or a match taken up again by a dialog's tail, asked for while
 // the match loop waits for the user, and again from the wait of the match
 // that follows: the interrupted loops play nothing more, one match loop runs

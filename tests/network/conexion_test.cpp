@@ -45,6 +45,7 @@
 #include "inicio.h"
 #include "kit_state.h"
 #include "layout_state.h"
+#include "codes.h"
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
@@ -403,6 +404,17 @@ class Conexion : public ::testing::Test {
     CierraSocketsRed();
     ReiniciaHooks();
     ReiniciaEstado();
+  }
+
+  // The match played before network play, kept as the options window keeps
+  // it for going back to it; memory is left with no match.
+  void GuardaPartidaPrevia() {
+    CodigoPartida = QStringLiteral("202612130945");
+    PartidaEnCurso = vb::True;
+    GrabaPartida(CodigoPartida);
+    CodigoRestauracion = CodigoPartida;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
   }
 
   // The program's button-bar tail: the set-up, then the new match it asks for.
@@ -960,7 +972,7 @@ TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
   cajas.clear();
   respuestas = {false, true};
   JugarEnRed = vb::True;
-  CodigoRestauracion = QStringLiteral("000000000000");
+  GuardaPartidaPrevia();
   bool reanudada = false;
   Hooks.DibujaDatosPartida = [&] {
     reanudada = true;
@@ -1019,7 +1031,7 @@ TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   EXPECT_TRUE(cajas.isEmpty());
   EXPECT_EQ(JugarEnRed, vb::True);
 
-  CodigoRestauracion = QStringLiteral("000000000000");
+  GuardaPartidaPrevia();
   bool reanudada = false;
   // Taken up, the match goes no further here.
   Hooks.DibujaDatosPartida = [&] {

@@ -253,6 +253,35 @@ TEST_F(MatchOperationsTest, AHandSavedDuringItsDealReadsBackAsSaved) {
   EXPECT_EQ(Diferencia(Read("200808141530.ddt"), guardado), -1);
 }
 
+// The first hand of a match set up and never begun, saved under a real code
+// as earlier versions saved the start with no match (play 1, not under way,
+// no play stored), reads back without a message as a hand with no deal on
+// record, and saves the same bytes from then on.
+TEST_F(MatchOperationsTest, AFirstHandNeverBegunAsEarlierVersionsSavedItReadsBackWithNoDeal) {
+  AbrePartida(QStringLiteral("201001011200"));  // no file: the new match's defaults
+  ASSERT_EQ(NumeroJugada, 1);
+  CodigoPartida = QStringLiteral("200808141530");
+  GrabaPartida(CodigoPartida);
+  const QByteArray antiguo = Read("200808141530.ddt");
+  ASSERT_EQ(antiguo.size(), 2 * 3730);
+  ASSERT_EQ(antiguo.mid(3730 + 5, 2), "01");
+  Restart();
+  messages.clear();
+  AbrePartida(QStringLiteral("200808141530"));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(NumeroMano, 1);
+  EXPECT_EQ(NumeroJugada, 0);
+  EXPECT_EQ(ManoEnCurso, vb::False);
+  EXPECT_EQ(Entries().filter(QString::fromUtf8("dañado")).size(), 0);
+  GrabaPartida(CodigoPartida);
+  const QByteArray guardado = Read("200808141530.ddt");
+  Restart();
+  AbrePartida(QStringLiteral("200808141530"));
+  EXPECT_TRUE(messages.empty());
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Diferencia(Read("200808141530.ddt"), guardado), -1);
+}
+
 // The same damage opened twice makes one copy; a different one finds the next free name.
 TEST_F(MatchOperationsTest, EachDifferentDamagedFileGetsItsOwnCopy) {
   Match(kMatchCases[0]);

@@ -1,8 +1,15 @@
 #include "files_setup.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <functional>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -34,9 +41,9 @@ TEST_F(SettingsFileTest, FirstRunWritesTheDefaultsAndTheNextRunIsSilent) {
   EXPECT_EQ(boxes[0].buttons, 1);
   EXPECT_EQ(Read("VrTes35.ini"), DefaultLine());
   EXPECT_EQ(Read("000000000000.ddt").size(), 3730);
-  // The code read stays, though the settings were stored with no match.
-  EXPECT_TRUE(EsCodigoFecha(CodigoPartida));
-  EXPECT_EQ(tableCleared, 0);
+  // The code made up for the missing match names no file: it is dropped, as the settings were stored.
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+  EXPECT_EQ(tableCleared, 1);
   EXPECT_EQ(Sonido, vb::True);
   EXPECT_EQ(MostrarBotonColorearFichas, vb::False);
   EXPECT_EQ(AnchoImpresion, 190);
@@ -50,6 +57,7 @@ TEST_F(SettingsFileTest, FirstRunWritesTheDefaultsAndTheNextRunIsSilent) {
   sections = {0, 0, 0};
   boxes.clear();
   messages.clear();
+  tableCleared = 0;
   CargaDatosIniciales();
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(messages.empty());
@@ -185,8 +193,10 @@ TEST_F(SettingsFileTest, ASettingsFileWithNothingToReadGivesOneBoxAndTheMatchInP
          QFile::remove(Path("VrTes35.ini"));
          QDir().mkdir(Path("VrTes35.ini"));
        },
-       QString::fromUtf8("IDC ERROR 75: No se puede leer el fichero de inicialización VRTES35.INI. Se toman los "
-                         "valores establecidos por defecto.")},
+       QString::fromUtf8("IDC ERROR 75: No se puede leer el fichero de inicialización VRTES35.INI\r\n") + Path("VrTes35.ini") +
+           QString::fromUtf8("\r\n\r\nNo es un fichero que se pueda leer. Se toman los valores establecidos por "
+                             "defecto, y los ajustes de esta sesión no se guardarán, para no borrar los de ese "
+                             "fichero.")},
   };
   const auto Vacia = [this] {
     for (const QString& e : Entries())
@@ -250,7 +260,7 @@ TEST_F(SettingsFileTest, ASettingsFileWithNothingToReadGivesOneBoxAndTheMatchInP
   Write("VrTes35.ini", "");
   CargaDatosIniciales();
   EXPECT_EQ(Texts(), std::vector<QString>{vacio});
-  EXPECT_TRUE(EsCodigoFecha(CodigoPartida));
+  EXPECT_EQ(CodigoPartida, CodigoSinPartida);
   EXPECT_EQ(PartidaEnCurso, vb::False);
   EXPECT_EQ(Read("VrTes35.ini"), DefaultLine()) << "written again with the first-start values";
 }
@@ -396,6 +406,181 @@ TEST_F(SettingsFileTest, TheMatchInProgressIsNamedAsItBeginsAndItsHandsSavedAsTh
   EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
   EXPECT_FALSE(QFile::exists(Path("000000000000.ddt")));
   EXPECT_TRUE(boxes.empty());
+}
+
+// Settings that name a match whose file is missing, or refused for its
+// header, name no match once the start has read them: the code is dropped.
+// The options window's save and the exit then write nothing under it, so the
+// history gets no match that was not played, and the refused file stays
+// beside its copy as it was. A match begun later under that code is kept.
+TEST_F(SettingsFileTest, ACodeWhoseMatchFileIsMissingOrRefusedIsDroppedAndNothingIsWrittenUnderIt) {
+  for (const bool rechazado : {false, true}) {
+    SCOPED_TRACE(rechazado ? "refused" : "missing");
+    for (const QString& e : Entries()) QFile::remove(Path(e));
+    Match(kMatchCases[0]);
+    GuardaDatosIniciales();
+    QByteArray danado;
+    if (rechazado) {
+      danado = Read("200808141530.ddt");
+      danado.replace(192, 3, "x12");  // the hand count
+      Write("200808141530.ddt", danado);
+    } else {
+      ASSERT_TRUE(QFile::remove(Path("200808141530.ddt")));
+    }
+
+    Restart();
+    boxes.clear();
+    tableCleared = 0;
+    CargaDatosIniciales();
+    EXPECT_EQ(boxes.size(), rechazado ? 1u : 0u);
+    EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+    EXPECT_EQ(PartidaEnCurso, vb::False);
+    EXPECT_EQ(tableCleared, 1);
+    EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+    // The options window saves the match as it stands; any caller that still
+    // has the code saves nothing under it; then the exit.
+    GrabaPartida(CodigoPartida);
+    GrabaPartida(QStringLiteral("200808141530"));
+    GuardaDatosIniciales();
+    EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
+    const QString copia = QString::fromUtf8("200808141530.ddt.dañado");
+    if (rechazado) {
+      EXPECT_EQ(Read("200808141530.ddt"), danado);
+      EXPECT_EQ(Read(copia), danado);
+      EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "200808141530.ddt", copia, "VrTes35.ini"}));
+    } else {
+      EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+    }
+    EXPECT_EQ(Read("000000000000.ddt").size(), 3730);
+
+    // The next start finds no match and says nothing.
+    Restart();
+    boxes.clear();
+    CargaDatosIniciales();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+  }
+  // A match begun under the dropped code is saved as any other.
+  Match(kMatchCases[0]);
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Read("200808141530.ddt").size(), 4 * 3730);
+}
+
+// A settings file, or the file of the match it names, that is there but
+// cannot be read (a folder under its name, which even root cannot read) is
+// never written over: the box names the file and the cause and says once
+// that the settings will not be kept; the copy plays with the default
+// settings, or a new match, and the exit writes no settings and reports no
+// failure. A match that can be read goes on and is saved.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const QString sl = QStringLiteral("\r\n");
+  struct Caso {
+    const char* nombre;
+    QString ilegible;
+    QString caja;
+  };
+  const Caso casos[] = {
+      {"settings", "VrTes35.ini",
+       QString::fromUtf8("IDC ERROR 75: No se puede leer el fichero de inicialización VRTES35.INI") + sl +
+           Path("VrTes35.ini") + sl + sl +
+           QString::fromUtf8("No es un fichero que se pueda leer. Se toman los valores establecidos por defecto, y "
+                             "los ajustes de esta sesión no se guardarán, para no borrar los de ese fichero.")},
+      {"match", "200808141530.ddt",
+       QStringLiteral("FC ERROR 75: No se puede leer el fichero de la partida") + sl + Path("200808141530.ddt") + sl +
+           sl +
+           QString::fromUtf8("No es un fichero que se pueda leer. Se prepara una partida nueva y ese fichero se deja "
+                             "como está. Los ajustes de esta sesión no se guardarán, para que el fichero de "
+                             "inicialización siga ofreciendo esa partida.")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const QString& e : Entries())
+      if (!QFile::remove(Path(e))) QDir(Path(e)).removeRecursively();
+    Match(kMatchCases[0]);
+    Velocidad = 17;
+    GuardaDatosIniciales();
+    const QByteArray linea = Read("VrTes35.ini"), partida = Read("200808141530.ddt");
+    ASSERT_TRUE(QFile::remove(Path(c.ilegible)));
+    ASSERT_TRUE(QDir().mkdir(Path(c.ilegible)));
+    const bool ajustes = c.ilegible == "VrTes35.ini";
+
+    Restart();
+    boxes.clear();
+    CargaDatosIniciales();
+    EXPECT_EQ(Texts(), std::vector<QString>{c.caja});
+    EXPECT_EQ(Velocidad, ajustes ? 50 : 17);
+    EXPECT_EQ(CodigoPartida, ajustes ? QStringLiteral("200808141530") : CodigoSinPartida);
+    boxes.clear();
+    Velocidad = 33;
+    GuardaDatosIniciales();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(QFileInfo(Path(c.ilegible)).isDir());
+    if (ajustes) {
+      EXPECT_EQ(Read("200808141530.ddt"), partida);
+      EXPECT_EQ(Entries(), (QStringList{"200808141530.ddt", "VrTes35.ini"}));
+    } else {
+      EXPECT_EQ(Read("VrTes35.ini"), linea);
+      // Only the rules of the new match are kept, in a file of their own.
+      EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "200808141530.ddt", "VrTes35.ini"}));
+    }
+  }
+}
+
+// Another user starts the program on a shared data folder (the folder open
+// to all, the owner's settings and match readable by the owner only, as a
+// umask of 077 leaves them): the start says that it cannot read them, why,
+// and that the settings will not be kept, and leaves both files as they were.
+TEST_F(SettingsFileTest, AnotherUsersStartLeavesTheSettingsAndTheMatchItCannotReadAsTheyWere) {
+  const bool root = ::geteuid() == 0;
+  Match(kMatchCases[0]);
+  GuardaDatosIniciales();
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  for (const char* f : {"VrTes35.ini", "200808141530.ddt", "000000000000.ddt"}) {
+    if (!QFile::exists(Path(f))) continue;
+    ASSERT_EQ(::chmod(QFile::encodeName(Path(f)).constData(), root ? 0600 : 0), 0);
+  }
+  const QByteArray linea = Read("VrTes35.ini"), partida = Read("200808141530.ddt");
+
+  // Root reads everything: there the start runs as a real second user.
+  int salida[2];
+  ASSERT_EQ(::pipe(salida), 0);
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_adddup2(&acciones, salida[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&acciones, salida[0]);
+  const QByteArray carpeta = QFile::encodeName(dir.path());
+  std::vector<char*> args = {const_cast<char*>(START_HELPER), const_cast<char*>(carpeta.constData())};
+  char usuario[] = "65534";
+  if (root) args.push_back(usuario);
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, START_HELPER, &acciones, nullptr, args.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&acciones);
+  ::close(salida[1]);
+  QByteArray dicho;
+  char bloque[4096];
+  for (ssize_t n; (n = ::read(salida[0], bloque, sizeof bloque)) > 0;) dicho.append(bloque, n);
+  ::close(salida[0]);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+
+  const QStringList cajas = QString::fromUtf8(dicho).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(cajas.size(), 2) << dicho.toStdString();
+  EXPECT_EQ(cajas[0], QString::fromUtf8("Incidencia en la carga de datos iniciales: IDC ERROR 70: No se puede leer el "
+                                        "fichero de inicialización VRTES35.INI|") +
+                          Path("VrTes35.ini") +
+                          QString::fromUtf8("||Su usuario no tiene permiso para leerlo. Se toman los valores "
+                                            "establecidos por defecto, y los ajustes de esta sesión no se guardarán, "
+                                            "para no borrar los de ese fichero."));
+  EXPECT_EQ(cajas[1], QString::fromUtf8("Error FC en la carga de la partida: FC ERROR 70: No se puede leer el fichero "
+                                        "de la partida|") +
+                          Path("200808141530.ddt") +
+                          QString::fromUtf8("||Su usuario no tiene permiso para leerlo. Se prepara una partida nueva y "
+                                            "ese fichero se deja como está."));
+  for (const char* f : {"VrTes35.ini", "200808141530.ddt"}) ASSERT_EQ(::chmod(QFile::encodeName(Path(f)).constData(), 0600), 0);
+  EXPECT_EQ(Read("VrTes35.ini"), linea);
+  EXPECT_EQ(Read("200808141530.ddt"), partida);
 }
 
 }  // namespace
