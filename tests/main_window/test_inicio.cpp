@@ -275,18 +275,7 @@ TEST_F(Arranque, AMatchInProgressThatCannotBeBroughtAlongIsToldOf) {
   if (platform::screenWidth() < 800) GTEST_SKIP();
   const QString datos = Programa() + "Datos/";
   const QString codigo = QStringLiteral("200901011000");
-  ASSERT_TRUE(QDir(Programa()).mkdir(QStringLiteral("Datos")));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(VR_MUESTRAS_DATOS "/200805281013.DDT"), datos + codigo + ".ddt"));
-  // A sample match left in progress at the exit, by the game's own writers
-  // (from the program-start state: an earlier start may have left nothing writable).
-  ReiniciaEstado();
-  CarpetaDatos = datos;
-  AbrePartida(codigo, vb::True);
-  CodigoPartida = codigo;
-  PartidaEnCurso = vb::True;
-  FechaFinPartida = QString(12, QLatin1Char(' '));
-  GuardaDatosIniciales();
-  const QByteArray guardada = Lee(datos + codigo + ".ddt");
+  const QByteArray guardada = DejaPartidaEnCurso(datos, codigo);
   ASSERT_EQ(Lee(Ajustes(datos)).mid(1, 12), codigo.toLatin1());
   SoloLectura(datos);
   HooksRegistros.FalloEscritura = [&](const QString& ruta) {
