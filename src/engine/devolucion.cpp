@@ -95,7 +95,9 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
     ProcesaEventos();
     if (EsperaJugadaRemota != vb::False && !EsperaRedViva(ModoDeJuegoEnRed == 1 ? p : vb::Integer{0})) {
       EsperaJugadaRemota = vb::False;
-      if (JugarEnRed == vb::False) {
+      // Lost as the last remote seat, it ended network play: the match goes on here.
+      const bool cedido = ModoDeJuegoEnRed == 1 && ControlDelJuego(p) != 3;
+      if (JugarEnRed == vb::False && !cedido) {
         AbandonaPartida();
         rechaza = vb::False;
       } else {

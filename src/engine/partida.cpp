@@ -133,7 +133,9 @@ bool EsJugadaRemotaLegal(vb::Integer Jugador, int A, int B, int& Lado) {
 // hears only its Administrador, just drops a message that is no play. The
 // next message is looked at as soon as one is dropped without closing anyone.
 // The play taken is left in M; a seat whose computer was lost keeps the
-// play M already holds. Returns false when network play ended during the wait.
+// play M already holds. Returns false when network play ended during the
+// wait, unless the Administrador goes on alone with the lost seat as a
+// computer seat.
 bool RecibeJugada(Movimiento& M) {
   EsperaJugadaRemota = vb::True;
   while (EsperaJugadaRemota) {
@@ -176,11 +178,14 @@ bool RecibeJugada(Movimiento& M) {
     ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
     if (EsperaJugadaRemota && !reparto::EsperaRedViva(ModoDeJuegoEnRed == 1 ? JugadorEnTurno : vb::Integer{0})) {
-      EsperaJugadaRemota = vb::False;
       // A seat whose computer was lost is played here from now on, with the
-      // play the computer chose when it analysed the turn; without network
-      // play the match is gone.
-      if (!JugarEnRed) {
+      // play the computer chose when it analysed the turn. When it was the
+      // last remote seat the match goes on locally, once the user presses
+      // "Continuar"; any other end of network play ends the match.
+      const bool sinRed = !JugarEnRed;
+      const bool local = sinRed && ModoDeJuegoEnRed == 1 && ControlDelJuego(JugadorEnTurno) != 3;
+      if (!local || !EsperaJugadorLocal) EsperaJugadaRemota = vb::False;
+      if (sinRed && !local) {
         AbandonaPartida();
         return false;
       }

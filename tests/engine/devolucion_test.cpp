@@ -143,24 +143,39 @@ TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
 
 // The deciding seat's Cliente is lost during the wait: the seat plays on as a
 // computer seat, which always returns such a hand, and the others are told.
+// When it was the last remote seat, network play ends with it (the user's
+// "Cancelar" in "Jugador desconectado") and the match goes on here alone.
 TEST_F(Devolucion, AdministradorWhoseDecidingClienteIsLostReturnsTheHandForIt) {
-  JugarEnRed = vb::True;
-  ModoDeJuegoEnRed = 1;
-  ControlDelJuego(2) = 3;
-  RepartosAMano({kCuatroDobles, kPocosDobles});
-  auto reparte = alEsperar;
-  bool perdido = false;
-  Hooks.EstadoWSServidor = [&](vb::Integer s) { return static_cast<vb::Integer>(s == 2 && perdido ? 0 : 7); };
-  alEsperar = [&] {
-    reparte();
-    if (EsperaJugadaRemota) perdido = true;
-  };
-  ReparteFichas();
-  EXPECT_EQ(Repartos(), 2);
-  ASSERT_EQ(cajas.size(), 1u);
-  EXPECT_TRUE(cajas[0].texto.endsWith(QStringLiteral("ha optado por rechazarlas y repetir el juego."))) << cajas[0].texto.toStdString();
-  EXPECT_EQ(enviados.filter(QStringLiteral("VRT3505")),
-            (QStringList{"servidor1:VRT35051", "servidor3:VRT35051"}));
+  const struct {
+    bool ultimo;
+    QStringList avisados;
+  } casos[] = {{false, {"servidor1:VRT35051", "servidor3:VRT35051"}}, {true, {}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ultimo ? "the last remote seat" : "other Clientes remain");
+    SetUp();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    ControlDelJuego(2) = 3;
+    RepartosAMano({kCuatroDobles, kPocosDobles});
+    auto reparte = alEsperar;
+    bool perdido = false;
+    Hooks.EstadoWSServidor = [&](vb::Integer s) {
+      return static_cast<vb::Integer>((s == 2 || c.ultimo) && perdido ? 0 : 7);
+    };
+    alEsperar = [&] {
+      reparte();
+      if (!EsperaJugadaRemota || perdido) return;
+      perdido = true;
+      if (!c.ultimo) return;
+      ControlDelJuego(2) = 2;
+      JugarEnRed = vb::False;
+    };
+    ReparteFichas();
+    EXPECT_EQ(Repartos(), 2);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_TRUE(cajas[0].texto.endsWith(QStringLiteral("ha optado por rechazarlas y repetir el juego."))) << cajas[0].texto.toStdString();
+    EXPECT_EQ(enviados.filter(QStringLiteral("VRT3505")), c.avisados);
+  }
 }
 
 TEST_F(Devolucion, AdministradorTakesTheDecisionOnlyFromTheDecidingSeatsSocket) {

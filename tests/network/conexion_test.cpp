@@ -379,7 +379,7 @@ class Conexion : public ::testing::Test {
     Hooks.ProcesaEventos = [this] {
       platform::waitForEvents(5);
       if (alEsperar) alEsperar();
-      EsperaJugadorLocal = vb::False;
+      if (!pulsaContinuar) EsperaJugadorLocal = vb::False;
     };
     PuertoAdministrador = PuertoLibre();
     JugarEnRed = vb::True;
@@ -483,6 +483,7 @@ class Conexion : public ::testing::Test {
   std::deque<bool> respuestas;
   std::deque<Respuesta> plan;
   std::function<void()> alEsperar;
+  bool pulsaContinuar = false;  // the user ends a wait with "Continuar" only by pressing it
   std::vector<std::unique_ptr<Cliente>> clientes;
   QTimer usuario;
   bool ocupado = false, anotada = false;
@@ -670,6 +671,79 @@ TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlay
   EXPECT_EQ(preparado.section(QLatin1Char('|'), 4, 4).mid(1, 1), QStringLiteral("3")) << preparado.toStdString();
   EXPECT_NE(fin.section(QLatin1Char('|'), 2, 2).mid(1, 1), QStringLiteral("3")) << fin.toStdString();
   Coinciden(quique);
+}
+
+// The only Cliente is lost while its seat's play is awaited: with "Cancelar"
+// network play ends, and the wait holds, the turn box gone, until the user
+// presses "Continuar"; the computer then plays that seat and the match goes
+// on here to its end.
+TEST_F(Conexion, TheLastClienteKilledMidHandLeavesItsSeatToTheComputerAndTheMatchGoesOnHere) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  enum { Juega, Muerto, Visto, Pulsado, Jugado } fase = Juega;
+  vb::Integer jugada = 0, mano = 0;
+  bool turnoVisible = true, continuarVisible = false, sigueEsperando = false;
+  QElapsedTimer desde;
+  alEsperar = [&] {
+    switch (fase) {
+      case Juega:
+        if (NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible()) return;
+        fase = Muerto;
+        jugada = NumeroJugada;
+        mano = NumeroMano;
+        desde.start();
+        pepe.Mata();
+        return;
+      case Muerto:
+        if (cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) break;
+        fase = Visto;
+        pulsaContinuar = true;
+        turnoVisible = Mesa().Pic_TexTurno.isVisible();
+        continuarVisible = Mesa().Pic_BotContinuar.isVisible();
+        return;
+      case Visto:
+        // A pass later the wait still holds for the lost seat.
+        fase = Pulsado;
+        sigueEsperando = EsperaJugadaRemota && JugadorEnTurno == 2 && NumeroJugada == jugada;
+        ClicEn(Mesa().Pic_BotContinuar, QPoint(43, 18));
+        return;
+      case Pulsado:
+        if (EsperaJugadaRemota) break;
+        fase = Jugado;
+        pulsaContinuar = false;
+        return;
+      case Jugado:
+        return;
+    }
+    if (desde.elapsed() > prueba::kPlazoMs) {
+      ADD_FAILURE() << "stuck at step " << fase;
+      fase = Jugado;
+      pulsaContinuar = false;
+      AbandonaPartida();
+    }
+  };
+  ConectaYJuega();
+  ASSERT_EQ(fase, Jugado);
+  const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+  ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(perdido[0].contains(QStringLiteral("con  el jugador Blas.\r\n"))) << perdido[0].toStdString();
+  EXPECT_FALSE(turnoVisible);
+  EXPECT_TRUE(continuarVisible);
+  EXPECT_TRUE(sigueEsperando);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_EQ(PuestosRemotos, 0);
+  // The awaited play was laid here by the computer for the lost seat, and the match played to its end.
+  const QStringList manos = lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|%1\\|").arg(mano)));
+  ASSERT_EQ(manos.size(), 1) << lineas.join('\n').toStdString();
+  const QString puesta = manos[0].section(QLatin1Char('|'), 3, 3).split(QLatin1Char(' ')).value(jugada - 1);
+  EXPECT_TRUE(puesta.size() == 3 && puesta[0] == QLatin1Char('2') && puesta[1] != QLatin1Char('-'))
+      << manos[0].toStdString();
+  const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 2, 2), QStringLiteral("2221"));
+  EXPECT_TRUE(cajas.filter(QStringLiteral("Error")).isEmpty()) << cajas.join('\n').toStdString();
 }
 
 TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesUpTheOneBefore) {
