@@ -301,6 +301,8 @@ void CargaDatosIniciales() {
   } else {
     RegistroIni = *campo;
     LeeColumnas();
+    // What the file names already: the first turn need not write it again.
+    CodigoEnAjustes = CodigoPartida;
     sinCodigo = !EsCodigoPartidaValido(CodigoPartida);
   }
   Reparaciones();

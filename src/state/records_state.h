@@ -22,8 +22,9 @@ extern vb::Boolean DatosSinEscritura;
 // A save failed for lack of space and the player was told; set again only
 // once a save has gone through.
 extern vb::Boolean DiscoLlenoAvisado;
-// The code the settings file was last written with in this session; empty
-// before the first write. A match that begins or changes is named at once.
+// The code the settings file names: as the start read it, then as last
+// written in this session; empty when the start read none. A match that
+// begins or changes is named at once.
 extern QString CodigoEnAjustes;
 
 void ReiniciaEstadoRegistros();
