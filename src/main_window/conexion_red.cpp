@@ -284,6 +284,55 @@ void Prepara() {
   PartidaRedRecuperable = IdentidadPartida == QString(18, QLatin1Char('9')) ? vb::False : vb::True;
 }
 
+// Why the copy of the unfinished match on seat Puesto's computer, its
+// identity Identidad, cannot be taken up with this one.
+QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
+  if (!IdentidadValida(Identidad) || Identidad == QString(18, QLatin1Char('9')))
+    return QStringLiteral("no tiene guardada ninguna partida en red.");
+  if (Identidad.left(12) != IdentidadPartida.left(12)) return QStringLiteral("tiene guardada otra partida en red.");
+  // Hands and play counter, of fixed width: compared as text.
+  const int avance = Identidad.mid(12, 5).compare(IdentidadPartida.mid(12, 5));
+  if (avance < 0) return QStringLiteral("la tiene guardada en una jugada anterior.");
+  if (avance > 0) return QStringLiteral("la tiene guardada en una jugada posterior.");
+  if (Identidad.at(17) != QChar(u'0' + Puesto)) return QStringLiteral("la jugó desde otro lugar de la mesa.");
+  return {};
+}
+
+// One line for each connected computer whose copy of this computer's
+// unfinished match differs from it; empty when there is no such match here
+// or every copy is the same. A Cliente lost during the set-up has no say.
+QString CopiasDistintas() {
+  if (IdentidadPartida == QString(18, QLatin1Char('9'))) return {};
+  QString lineas;
+  for (vb::Integer s = 1; s <= 3; ++s) {
+    if (!JugadorConectado(s) || !IdentidadRecibidaRed(s)) continue;
+    const QString motivo = MotivoCopiaDistinta(s, IdentidadRedRecibida(s));
+    if (motivo.isEmpty()) continue;
+    lineas += QStringLiteral("El ordenador del jugador ") + NombresJugadores(s).trimmed() + QStringLiteral(" (") +
+              WSServidor(s).remoteHostIP() + QStringLiteral(") ") + motivo + kSalto;
+  }
+  return lineas;
+}
+
+// The unfinished match cannot be taken up: the user says whether a new
+// network match takes its place. Otherwise network play ends here and the
+// work file is left as it is. Answers whether the new match goes ahead.
+bool NuevaPartidaSobreLaInacabada(const QString& Distintas) {
+  Caja(QStringLiteral("Juego en red"),
+       QStringLiteral("No se puede continuar la última partida en red que no finalizó, porque no está guardada igual "
+                      "en todos los ordenadores:") +
+           kSalto + Distintas +
+           QStringLiteral("Pulse el botón Aceptar para comenzar una nueva partida en red; la partida inacabada se "
+                          "perderá. Si pulsa el botón Cancelar jugará en modo local y se conservará la partida "
+                          "inacabada."),
+       vb::fit16(Distintas.count(kSalto) + 6), kBotonesAceptarCancelar, kAyudaRed);
+  if (!JugarEnRed) return false;
+  if (RespuestaMensaje) return true;
+  CierraConexiones();
+  OfreceVolverALocal(false);  // no network match was played
+  return false;
+}
+
 void ConectaAdministrador() {
   for (vb::Integer k = 1; k <= 3; ++k) {
     WSServidor(k).close();
@@ -311,6 +360,9 @@ void ConectaAdministrador() {
   }
   Muestra(Mesa().Pic_Info, false);
   Muestra(Mesa().Pic_Boton(10), true);
+  const QString distintas = CopiasDistintas();
+  PartidaRedRecuperable = IdentidadPartida != QString(18, QLatin1Char('9')) && distintas.isEmpty() ? vb::True : vb::False;
+  if (!distintas.isEmpty() && !NuevaPartidaSobreLaInacabada(distintas)) return;
   if (PartidaRedRecuperable) {
     Caja(QStringLiteral("Continuar partida anterior"),
                    QStringLiteral("Si lo desea, puede restaurar la situación de la última partida en red  que  no  "

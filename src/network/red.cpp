@@ -41,8 +41,9 @@ struct Conexion {
   bool programada = false;
   // A new match (08) waits for the frames that came with it.
   bool nuevaPartida = false;
-  // The identity (04) came already.
+  // The identity (04) came already, and what it said.
   bool identidad = false;
+  QString identidadRecibida;
   // Counts the connections on this index: a call posted for an earlier one does nothing.
   unsigned generacion = 0;
 };
@@ -76,6 +77,7 @@ void Olvida(vb::Integer Origen) {
   c.programada = false;
   c.nuevaPartida = false;
   c.identidad = false;
+  c.identidadRecibida.clear();
   ++c.generacion;
 }
 
@@ -171,6 +173,7 @@ void ManejaEnAdministrador(vb::Integer Index, const red::Trama& t) {
         return;
       }
       c.identidad = true;
+      c.identidadRecibida = t.Datos;
       // A code that is no match code stands for no match at all.
       if (!IdentidadValida(t.Datos) || t.Datos == QString(18, QLatin1Char('9'))) PartidaRedRecuperable = vb::False;
       if (t.Datos.left(17).compare(IdentidadPartida.left(17), Qt::CaseInsensitive) != 0)
@@ -315,6 +318,11 @@ void NuevaConexionRed(vb::Integer Origen) {
 bool IdentidadRecibidaRed(vb::Integer Origen) {
   if (Origen < 1 || Origen > 3) return false;
   return Conexiones()[static_cast<std::size_t>(Origen)].identidad;
+}
+
+QString IdentidadRedRecibida(vb::Integer Origen) {
+  if (Origen < 1 || Origen > 3) return {};
+  return Conexiones()[static_cast<std::size_t>(Origen)].identidadRecibida;
 }
 
 void CierraSocketsRed() {

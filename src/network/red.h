@@ -52,6 +52,8 @@ void NuevaConexionRed(vb::Integer Origen);
 
 // Whether the connection on seat Origen (1..3) has sent its identity (04).
 bool IdentidadRecibidaRed(vb::Integer Origen);
+// What that identity said, as it came; empty before it came.
+QString IdentidadRedRecibida(vb::Integer Origen);
 
 // Closes every socket and forgets what they sent (tests, leaving the program).
 void CierraSocketsRed();

@@ -10,7 +10,8 @@
 // eighteen "9" when there is none).
 extern QString IdentidadPartida;
 // The Administrador may offer to continue the unfinished match: every
-// Cliente's identity matched its own so far.
+// Cliente's identity matched its own so far. The set-up's end decides it
+// again from the Clientes connected then.
 extern vb::Boolean PartidaRedRecuperable;
 // Identities (message 04) the Administrador has received in this set-up.
 extern vb::Integer RespuestasRed;

@@ -1063,6 +1063,109 @@ TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
   EXPECT_TRUE(reanudada);
 }
 
+// A Cliente played by the test on a bare socket: it asks for a seat and,
+// once given one, sends the identity Identidad makes of the seat's digit
+// (none when Identidad is empty).
+class ClienteDesnudo {
+ public:
+  explicit ClienteDesnudo(std::function<QString(QChar)> Identidad = {}) {
+    QObject::connect(&s, &QTcpSocket::readyRead, &s, [this, Identidad] {
+      recibido += s.readAll();
+      const qsizetype en = recibido.indexOf("VRT3503");
+      if (en < 0 || en + 8 > recibido.size() || enviada || !Identidad) return;
+      enviada = true;
+      s.write("VRT3504" + Identidad(QChar::fromLatin1(recibido.at(en + 7))).toLatin1());
+    });
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+  }
+  QTcpSocket s;
+  QByteArray recibido;
+  bool enviada = false;
+};
+
+// The Administrador keeps an unfinished network match; its Cliente's copy is
+// another. The user is told which computer holds which copy and chooses:
+// "Cancelar" plays locally and leaves the work file as it was, and a Cliente
+// with the same copy then gets the offer to take it up.
+TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatchIsKeptUnlessTheUserSaysSo) {
+  // The unfinished match: network play with no remote seat, stopped at its fifth play.
+  alEsperar = [] {
+    if (NumeroJugada >= 5) AbandonaPartida();
+  };
+  EjecutaPartida(IniciaPartida);
+  alEsperar = nullptr;
+  const QString ruta = CarpetaDatos + QStringLiteral("888888888888.ddt");
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_NE(propia, QString(18, QLatin1Char('9')));
+  const auto contenido = [&] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray guardada = contenido();
+  const auto jugada = [&](int d) {
+    return propia.left(15) + QStringLiteral("%1").arg(propia.mid(15, 2).toInt() + d, 2, 10, QLatin1Char('0'));
+  };
+
+  ControlDelJuego(2) = 3;
+  const struct {
+    const char* caso;
+    std::function<QString(QChar)> identidad;
+    const char* motivo;  // empty: the copy is the same
+  } casos[] = {
+      {"behind", [&](QChar p) { return jugada(-1) + p; }, "la tiene guardada en una jugada anterior."},
+      {"ahead", [&](QChar p) { return jugada(1) + p; }, "la tiene guardada en una jugada posterior."},
+      {"another match", [&](QChar p) { return QStringLiteral("200901011200") + propia.mid(12, 5) + p; },
+       "tiene guardada otra partida en red."},
+      {"none", [](QChar) { return QString(18, QLatin1Char('9')); }, "no tiene guardada ninguna partida en red."},
+      {"another seat", [&](QChar) { return propia.left(17) + QLatin1Char('3'); }, "la jugó desde otro lugar de la mesa."},
+      {"the same", [&](QChar p) { return propia.left(17) + p; }, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cajas.clear();
+    JugarEnRed = vb::True;
+    ControlDelJuego(2) = 3;
+    GuardaPartidaPrevia();
+    Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play, taken up, goes no further
+    plan = {{QStringLiteral("Norte"), {}}};
+    // "Cancelar" in each box of two buttons but "Restaurar situación anterior".
+    respuestas = {false, true};
+    ClienteDesnudo cliente(c.identidad);
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
+    plazo.start(prueba::kPlazoMs);
+    ConectaJuegoRed();
+    plazo.stop();
+    ASSERT_TRUE(cliente.enviada);
+    if (*c.motivo == '\0') {
+      EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+      EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")).size(), 0) << cajas.join('\n').toStdString();
+      EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+      ComenzarNuevaPartida = vb::False;
+      CierraConexiones();
+    } else {
+      ASSERT_EQ(cajas.size(), 3) << cajas.join('\n').toStdString();
+      EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|La conexión desde 127.0.0.1:")));
+      EXPECT_EQ(cajas[1],
+                QStringLiteral("Juego en red|No se puede continuar la última partida en red que no finalizó, porque no "
+                               "está guardada igual en todos los ordenadores:\r\n"
+                               "El ordenador del jugador Blas (127.0.0.1) ") +
+                    QString::fromUtf8(c.motivo) +
+                    QStringLiteral("\r\nPulse el botón Aceptar para comenzar una nueva partida en red; la partida "
+                                   "inacabada se perderá. Si pulsa el botón Cancelar jugará en modo local y se "
+                                   "conservará la partida inacabada."));
+      EXPECT_TRUE(cajas[2].startsWith(QStringLiteral("Restaurar situación anterior|Jugará en modo local.")))
+          << cajas[2].toStdString();
+      EXPECT_EQ(JugarEnRed, vb::False);
+      EXPECT_EQ(ComenzarNuevaPartida, vb::False);
+      EXPECT_FALSE(cliente.recibido.contains("VRT3511")) << "no new match was announced";
+    }
+    EXPECT_EQ(contenido(), guardada) << "the unfinished match is kept as it was";
+    EXPECT_EQ(LeeIdentidadPartida(), propia);
+  }
+}
+
 // A Cliente's set-up takes its seat, then the start signal, from an
 // Administrador that sends something else before each: what comes first is
 // dropped and the wait goes on to the message it waits for.
