@@ -57,6 +57,8 @@ const QString kSalto = QStringLiteral("\r\n");
 enum class Pendiente { Nada, RestauraPartida, NuevaPartidaLocal, AbrePersonal };
 
 bool enConexion = false;
+// The set-up runs and no match of it has begun yet (a resumed match runs inside it).
+bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
 // The listening socket could not take its port: another program holds it.
 bool puertoOcupado = false;
@@ -247,6 +249,7 @@ void Reanuda() {
   IPAdministrador = ip;
   if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
   ComenzarNuevaPartida = vb::False;
+  antesDeLaPartida = false;
   EjecutaPartida(ReanudaJuego);
 }
 
@@ -418,6 +421,8 @@ void ConectaCliente() {
   if (!JugarEnRed) return;
   Espera(700);
   Muestra(Mesa().Pic_Info, false);
+  // Connected, the user waits for the Administrador's user to give a seat at the prompt.
+  PreparaEspera();
   for (;;) {
     const int puesto = TomaDigito(QStringLiteral("03"));
     if (puesto == 0) return;  // refused: the close handler has said so
@@ -427,8 +432,15 @@ void ConectaCliente() {
       break;
     }
     if (!JugarEnRed) return;
+    QString texto = QStringLiteral(
+                        "Se ha establecido la conexión con el Administrador de la partida. Permanezca a la espera "
+                        "hasta que le asigne un lugar en la mesa de juego.") +
+                    kSalto;
+    MuestraAviso(QStringLiteral("Juego en red"), texto, 5);
     Pasa();
   }
+  // The next wait lays out a panel of its own.
+  Muestra(Mesa().Pic_Info, false);
   EnviaWSCliente(QStringLiteral("VRT3504") + IdentidadPartida);
   PreparaEspera();
   while (JugarEnRed && EsperaConexiones) {
@@ -478,6 +490,23 @@ void InformaPeticionPerdida(const QString& Origen, int RequestId) {
        kBotonesSalir, kAyudaRed);
 }
 
+// The box for a lost Cliente says what "Cancelar" does at this moment:
+// before the match has begun there is none to go on with, and with no other
+// remote seat left the set-up ends.
+QString TextoJugadorDesconectado(vb::Integer Index) {
+  const QString texto = QStringLiteral("Se ha cortado la comunicación con  el jugador ") +
+                        NombresJugadores(Index).trimmed() + QStringLiteral(".") + kSalto +
+                        QStringLiteral("Pulse el botón Aceptar para intentar conectar nuevamente. Si pulsa  Cancelar  ");
+  if (!antesDeLaPartida) return texto + QStringLiteral("continuará la partida con ese jugador en modo Automático.");
+  bool otros = false;
+  for (vb::Integer s = 1; s <= 3; ++s)
+    if (s != Index && EstadoDelJugador(s) == 1 && ControlDelJuego(s) == kRemoto) otros = true;
+  return texto + (otros ? QStringLiteral("ese jugador pasará a modo Automático y continuará la conexión con los "
+                                         "demás jugadores en red.")
+                        : QStringLiteral("ese jugador pasará a modo Automático y se cancelará la conexión con los "
+                                         "jugadores en red."));
+}
+
 }  // namespace
 
 void MuestraConexionRed() {
@@ -510,6 +539,7 @@ void MuestraConexionRed() {
 void ConectaJuegoRed() {
   if (enConexion || !JugarEnRed) return;
   enConexion = true;
+  antesDeLaPartida = true;
   pendiente = Pendiente::Nada;
   {
     const CajasDeLaConexion cajas;
@@ -521,6 +551,7 @@ void ConectaJuegoRed() {
     }
   }
   enConexion = false;
+  antesDeLaPartida = false;
   EsperaConexiones = vb::False;
   VentanaMesa& mesa = Mesa();
   Muestra(mesa.Pic_Info, false);
@@ -708,12 +739,8 @@ void WSServidor_Close(vb::Integer Index) {
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
   if (!DesconexionVoluntaria) {
-    Caja(QStringLiteral("Jugador desconectado"),
-                   QStringLiteral("Se ha cortado la comunicación con  el jugador ") + NombresJugadores(Index).trimmed() +
-                       QStringLiteral(".") + kSalto +
-                       QStringLiteral("Pulse el botón Aceptar para intentar conectar nuevamente. Si pulsa  Cancelar  "
-                                      "continuará la partida con ese jugador en modo Automático."),
-                   5, kBotonesAceptarCancelar, kAyudaRed);
+    Caja(QStringLiteral("Jugador desconectado"), TextoJugadorDesconectado(Index), 5, kBotonesAceptarCancelar,
+         kAyudaRed);
   }
   if (RespuestaMensaje) {
     CierraConexiones();

@@ -1166,6 +1166,87 @@ TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatc
   }
 }
 
+// "Jugador desconectado" before the match has begun: "Cancelar" gives the
+// seat to the computer, and the set-up waits on for the other remote seats
+// or, with none left, ends.
+TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesThen) {
+  const struct {
+    vb::Integer otroRemoto;  // 0: none
+    const char* fin;
+  } casos[] = {
+      {3, "ese jugador pasará a modo Automático y continuará la conexión con los demás jugadores en red."},
+      {0, "ese jugador pasará a modo Automático y se cancelará la conexión con los jugadores en red."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.otroRemoto);
+    cajas.clear();
+    JugarEnRed = vb::True;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p == 2 || p == c.otroRemoto ? 3 : 2;
+    plan = {{QStringLiteral("Norte"), {}}};
+    respuestas = {false};
+    // Given its seat it sends nothing, and goes.
+    ClienteDesnudo cliente;
+    bool visto = false;
+    QTimer mira;
+    QElapsedTimer desde;
+    desde.start();
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (cliente.recibido.contains("VRT35032") && cliente.s.state() == QAbstractSocket::ConnectedState)
+        cliente.s.abort();
+      if (!cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty() && !visto) {
+        visto = true;
+        if (JugarEnRed) CierraConexiones();  // the set-up that waits on ends here
+      }
+      if (desde.elapsed() > prueba::kPlazoMs) CierraConexiones();
+    });
+    mira.start(20);
+    ConectaJuegoRed();
+    mira.stop();
+    const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+    ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(perdido[0], QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador Blas.\r\n"
+                                         "Pulse el botón Aceptar para intentar conectar nuevamente. Si pulsa  Cancelar  ") +
+                              QString::fromUtf8(c.fin));
+    EXPECT_EQ(ControlDelJuego(2), 2);
+    EXPECT_EQ(JugarEnRed, vb::False);
+  }
+}
+
+// A Cliente connected and not yet given a seat says on its progress panel
+// what it waits for.
+TEST_F(Conexion, AClienteWaitingForItsSeatSaysItWaitsForTheAdministrador) {
+  usuario.stop();
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  QTcpServer administrador;
+  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  bool conectado = false;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] { conectado = true; });
+  QString titulo, texto;
+  QTimer mira;
+  QElapsedTimer desde;
+  desde.start();
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    const VentanaMesa& m = Mesa();
+    if (conectado && m.Pic_Info.isVisible() && m.Tex_Mensaje.caption().startsWith(QStringLiteral("Se ha establecido"))) {
+      titulo = m.Tex_Titulo.caption();
+      texto = m.Tex_Mensaje.caption();
+      CierraConexiones();
+    }
+    if (desde.elapsed() > prueba::kPlazoMs) CierraConexiones();
+  });
+  mira.start(20);
+  ConectaJuegoRed();
+  mira.stop();
+  EXPECT_EQ(titulo, QStringLiteral("Juego en red"));
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("Se ha establecido la conexión con el Administrador de la partida. "
+                                              "Permanezca a la espera hasta que le asigne un lugar en la mesa de "
+                                              "juego.\r\n")))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("Tiempo de espera: "))) << texto.toStdString();
+  EXPECT_EQ(ConexionAceptada, vb::False);
+}
+
 // A Cliente's set-up takes its seat, then the start signal, from an
 // Administrador that sends something else before each: what comes first is
 // dropped and the wait goes on to the message it waits for.
