@@ -373,6 +373,18 @@ QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso, bool* Legible)
   return codigo;
 }
 
+int NombraPartidaEnAjustes(const QString& Codigo) {
+  QByteArray contenido;
+  if (const int lectura = LeeFichero(RutaDatos(kNombreFicheroIni), contenido)) return lectura;
+  const std::optional<QString> campo = PrimerCampo(platform::fromCp1252(contenido));
+  if (!campo || campo->isEmpty()) return kErrorFinDeFichero;
+  if (campo->left(12) == Codigo) return 0;
+  QString registro = campo->leftJustified(kAnchoRegistroIni);
+  registro.replace(0, 12, Codigo.left(12));
+  return GrabaFicheroDatos(kNombreFicheroIni,
+                           platform::toCp1252(QLatin1Char('"') + registro + QStringLiteral("\"\r\n")));
+}
+
 void GuardaDatosIniciales() {
   if (ModificandoPartida) {
     GuardaPartidaModificada();
