@@ -218,32 +218,42 @@ void CopiaMuestras(const QString& Origen) {
 // The settings of the folder left behind and the match a start there takes
 // up come into the per-user folder, each under the name it had there, so
 // that the start goes on with that match. What an earlier start cut short
-// copied stays; a move done again, after a return to the folder left, brings
-// them anew. A per-user folder that already has settings (another
-// installation's, moved before) keeps them: they name the match brought only
-// when it was saved no earlier than what that folder saved last (GrabadaAqui),
-// else it waits in the history.
+// copied stays. Settings already there (another installation's, moved
+// before) are kept, and name the match brought only when it was saved no
+// earlier than what that folder saved last (GrabadaAqui); else it waits in
+// the history. A move done again, after a return to the folder left, brings
+// the settings and the match anew unless what is here was saved later.
 void TraeAjustesYPartida(const QString& Origen, qint64 GrabadaAqui) {
-  const auto modo = TrasladoRepetido ? registros::Reemplazo::Reemplaza : registros::Reemplazo::SinReemplazar;
-  const bool conAjustes = !TrasladoRepetido && !BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty();
+  using registros::Reemplazo;
+  const bool conAjustes = !BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty();
+  const bool masReciente = UltimaGrabacion(Origen) >= GrabadaAqui;
   bool ofrecidaEnCurso = false;
   const QString ofrecida = conAjustes ? PartidaDeLaCarpeta(CarpetaDatos, &ofrecidaEnCurso) : QString();
+  // The settings that come are the folder left's own: none were here, or it was played in since.
+  const bool ajustesSuyos = !conAjustes || (TrasladoRepetido && masReciente);
   const QString ajustes = BuscaSinMayusculas(Origen, kNombreFicheroIni);
-  if (!ajustes.isEmpty()) CopiaADatos(ajustes, modo);
+  if (!ajustes.isEmpty() && ajustesSuyos)
+    CopiaADatos(ajustes, conAjustes ? Reemplazo::Reemplaza : Reemplazo::SinReemplazar);
   bool enCurso = false, legible = false;
   const QString codigo = PartidaDeLaCarpeta(Origen, &enCurso, &legible);
   if (codigo.isEmpty()) return;
   const QString fuente = BuscaSinMayusculas(Origen, codigo + QStringLiteral(".ddt"));
-  // A file of that code already there that is not this one: another match, or this one played on elsewhere.
-  QByteArray suya, esta;
-  const bool ocupada = conAjustes && ofrecida != codigo && !fuente.isEmpty() &&
-                       registros::ExisteEnDatos(codigo + QStringLiteral(".ddt")) &&
-                       (registros::LeeFichero(fuente, suya) != 0 ||
-                        registros::LeeFichero(registros::RutaDatos(codigo + QStringLiteral(".ddt")), esta) != 0 ||
-                        suya != esta);
-  const int error = fuente.isEmpty() ? registros::kErrorFicheroNoEncontrado
-                    : ocupada        ? 0
-                                     : CopiaADatos(fuente, modo);
+  const QString aqui = BuscaSinMayusculas(CarpetaDatos, codigo + QStringLiteral(".ddt"));
+  int error = registros::kErrorFicheroNoEncontrado;
+  bool ocupada = false;
+  if (!fuente.isEmpty()) {
+    QByteArray suya, esta;
+    error = 0;
+    if (aqui.isEmpty()) {
+      error = CopiaADatos(fuente, Reemplazo::SinReemplazar);
+    } else if (TrasladoRepetido && QFileInfo(fuente).lastModified() >= QFileInfo(aqui).lastModified()) {
+      error = CopiaADatos(fuente, Reemplazo::Reemplaza);
+    } else if (registros::LeeFichero(fuente, suya) != 0 || registros::LeeFichero(aqui, esta) != 0 || suya != esta) {
+      // Another match of that code, or this one played on here: kept, and
+      // this one stays where it is unless the settings here offer that code.
+      ocupada = conAjustes && ofrecida != codigo;
+    }
+  }
   if (!enCurso) return;
   CodigoTraido = codigo;
   ErrorTraida = error;
@@ -257,11 +267,11 @@ void TraeAjustesYPartida(const QString& Origen, qint64 GrabadaAqui) {
     Traida = legible ? PartidaTraida::Copiada : PartidaTraida::CopiadaIlegible;
   }
   if (Traida != PartidaTraida::Copiada || !conAjustes || ofrecida == codigo) return;
-  if (UltimaGrabacion(Origen) < GrabadaAqui || NombraPartidaEnAjustes(codigo) != 0) {
+  if (!ajustesSuyos && (!masReciente || NombraPartidaEnAjustes(codigo) != 0)) {
     Traida = PartidaTraida::EnHistorico;
-  } else {
-    OtraAlHistorico = ofrecidaEnCurso;
+    return;
   }
+  OtraAlHistorico = ofrecidaEnCurso;
 }
 
 QString NotaPartidaTraida() {

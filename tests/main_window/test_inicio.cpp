@@ -611,6 +611,7 @@ TEST_F(Arranque, AFolderLeftBehindIsNeverGoneBackToSilently) {
 // cannot be written move there too, each once: its match in progress comes
 // along under its own code and the box says what became of it. The settings
 // name whichever match was saved last; the other is left for the history.
+// Written again, each keeps to the folder saved last, as the first does.
 TEST_F(Arranque, EveryInstallationThatCannotBeWrittenBringsItsMatchAlongOnce) {
   if (platform::screenWidth() < 800) GTEST_SKIP();
   const QString propia = Usuario() + "vrtes35/Datos/";
@@ -673,6 +674,16 @@ TEST_F(Arranque, EveryInstallationThatCannotBeWrittenBringsItsMatchAlongOnce) {
     EXPECT_EQ(CodigoPartida, instalaciones[3].ofrecida);
     EXPECT_EQ(Lee(Ajustes(propia)), ajustes);
   }
+  // Written again after its match was played on in the per-user folder, the
+  // second keeps to that folder and says so, as the first would.
+  Escribible(carpetas[1].path());
+  QDir(carpetas[1].path() + "/CSCD.WRK").removeRecursively();
+  Fecha(propia + instalaciones[1].codigo + ".ddt", -10);
+  Limpia();
+  ASSERT_TRUE(MainDesde(carpetas[1].path()));
+  EXPECT_EQ(CarpetaDatos, propia);
+  EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("es más reciente")))
+      << textos.join(" | ").toStdString();
   for (QTemporaryDir& carpeta : carpetas) Escribible(carpeta.path());
 }
 
