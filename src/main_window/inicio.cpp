@@ -266,12 +266,14 @@ void TraeAjustesYPartida(const QString& Origen, qint64 GrabadaAqui) {
   } else {
     Traida = legible ? PartidaTraida::Copiada : PartidaTraida::CopiadaIlegible;
   }
-  if (Traida != PartidaTraida::Copiada || !conAjustes || ofrecida == codigo) return;
-  if (!ajustesSuyos && (!masReciente || NombraPartidaEnAjustes(codigo) != 0)) {
+  if (Traida != PartidaTraida::Copiada) return;
+  // Not the match a start here takes up, and not to be: the history has it.
+  if (PartidaDeLaCarpeta(CarpetaDatos) != codigo &&
+      (ajustesSuyos || !masReciente || NombraPartidaEnAjustes(codigo) != 0)) {
     Traida = PartidaTraida::EnHistorico;
     return;
   }
-  OtraAlHistorico = ofrecidaEnCurso;
+  OtraAlHistorico = ofrecidaEnCurso && ofrecida != codigo;
 }
 
 QString NotaPartidaTraida() {
