@@ -154,7 +154,7 @@ qint64 UltimaGrabacion(const QString& Carpeta) {
 QString CarpetaAbandonada, CarpetaPropia, DatosPropios, DatosInstalacion, OrigenMuestras;
 bool TrasladoRepetido = false;
 Estado EstadoNuevo = Estado::Ninguno;  // to be written in the mark once the start has said it
-// EnHistorico: copied, but the per-user folder saved later, and its match goes on.
+// EnHistorico: copied, but a start there takes up another match, saved later.
 // Ocupada: another file of that code is there already.
 enum class PartidaTraida { Ninguna, Copiada, CopiadaIlegible, NoEncontrada, NoCopiada, EnHistorico, Ocupada };
 PartidaTraida Traida = PartidaTraida::Ninguna;
