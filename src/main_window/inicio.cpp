@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 #include <fcntl.h>
@@ -86,8 +87,10 @@ bool SePuedeEscribir(const QString& Carpeta) {
 
 // The move into the per-user folder is finished only when its mark is
 // written, last, in that folder: a start cut short before it leaves the move
-// to the next start, which copies what is still missing. The mark names the
-// data folder left behind and which of the two the last start used.
+// to the next start, which copies what is still missing. The mark names each
+// installation's data folder moved into it, so that each is moved once, and
+// which of the two that installation's last start used: two lines each, the
+// first installation first (earlier versions read only that one).
 const QString kMarcaTraslado = QStringLiteral(".VrTes35.traslado");
 enum class Estado { Ninguno, Nueva, Elegida, Anterior };
 const char* const kEstados[] = {"", "nueva", "elegida", "anterior"};
@@ -97,23 +100,40 @@ struct Traslado {
   Estado estado = Estado::Ninguno;
 };
 
-Traslado LeeTraslado(const QString& Propia) {
+QList<Traslado> LeeTraslados(const QString& Propia) {
   QByteArray texto;
   if (registros::LeeFichero(Propia + kMarcaTraslado, texto) != 0) return {};
   const QList<QByteArray> lineas = texto.split('\n');
-  if (lineas.size() < 3) return {};
-  Traslado t;
-  t.carpeta = QString::fromUtf8(lineas[0]);
-  t.estado = Estado::Nueva;
-  for (int e = 1; e < 4; ++e)
-    if (lineas[1] == kEstados[e]) t.estado = static_cast<Estado>(e);
-  return t;
+  QList<Traslado> hechos;
+  for (qsizetype i = 0; i + 2 < lineas.size(); i += 2) {
+    Traslado t;
+    t.carpeta = QString::fromUtf8(lineas[i]);
+    if (t.carpeta.isEmpty()) continue;
+    t.estado = Estado::Nueva;
+    for (int e = 1; e < 4; ++e)
+      if (lineas[i + 1] == kEstados[e]) t.estado = static_cast<Estado>(e);
+    hechos.append(t);
+  }
+  return hechos;
 }
 
+Traslado LeeTraslado(const QString& Propia, const QString& Carpeta) {
+  for (const Traslado& t : LeeTraslados(Propia))
+    if (t.carpeta == Carpeta) return t;
+  return {};
+}
+
+// The mark with Carpeta's line set to E; the other installations' stay.
 void EscribeTraslado(const QString& Propia, const QString& Carpeta, Estado E) {
+  QList<Traslado> hechos = LeeTraslados(Propia);
+  auto t = std::find_if(hechos.begin(), hechos.end(), [&](const Traslado& h) { return h.carpeta == Carpeta; });
+  if (t == hechos.end()) t = hechos.insert(hechos.end(), Traslado{Carpeta, E});
+  t->estado = E;
+  QByteArray texto;
+  for (const Traslado& h : hechos) texto += h.carpeta.toUtf8() + '\n' + kEstados[static_cast<int>(h.estado)] + '\n';
   QSaveFile f(Propia + kMarcaTraslado);
   if (!f.open(QIODevice::WriteOnly)) return;
-  f.write(Carpeta.toUtf8() + '\n' + kEstados[static_cast<int>(E)] + '\n');
+  f.write(texto);
   f.commit();
 }
 
@@ -134,8 +154,11 @@ qint64 UltimaGrabacion(const QString& Carpeta) {
 QString CarpetaAbandonada, CarpetaPropia, DatosPropios, DatosInstalacion, OrigenMuestras;
 bool TrasladoRepetido = false;
 Estado EstadoNuevo = Estado::Ninguno;  // to be written in the mark once the start has said it
-enum class PartidaTraida { Ninguna, Copiada, CopiadaIlegible, NoEncontrada, NoCopiada };
+// EnHistorico: copied, but a start there takes up another match, saved later.
+// Ocupada: another file of that code is there already.
+enum class PartidaTraida { Ninguna, Copiada, CopiadaIlegible, NoEncontrada, NoCopiada, EnHistorico, Ocupada };
 PartidaTraida Traida = PartidaTraida::Ninguna;
+bool OtraAlHistorico = false;  // the per-user folder's match in progress is no longer the one offered
 QString CodigoTraido;
 int ErrorTraida = 0;
 
@@ -195,34 +218,76 @@ void CopiaMuestras(const QString& Origen) {
 // The settings of the folder left behind and the match a start there takes
 // up come into the per-user folder, each under the name it had there, so
 // that the start goes on with that match. What an earlier start cut short
-// copied stays; a move done again, after a return to the folder left, brings
-// them anew.
-void TraeAjustesYPartida(const QString& Origen) {
-  const auto modo = TrasladoRepetido ? registros::Reemplazo::Reemplaza : registros::Reemplazo::SinReemplazar;
+// copied stays. Settings already there (another installation's, moved
+// before) are kept, and name the match brought only when it was saved no
+// earlier than what that folder saved last (GrabadaAqui); else it waits in
+// the history. A move done again, after a return to the folder left, brings
+// the settings and the match anew unless what is here was saved later.
+void TraeAjustesYPartida(const QString& Origen, qint64 GrabadaAqui) {
+  using registros::Reemplazo;
+  const bool conAjustes = !BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty();
+  const bool masReciente = UltimaGrabacion(Origen) >= GrabadaAqui;
+  bool ofrecidaEnCurso = false;
+  const QString ofrecida = conAjustes ? PartidaDeLaCarpeta(CarpetaDatos, &ofrecidaEnCurso) : QString();
+  // The settings that come are the folder left's own: none were here, or it was played in since.
+  const bool ajustesSuyos = !conAjustes || (TrasladoRepetido && masReciente);
   const QString ajustes = BuscaSinMayusculas(Origen, kNombreFicheroIni);
-  if (!ajustes.isEmpty()) CopiaADatos(ajustes, modo);
+  if (!ajustes.isEmpty() && ajustesSuyos)
+    CopiaADatos(ajustes, conAjustes ? Reemplazo::Reemplaza : Reemplazo::SinReemplazar);
   bool enCurso = false, legible = false;
   const QString codigo = PartidaDeLaCarpeta(Origen, &enCurso, &legible);
   if (codigo.isEmpty()) return;
   const QString fuente = BuscaSinMayusculas(Origen, codigo + QStringLiteral(".ddt"));
-  const int error = fuente.isEmpty() ? registros::kErrorFicheroNoEncontrado : CopiaADatos(fuente, modo);
+  const QString aqui = BuscaSinMayusculas(CarpetaDatos, codigo + QStringLiteral(".ddt"));
+  int error = registros::kErrorFicheroNoEncontrado;
+  bool ocupada = false;
+  if (!fuente.isEmpty()) {
+    QByteArray suya, esta;
+    error = 0;
+    if (aqui.isEmpty()) {
+      error = CopiaADatos(fuente, Reemplazo::SinReemplazar);
+    } else if (TrasladoRepetido && QFileInfo(fuente).lastModified() >= QFileInfo(aqui).lastModified()) {
+      error = CopiaADatos(fuente, Reemplazo::Reemplaza);
+    } else if (registros::LeeFichero(fuente, suya) != 0 || registros::LeeFichero(aqui, esta) != 0 || suya != esta) {
+      // Another match of that code, or this one played on here: kept, and
+      // this one stays where it is unless the settings here offer that code.
+      ocupada = conAjustes && ofrecida != codigo;
+    }
+  }
   if (!enCurso) return;
   CodigoTraido = codigo;
   ErrorTraida = error;
   if (fuente.isEmpty()) {
     Traida = PartidaTraida::NoEncontrada;
+  } else if (ocupada) {
+    Traida = PartidaTraida::Ocupada;
   } else if (error != 0) {
     Traida = PartidaTraida::NoCopiada;
   } else {
     Traida = legible ? PartidaTraida::Copiada : PartidaTraida::CopiadaIlegible;
   }
+  if (Traida != PartidaTraida::Copiada) return;
+  // Not the match a start here takes up, and not to be: the history has it.
+  if (PartidaDeLaCarpeta(CarpetaDatos) != codigo &&
+      (ajustesSuyos || !masReciente || NombraPartidaEnAjustes(codigo) != 0)) {
+    Traida = PartidaTraida::EnHistorico;
+    return;
+  }
+  OtraAlHistorico = ofrecidaEnCurso && ofrecida != codigo;
 }
 
 QString NotaPartidaTraida() {
   const QString resto = QStringLiteral("Las partidas de la carpeta anterior no se mostrarán en el Histórico.");
   switch (Traida) {
     case PartidaTraida::Copiada:
-      return QStringLiteral("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó. Las demás "
+      return QStringLiteral("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó. ") +
+             (OtraAlHistorico ? QStringLiteral("La partida que estaba en curso en la nueva carpeta podrá continuarla "
+                                               "desde el Histórico. ")
+                              : QString()) +
+             QStringLiteral("Las demás partidas de la carpeta anterior no se mostrarán en el Histórico.");
+    case PartidaTraida::EnHistorico:
+      return QStringLiteral("La partida en curso se ha copiado a la nueva carpeta, pero no continuará ahora, porque "
+                            "en esta se ha jugado más recientemente: podrá continuarla desde el Histórico. Las demás "
                             "partidas de la carpeta anterior no se mostrarán en el Histórico.");
     case PartidaTraida::CopiadaIlegible:
       return QStringLiteral("El fichero de la partida en curso (%1.ddt) se ha copiado a la nueva carpeta, pero no se "
@@ -239,6 +304,11 @@ QString NotaPartidaTraida() {
                             "guardada en la carpeta anterior. ")
                  .arg(ErrorTraida) +
              resto;
+    case PartidaTraida::Ocupada:
+      return QStringLiteral("La partida en curso (%1) no se ha copiado a la nueva carpeta porque en ella ya hay otra "
+                            "partida con el mismo código, y sigue guardada en la carpeta anterior. ")
+                 .arg(CodigoTraido) +
+             resto;
     case PartidaTraida::Ninguna:
       break;
   }
@@ -247,10 +317,14 @@ QString NotaPartidaTraida() {
 
 // Finishes the move into the per-user folder, now that this copy holds it:
 // the samples still missing, the settings and the match, and the mark last.
+// What that folder saved last is taken before anything comes; a folder with
+// no settings has never been played in.
 void CompletaTraslado() {
   if (CarpetaAbandonada.isEmpty()) return;
+  const qint64 grabadaAqui =
+      BuscaSinMayusculas(CarpetaDatos, kNombreFicheroIni).isEmpty() ? -1 : UltimaGrabacion(CarpetaDatos);
   vb::step([] { CopiaMuestras(OrigenMuestras); });
-  vb::step([] { TraeAjustesYPartida(CarpetaAbandonada); });
+  vb::step([grabadaAqui] { TraeAjustesYPartida(CarpetaAbandonada, grabadaAqui); });
   EstadoNuevo = Estado::Nueva;
 }
 
@@ -349,6 +423,7 @@ void EligeCarpetaDatos() {
   TrasladoRepetido = false;
   EstadoNuevo = Estado::Ninguno;
   Traida = PartidaTraida::Ninguna;
+  OtraAlHistorico = false;
   const QString origen = ConSeparador(CarpetaPrograma);
   const QString programa = CarpetaPrograma, datos = CarpetaDatos;
   const QString base = HallaCarpetaUsuario();
@@ -356,8 +431,8 @@ void EligeCarpetaDatos() {
   DatosPropios = CarpetaPropia + QStringLiteral("Datos/");
   DatosInstalacion = datos;
   OrigenMuestras = origen;
-  const Traslado hecho = LeeTraslado(CarpetaPropia);
-  const bool desdeAqui = !hecho.carpeta.isEmpty() && hecho.carpeta == datos;
+  const Traslado hecho = LeeTraslado(CarpetaPropia, datos);
+  const bool desdeAqui = !hecho.carpeta.isEmpty();
   // The data folder is tried too: one that cannot be written (read-only, a
   // full disk) would lose everything at the exit.
   if (SePuedeEscribir(CarpetaPrograma) && SePuedeEscribir(CarpetaDatos)) {
@@ -393,13 +468,14 @@ void EligeCarpetaDatos() {
     return;
   }
   QDir::setCurrent(CarpetaPrograma);
-  // A move not finished (never made, or cut short), or one after which the
-  // last start went back to the folder left: it is made once this copy holds
-  // the per-user folder. Otherwise the per-user folder is used as it is.
-  if (hecho.carpeta.isEmpty() || (desdeAqui && hecho.estado == Estado::Anterior)) {
+  // A move of this installation not finished (never made, or cut short; the
+  // per-user folder may hold another installation's already), or one after
+  // which the last start went back to the folder left: it is made once this
+  // copy holds the per-user folder. Otherwise that folder is used as it is.
+  if (!desdeAqui || hecho.estado == Estado::Anterior) {
     CarpetaAbandonada = datos;
-    TrasladoRepetido = !hecho.carpeta.isEmpty();
-  } else if (desdeAqui && hecho.estado == Estado::Elegida) {
+    TrasladoRepetido = desdeAqui;
+  } else if (hecho.estado == Estado::Elegida) {
     EstadoNuevo = Estado::Nueva;
   }
 }

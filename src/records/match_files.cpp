@@ -39,6 +39,7 @@ QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".
 // is told so once.
 void AvisoCarga(int Numero, const QString& Ruta) {
   if (Numero == kErrorFicheroNoEncontrado || Numero == kErrorDesbordamiento) return;
+  if (!LecturaAvisada.isEmpty() && Ruta == LecturaAvisada) return;
   // A data folder that could not be made: start-up has said that nothing will be kept.
   if (Numero == kErrorRutaNoEncontrada && DatosSinEscritura) return;
   if (Numero == kErrorRutaNoEncontrada) {

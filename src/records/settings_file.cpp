@@ -260,6 +260,35 @@ void GrabaFicheroIni() {
   }
 }
 
+// Settings this copy cannot read: the box names the file and the cause, and
+// says that the session's settings will not be kept. When the match to take
+// up cannot be read either (Partida, the failure reading it), the same box
+// names it too, and opening it says no more.
+void AvisoAjustesIlegibles(int Lectura, const QString& Ruta, int Partida, const QString& RutaPartida) {
+  const QString sl = kSaltoLinea;
+  if (Partida == 0) {
+    AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+                 QStringLiteral("IDC ERROR %1: No se puede leer el fichero de inicialización VRTES35.INI")
+                         .arg(Lectura) +
+                     sl + QDir::toNativeSeparators(Ruta) + sl + sl + CausaLectura(Lectura) +
+                     QStringLiteral(" Se toman los valores establecidos por defecto, y los ajustes de esta sesión "
+                                    "no se guardarán, para no borrar los de ese fichero."),
+                 8, 1);
+    return;
+  }
+  LecturaAvisada = RutaPartida;
+  AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
+               QStringLiteral("IDC ERROR %1: No se pueden leer el fichero de inicialización VRTES35.INI ni el de la "
+                              "partida.")
+                       .arg(Lectura) +
+                   sl + sl + QDir::toNativeSeparators(Ruta) + sl + CausaLectura(Lectura) + sl + sl +
+                   QDir::toNativeSeparators(RutaPartida) + sl + CausaLectura(Partida) + sl + sl +
+                   QStringLiteral("Se toman los valores establecidos por defecto y se prepara una partida nueva. Los "
+                                  "dos ficheros se dejan como están, y los ajustes de esta sesión no se guardarán, "
+                                  "para no borrar los del fichero de inicialización."),
+               12, 1);
+}
+
 }  // namespace
 
 void CargaDatosIniciales() {
@@ -270,6 +299,7 @@ void CargaDatosIniciales() {
   const std::optional<QString> campo =
       lectura == 0 ? PrimerCampo(platform::fromCp1252(contenido)) : std::optional<QString>();
   bool sinCodigo = false;
+  int ajustesIlegibles = 0;
   if (lectura == kErrorFicheroNoEncontrado || lectura == kErrorRutaNoEncontrada) {
     FaltaFichero(lectura);
     ValoresPorDefecto();
@@ -277,17 +307,11 @@ void CargaDatosIniciales() {
     // Nothing to take from it: one box, as for a damaged line, and the match in progress is looked for.
     ErrorFichero = static_cast<vb::Integer>(lectura != 0 ? lectura : kErrorFinDeFichero);
     if (lectura != 0) {
-      // Someone's settings this copy cannot read: they are left as they are.
+      // Someone's settings this copy cannot read: they are left as they are,
+      // and said once the match to take up is known.
       AjustesSinGuardar = vb::True;
       AvisoAjustesSinGuardar = vb::True;
-      AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
-                   QStringLiteral("IDC ERROR %1: No se puede leer el fichero de inicialización VRTES35.INI")
-                           .arg(ErrorFichero) +
-                       kSaltoLinea + QDir::toNativeSeparators(ruta) + kSaltoLinea + kSaltoLinea +
-                       CausaLectura(lectura) +
-                       QStringLiteral(" Se toman los valores establecidos por defecto, y los ajustes de esta sesión "
-                                      "no se guardarán, para no borrar los de ese fichero."),
-                   8, 1);
+      ajustesIlegibles = lectura;
     } else {
       AvisaUsuario(QStringLiteral("Incidencia en la carga de datos iniciales"),
                    QStringLiteral("IDC ERROR %1: El fichero de inicialización VRTES35.INI está vacío. Se toman los "
@@ -314,16 +338,20 @@ void CargaDatosIniciales() {
   // A match file that is there but cannot be read is someone's match in
   // progress: the settings that offer it are not written over.
   const QString codigo = CodigoPartida;
-  if (EsCodigoPartidaValido(codigo)) {
+  const QString rutaPartida = EsCodigoPartidaValido(codigo) ? RutaDatos(codigo + QStringLiteral(".ddt")) : QString();
+  int prueba = 0;
+  if (!rutaPartida.isEmpty()) {
     QByteArray datos;
-    const int prueba = LeeFichero(RutaDatos(codigo + QStringLiteral(".ddt")), datos);
-    if (prueba != 0 && prueba != kErrorFicheroNoEncontrado && prueba != kErrorRutaNoEncontrada)
-      AjustesSinGuardar = vb::True;
+    prueba = LeeFichero(rutaPartida, datos);
+    if (prueba == kErrorFicheroNoEncontrado || prueba == kErrorRutaNoEncontrada) prueba = 0;
+    if (prueba != 0) AjustesSinGuardar = vb::True;
   }
+  if (ajustesIlegibles != 0) AvisoAjustesIlegibles(ajustesIlegibles, ruta, prueba, rutaPartida);
   // The caller's copy of the code comes back whatever the match set in it; a
   // code whose file is missing or refused is dropped, so nothing is written
   // under it and the settings stop naming it.
   const bool cargada = AbrePartida(codigo);
+  LecturaAvisada.clear();
   CodigoPartida = cargada ? codigo : CodigoSinPartida;
   if (CodigoPartida == CodigoSinPartida || (!reciente.isEmpty() && !PartidaEnCurso)) CierraPartida();
 }
@@ -343,6 +371,18 @@ QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso, bool* Legible)
   if (EnCurso) *EnCurso = EsCodigoFecha(codigo) && cabecera.value_or(nombrada);
   if (Legible) *Legible = cabecera.has_value();
   return codigo;
+}
+
+int NombraPartidaEnAjustes(const QString& Codigo) {
+  QByteArray contenido;
+  if (const int lectura = LeeFichero(RutaDatos(kNombreFicheroIni), contenido)) return lectura;
+  const std::optional<QString> campo = PrimerCampo(platform::fromCp1252(contenido));
+  if (!campo || campo->isEmpty()) return kErrorFinDeFichero;
+  if (campo->left(12) == Codigo) return 0;
+  QString registro = campo->leftJustified(kAnchoRegistroIni);
+  registro.replace(0, 12, Codigo.left(12));
+  return GrabaFicheroDatos(kNombreFicheroIni,
+                           platform::toCp1252(QLatin1Char('"') + registro + QStringLiteral("\"\r\n")));
 }
 
 void GuardaDatosIniciales() {

@@ -26,6 +26,11 @@ void CargaDatosIniciales();
 // settings name it); Legible, whether its header could be read.
 QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr, bool* Legible = nullptr);
 
+// For a start that brings a match into the data folder from another one:
+// the settings file there names Codigo, the rest of it as it was. 0, or the
+// failure number (a file that cannot be read or holds no line is left as it is).
+int NombraPartidaEnAjustes(const QString& Codigo);
+
 // Settles a modified archived match, writes the settings file (the code
 // "000000000000" when no match is in progress) and saves the current match.
 // A failed write is reported in the message box; the old file then stays.

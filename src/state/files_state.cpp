@@ -7,6 +7,7 @@ QString IPAdministrador;
 QString RegistroIni;
 vb::Boolean AjustesSinGuardar;
 vb::Boolean AvisoAjustesSinGuardar;
+QString LecturaAvisada;
 QString CodigoDescartado;
 
 void ReiniciaEstadoFicheros() {
@@ -17,5 +18,6 @@ void ReiniciaEstadoFicheros() {
   RegistroIni.clear();
   AjustesSinGuardar = vb::False;
   AvisoAjustesSinGuardar = vb::False;
+  LecturaAvisada.clear();
   CodigoDescartado.clear();
 }

@@ -24,6 +24,9 @@ extern QString RegistroIni;
 // was. AvisoAjustesSinGuardar: the player has been told so.
 extern vb::Boolean AjustesSinGuardar;
 extern vb::Boolean AvisoAjustesSinGuardar;
+// A match file the start has named already, with the settings it could not
+// read: opening it says nothing more of it.
+extern QString LecturaAvisada;
 // The code of a match whose file was missing or refused when it was opened:
 // nothing is written under it unless a match is in progress under it again.
 extern QString CodigoDescartado;

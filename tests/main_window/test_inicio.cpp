@@ -607,6 +607,86 @@ TEST_F(Arranque, AFolderLeftBehindIsNeverGoneBackToSilently) {
   reabre();
 }
 
+// Once one installation has moved into the per-user folder, others that
+// cannot be written move there too, each once: its match in progress comes
+// along under its own code and the box says what became of it. The settings
+// name whichever match was saved last; the other is left for the history.
+// Written again, each keeps to the folder saved last, as the first does.
+TEST_F(Arranque, EveryInstallationThatCannotBeWrittenBringsItsMatchAlongOnce) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString propia = Usuario() + "vrtes35/Datos/";
+  const QString nota = QString::fromUtf8(" Las demás partidas de la carpeta anterior no se mostrarán en el Histórico.");
+  const struct {
+    QString codigo;
+    qint64 edad;  // seconds since the match was saved
+    QString ofrecida, nota;
+  } instalaciones[] = {
+      {"200901011000", 7200, "200901011000",
+       QString::fromUtf8("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó.") + nota},
+      {"200902021000", 60, "200902021000",
+       QString::fromUtf8("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó. La partida "
+                         "que estaba en curso en la nueva carpeta podrá continuarla desde el Histórico.") +
+           nota},
+      {"200903031000", 3600, "200902021000",
+       QString::fromUtf8("La partida en curso se ha copiado a la nueva carpeta, pero no continuará ahora, porque en "
+                         "esta se ha jugado más recientemente: podrá continuarla desde el Histórico.") +
+           nota},
+      // A copy of the first installation, whose match has been played on in the per-user folder since.
+      {"200901011000", 30, "200902021000",
+       QString::fromUtf8("La partida en curso (200901011000) no se ha copiado a la nueva carpeta porque en ella ya hay "
+                         "otra partida con el mismo código, y sigue guardada en la carpeta anterior. Las partidas de "
+                         "la carpeta anterior no se mostrarán en el Histórico.")},
+  };
+  dejaLaPartida = true;
+  QTemporaryDir carpetas[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto& c = instalaciones[i];
+    SCOPED_TRACE(c.codigo.toStdString());
+    const QString datos = carpetas[i].path() + "/Datos/";
+    // What the per-user folder keeps under that code: the match brought, or the one there already.
+    QByteArray guardada = DejaPartidaEnCurso(datos, c.codigo);
+    if (i == 3) {
+      guardada = Lee(propia + c.codigo + ".ddt") + QByteArray(3730, ' ');
+      Escribe(propia + c.codigo + ".ddt", guardada);
+    }
+    Fecha(datos + c.codigo + ".ddt", -c.edad);
+    SoloLectura(carpetas[i].path() + "/");
+    Limpia();
+    ASSERT_TRUE(MainDesde(carpetas[i].path()));
+    EXPECT_EQ(CarpetaDatos, propia);
+    const QString aviso = Texto(QStringLiteral("Carpeta de datos"));
+    EXPECT_TRUE(aviso.startsWith("No se puede escribir en la carpeta de datos\r\n" + datos)) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(c.nota)) << aviso.toStdString();
+    EXPECT_EQ(Lee(propia + c.codigo + ".ddt"), guardada);
+    EXPECT_EQ(Lee(Ajustes(propia)).mid(1, 12), c.ofrecida.toLatin1());
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Continuar la partida anterior")));
+    EXPECT_EQ(CodigoPartida, c.ofrecida);
+  }
+  for (const auto& c : instalaciones) EXPECT_TRUE(QFileInfo::exists(propia + c.codigo + ".ddt"));
+
+  // Started again, an installation moved says nothing and moves nothing more.
+  const QByteArray ajustes = Lee(Ajustes(propia));
+  for (const QTemporaryDir* carpeta : {&carpetas[1], &carpetas[0]}) {
+    Limpia();
+    ASSERT_TRUE(MainDesde(carpeta->path()));
+    EXPECT_EQ(CarpetaDatos, propia);
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos"))) << titulos.join(", ").toStdString();
+    EXPECT_EQ(CodigoPartida, instalaciones[3].ofrecida);
+    EXPECT_EQ(Lee(Ajustes(propia)), ajustes);
+  }
+  // Written again after its match was played on in the per-user folder, the
+  // second keeps to that folder and says so, as the first would.
+  Escribible(carpetas[1].path());
+  QDir(carpetas[1].path() + "/CSCD.WRK").removeRecursively();
+  Fecha(propia + instalaciones[1].codigo + ".ddt", -10);
+  Limpia();
+  ASSERT_TRUE(MainDesde(carpetas[1].path()));
+  EXPECT_EQ(CarpetaDatos, propia);
+  EXPECT_TRUE(Texto(QStringLiteral("Carpeta de datos")).contains(QString::fromUtf8("es más reciente")))
+      << textos.join(" | ").toStdString();
+  for (QTemporaryDir& carpeta : carpetas) Escribible(carpeta.path());
+}
+
 // What cannot be a lock at the lock's name ends the start with a box that
 // names it; a held lock that names another computer is a running copy; a
 // disk that refuses locks is said once, and the start goes on.

@@ -527,60 +527,79 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 // Another user starts the program on a shared data folder (the folder open
-// to all, the owner's settings and match readable by the owner only, as a
-// umask of 077 leaves them): the start says that it cannot read them, why,
-// and that the settings will not be kept, and leaves both files as they were.
+// to all, the owner's settings or match readable by the owner only, as a
+// umask of 077 leaves them): the start says, in one box, which files it
+// cannot read, why, and that the settings will not be kept, and leaves them
+// as they were.
 TEST_F(SettingsFileTest, AnotherUsersStartLeavesTheSettingsAndTheMatchItCannotReadAsTheyWere) {
   const bool root = ::geteuid() == 0;
   Match(kMatchCases[0]);
   GuardaDatosIniciales();
   ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
-  for (const char* f : {"VrTes35.ini", "200808141530.ddt", "000000000000.ddt"}) {
-    if (!QFile::exists(Path(f))) continue;
-    ASSERT_EQ(::chmod(QFile::encodeName(Path(f)).constData(), root ? 0600 : 0), 0);
-  }
   const QByteArray linea = Read("VrTes35.ini"), partida = Read("200808141530.ddt");
+  const QString causa = QString::fromUtf8("Su usuario no tiene permiso para leerlo.");
+  const struct {
+    bool ajustes, partida;  // which of the two cannot be read
+    QString caja;
+  } casos[] = {
+      {true, true,
+       QString::fromUtf8("Incidencia en la carga de datos iniciales: IDC ERROR 70: No se pueden leer el fichero de "
+                         "inicialización VRTES35.INI ni el de la partida.||") +
+           Path("VrTes35.ini") + "|" + causa + "||" + Path("200808141530.ddt") + "|" + causa + "||" +
+           QString::fromUtf8("Se toman los valores establecidos por defecto y se prepara una partida nueva. Los dos "
+                             "ficheros se dejan como están, y los ajustes de esta sesión no se guardarán, para no "
+                             "borrar los del fichero de inicialización.")},
+      {false, true,
+       QString::fromUtf8("Error FC en la carga de la partida: FC ERROR 70: No se puede leer el fichero de la "
+                         "partida|") +
+           Path("200808141530.ddt") + "||" + causa +
+           QString::fromUtf8(" Se prepara una partida nueva y ese fichero se deja como está. Los ajustes de esta "
+                             "sesión no se guardarán, para que el fichero de inicialización siga ofreciendo esa "
+                             "partida.")},
+      {true, false,
+       QString::fromUtf8("Incidencia en la carga de datos iniciales: IDC ERROR 70: No se puede leer el fichero de "
+                         "inicialización VRTES35.INI|") +
+           Path("VrTes35.ini") + "||" + causa +
+           QString::fromUtf8(" Se toman los valores establecidos por defecto, y los ajustes de esta sesión no se "
+                             "guardarán, para no borrar los de ese fichero.")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.ajustes ? "settings " : "") + (c.partida ? "match" : ""));
+    // Root reads everything: there the start runs as a real second user.
+    for (const auto& [f, ilegible] : {std::pair{"VrTes35.ini", c.ajustes}, std::pair{"200808141530.ddt", c.partida}})
+      ASSERT_EQ(::chmod(QFile::encodeName(Path(f)).constData(), ilegible ? (root ? 0600 : 0) : 0644), 0);
 
-  // Root reads everything: there the start runs as a real second user.
-  int salida[2];
-  ASSERT_EQ(::pipe(salida), 0);
-  posix_spawn_file_actions_t acciones;
-  posix_spawn_file_actions_init(&acciones);
-  posix_spawn_file_actions_adddup2(&acciones, salida[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&acciones, salida[0]);
-  const QByteArray carpeta = QFile::encodeName(dir.path());
-  std::vector<char*> args = {const_cast<char*>(START_HELPER), const_cast<char*>(carpeta.constData())};
-  char usuario[] = "65534";
-  if (root) args.push_back(usuario);
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, START_HELPER, &acciones, nullptr, args.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&acciones);
-  ::close(salida[1]);
-  QByteArray dicho;
-  char bloque[4096];
-  for (ssize_t n; (n = ::read(salida[0], bloque, sizeof bloque)) > 0;) dicho.append(bloque, n);
-  ::close(salida[0]);
-  int estado = 0;
-  ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
-  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    int salida[2];
+    ASSERT_EQ(::pipe(salida), 0);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, salida[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, salida[0]);
+    const QByteArray carpeta = QFile::encodeName(dir.path());
+    std::vector<char*> args = {const_cast<char*>(START_HELPER), const_cast<char*>(carpeta.constData())};
+    char usuario[] = "65534";
+    if (root) args.push_back(usuario);
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, START_HELPER, &acciones, nullptr, args.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acciones);
+    ::close(salida[1]);
+    QByteArray dicho;
+    char bloque[4096];
+    for (ssize_t n; (n = ::read(salida[0], bloque, sizeof bloque)) > 0;) dicho.append(bloque, n);
+    ::close(salida[0]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
 
-  const QStringList cajas = QString::fromUtf8(dicho).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(cajas.size(), 2) << dicho.toStdString();
-  EXPECT_EQ(cajas[0], QString::fromUtf8("Incidencia en la carga de datos iniciales: IDC ERROR 70: No se puede leer el "
-                                        "fichero de inicialización VRTES35.INI|") +
-                          Path("VrTes35.ini") +
-                          QString::fromUtf8("||Su usuario no tiene permiso para leerlo. Se toman los valores "
-                                            "establecidos por defecto, y los ajustes de esta sesión no se guardarán, "
-                                            "para no borrar los de ese fichero."));
-  EXPECT_EQ(cajas[1], QString::fromUtf8("Error FC en la carga de la partida: FC ERROR 70: No se puede leer el fichero "
-                                        "de la partida|") +
-                          Path("200808141530.ddt") +
-                          QString::fromUtf8("||Su usuario no tiene permiso para leerlo. Se prepara una partida nueva y "
-                                            "ese fichero se deja como está."));
-  for (const char* f : {"VrTes35.ini", "200808141530.ddt"}) ASSERT_EQ(::chmod(QFile::encodeName(Path(f)).constData(), 0600), 0);
-  EXPECT_EQ(Read("VrTes35.ini"), linea);
-  EXPECT_EQ(Read("200808141530.ddt"), partida);
+    const QStringList cajas = QString::fromUtf8(dicho).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(cajas.size(), 1) << dicho.toStdString();
+    EXPECT_EQ(cajas[0], c.caja);
+    for (const char* f : {"VrTes35.ini", "200808141530.ddt"})
+      ASSERT_EQ(::chmod(QFile::encodeName(Path(f)).constData(), 0600), 0);
+    EXPECT_EQ(Read("VrTes35.ini"), linea);
+    if (c.partida) EXPECT_EQ(Read("200808141530.ddt"), partida);
+  }
 }
 
 }  // namespace
