@@ -157,6 +157,24 @@ void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& 
   AvisaRegistro(ultimo.titulo, ultimo.texto + nota, ultimo.lineas + 3);
 }
 
+// Saves records of the match in memory: those an earlier save of it failed to
+// write go along, so the file never counts a hand whose record it lacks; what
+// fails stays for the next save.
+int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
+  QMap<int, QString> todos = RegistrosSinGrabar.value(Codigo);
+  for (const auto& [numero, texto] : Registros) todos.insert(numero, texto);
+  QList<QPair<int, QString>> lista;
+  for (auto r = todos.cbegin(); r != todos.cend(); ++r) lista.append({r.key(), r.value()});
+  const int error = EscribeRegistrosPartida(Codigo, lista);
+  // Nothing will be written in this session where the start found it could not write.
+  if (error == 0 || error == kErrorNombreFichero || DatosSinEscritura) {
+    RegistrosSinGrabar.remove(Codigo);
+  } else {
+    RegistrosSinGrabar.insert(Codigo, todos);
+  }
+  return error;
+}
+
 }  // namespace
 
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
@@ -188,6 +206,8 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   // A copy: the caller's field may be CodigoPartida itself, which the header overwrites.
   const QString codigo = Codigo;
   ErrorFichero = 0;
+  // The match in memory becomes what the file holds: what its failed saves left over is no longer it.
+  RegistrosSinGrabar.clear();
   // Anything that is not a match code names no file of the data folder.
   const QString ruta = EsCodigoPartidaValido(codigo) ? RutaDatos(NombreFichero(codigo)) : QString();
   const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
@@ -258,11 +278,12 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     // A record that could not be built is not written over a good one.
     error = e.number();
   }
-  if (error == 0) error = EscribeRegistrosPartida(codigo, registros);
+  if (error == 0) error = GrabaRegistrosEnMemoria(codigo, registros);
   if (error != 0) AvisaErrorGrabacion(error, codigo);
 }
 
 void CierraPartida() {
+  RegistrosSinGrabar.clear();
   CodigoPartida = CodigoSinPartida;
   PartidaEnCurso = vb::False;
   ManoEnCurso = vb::False;
@@ -275,6 +296,7 @@ void CierraPartida() {
 
 int BorraPartida(const QString& Codigo) {
   if (!EsCodigoPartidaValido(Codigo)) return 0;
+  RegistrosSinGrabar.remove(Codigo);
   const int error = BorraFicheroDatos(NombreFichero(Codigo));
   if (error != 0) {
     AvisaFalloGrabacion(error, QStringLiteral("Error FC en el borrado de la partida"),
@@ -337,7 +359,7 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
       error = e.number();
     }
   }
-  if (error == 0) error = EscribeRegistrosPartida(viejo, registros);
+  if (error == 0) error = GrabaRegistrosEnMemoria(viejo, registros);
   QByteArray datos;
   if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
   if (error == 0) {
