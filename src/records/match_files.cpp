@@ -175,6 +175,28 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
   return error;
 }
 
+// The header and hand of a match read as it was last saved: a record that a
+// failed save left to write is taken from memory, any other from the file.
+bool LeeCabecera(platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
+  const auto registro = Pendientes.constFind(1);
+  if (registro == Pendientes.cend()) return LeeDatosGenerales(Fichero);
+  const QString anterior = RegistroGeneral;
+  RegistroGeneral = *registro;
+  if (DecodificaDatosGenerales()) return true;
+  RegistroGeneral = anterior;
+  return false;
+}
+
+bool LeeMano(vb::Integer Mano, platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
+  const auto registro = Pendientes.constFind(Mano + 1);
+  if (Mano < 1 || registro == Pendientes.cend()) return LeeDatosMano(Mano, Fichero);
+  const QString anterior = RegistroMano;
+  RegistroMano = *registro;
+  if (DecodificaDatosMano(Mano)) return true;
+  RegistroMano = anterior;
+  return false;
+}
+
 }  // namespace
 
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
@@ -206,8 +228,8 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   // A copy: the caller's field may be CodigoPartida itself, which the header overwrites.
   const QString codigo = Codigo;
   ErrorFichero = 0;
-  // The match in memory becomes what the file holds: what its failed saves left over is no longer it.
-  RegistrosSinGrabar.clear();
+  // A match reopened while its saves fail (the history's close) comes back as last saved, not as last written.
+  const QMap<int, QString> pendientes = RegistrosSinGrabar.value(codigo);
   // Anything that is not a match code names no file of the data folder.
   const QString ruta = EsCodigoPartidaValido(codigo) ? RutaDatos(NombreFichero(codigo)) : QString();
   const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
@@ -225,7 +247,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
     if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
       ErrorFichero = kErrorAccesoRuta;
       AvisoCarga(ErrorFichero, ruta);
-    } else if (LeeDatosGenerales(fichero)) {
+    } else if (LeeCabecera(fichero, pendientes)) {
       cargada = true;
       if (!SoloCabecera) {
         if (CodigoPartida == CodigoSinPartida) {
@@ -235,7 +257,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
         } else if (NumeroMano < 1) {
           // A match begun with no hand dealt yet: there is no hand record to read.
           ValoresManoSinReparto();
-        } else if (!LeeDatosMano(NumeroMano, fichero)) {
+        } else if (!LeeMano(NumeroMano, fichero, pendientes)) {
           rechazo = Rechazo::Mano;
           ValoresManoSinReparto();
         }
@@ -253,6 +275,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   }
   // A header that was refused counts as no file: a new match, the damaged file kept.
   if (!cargada) {
+    RegistrosSinGrabar.remove(codigo);
     if (EsCodigoFecha(codigo)) CodigoDescartado = codigo;
     ValoresPartidaNueva();
     ValoresManoNueva();
@@ -283,7 +306,8 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
 }
 
 void CierraPartida() {
-  RegistrosSinGrabar.clear();
+  // The file keeps the match as last written, and offers it so.
+  RegistrosSinGrabar.remove(CodigoPartida);
   CodigoPartida = CodigoSinPartida;
   PartidaEnCurso = vb::False;
   ManoEnCurso = vb::False;

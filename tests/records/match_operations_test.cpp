@@ -377,6 +377,7 @@ struct DiscoAlFinal {
   const char* name;
   std::array<qint64, 5> manos;  // the save at the end of hands 1..5
   bool cabecera;                // then the match's end saves its header alone
+  bool reabre = false;          // each failed save followed by the history's close, which reopens the match
 };
 
 inline std::ostream& operator<<(std::ostream& os, const DiscoAlFinal& c) { return os << c.name; }
@@ -410,7 +411,8 @@ class FullDiskTest : public FilesTest, public ::testing::WithParamInterface<Disc
 // go with the next save that works, so every hand the header counts reads
 // back with its points, and after every save the file holds only records the
 // loader reads, the hands it counts and no more. A disk running out in the
-// middle of a record leaves the last good file.
+// middle of a record leaves the last good file; a match reopened while its
+// saves fail comes back as last saved.
 TEST_P(FullDiskTest, EveryHandReadsBackOnceThereIsRoom) {
   const DiscoAlFinal& caso = GetParam();
   Match(kMatchCases[1]);
@@ -438,6 +440,13 @@ TEST_P(FullDiskTest, EveryHandReadsBackOnceThereIsRoom) {
     limite.Devuelve();
     registros.push_back(platform::toCp1252(RegistroMano));
     if (corte == 0) enDisco = h;
+    if (corte != 0 && caso.reabre) {
+      // Back as last saved, though not yet written.
+      ASSERT_TRUE(AbrePartida(codigo));
+      EXPECT_EQ(NumeroMano, h);
+      EXPECT_EQ(DadoMano, h);
+      EXPECT_EQ(ResumenesManos(h).Puntos, 10 * h);
+    }
     const QByteArray fichero = Read(codigo + ".ddt");
     ASSERT_EQ(fichero.size(), enDisco == 0 ? 0 : (enDisco + 1) * 3730);
     for (int m = 1; m <= enDisco; ++m) EXPECT_EQ(fichero.mid(m * 3730, 3730), registros[m]) << m;
@@ -470,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscoAlFinal{"LastHandThenTheHeaderAlone", {0, 0, 0, 0, kLleno}, true},
                       DiscoAlFinal{"NextSaveCutInTheHeader", {0, kLleno, 1000, 0, 0}, false},
                       DiscoAlFinal{"NextSaveCutInTheHandItCarries", {0, kLleno, 2 * 3730 + 1800, 0, 0}, false},
-                      DiscoAlFinal{"CutInTheLastRecord", {0, 0, 0, 4 * 3730 + 3000, 0}, false}),
+                      DiscoAlFinal{"CutInTheLastRecord", {0, 0, 0, 4 * 3730 + 3000, 0}, false},
+                      DiscoAlFinal{"ReopenedWhileFull", {0, kLleno, kLleno, 0, 0}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The dated copy goes the way of every save: a failure leaves no file behind,
