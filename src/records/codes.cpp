@@ -34,8 +34,10 @@ QString HallaCodigoPartida(const QDateTime& Desde) {
   QDateTime t(Desde.date(), QTime(Desde.time().hour(), Desde.time().minute()), Qt::UTC);
   for (;;) {
     const QString codigo = t.toString(QStringLiteral("yyyyMMddHHmm"));
-    // Taken whatever the case of its name, and even when it cannot be read.
-    if (!registros::ExisteEnDatos(codigo + QStringLiteral(".ddt"))) return codigo;
+    // Taken whatever the case of its name, and even when it cannot be read,
+    // or when a match whose first save failed holds it.
+    if (!registros::ExisteEnDatos(codigo + QStringLiteral(".ddt")) && !RegistrosSinGrabar.contains(codigo))
+      return codigo;
     t = t.addSecs(60);
   }
 }

@@ -158,6 +158,46 @@ void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& 
   AvisaRegistro(ultimo.titulo, ultimo.texto + nota, ultimo.lineas + 3);
 }
 
+// Saves records of the match in memory: those an earlier save of it failed to
+// write go along, so the file never counts a hand whose record it lacks; what
+// fails stays for the next save.
+int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
+  QMap<int, QString> todos = RegistrosSinGrabar.value(Codigo);
+  for (const auto& [numero, texto] : Registros) todos.insert(numero, texto);
+  QList<QPair<int, QString>> lista;
+  for (auto r = todos.cbegin(); r != todos.cend(); ++r) lista.append({r.key(), r.value()});
+  const int error = EscribeRegistrosPartida(Codigo, lista);
+  // Nothing will be written in this session where the start found it could not write.
+  if (error == 0 || error == kErrorNombreFichero || DatosSinEscritura) {
+    RegistrosSinGrabar.remove(Codigo);
+  } else {
+    RegistrosSinGrabar.insert(Codigo, todos);
+  }
+  return error;
+}
+
+// The header and hand of a match read as it was last saved: a record that a
+// failed save left to write is taken from memory, any other from the file.
+bool LeeCabecera(platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
+  const auto registro = Pendientes.constFind(1);
+  if (registro == Pendientes.cend()) return LeeDatosGenerales(Fichero);
+  const QString anterior = RegistroGeneral;
+  RegistroGeneral = *registro;
+  if (DecodificaDatosGenerales()) return true;
+  RegistroGeneral = anterior;
+  return false;
+}
+
+bool LeeMano(vb::Integer Mano, platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
+  const auto registro = Pendientes.constFind(Mano + 1);
+  if (Mano < 1 || registro == Pendientes.cend()) return LeeDatosMano(Mano, Fichero);
+  const QString anterior = RegistroMano;
+  RegistroMano = *registro;
+  if (DecodificaDatosMano(Mano)) return true;
+  RegistroMano = anterior;
+  return false;
+}
+
 }  // namespace
 
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
@@ -189,6 +229,8 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   // A copy: the caller's field may be CodigoPartida itself, which the header overwrites.
   const QString codigo = Codigo;
   ErrorFichero = 0;
+  // A match reopened while its saves fail (the history's close) comes back as last saved, not as last written.
+  const QMap<int, QString> pendientes = RegistrosSinGrabar.value(codigo);
   // Anything that is not a match code names no file of the data folder.
   const QString ruta = EsCodigoPartidaValido(codigo) ? RutaDatos(NombreFichero(codigo)) : QString();
   const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
@@ -206,7 +248,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
     if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
       ErrorFichero = kErrorAccesoRuta;
       AvisoCarga(ErrorFichero, ruta);
-    } else if (LeeDatosGenerales(fichero)) {
+    } else if (LeeCabecera(fichero, pendientes)) {
       cargada = true;
       if (!SoloCabecera) {
         if (CodigoPartida == CodigoSinPartida) {
@@ -216,7 +258,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
         } else if (NumeroMano < 1) {
           // A match begun with no hand dealt yet: there is no hand record to read.
           ValoresManoSinReparto();
-        } else if (!LeeDatosMano(NumeroMano, fichero)) {
+        } else if (!LeeMano(NumeroMano, fichero, pendientes)) {
           rechazo = Rechazo::Mano;
           ValoresManoSinReparto();
         }
@@ -234,6 +276,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   }
   // A header that was refused counts as no file: a new match, the damaged file kept.
   if (!cargada) {
+    RegistrosSinGrabar.remove(codigo);
     if (EsCodigoFecha(codigo)) CodigoDescartado = codigo;
     ValoresPartidaNueva();
     ValoresManoNueva();
@@ -259,11 +302,13 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     // A record that could not be built is not written over a good one.
     error = e.number();
   }
-  if (error == 0) error = EscribeRegistrosPartida(codigo, registros);
+  if (error == 0) error = GrabaRegistrosEnMemoria(codigo, registros);
   if (error != 0) AvisaErrorGrabacion(error, codigo);
 }
 
 void CierraPartida() {
+  // The file keeps the match as last written, and offers it so.
+  RegistrosSinGrabar.remove(CodigoPartida);
   CodigoPartida = CodigoSinPartida;
   PartidaEnCurso = vb::False;
   ManoEnCurso = vb::False;
@@ -276,6 +321,7 @@ void CierraPartida() {
 
 int BorraPartida(const QString& Codigo) {
   if (!EsCodigoPartidaValido(Codigo)) return 0;
+  RegistrosSinGrabar.remove(Codigo);
   const int error = BorraFicheroDatos(NombreFichero(Codigo));
   if (error != 0) {
     AvisaFalloGrabacion(error, QStringLiteral("Error FC en el borrado de la partida"),
@@ -338,7 +384,7 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
       error = e.number();
     }
   }
-  if (error == 0) error = EscribeRegistrosPartida(viejo, registros);
+  if (error == 0) error = GrabaRegistrosEnMemoria(viejo, registros);
   QByteArray datos;
   if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
   if (error == 0) {

@@ -9,6 +9,7 @@ QString CarpetaDatos;
 vb::Boolean DatosSinEscritura;
 vb::Boolean DiscoLlenoAvisado;
 QString CodigoEnAjustes;
+QMap<QString, QMap<int, QString>> RegistrosSinGrabar;
 
 void ReiniciaEstadoRegistros() {
   AnalisisIzquierda = 0;
@@ -20,4 +21,5 @@ void ReiniciaEstadoRegistros() {
   DatosSinEscritura = vb::False;
   DiscoLlenoAvisado = vb::False;
   CodigoEnAjustes.clear();
+  RegistrosSinGrabar.clear();
 }

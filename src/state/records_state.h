@@ -5,6 +5,7 @@
 
 #include "vb.h"
 
+#include <QMap>
 #include <QString>
 
 // Left, top, width and height of the analysis window, in pixels.
@@ -26,5 +27,9 @@ extern vb::Boolean DiscoLlenoAvisado;
 // written in this session; empty when the start read none. A match that
 // begins or changes is named at once.
 extern QString CodigoEnAjustes;
+// The records that a failed save of a match left off its file, by match code
+// and record number: the next save of that match that goes through writes
+// them with its own, so that no hand it counts is missing.
+extern QMap<QString, QMap<int, QString>> RegistrosSinGrabar;
 
 void ReiniciaEstadoRegistros();

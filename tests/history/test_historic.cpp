@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
+#include "records_hooks.h"
 #include "records_state.h"
 #include "settings.h"
 #include "textos.h"
@@ -170,6 +172,7 @@ class Historico : public ::testing::Test {
   void TearDown() override {
     contestador.stop();
     ReiniciaHooksBotonera();
+    ReiniciaHooksRegistros();
     ReiniciaHooks();
     ReiniciaEstado();
   }
@@ -550,6 +553,34 @@ TEST_F(Historico, APlainCloseBringsBackTheMatchInPlay) {
   EXPECT_TRUE(PartidaEnCurso);
 }
 
+// The disk full at the end of a hand, and the history opened and closed
+// before there is room again: the match comes back as it was played, not as
+// last written, and the next save that goes through writes the hand.
+TEST_F(Historico, APlainCloseOnAFullDiskBringsBackTheHandNotYetWritten) {
+  bool lleno = true;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  ResumenesManos(3) = ResumenMano{1, 1, 2, 37};
+  ManoEnCurso = vb::False;
+  GrabaPartida(CodigoPartida);
+  historic& w = Abre();
+  Pulsa(w.Pic_BotAdeAtr, 70, 12);
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+  EXPECT_EQ(NumeroMano, 3);
+  EXPECT_EQ(ResumenesManos(3).Puntos, 37);
+  EXPECT_FALSE(ManoEnCurso);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_TRUE(cajas[0].startsWith("Disco lleno|")) << cajas[0].toStdString();
+
+  lleno = false;
+  GrabaPartida(CodigoPartida);
+  ReiniciaEstado();
+  CarpetaDatos = dir.path() + "/";
+  AbrePartida(kParejasSinAcabar);
+  EXPECT_EQ(ResumenesManos(3).Puntos, 37);
+  EXPECT_FALSE(ManoEnCurso);
+  EXPECT_EQ(cajas.size(), 1u);
+}
 
 TEST_F(Historico, LoadingAHandOfAFinishedMatchCutsACopyUnderANewCodeAndLeavesTheArchiveAlone) {
   const QByteArray archivado = Bytes(CarpetaDatos + kFinal + ".DDT");

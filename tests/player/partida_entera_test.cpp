@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "clock.h"
 #include "corredor.h"
 #include "decision.h"
+#include "records_hooks.h"
 #include "records_state.h"
 #include "game_state.h"
+#include "hand_record.h"
 #include "mano_puntuada.h"
 #include "match_files.h"
 #include "partida.h"
@@ -221,6 +224,42 @@ TEST(PartidaParada, AMatchStoppedAtATurnFinishesAsAnUninterruptedOne) {
     EXPECT_EQ(todas, seguida.resumenes);
     EXPECT_EQ(resto.Cuenta(QStringLiteral("Final de Partida")), 1);
     EXPECT_FALSE(PartidaEnCurso);
+  }
+  ReiniciaEstado();
+}
+
+// The disk is full at the end of some hands of a whole match and has room
+// again at the next: each hand whose save failed goes with the next save that
+// works, so the finished match reads back hand by hand, as the history reads
+// it, with the points it was played with.
+TEST(PartidaDiscoLleno, EveryHandReadsBackOnceThereIsRoomAgain) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Partida partida({1, 4, 2, 1, 1, 200}, dir.path() + "/");
+  partida.o.Semilla = 41;
+  bool lleno = false;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  partida.o.GrabaPartida = [&](const QString& c, vb::Boolean solo) {
+    // Full at the end of the first hand and of the third and fourth.
+    lleno = !solo && (NumeroMano == 1 || NumeroMano == 3 || NumeroMano == 4);
+    if (solo) {
+      GrabaPartida(c, vb::True);
+    } else {
+      GrabaPartida(c);
+    }
+  };
+  JuegaManosSinVentana(partida.o);
+  ReiniciaHooksRegistros();
+  ASSERT_GE(partida.resumenes.size(), 5u);
+  EXPECT_EQ(partida.Cuenta(QStringLiteral("Disco lleno")), 2);
+
+  AbrePartida(partida.o.CodigoPartida);
+  EXPECT_EQ(NumeroMano, static_cast<vb::Integer>(partida.resumenes.size()));
+  platform::RecordFile fichero(3730);
+  ASSERT_TRUE(fichero.open(dir.path() + "/" + partida.o.CodigoPartida + ".ddt", platform::RecordFile::Mode::ReadOnly));
+  for (int h = 1; h <= NumeroMano; ++h) {
+    EXPECT_EQ(ResumenesManos(h), partida.resumenes[static_cast<std::size_t>(h - 1)]) << h;
+    EXPECT_TRUE(LeeDatosMano(static_cast<vb::Integer>(h), fichero)) << h;
   }
   ReiniciaEstado();
 }

@@ -1,6 +1,10 @@
 #include "records_setup.h"
 
+#include "match_files.h"
+
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -76,6 +80,20 @@ TEST_F(FreeCodeTest, AFileOfTheSameNameInAnotherCaseIsTaken) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141531");
+}
+
+// A match whose first save met a full disk has no file yet, but its code is
+// taken: a match begun in the same minute would get its records.
+TEST_F(FreeCodeTest, TheCodeOfAMatchNotYetWrittenIsTaken) {
+  SetUpMatch(kMatchCases[0]);
+  CarpetaDatos = dir.path() + "/";
+  HooksRegistros.FalloEscritura = [](const QString&) { return ENOSPC; };
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141531");
+  HooksRegistros.FalloEscritura = nullptr;
+  GrabaPartida(CodigoPartida);
+  QFile::remove(FilePath("200808141530"));
+  EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141530");
 }
 
 }  // namespace

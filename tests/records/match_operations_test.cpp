@@ -2,10 +2,16 @@
 
 #include "drawing_state.h"
 
+#include "cp1252.h"
+#include "record_file.h"
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -363,6 +369,119 @@ TEST_F(MatchOperationsTest, AFullDiskIsToldOnceAndTheLastGoodFilesStay) {
   GrabaPartida(CodigoPartida);
   EXPECT_EQ(boxes.size(), 2u);
 }
+
+// How the save at the end of a hand meets the disk: free, full before it
+// writes (kLleno), or running out at that byte of the new file (above 0).
+constexpr qint64 kLleno = -1;
+struct DiscoAlFinal {
+  const char* name;
+  std::array<qint64, 5> manos;  // the save at the end of hands 1..5
+  bool cabecera;                // then the match's end saves its header alone
+  bool reabre = false;          // each failed save followed by the history's close, which reopens the match
+};
+
+inline std::ostream& operator<<(std::ostream& os, const DiscoAlFinal& c) { return os << c.name; }
+
+// The size a file of this process may grow to, cut for one save and given
+// back after it; the signal of a file grown past it becomes the write's own
+// failure, as a full disk's.
+class LimiteFichero {
+ public:
+  LimiteFichero() : senal_(std::signal(SIGXFSZ, SIG_IGN)) { ::getrlimit(RLIMIT_FSIZE, &antes_); }
+  ~LimiteFichero() {
+    Devuelve();
+    std::signal(SIGXFSZ, senal_);
+  }
+  LimiteFichero(const LimiteFichero&) = delete;
+  LimiteFichero& operator=(const LimiteFichero&) = delete;
+  void Corta(qint64 Bytes) {
+    const rlimit corto{static_cast<rlim_t>(Bytes), antes_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &corto);
+  }
+  void Devuelve() { ::setrlimit(RLIMIT_FSIZE, &antes_); }
+
+ private:
+  void (*senal_)(int);
+  rlimit antes_{};
+};
+
+class FullDiskTest : public FilesTest, public ::testing::WithParamInterface<DiscoAlFinal> {};
+
+// A full disk at a hand's end, then room again: the hands whose saves failed
+// go with the next save that works, so every hand the header counts reads
+// back with its points, and after every save the file holds only records the
+// loader reads, the hands it counts and no more. A disk running out in the
+// middle of a record leaves the last good file; a match reopened while its
+// saves fail comes back as last saved.
+TEST_P(FullDiskTest, EveryHandReadsBackOnceThereIsRoom) {
+  const DiscoAlFinal& caso = GetParam();
+  Match(kMatchCases[1]);
+  PartidaEnCurso = vb::True;
+  ParejaGanadoraPartida = 0;
+  FechaFinPartida = QString(12, ' ');
+  const QString codigo = CodigoPartida;
+  // How the save running now meets the disk.
+  qint64 corte = 0;
+  LimiteFichero limite;
+  HooksRegistros.FalloEscritura = [&](const QString&) {
+    if (corte == kLleno) return ENOSPC;
+    if (corte > 0) limite.Corta(corte);
+    return 0;
+  };
+  std::vector<QByteArray> registros{QByteArray()};
+  int enDisco = 0;
+  for (int h = 1; h <= 5; ++h) {
+    SCOPED_TRACE(h);
+    NumeroMano = static_cast<vb::Integer>(h);
+    DadoMano = static_cast<vb::Integer>(h);
+    ResumenesManos(h) = ResumenMano{static_cast<vb::Integer>((h - 1) % 4 + 1), 4, 1, static_cast<vb::Integer>(10 * h)};
+    corte = caso.manos[static_cast<std::size_t>(h - 1)];
+    GrabaPartida(codigo);
+    limite.Devuelve();
+    registros.push_back(platform::toCp1252(RegistroMano));
+    if (corte == 0) enDisco = h;
+    if (corte != 0 && caso.reabre) {
+      // Back as last saved, though not yet written.
+      ASSERT_TRUE(AbrePartida(codigo));
+      EXPECT_EQ(NumeroMano, h);
+      EXPECT_EQ(DadoMano, h);
+      EXPECT_EQ(ResumenesManos(h).Puntos, 10 * h);
+    }
+    const QByteArray fichero = Read(codigo + ".ddt");
+    ASSERT_EQ(fichero.size(), enDisco == 0 ? 0 : (enDisco + 1) * 3730);
+    for (int m = 1; m <= enDisco; ++m) EXPECT_EQ(fichero.mid(m * 3730, 3730), registros[m]) << m;
+  }
+  corte = 0;
+  if (caso.cabecera) GrabaPartida(codigo, vb::True);
+  for (const Box& b : boxes) EXPECT_EQ(b.title, QStringLiteral("Disco lleno"));
+  EXPECT_FALSE(boxes.empty());
+  EXPECT_EQ(Entries(), QStringList{codigo + ".ddt"});
+
+  Restart();
+  messages.clear();
+  ASSERT_TRUE(AbrePartida(codigo));
+  EXPECT_EQ(NumeroMano, 5);
+  platform::RecordFile fichero(3730);
+  ASSERT_TRUE(fichero.open(FilePath(codigo), platform::RecordFile::Mode::ReadOnly));
+  for (int h = 1; h <= 5; ++h) {
+    EXPECT_EQ(ResumenesManos(h).Puntos, 10 * h) << h;
+    ASSERT_TRUE(LeeDatosMano(static_cast<vb::Integer>(h), fichero)) << h;
+    EXPECT_EQ(DadoMano, h);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disco, FullDiskTest,
+    ::testing::Values(DiscoAlFinal{"FirstHand", {kLleno, 0, 0, 0, 0}, false},
+                      DiscoAlFinal{"MiddleHand", {0, 0, kLleno, 0, 0}, false},
+                      DiscoAlFinal{"TwoHandsInARow", {0, kLleno, kLleno, 0, 0}, false},
+                      DiscoAlFinal{"LastHandThenTheHeaderAlone", {0, 0, 0, 0, kLleno}, true},
+                      DiscoAlFinal{"NextSaveCutInTheHeader", {0, kLleno, 1000, 0, 0}, false},
+                      DiscoAlFinal{"NextSaveCutInTheHandItCarries", {0, kLleno, 2 * 3730 + 1800, 0, 0}, false},
+                      DiscoAlFinal{"CutInTheLastRecord", {0, 0, 0, 4 * 3730 + 3000, 0}, false},
+                      DiscoAlFinal{"ReopenedWhileFull", {0, kLleno, kLleno, 0, 0}, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The dated copy goes the way of every save: a failure leaves no file behind,
 // hidden or visible, and a name already taken is never written over.
