@@ -48,6 +48,7 @@
 #include "reasoning.h"
 #include "records_state.h"
 #include "recursos.h"
+#include "reparto.h"
 #include "reglas_partida.h"
 #include "settings.h"
 #include "settings_file.h"
@@ -441,15 +442,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, PeticionDeLaSesion,
                                            CasoPeticion{"Red", SIGTERM, true, false, false, ""}),
                          [](const ::testing::TestParamInfo<CasoPeticion>& i) { return std::string(i.param.nombre); });
 
-// The session ends while a box of the match's end is up: by a logout (the
-// session's request, taken up inside the box's wait) or by a kill (what the
-// disk holds while the box is up). The match is archived as decided, with its
+// The session ends while a box of the match's end is up: by a kill (what the
+// disk holds while each box is up) or by a logout (the session's request,
+// taken up inside the box's wait). The match is archived as decided, with its
 // date and winners and each hand counted once, and the next start offers no
 // match in progress.
 struct CasoFinDePartida {
   const char* nombre;
-  const char* caja;
-  int senal;  // 0: a kill
+  const char* caja;  // the logout comes at this box; the kills are seen at it and at those before
+  int senal;
 };
 void PrintTo(const CasoFinDePartida& c, std::ostream* os) { *os << c.nombre; }
 
@@ -462,6 +463,7 @@ TEST_P(SesionEnElFinal, LaPartidaQuedaArchivadaComoDecidida) {
   // Four computer seats; the first hand that scores ends the match.
   prueba::PoneReglas({1, 4, 2, 1, 1, 5});
   ReiniciaPasosJugador();
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(79 + NumeroMano)); });
   Hooks.ProcesaEventos = [] {
     platform::doEvents();
     EsperaJugadorLocal = vb::False;
@@ -475,14 +477,16 @@ TEST_P(SesionEnElFinal, LaPartidaQuedaArchivadaComoDecidida) {
     }
     return v;
   };
-  Carpeta queda;  // the data folder as the session's end leaves it
+  // The data folder as each end of the session leaves it.
+  std::vector<std::pair<std::string, Carpeta>> quedan;
   QString codigo;
   vb::Integer manos = 0, ganador = 0, tanteo1 = 0, tanteo2 = 0;
-  bool vista = false;
+  QStringList vistas;
+  bool pedida = false;
   contestador.stop();
   HooksBotonera.TerminaPrograma = [&] {
     ++terminado;
-    queda = lee();
+    quedan.emplace_back("logout", lee());
   };
   platform::onTerminationRequest(SalidaSinPreguntas);
   QObject dueno;
@@ -490,72 +494,78 @@ TEST_P(SesionEnElFinal, LaPartidaQuedaArchivadaComoDecidida) {
   QObject::connect(&vigia, &QTimer::timeout, &dueno, [&] {
     mensajes* m = cajaEnPantalla();
     if (!m) return;
-    if (!vista && m->Tex_Titulo.caption() == QString::fromUtf8(c.caja)) {
-      vista = true;
-      codigo = CodigoPartida;
-      manos = NumeroMano;
-      ganador = ParejaGanadoraPartida;
-      tanteo1 = Tanteo(1);
-      tanteo2 = Tanteo(2);
-      if (c.senal == 0) {
-        queda = lee();
-      } else {
+    const QString titulo = m->Tex_Titulo.caption();
+    if (!pedida && !vistas.contains(titulo)) {
+      vistas << titulo;
+      if (titulo == QStringLiteral("Final de Partida")) {
+        codigo = CodigoPartida;
+        manos = NumeroMano;
+        ganador = ParejaGanadoraPartida;
+        tanteo1 = Tanteo(1);
+        tanteo2 = Tanteo(2);
+      }
+      if (!codigo.isEmpty()) quedan.emplace_back("kill at " + titulo.toStdString(), lee());
+      if (titulo == QString::fromUtf8(c.caja)) {
         // Answered once the request has been taken up.
+        pedida = true;
         std::raise(c.senal);
         return;
       }
     }
-    if (vista && c.senal != 0 && terminado == 0) return;
-    cajas.push_back({m->Tex_Titulo.caption(), m->Tex_Mensaje.caption(), LineasMensaje, BotonesMensaje});
+    if (pedida && terminado == 0) return;
+    cajas.push_back({titulo, m->Tex_Mensaje.caption(), LineasMensaje, BotonesMensaje});
     if (m->Pic_BotGuardar.isVisible()) pulsa(m->Pic_BotGuardar);
     else pulsa(m->Pic_BotSalir);
   });
   vigia.start(10);
-  prueba::PlazoPartida plazo([&] { return std::string(vista ? "after the box" : "before the box"); });
+  prueba::PlazoPartida plazo([&] { return "boxes seen: " + vistas.join(", ").toStdString(); });
   pulsa(Mesa().Pic_Boton(1));
   EXPECT_TRUE(plazo.Espera([] { return true; }));
   vigia.stop();
+  FijaSiembraRepartoParaPruebas({});
   platform::onTerminationRequest({});
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGHUP, SIG_DFL);
 
-  ASSERT_TRUE(vista);
-  ASSERT_FALSE(queda.empty());
-  EXPECT_EQ(terminado, c.senal != 0 ? 1 : 0);
+  ASSERT_TRUE(pedida);
+  EXPECT_EQ(terminado, 1);
   EXPECT_NE(ganador, 0);
-  // The next start, on what the session left.
-  QTemporaryDir otra;
-  ASSERT_TRUE(otra.isValid());
-  for (const auto& [nombre, datos] : queda) {
-    QFile f(otra.path() + "/" + nombre);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(datos);
+  ASSERT_EQ(quedan.size(), QString::fromUtf8(c.caja) == QStringLiteral("Final de Partida") ? 2u : 3u);
+  for (const auto& [momento, carpeta] : quedan) {
+    SCOPED_TRACE(momento);
+    // The next start, on what the session left.
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    for (const auto& [nombre, datos] : carpeta) {
+      QFile f(otra.path() + "/" + nombre);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(datos);
+    }
+    ReiniciaEstado();
+    SaltoLinea = QStringLiteral("\r\n");
+    CarpetaDatos = otra.path() + "/";
+    cajas.clear();
+    contestador.start(10);
+    CargaDatosIniciales();
+    contestador.stop();
+    EXPECT_TRUE(cajas.empty());
+    EXPECT_EQ(CodigoPartida, CodigoSinPartida) << "no match offered";
+    EXPECT_FALSE(PartidaEnCurso);
+    ASSERT_TRUE(AbrePartida(codigo, vb::True));
+    EXPECT_FALSE(PartidaEnCurso) << "archived as finished, not \"Sin finalizar\"";
+    EXPECT_TRUE(EsCodigoFecha(FechaFinPartida)) << FechaFinPartida.toStdString();
+    EXPECT_EQ(ParejaGanadoraPartida, ganador);
+    EXPECT_EQ(NumeroMano, manos);
+    CalculaTotales(NumeroMano);
+    EXPECT_EQ(Tanteo(1), tanteo1);
+    EXPECT_EQ(Tanteo(2), tanteo2);
   }
-  ReiniciaEstado();
-  SaltoLinea = QStringLiteral("\r\n");
-  CarpetaDatos = otra.path() + "/";
-  cajas.clear();
-  contestador.start(10);
-  CargaDatosIniciales();
-  EXPECT_TRUE(cajas.empty());
-  EXPECT_EQ(CodigoPartida, CodigoSinPartida) << "no match offered";
-  EXPECT_FALSE(PartidaEnCurso);
-  ASSERT_TRUE(AbrePartida(codigo, vb::True));
-  EXPECT_FALSE(PartidaEnCurso) << "archived as finished, not \"Sin finalizar\"";
-  EXPECT_TRUE(EsCodigoFecha(FechaFinPartida)) << FechaFinPartida.toStdString();
-  EXPECT_EQ(ParejaGanadoraPartida, ganador);
-  EXPECT_EQ(NumeroMano, manos);
-  CalculaTotales(NumeroMano);
-  EXPECT_EQ(Tanteo(1), tanteo1);
-  EXPECT_EQ(Tanteo(2), tanteo2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SesionEnElFinal,
     ::testing::Values(CasoFinDePartida{"LogoutEnFinalDePartida", "Final de Partida", SIGTERM},
-                      CasoFinDePartida{"HupEnGuardarLosDatos", "Guardar los datos de la partida", SIGHUP},
-                      CasoFinDePartida{"KillEnFinalDePartida", "Final de Partida", 0},
-                      CasoFinDePartida{"KillEnGuardarLosDatos", "Guardar los datos de la partida", 0}),
+                      CasoFinDePartida{"HupEnGuardarLosDatos", "Guardar los datos de la partida", SIGHUP}),
     [](const ::testing::TestParamInfo<CasoFinDePartida>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Botonera, SalidaRechazadaConAviso) {
