@@ -270,11 +270,20 @@ void FinDePartida(bool PorLimite) {
     lineas += 1;
   }
   TextoTrabajo = nota + TextoTrabajo;
-  Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
-  Mensaje(QStringLiteral("Final de Partida"), TextoTrabajo, lineas, kBotonesSalir);
+  // The end is kept as soon as the match is decided, before any box: a
+  // session ended at the boxes (a logout, a kill) leaves the match archived
+  // with its date and winners, and the settings naming no match in progress.
   FechaFinPartida = platform::now().toString(QStringLiteral("yyyyMMddhhmm"));
   ParejaGanadoraPartida = ganador;
   Llama(Hooks.GrabaPartida, CodigoPartida, vb::True);
+  if (JugarEnRed) {
+    // A decided match is no point to take network play up from.
+    Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
+  } else {
+    Llama(Hooks.GuardaPartidaEnCurso, vb::False);
+  }
+  Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
+  Mensaje(QStringLiteral("Final de Partida"), TextoTrabajo, lineas, kBotonesSalir);
   if (ModificandoPartida) {
     Llama(Hooks.GuardaPartidaModificada);
   } else {

@@ -19,6 +19,7 @@
 #include "mesa.h"
 #include "opciones.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "sonidos.h"
 #include "tanteo.h"
 #include "tiles.h"
@@ -145,6 +146,7 @@ void normas::Form_Load() {
   setClientSize(kAncho, kAlto);
   move(vb::intDiv(platform::screenWidth() - kAncho, 2), vb::intDiv(platform::screenHeight() - kAlto, 2));
   for (size_t i = 0; i < kOrdenReglas.size(); ++i) ReglasIniciales[i] = Ajuste(kOrdenReglas[i]);
+  opcionesAlAbrir_ = OpcionesEscritas();
   DibujaNormas();
   CargaTextosOpciones();
   if (EsCliente())
@@ -355,6 +357,9 @@ void normas::Pic_BotSalir_MouseDown() {
   Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
   DibujaTanteo();
 
+  // What was accepted is kept now, not only at the exit: a kill loses none of it.
+  if (OpcionesEscritas() != opcionesAlAbrir_)
+    vb::step([] { GuardaOpcionesAceptadas(!ComenzarNuevaPartida); });
   unload();
   Mesa().setPointer(0);
 }

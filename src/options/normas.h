@@ -4,10 +4,13 @@
 // once; the exit weighs what changed since the dialog opened: it asks before a
 // new tile count ends the match in progress (restoring the count when the
 // offer is declined), moves the opening of hand 1 to the holder of the
-// opening tile, and on the Administrador of a network match sends the new
-// rules. A network Cliente sees the rules and may change none.
+// opening tile, on the Administrador of a network match sends the new
+// rules, and keeps what changed in the data folder (GuardaOpcionesAceptadas).
+// A network Cliente sees the rules and may change none.
 
 #include <array>
+
+#include <QString>
 
 #include "control_array.h"
 #include "controls.h"
@@ -50,6 +53,10 @@ class normas : public platform::Form {
 
   // The dialog that is open, or nullptr.
   static normas* Abierto();
+
+ private:
+  // The options as written when the dialog opened: its exit keeps them only when they changed.
+  QString opcionesAlAbrir_;
 };
 
 // Button 3 of the bar: shows the dialog modally over the table window.

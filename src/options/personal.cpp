@@ -31,6 +31,7 @@
 #include "opciones.h"
 #include "personal_reglas.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "sonidos.h"
 #include "ventana_analisis.h"
 
@@ -268,6 +269,7 @@ void personal::Form_Load() {
     GrabaPartida(CodigoPartida);
     CodigoRestauracion = CodigoPartida;
   }
+  opcionesAlAbrir_ = OpcionesEscritas();
   DibujaControles();
   Mesa().setPointer(0);
 }
@@ -864,6 +866,9 @@ void personal::Pic_BotSalir_MouseDown() {
                CaracterDelJugador(p) != CaracterDelJugadorInicial[p];
     if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
   }
+  // What was accepted is kept now, not only at the exit: a kill loses none of it.
+  if (OpcionesEscritas() != opcionesAlAbrir_)
+    vb::step([] { GuardaOpcionesAceptadas(!RecargarPartida && !ConectarRed && !ComenzarNuevaPartida); });
   unload();
   cierra();
 }

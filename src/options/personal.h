@@ -4,8 +4,9 @@
 // network settings with this computer's address, the display, pause and
 // analysis switches and the speed. Every control writes its setting at once;
 // the exit checks the whole set, asks before a change that ends the match in
-// progress, restores only what a declined offer names and leaves the result
-// flags that the button bar acts on.
+// progress, restores only what a declined offer names, keeps what changed in
+// the data folder (GuardaOpcionesAceptadas) and leaves the result flags that
+// the button bar acts on.
 
 #include <array>
 #include <functional>
@@ -124,6 +125,8 @@ class personal : public platform::Form {
   void PreparaPanelTapiz();  // makes the designer's controls, hidden
   void OlvidaPanelTapiz();   // the table's cloth no longer draws progress here
   bool escribiendoNombre_ = false;
+  // The options as written when the dialog opened: its exit keeps them only when they changed.
+  QString opcionesAlAbrir_;
 };
 
 // Button 2 of the bar: shows the dialog modally over the table window.

@@ -16,6 +16,7 @@
 #include "records_state.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "table_state.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -404,6 +405,35 @@ void GuardaPartidaEnCurso(bool ConMano) {
   if (PartidaEnCurso && (ConMano || cambia)) GrabaPartida(CodigoPartida);
   if (!cambia) return;
   const QString codigo = CodigoPartida;
+  CodigoPartida = nombrada;
+  GrabaFicheroIni();
+  CodigoPartida = codigo;
+}
+
+QString OpcionesEscritas() {
+  // The header is built in the shared record, which is left as it was.
+  const QString registro = RegistroGeneral;
+  QString opciones = CodificaRegistroIni();
+  vb::step([&] {
+    if (CodificaDatosGenerales()) opciones += RegistroGeneral;
+  });
+  RegistroGeneral = registro;
+  return opciones;
+}
+
+void GuardaOpcionesAceptadas(bool ConPartida) {
+  if (DatosSinEscritura) return;
+  const QString codigo = CodigoPartida;
+  QString nombrada = EsCodigoFecha(CodigoEnAjustes) ? CodigoEnAjustes : CodigoSinPartida;
+  // A deal under way is no state to take a match up from (the exit refuses it too).
+  const bool repartiendo = RepartiendoManual || (PartidaEnCurso && !ManoEnCurso && !ManoFinalizada);
+  if (ConPartida && !JugarEnRed && !ModificandoPartida && !repartiendo) {
+    // As the exit: the match in progress with its hand as it stands, else
+    // the rules for the next match under the code of no match.
+    nombrada = PartidaEnCurso ? codigo : CodigoSinPartida;
+    CodigoPartida = nombrada;
+    GrabaPartida(nombrada);
+  }
   CodigoPartida = nombrada;
   GrabaFicheroIni();
   CodigoPartida = codigo;

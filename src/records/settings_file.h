@@ -44,3 +44,17 @@ void GuardaDatosIniciales();
 // modified or where nothing can be written; when no match is in progress, the
 // settings stop naming the last one.
 void GuardaPartidaEnCurso(bool ConMano);
+
+// What the option dialogs may change, as the settings line and the match
+// header write it: a dialog takes it when it opens, and at its acceptance
+// keeps the options (below) only when it differs.
+QString OpcionesEscritas();
+
+// Options the player has just accepted in a dialog, kept at once so that a
+// kill loses none of them: the settings file, and with ConPartida first the
+// match file they name (its header holds the rules and the seats), saved as
+// the exit saves it, so that the two agree. Without ConPartida (the dialog
+// leaves the match for another one), in a network match, while an archived
+// match is modified or during a deal, the match file is left to the
+// saves of play and the settings go on naming the match they named.
+void GuardaOpcionesAceptadas(bool ConPartida);

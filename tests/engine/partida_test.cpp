@@ -3,12 +3,14 @@
 // that is no play, is dropped and the wait goes on; a play whose face A does
 // not meet its end goes to the other end; the
 // first lead of the match obeys the table's own rule. The
-// end of a match: its file deleted only through the records, and a match
+// end of a match: kept before its boxes, its file deleted only through the
+// records, and a match
 // still undecided at the last hand its file keeps. A match taken up with no
 // deal on record for its last hand.
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -343,6 +345,45 @@ TEST_F(FinDePartida, BorrarDeletesThroughTheRecordsAndTheEngineTouchesNoFile) {
   TantosDeLaPartida = 100;
   EXPECT_FALSE(FinDeMano(false));
   EXPECT_EQ(borradas, QStringList{"888888888888"});
+}
+
+// The end is kept as soon as the match is decided, before its boxes, so that
+// a session ended at them leaves it archived: the header with the date and the
+// winner, then, in a local match, the settings naming no match in progress,
+// and in a network match the work file deleted, as no point to take it up from.
+TEST_F(FinDePartida, TheEndIsKeptBeforeTheBoxes) {
+  for (const bool red : {false, true}) {
+    SCOPED_TRACE(red ? "network" : "local");
+    Reparte({1, 2, 3, 4}, 7);
+    SetUp();
+    TantosDeLaPartida = 100;
+    PartidaEnCurso = vb::True;
+    JugarEnRed = vb::toBool(red);
+    QStringList traza;
+    Hooks.GrabaPartida = [&](const QString& c, vb::Boolean solo) {
+      if (!solo) return;
+      traza << QStringLiteral("graba %1 %2 %3")
+                   .arg(c, PartidaEnCurso ? "en curso" : "terminada", ParejaGanadoraPartida == 2 ? "pareja 2" : "?");
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{12}$")).match(FechaFinPartida).hasMatch())
+          << FechaFinPartida.toStdString();
+    };
+    // The hand's own save, counted before any box, is not this one.
+    Hooks.GuardaPartidaEnCurso = [&](vb::Boolean conMano) {
+      if (!conMano) traza << QStringLiteral("ajustes %1").arg(PartidaEnCurso ? "con partida" : "sin partida");
+    };
+    Hooks.BorraPartida = [&](const QString& c) { traza << "borra " + c; };
+    Hooks.MuestraMensaje = [&](const QString& t, const QString&, vb::Integer, vb::Integer b, vb::Integer) {
+      if (t == QStringLiteral("Final de Partida") || t == QStringLiteral("Guardar los datos de la partida"))
+        traza << t;
+      RespuestaMensaje = vb::toBool(b != 3 || guardar);
+    };
+    EXPECT_FALSE(FinDeMano(false));
+    const QString segunda = red ? QStringLiteral("borra 888888888888") : QStringLiteral("ajustes sin partida");
+    ASSERT_GE(traza.size(), 4);
+    EXPECT_EQ(traza.mid(0, 4), (QStringList{"graba 200808141530 terminada pareja 2", segunda, "Final de Partida",
+                                            "Guardar los datos de la partida"}));
+  }
+  JugarEnRed = vb::False;
 }
 
 // The file keeps the results of 522 hands: an undecided match goes on up to

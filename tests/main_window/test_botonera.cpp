@@ -41,17 +41,21 @@
 #include "mensajes.h"
 #include "mesa_prueba.h"
 #include "partida.h"
+#include "plazo_partida.h"
 #include "player_hooks.h"
 #include "player_state.h"
 #include "puntero_state.h"
 #include "reasoning.h"
 #include "records_state.h"
 #include "recursos.h"
+#include "reparto.h"
 #include "reglas_partida.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "table_state.h"
 #include "termination.h"
 #include "tiles.h"
+#include "totals.h"
 
 namespace {
 
@@ -437,6 +441,132 @@ INSTANTIATE_TEST_SUITE_P(Casos, PeticionDeLaSesion,
                                            CasoPeticion{"RepartoEnCurso", SIGHUP, false, true, false, ""},
                                            CasoPeticion{"Red", SIGTERM, true, false, false, ""}),
                          [](const ::testing::TestParamInfo<CasoPeticion>& i) { return std::string(i.param.nombre); });
+
+// The session ends while a box of the match's end is up: by a kill (what the
+// disk holds while each box is up) or by a logout (the session's request,
+// taken up inside the box's wait). The match is archived as decided, with its
+// date and winners and each hand counted once, and the next start offers no
+// match in progress.
+struct CasoFinDePartida {
+  const char* nombre;
+  const char* caja;  // the logout comes at this box; the kills are seen at it and at those before
+  int senal;
+};
+void PrintTo(const CasoFinDePartida& c, std::ostream* os) { *os << c.nombre; }
+
+class SesionEnElFinal : public Botonera, public ::testing::WithParamInterface<CasoFinDePartida> {};
+
+TEST_P(SesionEnElFinal, LaPartidaQuedaArchivadaComoDecidida) {
+  const CasoFinDePartida& c = GetParam();
+  Velocidad = 100;
+  Sonido = vb::False;
+  // Four computer seats; the first hand that scores ends the match.
+  prueba::PoneReglas({1, 4, 2, 1, 1, 5});
+  ReiniciaPasosJugador();
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(79 + NumeroMano)); });
+  Hooks.ProcesaEventos = [] {
+    platform::doEvents();
+    EsperaJugadorLocal = vb::False;
+  };
+  using Carpeta = std::vector<std::pair<QString, QByteArray>>;
+  auto lee = [this] {
+    Carpeta v;
+    for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+      QFile f(dir.path() + "/" + n);
+      if (f.open(QIODevice::ReadOnly)) v.emplace_back(n, f.readAll());
+    }
+    return v;
+  };
+  // The data folder as each end of the session leaves it.
+  std::vector<std::pair<std::string, Carpeta>> quedan;
+  QString codigo;
+  vb::Integer manos = 0, ganador = 0, tanteo1 = 0, tanteo2 = 0;
+  QStringList vistas;
+  bool pedida = false;
+  contestador.stop();
+  HooksBotonera.TerminaPrograma = [&] {
+    ++terminado;
+    quedan.emplace_back("logout", lee());
+  };
+  platform::onTerminationRequest(SalidaSinPreguntas);
+  QObject dueno;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, &dueno, [&] {
+    mensajes* m = cajaEnPantalla();
+    if (!m) return;
+    const QString titulo = m->Tex_Titulo.caption();
+    if (!pedida && !vistas.contains(titulo)) {
+      vistas << titulo;
+      if (titulo == QStringLiteral("Final de Partida")) {
+        codigo = CodigoPartida;
+        manos = NumeroMano;
+        ganador = ParejaGanadoraPartida;
+        tanteo1 = Tanteo(1);
+        tanteo2 = Tanteo(2);
+      }
+      if (!codigo.isEmpty()) quedan.emplace_back("kill at " + titulo.toStdString(), lee());
+      if (titulo == QString::fromUtf8(c.caja)) {
+        // Answered once the request has been taken up.
+        pedida = true;
+        std::raise(c.senal);
+        return;
+      }
+    }
+    if (pedida && terminado == 0) return;
+    cajas.push_back({titulo, m->Tex_Mensaje.caption(), LineasMensaje, BotonesMensaje});
+    if (m->Pic_BotGuardar.isVisible()) pulsa(m->Pic_BotGuardar);
+    else pulsa(m->Pic_BotSalir);
+  });
+  vigia.start(10);
+  prueba::PlazoPartida plazo([&] { return "boxes seen: " + vistas.join(", ").toStdString(); });
+  pulsa(Mesa().Pic_Boton(1));
+  EXPECT_TRUE(plazo.Espera([] { return true; }));
+  vigia.stop();
+  FijaSiembraRepartoParaPruebas({});
+  platform::onTerminationRequest({});
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
+
+  ASSERT_TRUE(pedida);
+  EXPECT_EQ(terminado, 1);
+  EXPECT_NE(ganador, 0);
+  ASSERT_EQ(quedan.size(), QString::fromUtf8(c.caja) == QStringLiteral("Final de Partida") ? 2u : 3u);
+  for (const auto& [momento, carpeta] : quedan) {
+    SCOPED_TRACE(momento);
+    // The next start, on what the session left.
+    QTemporaryDir otra;
+    ASSERT_TRUE(otra.isValid());
+    for (const auto& [nombre, datos] : carpeta) {
+      QFile f(otra.path() + "/" + nombre);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(datos);
+    }
+    ReiniciaEstado();
+    SaltoLinea = QStringLiteral("\r\n");
+    CarpetaDatos = otra.path() + "/";
+    cajas.clear();
+    contestador.start(10);
+    CargaDatosIniciales();
+    contestador.stop();
+    EXPECT_TRUE(cajas.empty());
+    EXPECT_EQ(CodigoPartida, CodigoSinPartida) << "no match offered";
+    EXPECT_FALSE(PartidaEnCurso);
+    ASSERT_TRUE(AbrePartida(codigo, vb::True));
+    EXPECT_FALSE(PartidaEnCurso) << "archived as finished, not \"Sin finalizar\"";
+    EXPECT_TRUE(EsCodigoFecha(FechaFinPartida)) << FechaFinPartida.toStdString();
+    EXPECT_EQ(ParejaGanadoraPartida, ganador);
+    EXPECT_EQ(NumeroMano, manos);
+    CalculaTotales(NumeroMano);
+    EXPECT_EQ(Tanteo(1), tanteo1);
+    EXPECT_EQ(Tanteo(2), tanteo2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SesionEnElFinal,
+    ::testing::Values(CasoFinDePartida{"LogoutEnFinalDePartida", "Final de Partida", SIGTERM},
+                      CasoFinDePartida{"HupEnGuardarLosDatos", "Guardar los datos de la partida", SIGHUP}),
+    [](const ::testing::TestParamInfo<CasoFinDePartida>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Botonera, SalidaRechazadaConAviso) {
   struct Caso {

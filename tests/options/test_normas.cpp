@@ -1,13 +1,18 @@
 // The rules dialog driven with real mouse and key events: each selector with
 // its refusals and advice, the spin boxes typed and stepped, the exit's offers
-// and what it sends, the Cliente lock, and button 3 of the bar opening it.
+// and what it sends and writes, the Cliente lock, and button 3 of the bar
+// opening it.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -30,6 +35,7 @@
 #include "records_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "textos.h"
 
 namespace {
@@ -55,11 +61,15 @@ class Normas : public ::testing::Test {
   }
 
   void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
     if (!Mesa().isLoaded()) Mesa().load();
     prueba::PreparaMesa();
     Mesa().show();
     ReiniciaHooks();
     InicializaTextos();
+    // What the exit accepts is written to the data folder.
+    CarpetaDatos = dir.path() + "/";
+    SaltoLinea = QStringLiteral("\r\n");
     prueba::ReglasParejas();
     NumeroJugadores = 4;
     CargaTextosOpciones();
@@ -104,6 +114,17 @@ class Normas : public ::testing::Test {
     return t;
   }
 
+  // Each file of the data folder with what it holds.
+  std::map<QString, QByteArray> Ficheros() const {
+    std::map<QString, QByteArray> m;
+    for (const QString& n : QDir(dir.path()).entryList(QDir::Files)) {
+      QFile f(dir.path() + "/" + n);
+      if (f.open(QIODevice::ReadOnly)) m[n] = f.readAll();
+    }
+    return m;
+  }
+
+  QTemporaryDir dir;
   std::unique_ptr<normas> dialogo;
   prueba::Contestador contesta;
   int cabeceras = 0;
@@ -398,6 +419,72 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
     EXPECT_FALSE(n.isLoaded());
   }
 }
+
+// What the exit accepts is in the data folder at once, as the program's exit
+// would leave it: the rules in the file of the match in progress (or of no
+// match) and the settings naming it, so that a start after a kill finds them.
+// A change declined at the exit's offer, or none, writes nothing.
+struct CasoNormasAceptadas {
+  const char* nombre;
+  bool partida;
+  const char* tantos;  // typed before leaving (nullptr: left as it was)
+  const char* fichas;  // typed, with plays made, and the offer declined
+};
+void PrintTo(const CasoNormasAceptadas& c, std::ostream* os) { *os << c.nombre; }
+
+class NormasAceptadas : public Normas, public ::testing::WithParamInterface<CasoNormasAceptadas> {};
+
+TEST_P(NormasAceptadas, QuedanEnLosFicherosAlSalir) {
+  const CasoNormasAceptadas& c = GetParam();
+  const QString kCodigo = QStringLiteral("202612140330");
+  if (c.fichas) {
+    TresPuestos();
+    // As the individual mode leaves it.
+    MostrarVentanaAnalisis = vb::False;
+  }
+  if (c.partida) {
+    // A match begun, its first hand not dealt yet.
+    CodigoPartida = kCodigo;
+    PartidaEnCurso = vb::True;
+    NumeroMano = 0;
+    ManoEnCurso = vb::False;
+    ManoFinalizada = vb::True;
+  }
+  // The files as the saves of play left them.
+  GuardaDatosIniciales();
+  const auto antes = Ficheros();
+  ASSERT_FALSE(antes.empty());
+  const vb::Integer tantos = TantosDeLaPartida;
+  if (c.fichas) NumeroJugada = 5;
+  contesta.respuestas = {false};
+  Abre();
+  if (c.tantos) Escribe(81, QString::fromLatin1(c.tantos));
+  if (c.fichas) Escribe(82, QString::fromLatin1(c.fichas));
+  Sal();
+  ASSERT_FALSE(dialogo->isLoaded());
+  if (!c.tantos) {
+    EXPECT_EQ(Ficheros(), antes);
+    return;
+  }
+  // A start after a kill.
+  ReiniciaEstado();
+  CarpetaDatos = dir.path() + "/";
+  SaltoLinea = QStringLiteral("\r\n");
+  CargaDatosIniciales();
+  EXPECT_EQ(TantosDeLaPartida, QString::fromLatin1(c.tantos).toInt());
+  EXPECT_NE(TantosDeLaPartida, tantos);
+  EXPECT_EQ(CodigoPartida, c.partida ? kCodigo : CodigoSinPartida);
+  EXPECT_EQ(PartidaEnCurso != vb::False, c.partida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NormasAceptadas,
+                         ::testing::Values(CasoNormasAceptadas{"ConPartida", true, "150", nullptr},
+                                           CasoNormasAceptadas{"SinPartida", false, "150", nullptr},
+                                           CasoNormasAceptadas{"Rehusada", true, nullptr, "8"},
+                                           CasoNormasAceptadas{"SinCambios", true, nullptr, nullptr}),
+                         [](const ::testing::TestParamInfo<CasoNormasAceptadas>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 // A new opening rule before the first play of hand 1 gives the turn to the
 // seat that holds the opening tile.

@@ -2,7 +2,7 @@
 // shows in each network state and for each seat, the Cliente's refusals, the
 // two re-entrant offers, the names as typed, the address check, the local
 // address label, the exit's offers with what they restore and the flags they
-// leave, and button 2 of the bar opening it.
+// leave, what the exit writes, and button 2 of the bar opening it.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <memory>
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -39,6 +42,7 @@
 #include "records_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "textos.h"
 
 namespace {
@@ -484,6 +488,70 @@ TEST_F(Personal, LasOfertasDeLaSalida) {
     EXPECT_TRUE(c.comprueba()) << c.nombre;
     if (d.isLoaded()) d.unload();
     dialogo.reset();
+  }
+}
+
+// What the exit accepts is in the data folder at once: a setting of the
+// installation (the thinking indicator) in the settings, one of the match (a
+// seat's character) in the file of the match in progress, which the settings
+// name; a start after a kill finds both. A change declined at the exit's
+// offer writes nothing.
+TEST_F(Personal, LoAceptadoQuedaEnLosFicherosAlSalir) {
+  const QString kCodigo = QStringLiteral("202612140330");
+  auto ficheros = [this] {
+    std::map<QString, QByteArray> m;
+    for (const QString& n : QDir(dir.path()).entryList(QDir::Files)) {
+      QFile f(dir.path() + "/" + n);
+      if (f.open(QIODevice::ReadOnly)) m[n] = f.readAll();
+    }
+    return m;
+  };
+  for (const bool acepta : {false, true}) {
+    SCOPED_TRACE(acepta ? "accepted" : "declined");
+    // A match begun, its first hand not dealt yet, as the saves of play left it.
+    CodigoPartida = kCodigo;
+    PartidaEnCurso = vb::True;
+    NumeroMano = 0;
+    NumeroJugada = 0;
+    ManoEnCurso = vb::False;
+    ManoFinalizada = vb::True;
+    for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
+    GuardaDatosIniciales();
+    const vb::Boolean indicador = IndicadorDePensada;
+    const vb::Integer caracter = CaracterDelJugador(1);
+    personal& d = Abre();
+    const auto antes = ficheros();
+    ASSERT_TRUE(antes.count(QStringLiteral("VrTes35.ini")));
+    contesta.respuestas = {false};
+    if (acepta) {
+      Conmuta(57);
+      Pulsa(31);
+    } else {
+      // With plays made, a seat switched off asks before a new match; declined, it goes back.
+      NumeroJugada = 5;
+      Pulsa(13);
+    }
+    Sal();
+    ASSERT_FALSE(d.isLoaded());
+    dialogo.reset();
+    if (!acepta) {
+      EXPECT_EQ(Titulos().back(), QStringLiteral("Jugadores Activados"));
+      EXPECT_EQ(ficheros(), antes);
+      continue;
+    }
+    const vb::Boolean indicadorNuevo = IndicadorDePensada;
+    const vb::Integer caracterNuevo = CaracterDelJugador(1);
+    ASSERT_NE(indicadorNuevo, indicador);
+    ASSERT_NE(caracterNuevo, caracter);
+    // A start after a kill.
+    ReiniciaEstado();
+    CarpetaDatos = dir.path() + "/";
+    SaltoLinea = QStringLiteral("\r\n");
+    CargaDatosIniciales();
+    EXPECT_EQ(IndicadorDePensada, indicadorNuevo);
+    EXPECT_EQ(CaracterDelJugador(1), caracterNuevo);
+    EXPECT_EQ(CodigoPartida, kCodigo);
+    EXPECT_TRUE(PartidaEnCurso);
   }
 }
 
