@@ -56,6 +56,8 @@ void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraCon
 void AcabaEsperas() {
   Llama(Hooks.OcultaBotonContinuar);
   MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
+  // Nor is another computer's turn awaited: no turn box is left of it.
+  MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
   EsperaJugadorLocal = vb::False;
   EsperaJugadaRemota = vb::False;
   EsperaEleccionSalida = vb::False;

@@ -221,8 +221,9 @@ void Cola() {
     RecargarPartida = vb::False;
     vb::step([] { AbrePartida(CodigoRestauracion); });
     // The situation before was no match: none is taken up, the rules of the last one stay.
+    // A loop still waiting below is ended first, so nothing of its turn is drawn again.
     if (CodigoPartida == CodigoSinPartida) {
-      vb::step(CierraPartida);
+      EjecutaPartida([] { vb::step(CierraPartida); });
       return;
     }
     EjecutaPartida(ReanudaJuego);

@@ -29,6 +29,7 @@
 #include "botonera.h"
 #include "botonera_state.h"
 #include "codes.h"
+#include "conexion_red.h"
 #include "conexiones.h"
 #include "conexiones_historia.h"
 #include "disposicion_manos.h"
@@ -46,6 +47,7 @@
 #include "puntero_state.h"
 #include "reasoning.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "recursos.h"
 #include "reglas_partida.h"
 #include "settings.h"
@@ -963,6 +965,63 @@ TEST_F(Botonera, VolverALaSituacionSinPartidaNoTomaNingunaPartida) {
   EXPECT_EQ(PartidaEnCurso, vb::False);
   EXPECT_EQ(ManoEnCurso, vb::False);
   EXPECT_EQ(TantosDeLaPartida, 60);
+}
+
+// Back to a restore point of no match from a match loop whose turn has just
+// begun: a Cliente cut off from its Administrador whose user answers
+// "Cancelar" and then "Aceptar", or the bar's reload a dialog asks for. The
+// loop ends there: no wait of it comes after, and neither "Continuar" with
+// the name of the seat in turn nor a turn box is left on the empty table.
+TEST_F(Botonera, VolverASinPartidaNoDejaElBotonNiElTurnoDeLaPartidaQueSeFue) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> vuelve;
+  };
+  const Caso casos[] = {
+      {"Cliente cortado",
+       [this] {
+         JugarEnRed = vb::True;
+         ModoDeJuegoEnRed = 2;
+         ConexionAceptada = vb::True;
+         respuestas = {QStringLiteral("Cancelar"), QStringLiteral("Aceptar")};
+         WSCliente_Close();
+       }},
+      {"recarga de la barra", [] { pulsa(Mesa().Pic_Boton(2)); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CierraPartida();
+    GrabaPartida(CodigoPartida);
+    PartidaHastaElUsuario();
+    // Every turn waits for "Continuar", the computer's as well.
+    PausaEntreJugadas = vb::True;
+    CodigoRestauracion = CodigoSinPartida;
+    HooksBotonera.MuestraPersonal = [] { RecargarPartida = vb::True; };
+    bool vuelto = false;
+    int esperasTras = 0;
+    Hooks.ProcesaEventosPendientes = [&] {
+      platform::doEvents();
+      if (vuelto || !ManoEnCurso || NumeroJugada < 2) return;
+      vuelto = true;
+      c.vuelve();
+    };
+    Hooks.ProcesaEventos = [&] {
+      platform::doEvents();
+      if (!EsperaJugadorLocal) return;
+      if (vuelto) ++esperasTras;
+      EsperaJugadorLocal = vb::False;
+    };
+    pulsa(Mesa().Pic_Boton(1));
+    ASSERT_TRUE(vuelto);
+    EXPECT_EQ(esperasTras, 0);
+    EXPECT_EQ(BuclesDePartida(), 0);
+    EXPECT_EQ(PartidaEnCurso, vb::False);
+    EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+    EXPECT_FALSE(Mesa().Pic_BotContinuar.isVisible());
+    EXPECT_FALSE(Mesa().Pic_TexTurno.isVisible());
+    EXPECT_FALSE(EsperaJugadorLocal);
+    PausaEntreJugadas = vb::False;
+  }
 }
 
 // A new match, or a match taken up again by a dialog's tail, asked for while
