@@ -31,6 +31,7 @@
 #include "player_state.h"
 #include "puntero_state.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -193,7 +194,8 @@ void Salir() {
     RepartiendoManual = vb::False;
     PartidaEnCurso = vb::False;
   }
-  if (!JugarEnRed) vb::step([] { GuardaDatosIniciales(); });
+  // A network match a lost connection left here is not kept as this computer's match.
+  if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosIniciales(); });
   Termina();
 }
 
@@ -359,8 +361,8 @@ void SalidaSinPreguntas() {
     FinDelPrograma();
     return;
   }
-  const bool guarda = !JugarEnRed && !historicoAbierto && !DialogoAbierto && !EsperaEleccionSalida &&
-                      !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
+  const bool guarda = !JugarEnRed && !PartidaRedPerdida && !historicoAbierto && !DialogoAbierto &&
+                      !EsperaEleccionSalida && !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
   if (guarda) vb::step([] { GuardaDatosIniciales(); });
   Termina();
 }
