@@ -10,6 +10,7 @@
 #include "hooks.h"
 #include "kit_state.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "reparto.h"
 #include "reparto_interno.h"
 #include "tiles.h"
@@ -340,7 +341,8 @@ void GuardaTrabajoRed() {
 void GuardaPartidaHastaAqui(bool ConMano) {
   if (JugarEnRed) {
     GuardaTrabajoRed();
-  } else {
+  } else if (!PartidaRedPerdida) {
+    // A network match left behind by a lost connection is not this computer's match.
     Llama(Hooks.GuardaPartidaEnCurso, ConMano ? vb::True : vb::False);
   }
 }

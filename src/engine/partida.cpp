@@ -14,6 +14,7 @@
 #include "player_state.h"
 #include "plays.h"
 #include "puntero_state.h"
+#include "red_state.h"
 #include "reparto.h"
 #include "reparto_interno.h"
 #include "reparto_state.h"
@@ -56,6 +57,8 @@ void MuestraControl(ControlMesa c, vb::Boolean visible) { Llama(Hooks.MuestraCon
 void AcabaEsperas() {
   Llama(Hooks.OcultaBotonContinuar);
   MuestraControl(ControlMesa::Pic_BotoneraTutor, vb::False);
+  // Nor is another computer's turn awaited: no turn box is left of it.
+  MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
   EsperaJugadorLocal = vb::False;
   EsperaJugadaRemota = vb::False;
   EsperaEleccionSalida = vb::False;
@@ -366,6 +369,7 @@ void IniciaPartida() {
     CodigoPartida = platform::ask(Hooks.HallaCodigoPartida, QStringLiteral("000000000000"));
   });
   PartidaEnCurso = vb::True;
+  PartidaRedPerdida = vb::False;
   PartidaImportada = vb::False;
   ModificandoPartida = vb::False;
   CodigoOriginal = CodigoNuevo = QString(12, QLatin1Char(' '));
@@ -401,6 +405,8 @@ void IniciaPartida() {
 void ReanudaJuego() {
   Llama(Hooks.BorraDibujoMesa);
   PartidaEnCurso = vb::True;
+  // Whatever match is taken up is the one played from now on.
+  PartidaRedPerdida = vb::False;
   Llama(Hooks.DibujaDatosPartida);
   GrabadoraEncendida = vb::False;
   if (ManoEnCurso) {

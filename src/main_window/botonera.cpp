@@ -31,6 +31,7 @@
 #include "player_state.h"
 #include "puntero_state.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -193,7 +194,8 @@ void Salir() {
     RepartiendoManual = vb::False;
     PartidaEnCurso = vb::False;
   }
-  if (!JugarEnRed) vb::step([] { GuardaDatosIniciales(); });
+  // A network match a lost connection left here is not kept as this computer's match.
+  if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosIniciales(); });
   Termina();
 }
 
@@ -221,8 +223,9 @@ void Cola() {
     RecargarPartida = vb::False;
     vb::step([] { AbrePartida(CodigoRestauracion); });
     // The situation before was no match: none is taken up, the rules of the last one stay.
+    // A loop still waiting below is ended first, so nothing of its turn is drawn again.
     if (CodigoPartida == CodigoSinPartida) {
-      vb::step(CierraPartida);
+      EjecutaPartida([] { vb::step(CierraPartida); });
       return;
     }
     EjecutaPartida(ReanudaJuego);
@@ -358,8 +361,8 @@ void SalidaSinPreguntas() {
     FinDelPrograma();
     return;
   }
-  const bool guarda = !JugarEnRed && !historicoAbierto && !DialogoAbierto && !EsperaEleccionSalida &&
-                      !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
+  const bool guarda = !JugarEnRed && !PartidaRedPerdida && !historicoAbierto && !DialogoAbierto &&
+                      !EsperaEleccionSalida && !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
   if (guarda) vb::step([] { GuardaDatosIniciales(); });
   Termina();
 }

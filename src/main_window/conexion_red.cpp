@@ -120,11 +120,38 @@ class CajasDeLaConexion {
 void RestauraPartidaAnterior() {
   vb::step([] { AbrePartida(CodigoRestauracion); });
   // The situation before network play was no match: none is taken up, the rules of the last one stay.
+  // A loop still waiting below is ended first, so nothing of its turn is drawn again.
   if (CodigoPartida == CodigoSinPartida) {
-    vb::step(CierraPartida);
+    EjecutaPartida([] { vb::step(CierraPartida); });
     return;
   }
   EjecutaPartida(ReanudaJuego);
+}
+
+// The personalisation dialog, as its button opens it. The press reads the
+// button's pointer, which a state gone since (the choice of the lead) may
+// have left refused: it is brought up to date first.
+void AbrePersonalizacion() {
+  Pic_Boton_MouseMove(2, 0, 0, 0, 0);
+  Pic_Boton_MouseDown(2, 0, 0, 0, 0);
+}
+
+// A lost connection ends network play with a match of it in memory (the
+// set-up has returned): that match is abandoned here, not taken as local.
+void DejaPartidaDeRed() {
+  if (!enConexion) PartidaRedPerdida = vb::True;
+}
+
+// "Aceptar" after a lost connection: the personalisation dialog, where the
+// user connects again. The network match is abandoned first, whatever wait
+// of it was under way (the lead, its choice, a box), so that nothing of it is
+// played on here; during the set-up the dialog waits for the set-up's end.
+void ConectaNuevamente() {
+  if (enConexion) {
+    pendiente = Pendiente::AbrePersonal;
+    return;
+  }
+  EjecutaPartida(AbrePersonalizacion);
 }
 
 // Carries out (or, during the set-up, leaves for its end) what a lost connection asked for.
@@ -141,7 +168,7 @@ void Pide(Pendiente p) {
       EjecutaPartida(IniciaPartida);
       break;
     case Pendiente::AbrePersonal:
-      Pic_Boton_MouseDown(2, 0, 0, 0, 0);
+      AbrePersonalizacion();
       break;
     case Pendiente::Nada:
       break;
@@ -706,13 +733,14 @@ void CierraConexiones() {
 void WSCliente_Close() {
   if (ConexionAceptada) {
     CierraConexiones();
+    DejaPartidaDeRed();
     Caja(QStringLiteral("Juego en red"),
                    QStringLiteral("Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse "
                                   "el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  Cancelar  "
                                   "comenzará una nueva partida en modo local."),
                    5, kBotonesAceptarCancelar, kAyudaRed);
     if (RespuestaMensaje) {
-      Pide(Pendiente::AbrePersonal);
+      ConectaNuevamente();
       return;
     }
     OfreceVolverALocal();
@@ -744,7 +772,8 @@ void WSServidor_Close(vb::Integer Index) {
   }
   if (RespuestaMensaje) {
     CierraConexiones();
-    Pide(Pendiente::AbrePersonal);
+    DejaPartidaDeRed();
+    ConectaNuevamente();
     return;
   }
   ControlDelJuego(Index) = kAutomatico;

@@ -30,6 +30,7 @@
 #include "mesa.h"
 #include "opciones.h"
 #include "personal_reglas.h"
+#include "red_state.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -265,7 +266,8 @@ void personal::Form_Load() {
   PausaEntreJugadasInicial = PausaEntreJugadas;
   PararTambienSiPasaInicial = PararTambienSiPasa;
   MostrarVentanaAnalisisInicial = MostrarVentanaAnalisis;
-  if (!JugarEnRed) {
+  // A network match left by a lost connection is no local match to come back to.
+  if (!JugarEnRed && !PartidaRedPerdida) {
     GrabaPartida(CodigoPartida);
     CodigoRestauracion = CodigoPartida;
   }

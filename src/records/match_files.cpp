@@ -15,6 +15,7 @@
 #include "record_fields.h"
 #include "records_hooks.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "settings_file.h"
 #include "settings_table.h"
 
@@ -311,6 +312,7 @@ void CierraPartida() {
   RegistrosSinGrabar.remove(CodigoPartida);
   CodigoPartida = CodigoSinPartida;
   PartidaEnCurso = vb::False;
+  PartidaRedPerdida = vb::False;
   ManoEnCurso = vb::False;
   NumeroMano = 0;
   NumeroJugada = 0;

@@ -11,6 +11,7 @@ vb::Integer PuestosConectados;
 vb::Integer PuestosRemotos;
 vb::Boolean AtendiendoConexion;
 vb::Boolean DesconexionVoluntaria;
+vb::Boolean PartidaRedPerdida;
 
 void ReiniciaEstadoRed() {
   IdentidadPartida = QString(18, QLatin1Char('9'));
@@ -24,4 +25,5 @@ void ReiniciaEstadoRed() {
   PuestosRemotos = 0;
   AtendiendoConexion = vb::False;
   DesconexionVoluntaria = vb::False;
+  PartidaRedPerdida = vb::False;
 }

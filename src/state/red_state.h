@@ -36,5 +36,11 @@ extern vb::Boolean AtendiendoConexion;
 // Set while the personalisation dialog drops the Clientes of seats taken back
 // from "Remoto": the close of their sockets then asks nothing.
 extern vb::Boolean DesconexionVoluntaria;
+// The match in memory is a network match whose connection was lost here and
+// that network play left behind: it is not this computer's local match, so
+// no save or exit keeps it as one, and the restore point stays the match
+// from before network play. Cleared when another match, or none, is put in
+// memory.
+extern vb::Boolean PartidaRedPerdida;
 
 void ReiniciaEstadoRed();

@@ -29,6 +29,7 @@
 #include "botonera.h"
 #include "botonera_state.h"
 #include "codes.h"
+#include "conexion_red.h"
 #include "conexiones.h"
 #include "conexiones_historia.h"
 #include "disposicion_manos.h"
@@ -36,6 +37,7 @@
 #include "historic.h"
 #include "hooks.h"
 #include "kit_pruebas.h"
+#include "kit_state.h"
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
@@ -47,6 +49,7 @@
 #include "puntero_state.h"
 #include "reasoning.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "recursos.h"
 #include "reparto.h"
 #include "reglas_partida.h"
@@ -567,6 +570,85 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoFinDePartida{"LogoutEnFinalDePartida", "Final de Partida", SIGTERM},
                       CasoFinDePartida{"HupEnGuardarLosDatos", "Guardar los datos de la partida", SIGHUP}),
     [](const ::testing::TestParamInfo<CasoFinDePartida>& i) { return std::string(i.param.nombre); });
+
+// The session's request to end while a box of a lost connection waits for
+// its answer: on a Cliente "Se ha cortado la comunicación con el
+// Administrador" or the "Restaurar situación anterior" after it, on the
+// Administrador "Jugador desconectado". The network match in memory is not
+// kept as this computer's match: the settings still name the local match
+// from before network play, which the next start offers.
+TEST_F(Botonera, UnaPeticionDeLaSesionConUnaCajaDeLaRedPerdidaNoGuardaLaPartidaDeRedComoLocal) {
+  struct Caso {
+    const char* nombre;
+    int modo;  // 1 Administrador, 2 Cliente
+    QString cajaDeLaSenal;
+  };
+  const Caso casos[] = {{"cortado", 2, QStringLiteral("Juego en red")},
+                        {"restaurar", 2, QStringLiteral("Restaurar situación anterior")},
+                        {"jugador desconectado", 1, QStringLiteral("Jugador desconectado")}};
+  const QString codigoRed = QStringLiteral("202612131200");
+  const auto caja = Hooks.MuestraMensaje;
+  const auto pendientes = Hooks.ProcesaEventosPendientes;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (!Mesa().isLoaded()) Mesa().load();
+    MensajesSinRespuesta = vb::False;
+    QFile::remove(CarpetaDatos + codigoRed + ".ddt");
+    // The local match before network play, as its own play left it: its file, the settings naming it.
+    PartidaEnCursoGuardada();
+    GuardaDatosIniciales();
+    ASSERT_TRUE(Ajustes().contains(kCodigo));
+    CodigoRestauracion = kCodigo;
+    // The network match, in memory.
+    CodigoPartida = codigoRed;
+    PartidaEnCurso = ManoEnCurso = vb::True;
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = static_cast<vb::Integer>(c.modo);
+    ConexionAceptada = vb::True;
+    ControlDelJuego(1) = 3;
+    PuestosRemotos = 1;
+    contestador.stop();
+    QObject dueno;
+    QString ajustesAlSalir;
+    bool conCaja = false;
+    HooksBotonera.TerminaPrograma = [&] {
+      ++terminado;
+      ajustesAlSalir = Ajustes();
+      conCaja = cajaEnPantalla() != nullptr;
+      // The process ends here; in the test whatever the answers start stops at its first turn.
+      Hooks.ProcesaEventosPendientes = [] { AbandonaPartida(); };
+      contestador.start(10);
+    };
+    // The boxes before the one the request comes at are answered "Cancelar".
+    Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b,
+                                     vb::Integer a) {
+      if (t != c.cajaDeLaSenal) {
+        RespuestaMensaje = vb::False;
+        return;
+      }
+      QTimer::singleShot(0, &dueno, [] { std::raise(SIGTERM); });
+      QTimer::singleShot(30000, &dueno, [this] { contestador.start(10); });
+      caja(t, m, l, b, a);
+    };
+    terminado = 0;
+    platform::onTerminationRequest(SalidaSinPreguntas);
+    if (c.modo == 1) {
+      WSServidor_Close(1);
+    } else {
+      WSCliente_Close();
+    }
+    platform::onTerminationRequest({});
+    std::signal(SIGTERM, SIG_DFL);
+    Hooks.MuestraMensaje = caja;
+    EXPECT_EQ(terminado, 1);
+    EXPECT_TRUE(conCaja) << "taken up inside the box's wait";
+    EXPECT_TRUE(ajustesAlSalir.contains(kCodigo)) << ajustesAlSalir.toStdString();
+    EXPECT_FALSE(ajustesAlSalir.contains(codigoRed)) << ajustesAlSalir.toStdString();
+    EXPECT_FALSE(QFile::exists(CarpetaDatos + codigoRed + ".ddt"));
+    EXPECT_EQ(CodigoRestauracion, kCodigo);
+    Hooks.ProcesaEventosPendientes = pendientes;
+  }
+}
 
 TEST_F(Botonera, SalidaRechazadaConAviso) {
   struct Caso {
@@ -1093,6 +1175,63 @@ TEST_F(Botonera, VolverALaSituacionSinPartidaNoTomaNingunaPartida) {
   EXPECT_EQ(PartidaEnCurso, vb::False);
   EXPECT_EQ(ManoEnCurso, vb::False);
   EXPECT_EQ(TantosDeLaPartida, 60);
+}
+
+// Back to a restore point of no match from a match loop whose turn has just
+// begun: a Cliente cut off from its Administrador whose user answers
+// "Cancelar" and then "Aceptar", or the bar's reload a dialog asks for. The
+// loop ends there: no wait of it comes after, and neither "Continuar" with
+// the name of the seat in turn nor a turn box is left on the empty table.
+TEST_F(Botonera, VolverASinPartidaNoDejaElBotonNiElTurnoDeLaPartidaQueSeFue) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> vuelve;
+  };
+  const Caso casos[] = {
+      {"Cliente cortado",
+       [this] {
+         JugarEnRed = vb::True;
+         ModoDeJuegoEnRed = 2;
+         ConexionAceptada = vb::True;
+         respuestas = {QStringLiteral("Cancelar"), QStringLiteral("Aceptar")};
+         WSCliente_Close();
+       }},
+      {"recarga de la barra", [] { pulsa(Mesa().Pic_Boton(2)); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CierraPartida();
+    GrabaPartida(CodigoPartida);
+    PartidaHastaElUsuario();
+    // Every turn waits for "Continuar", the computer's as well.
+    PausaEntreJugadas = vb::True;
+    CodigoRestauracion = CodigoSinPartida;
+    HooksBotonera.MuestraPersonal = [] { RecargarPartida = vb::True; };
+    bool vuelto = false;
+    int esperasTras = 0;
+    Hooks.ProcesaEventosPendientes = [&] {
+      platform::doEvents();
+      if (vuelto || !ManoEnCurso || NumeroJugada < 2) return;
+      vuelto = true;
+      c.vuelve();
+    };
+    Hooks.ProcesaEventos = [&] {
+      platform::doEvents();
+      if (!EsperaJugadorLocal) return;
+      if (vuelto) ++esperasTras;
+      EsperaJugadorLocal = vb::False;
+    };
+    pulsa(Mesa().Pic_Boton(1));
+    ASSERT_TRUE(vuelto);
+    EXPECT_EQ(esperasTras, 0);
+    EXPECT_EQ(BuclesDePartida(), 0);
+    EXPECT_EQ(PartidaEnCurso, vb::False);
+    EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+    EXPECT_FALSE(Mesa().Pic_BotContinuar.isVisible());
+    EXPECT_FALSE(Mesa().Pic_TexTurno.isVisible());
+    EXPECT_FALSE(EsperaJugadorLocal);
+    PausaEntreJugadas = vb::False;
+  }
 }
 
 // A new match, or a match taken up again by a dialog's tail, asked for while

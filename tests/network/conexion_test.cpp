@@ -54,6 +54,7 @@
 #include "panel_datos.h"
 #include "partida.h"
 #include "plazo.h"
+#include "plazo_partida.h"
 #include "reasoning.h"
 #include "record_file.h"
 #include "records_state.h"
@@ -805,6 +806,137 @@ TEST_F(Conexion, AClienteThrownOutMidHandIsLostAsOneCutOffAndAskingAgainGetsTheP
   EXPECT_TRUE(otra.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|2|")));
   ASSERT_FALSE(lineas.filter(QStringLiteral("FIN|")).isEmpty());
   Coinciden(otra);
+}
+
+// "Aceptar" in "Jugador desconectado" connects again as the box says, at
+// whatever moment of a hand the loss comes: the network match is abandoned
+// (nothing more of it is played, none of it is saved as this computer's
+// match, no turn box is left) and the personalisation dialog opens once its
+// loop has gone. At the choice of the lead, and just after it, the user had
+// moved the pointer over the dialog's button while that button was refused;
+// the user's next click on the table must not play the match on.
+TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisationAtAnyMomentOfAHand) {
+  enum class Momento { Eleccion, TrasLaSalida, Caja };
+  const struct {
+    const char* nombre;
+    Momento momento;
+  } casos[] = {{"the choice of the lead", Momento::Eleccion},
+               {"just after the lead", Momento::TrasLaSalida},
+               {"a box of the match up", Momento::Caja}};
+  const auto caja = Hooks.MuestraMensaje;
+  const auto senala = Hooks.SenalaJugada;
+  const auto pase = Hooks.SenalaPase;
+  const auto pasaPor = [](QWidget& control) {
+    QWidget* ventana = control.window();
+    const QPointF p(control.mapTo(ventana, control.rect().center()));
+    QCoreApplication::postEvent(ventana->windowHandle(),
+                                new QMouseEvent(QEvent::MouseMove, p, p, ventana->mapToGlobal(p), Qt::NoButton,
+                                                Qt::MouseButtons{}, Qt::NoModifier));
+  };
+  // This computer's user picks its own seat to lead.
+  const auto eligeSur = [this] {
+    ClicEn(Mesa(), QPoint((ManoSurInicio + ManoSurFin) / 2, ManoSurBorde + 10));
+  };
+  int datosCliente = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::ReglasDeRed(10);
+    // "Elegir en cada juego" asks this computer's user for the leader at every hand.
+    TurnoDeSalida = c.momento == Momento::Caja ? 1 : 2;
+    ControlDelJuego(2) = 3;
+    JugarEnRed = vb::True;
+    cajas.clear();
+    lineas.clear();
+    respuestas = {true};  // "Jugador desconectado": Aceptar
+    plan = {{QStringLiteral("Norte"), {}}};
+    Cliente& pepe = Lanza(datosCliente++, "Pepe");
+    bool muerto = false, elegido = false, clic = false;
+    int dialogos = 0, bucles = -1, jugadasTras = 0;
+    QString codigoRed;  // the network match's code when it was lost
+    bool turno = true, continuar = true;
+    const auto perdido = [&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); };
+    const auto mata = [&] {
+      muerto = true;
+      pepe.Mata();
+    };
+    HooksBotonera.MuestraPersonal = [&] {
+      ++dialogos;
+      bucles = BuclesDePartida();
+      turno = Mesa().Pic_TexTurno.isVisible();
+      continuar = Mesa().Pic_BotContinuar.isVisible();
+    };
+    Hooks.SenalaJugada = [&, senala](const Movimiento& m) {
+      if (perdido()) ++jugadasTras;
+      senala(m);
+    };
+    Hooks.SenalaPase = [&, pase] {
+      if (perdido()) ++jugadasTras;
+      platform::fire(pase);
+    };
+    // The loss comes while the box that opens the match waits for its answer.
+    Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+      if (t == QStringLiteral("Jugador desconectado")) codigoRed = CodigoPartida;
+      caja(t, m, l, b, a);
+      if (c.momento != Momento::Caja || muerto || t != QStringLiteral("Comienza la Partida")) return;
+      mata();
+      QElapsedTimer desde;
+      desde.start();
+      while (!perdido() && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    };
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (!EsperaEleccionSalida || c.momento == Momento::Caja) return;
+      if (!elegido) {
+        elegido = true;
+        pasaPor(Mesa().Pic_Boton(2));
+        if (c.momento == Momento::Eleccion) {
+          mata();
+        } else {
+          eligeSur();
+        }
+        return;
+      }
+      // The user's next click, once the loss has been answered.
+      if (muerto && perdido() && !clic) {
+        clic = true;
+        eligeSur();
+      }
+    });
+    vigia.start(20);
+    // Just after the lead: this computer's user holds its first turn, then plays.
+    pulsaContinuar = c.momento == Momento::TrasLaSalida;
+    alEsperar = [&] {
+      if (c.momento != Momento::TrasLaSalida) return;
+      if (!muerto && elegido && NumeroJugada == 1 && JugadorEnTurno == 4 && EsperaJugadorLocal) mata();
+      if (muerto && perdido()) pulsaContinuar = false;
+    };
+    {
+      prueba::PlazoPartida plazo([&] { return std::string(c.nombre); });
+      ConectaYJuega();
+      plazo.Para();
+    }
+    vigia.stop();
+    alEsperar = nullptr;
+    pulsaContinuar = false;
+    ASSERT_TRUE(muerto);
+    ASSERT_EQ(codigoRed.size(), 12) << cajas.join('\n').toStdString();
+    EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens to connect again";
+    EXPECT_EQ(bucles, 0) << "the network match's loop has gone before the dialog";
+    EXPECT_FALSE(turno);
+    EXPECT_FALSE(continuar);
+    EXPECT_EQ(jugadasTras, 0) << "nothing is played on here";
+    EXPECT_TRUE(lineas.filter(QStringLiteral("FIN|")).isEmpty());
+    EXPECT_EQ(JugarEnRed, vb::False);
+    // Not this computer's match: the settings do not name it.
+    QFile ini(CarpetaDatos + QStringLiteral("VrTes35.ini"));
+    const QString ajustes = ini.open(QIODevice::ReadOnly) ? QString::fromLatin1(ini.readAll()) : QString();
+    EXPECT_FALSE(ajustes.contains(codigoRed)) << ajustes.toStdString();
+    // The next round's set-up offers nothing to resume.
+    clientes.clear();
+    QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+    QFile::remove(CarpetaDatos + QStringLiteral("VrTes35.ini"));
+  }
 }
 
 // A peer at the prompt that goes, or that streams without end: either way
