@@ -743,7 +743,8 @@ void WSCliente_Close() {
       ConectaNuevamente();
       return;
     }
-    OfreceVolverALocal();
+    // Cut off while waiting for its seat: no network match was played.
+    OfreceVolverALocal(!antesDeLaPartida);
     return;
   }
   CierraConexiones();

@@ -14,6 +14,7 @@
 #include "record_fields.h"
 #include "records_hooks.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "settings.h"
 #include "settings_table.h"
 #include "table_state.h"
@@ -427,7 +428,8 @@ void GuardaOpcionesAceptadas(bool ConPartida) {
   QString nombrada = EsCodigoFecha(CodigoEnAjustes) ? CodigoEnAjustes : CodigoSinPartida;
   // A deal under way is no state to take a match up from (the exit refuses it too).
   const bool repartiendo = RepartiendoManual || (PartidaEnCurso && !ManoEnCurso && !ManoFinalizada);
-  if (ConPartida && !JugarEnRed && !ModificandoPartida && !repartiendo) {
+  // A network match left in memory by a lost connection is not this computer's match.
+  if (ConPartida && !JugarEnRed && !PartidaRedPerdida && !ModificandoPartida && !repartiendo) {
     // As the exit: the match in progress with its hand as it stands, else
     // the rules for the next match under the code of no match.
     nombrada = PartidaEnCurso ? codigo : CodigoSinPartida;
