@@ -16,7 +16,6 @@ namespace {
 
 constexpr vb::Integer kPase = 9;
 constexpr vb::Integer kRobo = 8;
-constexpr vb::Integer kElegirEnCadaJuego = 2;
 // The notes read for one play never go past this record.
 constexpr int kMaximoNotas = 30;
 
@@ -34,10 +33,10 @@ struct Vista {
 };
 Vista J(int k) { return Vista{Jugadas(k)}; }
 
+// The lead is judged by the rules it was played under: they may have changed since.
 int CodigoJugada1() {
   const Vista j1 = J(1);
-  if (NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != kElegirEnCadaJuego)
-    return cod::PrimeraSeisDobleObligado;
+  if (SalidaObligadaMano) return cod::PrimeraSeisDobleObligado;
   return j1.D() ? cod::PrimeraSalidaDoble : cod::PrimeraSalidaMixta;
 }
 

@@ -61,6 +61,13 @@ void copiaCriteriosFinales(Jugada& r, int c) {
 
 }  // namespace
 
+void AnotaSalidaObligada() {
+  const Jugada& j = Jugadas(1);
+  const vb::Integer impuesta = HallaIndiceFicha(SalidaCaraA, SalidaCaraB);
+  const bool esa = (j.Lado == 1 || j.Lado == 2) && impuesta != 0 && HallaIndiceFicha(j.ValorA, j.ValorB) == impuesta;
+  SalidaObligadaMano = vb::toBool(SalidaImpuestaPorLasReglas() && esa);
+}
+
 void RegistraJugada() {
   const int n = NumeroJugada;
   if (n > Jugadas.ubound()) AmpliaListasJugadas();
@@ -81,6 +88,7 @@ void RegistraJugada() {
   r.Extremos(1) = ExtremosCarro(1);
   r.Extremos(2) = ExtremosCarro(2);
   r.FichasEnMonton = FichasEnMonton;
+  if (n == 1) AnotaSalidaObligada();
 
   if (lado == kRoba) {
     // Doble and NoDoble keep the faces 9, 9 of the turn: a draw reads as a double.
@@ -223,4 +231,7 @@ void RecalculaJugadas() {
       if (i == 1) ExtremosCarro(3 - s) = r.ValorA;
     }
   }
+  // The rules the lead was played under are not on record: those read with the hand stand for them.
+  SalidaObligadaMano = vb::False;
+  if (ultima >= 1) AnotaSalidaObligada();
 }

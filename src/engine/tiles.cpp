@@ -69,6 +69,8 @@ void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Huec
   for (int k = 1; k <= 3; ++k) std::swap(Manos(Jugador, Hueco1, k), Manos(Jugador, Hueco2, k));
 }
 
+bool SalidaImpuestaPorLasReglas() { return NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != 2; }
+
 vb::Boolean EsFichaJugable() { return EsHuecoJugable(JugadorEnTurno, FichaBajoRaton); }
 
 vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco) {
@@ -78,7 +80,7 @@ vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco) {
     const vb::Integer a = Manos(p, h, 1), b = Manos(p, h, 2);
     if (a != ExtremosCarro(1) && a != ExtremosCarro(2) && b != ExtremosCarro(1) && b != ExtremosCarro(2))
       jugable = false;
-  } else if (NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != 2) {
+  } else if (SalidaImpuestaPorLasReglas()) {
     // The first lead of the match is imposed: only that tile may open.
     if (h != BuscaFichaMano(SalidaCaraA, SalidaCaraB, p)) jugable = false;
   }

@@ -59,6 +59,11 @@ vb::Integer HallaPoseedorFicha(vb::Integer A, vb::Integer B);
 vb::Integer BuscaFichaMano(vb::Integer A, vb::Integer B, vb::Integer Jugador);
 void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Hueco2);
 
+// The rules in force impose the lead of the hand in play: the first hand of
+// the match opens with the tile its rule names, unless the leader is chosen
+// in every hand.
+bool SalidaImpuestaPorLasReglas();
+
 // Whether slot FichaBajoRaton of the hand of JugadorEnTurno may be played now.
 vb::Boolean EsFichaJugable();
 // The same for slot Hueco of Jugador's hand at this turn: a tile in hand that

@@ -85,6 +85,10 @@ void DibujaBotonContinuar(vb::Integer Estado) {
   EsperaJugadorLocal = vb::True;
 }
 
+void RotulaBotonContinuar() {
+  if (Mesa().Pic_BotContinuar.visible() && EsperaJugadorLocal) DibujaBotonContinuar(1);
+}
+
 void OcultaBotonContinuar() {
   Mesa().Pic_BotContinuar.setVisible(false);
   EsperaJugadorLocal = vb::False;

@@ -20,6 +20,10 @@ void TextosBotonContinuar(QString& Primera, QString& Segunda);
 // during a hand it does nothing at all.
 void DibujaBotonContinuar(vb::Integer Estado);
 
+// The caption again from the names and controls now in force, when the
+// button shows while the local wait is on; no wait starts.
+void RotulaBotonContinuar();
+
 // Hides the button and ends the local wait.
 void OcultaBotonContinuar();
 

@@ -25,7 +25,9 @@ void centrado(platform::Surface& s, double centro, double y, const QString& text
 }  // namespace
 
 void DibujaTanteo() {
-  CalculaTotales(ManoEnCurso ? vb::Integer(NumeroMano - 1) : NumeroMano);
+  // A hand counts once it is over, also while a resume shows its end again as a hand in play.
+  const bool abierta = ManoEnCurso && !ManoFinalizada;
+  CalculaTotales(abierta ? vb::Integer(NumeroMano - 1) : NumeroMano);
 
   VentanaMesa& mesa = Mesa();
   platform::Surface& s = mesa.Pic_Boton(6).surface();

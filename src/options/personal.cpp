@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ayuda.h"
+#include "boton_continuar.h"
 #include "botonera.h"
 #include "botonera_state.h"
 #include "botones_dialogo.h"
@@ -856,6 +857,8 @@ void personal::Pic_BotSalir_MouseDown() {
   // 9, 10, 11.
   if (NumeroJugadores != 4) ModoDeJuego = 2;
   for (int p = 1; p <= 4; ++p) NombresJugadores(p) = NombresJugadores(p).trimmed();
+  // The button waiting for the user names the seat in turn: a new name shows at once.
+  RotulaBotonContinuar();
   if (EsperaConexiones) Mesa().surface().clear();
   // 12. The Clientes learn what changed.
   if (EsAdministrador() && !ComenzarNuevaPartida) {

@@ -56,6 +56,7 @@ void GuardaMano(Respaldo& r) {
   r.Guarda(DadoMano);
   r.Guarda(SalidaCaraA);
   r.Guarda(SalidaCaraB);
+  r.Guarda(SalidaObligadaMano);
   r.Guarda(FinalMano);
   r.Guarda(Manos);
   r.Guarda(Monton);

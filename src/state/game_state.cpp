@@ -56,6 +56,7 @@ vb::Integer SalidaPrimeraMano;
 vb::Integer JugadorEnTurno;
 vb::Integer SalidaCaraA;
 vb::Integer SalidaCaraB;
+vb::Boolean SalidaObligadaMano;
 vb::Integer DadoMano;
 vb::Integer GanadorMano;
 vb::Integer ParejaGanadoraMano;
@@ -212,6 +213,7 @@ void ReiniciaEstado() {
   JugadorEnTurno = 0;
   SalidaCaraA = 0;
   SalidaCaraB = 0;
+  SalidaObligadaMano = vb::False;
   DadoMano = 0;
   GanadorMano = 0;
   ParejaGanadoraMano = 0;

@@ -76,6 +76,10 @@ extern vb::Integer SalidaPrimeraMano;
 extern vb::Integer JugadorEnTurno;
 extern vb::Integer SalidaCaraA;
 extern vb::Integer SalidaCaraB;
+// Play 1 of the hand was the lead the first-hand rule imposes, under the rules
+// in force when it was played: the tutor explains it so after a change of the
+// rules. A hand read from a file takes it from the rules it is read under.
+extern vb::Boolean SalidaObligadaMano;
 extern vb::Integer DadoMano;
 extern vb::Integer GanadorMano;
 extern vb::Integer ParejaGanadoraMano;

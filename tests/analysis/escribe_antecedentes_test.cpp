@@ -8,6 +8,7 @@
 
 #include "escribe_antecedentes.h"
 #include "mesa_tutor.h"
+#include "plays.h"
 #include "texto_analisis.h"
 
 namespace {
@@ -157,6 +158,8 @@ TEST(CodigosJugada, EveryLeafOfThePlayTwoToFourTreesGetsItsOneCode) {
   }
 }
 
+// The lead is judged by the rules it was played under: "Turno de salida"
+// changed later in the hand changes nothing.
 TEST(CodigosJugada, TheLeadOfTheFirstHandIsTheDoubleSixUnlessTheLeaderIsChosenEveryHand) {
   struct Caso {
     int mano, primera, turno, a, b, codigo;
@@ -171,8 +174,23 @@ TEST(CodigosJugada, TheLeadOfTheFirstHandIsTheDoubleSixUnlessTheLeaderIsChosenEv
     NumeroMano = static_cast<vb::Integer>(c.mano);
     PrimeraManoDeLaPartida = static_cast<vb::Integer>(c.primera);
     TurnoDeSalida = static_cast<vb::Integer>(c.turno);
+    SalidaCaraA = SalidaCaraB = 6;
+    AnotaSalidaObligada();  // as recording the lead notes it
     EXPECT_EQ(Codigos(1), std::vector<int>{c.codigo});
+    TurnoDeSalida = c.turno == 2 ? vb::Integer{1} : vb::Integer{2};
+    EXPECT_EQ(Codigos(1), std::vector<int>{c.codigo}) << "after the rule changed";
   }
+  // The text itself: the forced lead told as forced under "Elegir en cada juego".
+  Mano(6, 6, {{1, 1}});
+  NumeroMano = 1;
+  PrimeraManoDeLaPartida = 1;
+  TurnoDeSalida = 1;
+  SalidaCaraA = SalidaCaraB = 6;
+  AnotaSalidaObligada();
+  TurnoDeSalida = 2;
+  EscribeAntecedentes();
+  EXPECT_TRUE(TextoAnalisis.contains(U("primera mano de la partida"), Qt::CaseInsensitive))
+      << TextoAnalisis.toStdString();
 }
 
 TEST(CodigosJugada, APassGetsOnlyItsCodeAndAPlayTwoToFourWithoutAChoiceOnly299) {

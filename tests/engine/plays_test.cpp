@@ -480,4 +480,43 @@ TEST_F(PlaysTest, RecalculationRebuildsWhatLivePlayLeft) {
   EXPECT_EQ(Jugadas(1).Extremos(2), 0);
 }
 
+// Recording the lead notes whether the rules in force imposed it, and a change
+// of the rules later in the hand leaves the note alone. A hand read back, whose
+// record keeps no rules, takes the note from those it is read under; a lead of
+// another tile was never imposed.
+TEST(SalidaObligada, NotedWhenTheLeadIsRecordedUnderTheRulesThenInForce) {
+  struct Caso {
+    const char* nombre;
+    int mano, primera, turno;
+    int A, B;  // the lead
+    bool anotada, leida;
+  };
+  const Caso casos[] = {
+      {"the first hand opens with the double six", 1, 1, 1, 6, 6, true, false},
+      {"the leader chosen in every hand", 1, 1, 2, 6, 6, false, true},
+      {"a later hand", 2, 1, 1, 6, 6, false, false},
+      {"the first leader drawn by lot", 1, 2, 1, 6, 6, false, false},
+      {"another tile than the one named", 1, 1, 2, 6, 5, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Reparte({1, 2, 3, 4}, 7);  // seat 4 holds 6-0 .. 6-6
+    NumeroMano = static_cast<vb::Integer>(c.mano);
+    PrimeraManoDeLaPartida = static_cast<vb::Integer>(c.primera);
+    TurnoDeSalida = static_cast<vb::Integer>(c.turno);
+    SalidaCaraA = SalidaCaraB = 6;
+    Juega(4, c.A, c.B, 1);
+    EXPECT_EQ(SalidaObligadaMano != 0, c.anotada);
+    // "Turno de salida" changed after the lead.
+    TurnoDeSalida = c.turno == 2 ? vb::Integer{1} : vb::Integer{2};
+    Pasa(1);
+    EXPECT_EQ(SalidaObligadaMano != 0, c.anotada);
+    // Read back as a hand under way, under the rules as they now stand.
+    NumeroJugada = 3;
+    RecalculaJugadas();
+    EXPECT_EQ(SalidaObligadaMano != 0, c.leida) << "read back";
+  }
+  ReiniciaEstado();
+}
+
 }  // namespace

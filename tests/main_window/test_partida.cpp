@@ -43,10 +43,13 @@
 #include "records_state.h"
 #include "muestra_jugada.h"
 #include "reasoning.h"
+#include "refresca_mesa.h"
 #include "reglas_partida.h"
 #include "reparto.h"
 #include "settings.h"
+#include "tanteo.h"
 #include "tiles.h"
+#include "totals.h"
 
 namespace {
 
@@ -281,6 +284,75 @@ TEST_F(Partida, ALaterTurnOfTheSeatPlayedByHandShowsTheOptionsAndTheConclusions)
   static const QRegularExpression cabecera(QStringLiteral("\\r\\n\\r\\n\\[[0-6]/[0-6]\\]: "));
   EXPECT_EQ(seccion.count(cabecera), candidatos) << seccion.toStdString();
   EXPECT_EQ(InicioOpciones, opciones - 30) << "the jump lands on the line break before the rule";
+}
+
+// A match stopped at a hand's end while "Continuar" waits, and taken up again
+// from its file as a start does: every drawing of the score box counts that
+// hand, from the first one on.
+TEST_F(Partida, AMatchTakenUpAtAHandsEndShowsItsScoreFromTheFirstDrawing) {
+  PoneReglas({1, 4, 1, 1, 1, 100});
+  const platform::Surface& cara = Mesa().Pic_Boton(6).surface();
+  const auto foto = [&cara] {
+    std::vector<platform::Color> v;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x) v.push_back(cara.point(x, y));
+    return v;
+  };
+  QString codigo;
+  std::vector<platform::Color> esperada;
+  std::pair<int, int> tanteo;
+  // Stopped at the end of the first hand that changes the score, as its end shows it.
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    bool cambia = false;
+    if (ManoFinalizada && !ManoEnCurso) {
+      CalculaTotales(static_cast<vb::Integer>(NumeroMano - 1));
+      const std::pair<int, int> antes{Tanteo(1), Tanteo(2)};
+      CalculaTotales(NumeroMano);
+      cambia = antes != std::pair<int, int>{Tanteo(1), Tanteo(2)};
+    }
+    if (cambia) {
+      codigo = CodigoPartida;
+      esperada = foto();
+      tanteo = {Tanteo(1), Tanteo(2)};
+      PartidaEnCurso = vb::False;
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&Mesa(), &e);
+  };
+  IniciaPartida();
+  ASSERT_FALSE(codigo.isEmpty()) << "no hand changed the score";
+
+  ReiniciaEstado();
+  Preparado();
+  std::vector<std::pair<int, int>> vistos;
+  int distintas = 0;
+  const auto mira = [&] {
+    vistos.push_back({Tanteo(1), Tanteo(2)});
+    if (foto() != esperada) ++distintas;
+  };
+  Hooks.RefrescaMesa = [&] {
+    RefrescaMesa();
+    mira();
+  };
+  Hooks.DibujaTanteo = [&] {
+    DibujaTanteo();
+    mira();
+  };
+  Hooks.ProcesaEventos = [] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  ASSERT_TRUE(AbrePartida(codigo));
+  ReanudaJuego();
+  ASSERT_GE(vistos.size(), 2u) << "the table and the hand's end";
+  for (const auto& v : vistos) EXPECT_EQ(v, tanteo);
+  EXPECT_EQ(distintas, 0);
 }
 
 // The processor time the whole process has used, in microseconds.

@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "boton_continuar.h"
 #include "botonera.h"
 #include "botonera_state.h"
 #include "codes.h"
@@ -374,6 +375,36 @@ TEST_F(Personal, LosNombresSeEscribenConMayusculasYElCursorSeQueda) {
   EXPECT_EQ(t.selStart(), 2);
   prueba::Teclea(d, QStringLiteral("abcdef"));
   EXPECT_EQ(t.text().size(), 9);
+}
+
+// A seat renamed while "Continuar" waits for the user: the button names it
+// as soon as the dialog is left, and the wait goes on.
+TEST_F(Personal, ElBotonContinuarMuestraElNombreNuevoAlSalir) {
+  PartidaEnCurso = ManoEnCurso = vb::True;
+  NumeroJugada = UltimaJugada = 5;
+  JugadorEnTurno = 4;
+  DibujaBotonContinuar(1);  // "Jugador4 automático"
+  const platform::Surface& cara = Mesa().Pic_BotContinuar.surface();
+  platform::Surface antes(86, 36);
+  platform::bitBlt(antes, 0, 0, 86, 36, cara, 0, 0, platform::RasterOp::SrcCopy);
+
+  personal& d = Abre();
+  platform::TextBox& t = d.Txt_Nombre(4);
+  t.setFocus();
+  ASSERT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+  t.setText(QString());
+  prueba::Teclea(d, QStringLiteral("Marta"));
+  Sal();
+  ASSERT_FALSE(d.isLoaded());
+  EXPECT_TRUE(EsperaJugadorLocal);
+  EXPECT_TRUE(Mesa().Pic_BotContinuar.isVisible());
+  platform::Surface tras(86, 36);
+  platform::bitBlt(tras, 0, 0, 86, 36, cara, 0, 0, platform::RasterOp::SrcCopy);
+  EXPECT_GT(prueba::Diferencias(tras, antes, QRect(0, 0, 86, 36)), 0) << "the caption changed";
+  // What the button shows for the new name, drawn afresh.
+  DibujaBotonContinuar(1);
+  EXPECT_EQ(prueba::Diferencias(tras, cara, QRect(0, 0, 86, 36)), 0);
+  OcultaBotonContinuar();
 }
 
 TEST_F(Personal, LaDireccionLocalSeEtiqueta) {
