@@ -47,6 +47,7 @@
 #include "layout_state.h"
 #include "codes.h"
 #include "match_files.h"
+#include "settings_file.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
@@ -864,6 +865,8 @@ TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisatio
       bucles = BuclesDePartida();
       turno = Mesa().Pic_TexTurno.isVisible();
       continuar = Mesa().Pic_BotContinuar.isVisible();
+      // Options accepted there keep the options, never the lost match.
+      GuardaOpcionesAceptadas(true);
     };
     Hooks.SenalaJugada = [&, senala](const Movimiento& m) {
       if (perdido()) ++jugadasTras;
@@ -932,6 +935,7 @@ TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisatio
     QFile ini(CarpetaDatos + QStringLiteral("VrTes35.ini"));
     const QString ajustes = ini.open(QIODevice::ReadOnly) ? QString::fromLatin1(ini.readAll()) : QString();
     EXPECT_FALSE(ajustes.contains(codigoRed)) << ajustes.toStdString();
+    EXPECT_FALSE(QFile::exists(CarpetaDatos + codigoRed + QStringLiteral(".ddt")));
     // The next round's set-up offers nothing to resume.
     clientes.clear();
     QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
