@@ -1383,6 +1383,38 @@ TEST_F(Conexion, AClienteWaitingForItsSeatSaysItWaitsForTheAdministrador) {
   EXPECT_EQ(ConexionAceptada, vb::False);
 }
 
+// Cut off after its seat and before the match began, a Cliente is offered
+// its situation from before as local play: it never played on the network.
+TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
+  usuario.stop();
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  QTcpServer administrador;
+  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  QTcpSocket* cliente = nullptr;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    cliente = administrador.nextPendingConnection();
+    // The seat Norte; its identity read, the Administrador goes.
+    cliente->write("VRT35032");
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
+      cliente->readAll();
+      cliente->disconnectFromHost();
+    });
+  });
+  respuestas = {false, false};  // "Se ha cortado…": Cancelar; then a new local match
+  Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };
+  QTimer plazo;
+  plazo.setSingleShot(true);
+  QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
+  plazo.start(prueba::kPlazoMs);
+  ConectaJuegoRed();
+  plazo.stop();
+  ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|Se  ha  cortado"))) << cajas[0].toStdString();
+  EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|Jugará en modo local.")))
+      << cajas[1].toStdString();
+}
+
 // A Cliente's set-up takes its seat, then the start signal, from an
 // Administrador that sends something else before each: what comes first is
 // dropped and the wait goes on to the message it waits for.
