@@ -400,6 +400,15 @@ class Conexion : public ::testing::Test {
     QObject::connect(&usuario, &QTimer::timeout, [this] { Mira(); });
     usuario.start(20);
   }
+  // This computer as a Cliente, nobody at the prompt, of an Administrador
+  // the test plays on loopback.
+  void ComoClienteDe(QTcpServer& administrador) {
+    usuario.stop();
+    ModoDeJuegoEnRed = 2;
+    IPAdministrador = QStringLiteral("127.0.0.1");
+    ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  }
+
   void TearDown() override {
     usuario.stop();
     clientes.clear();
@@ -1351,11 +1360,9 @@ TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesT
 // A Cliente connected and not yet given a seat says on its progress panel
 // what it waits for.
 TEST_F(Conexion, AClienteWaitingForItsSeatSaysItWaitsForTheAdministrador) {
-  usuario.stop();
-  ModoDeJuegoEnRed = 2;
-  IPAdministrador = QStringLiteral("127.0.0.1");
   QTcpServer administrador;
-  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
   bool conectado = false;
   QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] { conectado = true; });
   QString titulo, texto;
@@ -1386,11 +1393,9 @@ TEST_F(Conexion, AClienteWaitingForItsSeatSaysItWaitsForTheAdministrador) {
 // Cut off after its seat and before the match began, a Cliente is offered
 // its situation from before as local play: it never played on the network.
 TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
-  usuario.stop();
-  ModoDeJuegoEnRed = 2;
-  IPAdministrador = QStringLiteral("127.0.0.1");
   QTcpServer administrador;
-  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
   QTcpSocket* cliente = nullptr;
   QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
     cliente = administrador.nextPendingConnection();
@@ -1419,11 +1424,9 @@ TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
 // Administrador that sends something else before each: what comes first is
 // dropped and the wait goes on to the message it waits for.
 TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
-  usuario.stop();
-  ModoDeJuegoEnRed = 2;
-  IPAdministrador = QStringLiteral("127.0.0.1");
   QTcpServer administrador;
-  ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
   QTcpSocket* cliente = nullptr;
   QByteArray identidad;
   QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
