@@ -409,6 +409,15 @@ class Conexion : public ::testing::Test {
     ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
   }
 
+  // The set-up, with a deadline: a stuck wait fails the test rather than hanging it.
+  static void ConectaConPlazo() {
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });
+    plazo.start(prueba::kPlazoMs);
+    ConectaJuegoRed();
+  }
+
   void TearDown() override {
     usuario.stop();
     clientes.clear();
@@ -1276,12 +1285,7 @@ TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatc
     // "Cancelar" in each box of two buttons but "Restaurar situación anterior".
     respuestas = {false, true};
     ClienteDesnudo cliente(c.identidad);
-    QTimer plazo;
-    plazo.setSingleShot(true);
-    QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
-    plazo.start(prueba::kPlazoMs);
-    ConectaJuegoRed();
-    plazo.stop();
+    ConectaConPlazo();
     ASSERT_TRUE(cliente.enviada);
     if (*c.motivo == '\0') {
       EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
@@ -1408,12 +1412,7 @@ TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
   });
   respuestas = {false, false};  // "Se ha cortado…": Cancelar; then a new local match
   Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };
-  QTimer plazo;
-  plazo.setSingleShot(true);
-  QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
-  plazo.start(prueba::kPlazoMs);
-  ConectaJuegoRed();
-  plazo.stop();
+  ConectaConPlazo();
   ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
   EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|Se  ha  cortado"))) << cajas[0].toStdString();
   EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|Jugará en modo local.")))
@@ -1439,12 +1438,7 @@ TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
       if (identidad.size() == 7 + 18) cliente->write("VRT350601532VRT35033VRT35021");
     });
   });
-  QTimer plazo;
-  plazo.setSingleShot(true);
-  QObject::connect(&plazo, &QTimer::timeout, [] { CierraConexiones(); });  // a stuck wait fails, not hangs
-  plazo.start(prueba::kPlazoMs);
-  ConectaJuegoRed();
-  plazo.stop();
+  ConectaConPlazo();
   EXPECT_EQ(JugarEnRed, vb::True);
   EXPECT_EQ(ConexionAceptada, vb::True);
   EXPECT_EQ(GiroPuestos, 2);
