@@ -329,9 +329,14 @@ bool SigueTrasLaMano() {
 
 void CierraPartidaYTrabajoRed() {
   Llama(Hooks.CierraPartida);
-  Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
-  // The settings stop naming the match that has ended.
-  if (!JugarEnRed) Llama(Hooks.GuardaPartidaEnCurso, vb::False);
+  if (JugarEnRed) {
+    Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
+  } else {
+    // The settings stop naming the match that has ended. The work file of an
+    // unfinished network match, which the set-up may have kept, is not this
+    // match's to delete.
+    Llama(Hooks.GuardaPartidaEnCurso, vb::False);
+  }
 }
 
 void GuardaTrabajoRed() {

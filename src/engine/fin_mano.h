@@ -16,8 +16,9 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false);
 // saved hand, deals the next hand (true) or ends the match (false).
 bool SigueSinRegistroDeMano();
 
-// What the loop does when it finds no match under way: closes the match,
-// deletes the network work file and has the settings name no match.
+// What the loop does when it finds no match under way: closes the match and,
+// in network play, deletes the network work file, else has the settings name
+// no match.
 void CierraPartidaYTrabajoRed();
 
 // In a network match, the state as it stands to the work file

@@ -334,17 +334,18 @@ TEST_F(FinDePartida, BorrarDeletesThroughTheRecordsAndTheEngineTouchesNoFile) {
   }
   EXPECT_FALSE(FinDeMano(false));
   EXPECT_FALSE(Texto(QStringLiteral("Guardar los datos de la partida")).isEmpty());
-  EXPECT_EQ(borradas, (QStringList{"200808141530", "888888888888"}));
+  // The work file of an unfinished network match is not a local match's to delete.
+  EXPECT_EQ(borradas, QStringList{"200808141530"});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 
-  // Kept: only the network work file goes.
+  // Kept: nothing goes.
   Reparte({1, 2, 3, 4}, 7);
   SetUp();
   borradas.clear();
   guardar = true;
   TantosDeLaPartida = 100;
   EXPECT_FALSE(FinDeMano(false));
-  EXPECT_EQ(borradas, QStringList{"888888888888"});
+  EXPECT_TRUE(borradas.isEmpty()) << borradas.join(' ').toStdString();
 }
 
 // The end is kept as soon as the match is decided, before its boxes, so that
@@ -382,6 +383,8 @@ TEST_F(FinDePartida, TheEndIsKeptBeforeTheBoxes) {
     ASSERT_GE(traza.size(), 4);
     EXPECT_EQ(traza.mid(0, 4), (QStringList{"graba 200808141530 terminada pareja 2", segunda, "Final de Partida",
                                             "Guardar los datos de la partida"}));
+    // A local match leaves alone the work file of an unfinished network match.
+    EXPECT_EQ(traza.contains(QStringLiteral("borra 888888888888")), red) << traza.join('\n').toStdString();
   }
   JugarEnRed = vb::False;
 }
