@@ -124,6 +124,17 @@ QString Totales(const std::array<vb::Integer, 5>& t) {
 // once the hand is over, the play that ended it.
 int UltimaRegistrada() { return ManoFinalizada ? NumeroJugada : NumeroJugada - 1; }
 
+// The plays the hand has recorded so far, passes and draws included: seat,
+// faces and end of each.
+QString JugadasMano() {
+  QString r;
+  for (int n = 1; n <= UltimaRegistrada(); ++n) {
+    const Jugada& j = Jugadas(static_cast<vb::Integer>(n));
+    r += QStringLiteral(" %1:%2%3/%4").arg(j.Jugador).arg(j.ValorA).arg(j.ValorB).arg(j.Lado);
+  }
+  return r;
+}
+
 // The clicks and arrows of the hand in progress against the plays it recorded:
 // each clicked tile was played by seat 4 at that play, on the end its arrow chose.
 std::vector<std::string> JugadasFalsas(const UsuarioRaton& u) {
@@ -186,6 +197,7 @@ class Informe {
     Linea(QStringLiteral("sonido"), QString::number(Sonido));
     Linea(QStringLiteral("foto"), FotoMano());
     Linea(QStringLiteral("reparto"), RepartoMano());
+    Linea(QStringLiteral("jugadas"), JugadasMano());
     Linea(QStringLiteral("tanteo"), Totales({0, Tanteo(1), Tanteo(2), Tanteo(3), Tanteo(4)}));
   }
 
@@ -213,12 +225,10 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // Run "juega-entre-cierra": the same, leaving by the desktop's close request.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
-// Run "retoma-mata": started again, the hand is played on; at the user's
-// first turn of the next hand the process is killed, as a power cut would.
 // Run "retoma-teclas": the same, but at his first turn he types a letter on
 // the table, which presses "Continuar", and leaves at the next one.
-// Run "juega-primera-mata": a new match; once its first play has been made,
-// the process is killed (SIGKILL).
+// Run "juega-primera-mata": a new match; a few plays into its first hand (the
+// sixth play's turn, a wait of the user's), the process is killed (SIGKILL).
 // Run "retoma-fin-mata": started again, the hand is played on; at its end,
 // before "Continuar", the process is killed (SIGKILL).
 // Run "retoma-termina": started again, the hand's end is shown and the next
@@ -231,7 +241,6 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   bool continuarEnTurno = false;
   const bool juega = Paso.startsWith(QStringLiteral("juega"));
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
-  const bool mata = Paso == QStringLiteral("retoma-mata");
   const bool mataTrasPrimera = Paso == QStringLiteral("juega-primera-mata");
   const bool mataEnFin = Paso == QStringLiteral("retoma-fin-mata");
   const bool termina = Paso == QStringLiteral("retoma-termina");
@@ -261,9 +270,11 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
       // Where the start took the match up.
       informe.Linea(QStringLiteral("inicio"), FotoMano());
       informe.Linea(QStringLiteral("reparto_inicio"), RepartoMano());
+      informe.Linea(QStringLiteral("jugadas_inicio"), JugadasMano());
+      informe.Linea(QStringLiteral("tanteo_inicio"), Totales({0, Tanteo(1), Tanteo(2), Tanteo(3), Tanteo(4)}));
     }
     if (mataTrasPrimera || mataEnFin) {
-      const bool ahora = mataEnFin ? ManoFinalizada && !ManoEnCurso : ManoEnCurso && NumeroJugada >= 2;
+      const bool ahora = mataEnFin ? ManoFinalizada && !ManoEnCurso : ManoEnCurso && NumeroJugada >= 6;
       if (!ahora) return false;
       informe.Todo(u);
       informe.Linea(QStringLiteral("totales"), Totales(TotalesHastaMano(NumeroMano)));
@@ -276,11 +287,6 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
         ::kill(::getpid(), SIGTERM);
       }
       return terminando;
-    }
-    if (mata) {
-      if (!TurnoDelUsuario() || NumeroMano == primeraMano) return false;
-      informe.Todo(u);
-      std::_Exit(9);
     }
     if (entre) return !saliendo && ManoFinalizada && !ManoEnCurso && sale(u);
     if (saliendo || !TurnoDelUsuario()) return false;
@@ -523,11 +529,11 @@ TEST_F(JuegoUsuario, AMatchLeftBetweenTwoHandsOrWithADamagedHandIsTakenUpAtTheNe
   const int n = juega.Uno(QStringLiteral("foto")).section(QLatin1Char(' '), 2, 2).toInt();
   ASSERT_GE(n, 1);
   CopiaInstalacion(entre.path(), danadaEnCurso.path());
-  // Killed at the user's first turn of hand n + 1: the file holds hand n ended.
-  const Hijo mata = Corre(QStringLiteral("retoma-mata"), entre.path());
+  // Killed at the end of hand n, before "Continuar": the file holds hand n ended.
+  const Hijo mata = Corre(QStringLiteral("retoma-fin-mata"), entre.path());
   ASSERT_TRUE(mata.terminado);
-  ASSERT_EQ(mata.codigo, 9);
-  ASSERT_TRUE(mata.Uno(QStringLiteral("foto")).contains(QStringLiteral(" mano %1 ").arg(n + 1)));
+  ASSERT_EQ(mata.codigo, -1) << "killed";
+  ASSERT_TRUE(mata.Uno(QStringLiteral("foto")).contains(QStringLiteral(" mano %1 ").arg(n)));
   CopiaInstalacion(entre.path(), danadaTerminada.path());
   DanaMano(danadaTerminada.path() + "/Datos/", codigo, n);
   DanaMano(danadaEnCurso.path() + "/Datos/", codigo, n);
@@ -650,8 +656,8 @@ TEST_F(JuegoUsuario, AfterTheResumeAtStartAKeyOnTheTablePressesContinuar) {
 }
 
 // Ended without the exit, the match is offered at the next start as the last
-// save left it: killed after the first play of a new match, it goes on with
-// the same deal; killed at a hand's end before "Continuar", that end is shown
+// save left it: killed a few plays into a new match, it goes on at that very
+// play, the plays before it kept once; killed at a hand's end before "Continuar", that end is shown
 // again and counted once; ended by the session (SIGTERM) at a turn, it is
 // saved as the exit saves it, nothing asked, and goes on at that very turn.
 TEST_F(JuegoUsuario, AMatchEndedByAKillOrByTheSessionIsOfferedAtTheNextStartWhereItWasLeft) {
@@ -672,6 +678,10 @@ TEST_F(JuegoUsuario, AMatchEndedByAKillOrByTheSessionIsOfferedAtTheNextStartWher
   EXPECT_TRUE(fin.Uno(QStringLiteral("inicio")).startsWith(codigo + QStringLiteral(" mano 1 ")))
       << fin.Uno(QStringLiteral("inicio")).toStdString();
   EXPECT_EQ(fin.Uno(QStringLiteral("reparto_inicio")), primera.Uno(QStringLiteral("reparto"))) << "the same deal";
+  // At the very play it was killed at, every play before it kept once.
+  EXPECT_EQ(fin.Uno(QStringLiteral("inicio")).toStdString(), primera.Uno(QStringLiteral("foto")).toStdString());
+  EXPECT_EQ(fin.Uno(QStringLiteral("jugadas_inicio")).toStdString(),
+            primera.Uno(QStringLiteral("jugadas")).toStdString());
   ASSERT_TRUE(fin.Uno(QStringLiteral("foto")).startsWith(codigo + QStringLiteral(" mano 1 ")));
   const QString totales = fin.Uno(QStringLiteral("totales"));
   ASSERT_FALSE(totales.isEmpty());
