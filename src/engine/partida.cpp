@@ -214,7 +214,7 @@ void EnviaJugada(const Movimiento& M) {
 // loses at most the play being written. Under the recorder the position is
 // the one shown, not the match's, which its file already holds.
 void GuardaJugadaHecha() {
-  if (!GrabadoraEncendida) GuardaPartidaHastaAqui(true);
+  if (JugarEnRed || !GrabadoraEncendida) GuardaPartidaHastaAqui(true);
 }
 
 enum class Paso { Turno, FinMano, FinManoMostrada, RamaGrabadora, Retorna };
