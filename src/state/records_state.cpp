@@ -8,6 +8,7 @@ vb::Integer GiroPuestos;
 QString CarpetaDatos;
 vb::Boolean DatosSinEscritura;
 vb::Boolean DiscoLlenoAvisado;
+QString FalloAvisado;
 QString CodigoEnAjustes;
 
 void ReiniciaEstadoRegistros() {
@@ -19,5 +20,6 @@ void ReiniciaEstadoRegistros() {
   CarpetaDatos.clear();
   DatosSinEscritura = vb::False;
   DiscoLlenoAvisado = vb::False;
+  FalloAvisado.clear();
   CodigoEnAjustes.clear();
 }
