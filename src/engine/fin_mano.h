@@ -27,8 +27,10 @@ void CierraPartidaYTrabajoRed();
 // point the match resumes at alike everywhere.
 void GuardaTrabajoRed();
 
-// At each turn (ConMano false) and once a hand is counted (true): in a
-// network match the work file above; otherwise the match file and the
-// settings, so that a session ended by a kill, a power cut or a logout
-// offers the match at the next start (Hooks.GuardaPartidaEnCurso).
+// At each turn, after each draw and once a hand is counted: in a network
+// match the work file above; otherwise the match file with its hand as it
+// stands (ConMano) and the settings, so that a session ended by a kill, a
+// power cut or a logout offers the match at the next start at its last play
+// (Hooks.GuardaPartidaEnCurso). ConMano false writes only the settings of a
+// match that has begun or changed, with its file.
 void GuardaPartidaHastaAqui(bool ConMano);

@@ -212,6 +212,14 @@ void EnviaJugada(const Movimiento& M) {
   }
 }
 
+// The match as it stands at a turn, the play before it laid: the state the
+// exit writes and the start takes up at this turn, so a kill or a power cut
+// loses at most the play being written. Under the recorder the position is
+// the one shown, not the match's, which its file already holds.
+void GuardaJugadaHecha() {
+  if (JugarEnRed || !GrabadoraEncendida) GuardaPartidaHastaAqui(true);
+}
+
 enum class Paso { Turno, FinMano, FinManoMostrada, RamaGrabadora, Retorna };
 
 Paso UnTurno() {
@@ -235,7 +243,7 @@ Paso UnTurno() {
   }
   vb::step([] { AvanzaTurno(); });
   MovimientoElegido = Movimiento{JugadorEnTurno};
-  GuardaPartidaHastaAqui(false);
+  GuardaJugadaHecha();
   ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;
@@ -255,6 +263,8 @@ Paso UnTurno() {
     Llama(Hooks.DibujaGrabadora);
     Llama(Hooks.AnalizaJugada);
     NumeroJugada = vb::fit16(NumeroJugada + 1);
+    // The tile drawn is kept as the play it is; the seat keeps the turn.
+    if (!JugarEnRed) GuardaJugadaHecha();
   }
 
   AnalisisPrevio = vb::False;

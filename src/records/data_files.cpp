@@ -185,6 +185,7 @@ int GrabaFicheroDatos(const QString& Nombre, const QByteArray& Contenido, Reempl
     ::close(carpeta);
   }
   DiscoLlenoAvisado = vb::False;
+  FalloAvisado.clear();
   // Other spellings of the name, and hidden files a killed writer left behind.
   const QString prefijoTemporal = QLatin1Char('.') + Nombre + QLatin1Char('.');
   for (const QString& otra : Entradas()) {
@@ -223,6 +224,10 @@ void BorraTemporalesAbandonados() {
 void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto, int Lineas) {
   if (DatosSinEscritura) return;
   if (Error != kErrorDiscoLleno) {
+    // The save at every play fails the same way until something changes.
+    const QString fallo = Titulo + QLatin1Char(' ') + QString::number(Error);
+    if (fallo == FalloAvisado) return;
+    FalloAvisado = fallo;
     AvisaUsuario(Titulo, Texto, static_cast<vb::Integer>(Lineas), 1);
     return;
   }

@@ -40,9 +40,9 @@ void GuardaDatosIniciales();
 // Keeps the match in progress for a session that ends without the exit (a
 // kill, a power cut): the settings name it as soon as it begins or changes,
 // with its file saved first, and ConMano saves its current hand as it stands
-// (a hand just counted at its end). Nothing while an archived match is being
-// modified or where nothing can be written; when no match is in progress, the
-// settings stop naming the last one.
+// (at each turn, after each draw, a hand just counted at its end). Nothing
+// while an archived match is being modified or where nothing can be written;
+// when no match is in progress, the settings stop naming the last one.
 void GuardaPartidaEnCurso(bool ConMano);
 
 // What the option dialogs may change, as the settings line and the match

@@ -8,6 +8,7 @@ vb::Integer GiroPuestos;
 QString CarpetaDatos;
 vb::Boolean DatosSinEscritura;
 vb::Boolean DiscoLlenoAvisado;
+QString FalloAvisado;
 QString CodigoEnAjustes;
 QMap<QString, QMap<int, QString>> RegistrosSinGrabar;
 
@@ -20,6 +21,7 @@ void ReiniciaEstadoRegistros() {
   CarpetaDatos.clear();
   DatosSinEscritura = vb::False;
   DiscoLlenoAvisado = vb::False;
+  FalloAvisado.clear();
   CodigoEnAjustes.clear();
   RegistrosSinGrabar.clear();
 }

@@ -23,6 +23,9 @@ extern vb::Boolean DatosSinEscritura;
 // A save failed for lack of space and the player was told; set again only
 // once a save has gone through.
 extern vb::Boolean DiscoLlenoAvisado;
+// Any other failure to write the player was told of (its title and error):
+// told once until a save goes through, since a match is saved at every play.
+extern QString FalloAvisado;
 // The code the settings file names: as the start read it, then as last
 // written in this session; empty when the start read none. A match that
 // begins or changes is named at once.

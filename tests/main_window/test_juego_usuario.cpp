@@ -33,11 +33,14 @@
 #include "botonera.h"
 #include "clock.h"
 #include "conexiones_historia.h"
+#include "conexiones_opciones.h"
 #include "data_files.h"
 #include "estadis.h"
 #include "events.h"
 #include "fonts.h"
 #include "game_state.h"
+#include "grabadora.h"
+#include "historic.h"
 #include "inicio.h"
 #include "kit_state.h"
 #include "match_files.h"
@@ -48,6 +51,7 @@
 #include "records_state.h"
 #include "reparto.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "termination.h"
 #include "totals.h"
 #include "usuario_raton.h"
@@ -124,6 +128,17 @@ QString Totales(const std::array<vb::Integer, 5>& t) {
 // once the hand is over, the play that ended it.
 int UltimaRegistrada() { return ManoFinalizada ? NumeroJugada : NumeroJugada - 1; }
 
+// The plays the hand has recorded so far, passes and draws included: seat,
+// faces and end of each.
+QString JugadasMano() {
+  QString r;
+  for (int n = 1; n <= UltimaRegistrada(); ++n) {
+    const Jugada& j = Jugadas(static_cast<vb::Integer>(n));
+    r += QStringLiteral(" %1:%2%3/%4").arg(j.Jugador).arg(j.ValorA).arg(j.ValorB).arg(j.Lado);
+  }
+  return r;
+}
+
 // The clicks and arrows of the hand in progress against the plays it recorded:
 // each clicked tile was played by seat 4 at that play, on the end its arrow chose.
 std::vector<std::string> JugadasFalsas(const UsuarioRaton& u) {
@@ -186,6 +201,7 @@ class Informe {
     Linea(QStringLiteral("sonido"), QString::number(Sonido));
     Linea(QStringLiteral("foto"), FotoMano());
     Linea(QStringLiteral("reparto"), RepartoMano());
+    Linea(QStringLiteral("jugadas"), JugadasMano());
     Linea(QStringLiteral("tanteo"), Totales({0, Tanteo(1), Tanteo(2), Tanteo(3), Tanteo(4)}));
   }
 
@@ -213,17 +229,21 @@ bool TurnoDelUsuario() { return ManoEnCurso && !ManoFinalizada && JugadorEnTurno
 // Run "juega-entre-cierra": the same, leaving by the desktop's close request.
 // Run "retoma": started again, the program resumes the hand; at the user's
 // first turn he leaves again.
-// Run "retoma-mata": started again, the hand is played on; at the user's
-// first turn of the next hand the process is killed, as a power cut would.
 // Run "retoma-teclas": the same, but at his first turn he types a letter on
 // the table, which presses "Continuar", and leaves at the next one.
-// Run "juega-primera-mata": a new match; once its first play has been made,
-// the process is killed (SIGKILL).
+// Run "juega-primera-mata": a new match; a few plays into its first hand (the
+// sixth play's turn, a wait of the user's), the process is killed (SIGKILL).
 // Run "retoma-fin-mata": started again, the hand is played on; at its end,
 // before "Continuar", the process is killed (SIGKILL).
 // Run "retoma-termina": started again, the hand's end is shown and the next
 // hand dealt; at the user's first turn of it after a play the session ends
 // the program (SIGTERM).
+// Run "juega-sesion-<state>": a new match; a few plays into its first hand, at
+// a turn of the user's, the state is entered: "normas" or "personal" opened
+// with the target or a name changed and not accepted, "historico" opened,
+// "grabadora" on and two plays back, "turno" nothing; "grabadora-fin" waits
+// for the hand's end, where the recorder reopens the hand and goes one play
+// back. Then the session ends the program (SIGTERM).
 int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInforme) {
   Informe informe(RutaInforme);
   UsuarioRaton usuario;
@@ -231,7 +251,6 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   bool continuarEnTurno = false;
   const bool juega = Paso.startsWith(QStringLiteral("juega"));
   const bool enFlechas = Paso == QStringLiteral("juega-flechas");
-  const bool mata = Paso == QStringLiteral("retoma-mata");
   const bool mataTrasPrimera = Paso == QStringLiteral("juega-primera-mata");
   const bool mataEnFin = Paso == QStringLiteral("retoma-fin-mata");
   const bool termina = Paso == QStringLiteral("retoma-termina");
@@ -240,6 +259,9 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   const bool cierra = Paso.endsWith(QStringLiteral("cierra"));
   const bool entre = Paso.startsWith(QStringLiteral("juega-entre"));
   bool tecleado = Paso != QStringLiteral("retoma-teclas");
+  const bool sesion = Paso.startsWith(QStringLiteral("juega-sesion-"));
+  const QString estado = Paso.mid(13);
+  int fase = 0;
   if (juega) {
     // The same deals every run, so the hand offers an end choice before the user leaves.
     FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(4242 + NumeroMano)); });
@@ -255,15 +277,61 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
     }
     return true;
   };
+  // Where the match stands is noted, the state entered, then the session ends.
+  const auto enSesion = [&](UsuarioRaton& u) {
+    const bool alFin = estado == QStringLiteral("grabadora-fin");
+    const bool grabadora = alFin || estado == QStringLiteral("grabadora");
+    if (fase == 0) {
+      if (!(alFin ? ManoFinalizada && !ManoEnCurso : TurnoDelUsuario() && NumeroJugada >= 6)) return false;
+      fase = 1;
+      informe.Todo(u);
+      informe.Linea(QStringLiteral("totales"), Totales(TotalesHastaMano(NumeroMano)));
+      informe.Linea(QStringLiteral("tantos"), QString::number(TantosDeLaPartida));
+      informe.Linea(QStringLiteral("nombre"), NombresJugadores(4));
+      if (estado == QStringLiteral("normas")) u.PulsaBoton(3);
+      if (estado == QStringLiteral("personal")) u.PulsaBoton(2);
+      if (estado == QStringLiteral("historico")) u.PulsaBoton(7);
+      if (grabadora) PulsaBotonGrabadora(BotonGrabadora::Encender);
+    }
+    if (fase != 1) return true;
+    bool dentro = estado == QStringLiteral("turno");
+    if (estado == QStringLiteral("normas") && DialogoAbierto) {
+      // As the target's spin box would leave it.
+      FijaParametroNumerico(81, RangosParametros(81).Minimo);
+      dentro = true;
+    }
+    if (estado == QStringLiteral("personal") && PersonalAbierto) {
+      NombresJugadores(4) = QStringLiteral("Cambiado");
+      dentro = true;
+    }
+    if (estado == QStringLiteral("historico")) {
+      for (QWidget* w : QApplication::topLevelWidgets()) dentro = dentro || (qobject_cast<historic*>(w) && w->isVisible());
+    }
+    // At the hand's end, once the loop has reopened the hand under the recorder.
+    if (grabadora && GrabadoraEncendida && ManoEnCurso) {
+      PulsaBotonGrabadora(BotonGrabadora::Retroceder);
+      if (!alFin) PulsaBotonGrabadora(BotonGrabadora::Retroceder);
+      dentro = true;
+    }
+    if (dentro) {
+      fase = 2;
+      informe.Linea(QStringLiteral("dentro"), QStringLiteral("%1 %2").arg(NumeroJugada).arg(TantosDeLaPartida));
+      ::kill(::getpid(), SIGTERM);
+    }
+    return true;
+  };
   usuario.enEspera = [&](UsuarioRaton& u) {
     if (primeraMano == 0) {
       primeraMano = NumeroMano;
       // Where the start took the match up.
       informe.Linea(QStringLiteral("inicio"), FotoMano());
       informe.Linea(QStringLiteral("reparto_inicio"), RepartoMano());
+      informe.Linea(QStringLiteral("jugadas_inicio"), JugadasMano());
+      informe.Linea(QStringLiteral("tanteo_inicio"), Totales({0, Tanteo(1), Tanteo(2), Tanteo(3), Tanteo(4)}));
     }
+    if (sesion) return enSesion(u);
     if (mataTrasPrimera || mataEnFin) {
-      const bool ahora = mataEnFin ? ManoFinalizada && !ManoEnCurso : ManoEnCurso && NumeroJugada >= 2;
+      const bool ahora = mataEnFin ? ManoFinalizada && !ManoEnCurso : ManoEnCurso && NumeroJugada >= 6;
       if (!ahora) return false;
       informe.Todo(u);
       informe.Linea(QStringLiteral("totales"), Totales(TotalesHastaMano(NumeroMano)));
@@ -276,11 +344,6 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
         ::kill(::getpid(), SIGTERM);
       }
       return terminando;
-    }
-    if (mata) {
-      if (!TurnoDelUsuario() || NumeroMano == primeraMano) return false;
-      informe.Todo(u);
-      std::_Exit(9);
     }
     if (entre) return !saliendo && ManoFinalizada && !ManoEnCurso && sale(u);
     if (saliendo || !TurnoDelUsuario()) return false;
@@ -315,7 +378,10 @@ int Programa(const QString& Paso, const QString& Carpeta, const QString& RutaInf
   };
   usuario.enEleccion = [&](UsuarioRaton& u) { return enFlechas && continuarEnTurno && !saliendo && sale(u); };
   usuario.Empieza();
-  // As the program itself does: the session's request to end goes the way of the exit.
+  // As the program itself does: the dialogs and the history wired, and the
+  // session's request to end going the way of the exit.
+  ConectaHooksOpciones();
+  ConectaHooksHistoria();
   platform::onTerminationRequest(SalidaSinPreguntas);
   if (!MainDesde(Carpeta)) return 0;
   informe.Linea(QStringLiteral("ajustes"), Ajustes(CarpetaDatos).isEmpty() ? QStringLiteral("no") : QStringLiteral("si"));
@@ -523,11 +589,11 @@ TEST_F(JuegoUsuario, AMatchLeftBetweenTwoHandsOrWithADamagedHandIsTakenUpAtTheNe
   const int n = juega.Uno(QStringLiteral("foto")).section(QLatin1Char(' '), 2, 2).toInt();
   ASSERT_GE(n, 1);
   CopiaInstalacion(entre.path(), danadaEnCurso.path());
-  // Killed at the user's first turn of hand n + 1: the file holds hand n ended.
-  const Hijo mata = Corre(QStringLiteral("retoma-mata"), entre.path());
+  // Killed at the end of hand n, before "Continuar": the file holds hand n ended.
+  const Hijo mata = Corre(QStringLiteral("retoma-fin-mata"), entre.path());
   ASSERT_TRUE(mata.terminado);
-  ASSERT_EQ(mata.codigo, 9);
-  ASSERT_TRUE(mata.Uno(QStringLiteral("foto")).contains(QStringLiteral(" mano %1 ").arg(n + 1)));
+  ASSERT_EQ(mata.codigo, -1) << "killed";
+  ASSERT_TRUE(mata.Uno(QStringLiteral("foto")).contains(QStringLiteral(" mano %1 ").arg(n)));
   CopiaInstalacion(entre.path(), danadaTerminada.path());
   DanaMano(danadaTerminada.path() + "/Datos/", codigo, n);
   DanaMano(danadaEnCurso.path() + "/Datos/", codigo, n);
@@ -650,8 +716,8 @@ TEST_F(JuegoUsuario, AfterTheResumeAtStartAKeyOnTheTablePressesContinuar) {
 }
 
 // Ended without the exit, the match is offered at the next start as the last
-// save left it: killed after the first play of a new match, it goes on with
-// the same deal; killed at a hand's end before "Continuar", that end is shown
+// save left it: killed a few plays into a new match, it goes on at that very
+// play, the plays before it kept once; killed at a hand's end before "Continuar", that end is shown
 // again and counted once; ended by the session (SIGTERM) at a turn, it is
 // saved as the exit saves it, nothing asked, and goes on at that very turn.
 TEST_F(JuegoUsuario, AMatchEndedByAKillOrByTheSessionIsOfferedAtTheNextStartWhereItWasLeft) {
@@ -672,6 +738,10 @@ TEST_F(JuegoUsuario, AMatchEndedByAKillOrByTheSessionIsOfferedAtTheNextStartWher
   EXPECT_TRUE(fin.Uno(QStringLiteral("inicio")).startsWith(codigo + QStringLiteral(" mano 1 ")))
       << fin.Uno(QStringLiteral("inicio")).toStdString();
   EXPECT_EQ(fin.Uno(QStringLiteral("reparto_inicio")), primera.Uno(QStringLiteral("reparto"))) << "the same deal";
+  // At the very play it was killed at, every play before it kept once.
+  EXPECT_EQ(fin.Uno(QStringLiteral("inicio")).toStdString(), primera.Uno(QStringLiteral("foto")).toStdString());
+  EXPECT_EQ(fin.Uno(QStringLiteral("jugadas_inicio")).toStdString(),
+            primera.Uno(QStringLiteral("jugadas")).toStdString());
   ASSERT_TRUE(fin.Uno(QStringLiteral("foto")).startsWith(codigo + QStringLiteral(" mano 1 ")));
   const QString totales = fin.Uno(QStringLiteral("totales"));
   ASSERT_FALSE(totales.isEmpty());
@@ -697,6 +767,53 @@ TEST_F(JuegoUsuario, AMatchEndedByAKillOrByTheSessionIsOfferedAtTheNextStartWher
   EXPECT_EQ(retoma.Uno(QStringLiteral("foto")).toStdString(), foto.toStdString()) << "the same hand, at the same play";
   EXPECT_EQ(retoma.Uno(QStringLiteral("tanteo")), totales);
 }
+
+class SesionUsuario : public JuegoUsuario, public ::testing::WithParamInterface<const char*> {};
+
+// The session ended (SIGTERM) a few plays into a hand, at a turn of the
+// user's: plainly, with the rules or the personalisation open and changed but
+// not accepted, with the history open, or with the recorder on two plays
+// back; or at the hand's end reopened by the recorder. The settings name the
+// match and the next start reads it as it was played, at that very turn (or
+// that hand's end), its plays and points once, and nothing the dialog
+// changed or the recorder showed.
+TEST_P(SesionUsuario, ALogoutInAnyStateKeepsTheMatchAsPlayed) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const Hijo juega = Corre(QStringLiteral("juega-sesion-") + QString::fromLatin1(GetParam()), carpeta.path());
+  ASSERT_TRUE(juega.terminado);
+  EXPECT_EQ(juega.codigo, 0) << "ended as the exit ends";
+  ASSERT_FALSE(juega.Uno(QStringLiteral("dentro")).isEmpty()) << "the state was never entered";
+  const QString foto = juega.Uno(QStringLiteral("foto"));
+  const QString codigo = foto.left(12);
+  ASSERT_EQ(codigo.size(), 12);
+
+  const QString datos = carpeta.path() + QStringLiteral("/Datos/");
+  QFile ini(Ajustes(datos));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ini.readAll().mid(1, 12), codigo.toLatin1());
+
+  // What the next start reads, as it reads it.
+  ReiniciaEstado();
+  CarpetaDatos = datos;
+  CargaDatosIniciales();
+  EXPECT_EQ(CodigoPartida, codigo);
+  EXPECT_TRUE(PartidaEnCurso) << "offered at the next start";
+  EXPECT_EQ(FotoMano().toStdString(), foto.toStdString());
+  EXPECT_EQ(JugadasMano().toStdString(), juega.Uno(QStringLiteral("jugadas")).toStdString());
+  EXPECT_EQ(Totales(TotalesHastaMano(NumeroMano)), juega.Uno(QStringLiteral("totales")));
+  EXPECT_EQ(QString::number(TantosDeLaPartida), juega.Uno(QStringLiteral("tantos")));
+  EXPECT_EQ(NombresJugadores(4), juega.Uno(QStringLiteral("nombre")));
+  ReiniciaEstado();
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, SesionUsuario,
+                         ::testing::Values("turno", "normas", "personal", "historico", "grabadora", "grabadora-fin"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           std::string n = i.param;
+                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                           return n;
+                         });
 
 // ---- A whole match in this process ----
 

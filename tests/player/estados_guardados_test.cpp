@@ -3,7 +3,8 @@
 // match of computer seats the deal, the first turn after it, the middle of a
 // hand, the time between two hands and the match over. Each is saved as the
 // options window saves it (the restore point before network play) and as
-// the exit does (the settings with the match).
+// the exit does (the settings with the match). Each play, a draw included,
+// is saved before the next one is laid.
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,65 @@ TEST_F(EstadosGuardados, EachSavedStateLoadsBackWithoutAMessageAsItWasSaved) {
       EXPECT_EQ(CodigoPartida, CodigoSinPartida);
     }
   }
+}
+
+// Every play is kept before the next one is laid, draws and passes included:
+// each turn and each draw saves the hand as it stands (the plays before the
+// turn, the seat that drew keeping the turn), and a state saved right after a
+// draw reads back at that draw, seat and boneyard as they were.
+TEST_F(EstadosGuardados, EveryPlayIsSavedBeforeTheNextOneDrawsAndPassesIncluded) {
+  ASSERT_TRUE(dir.isValid());
+  OpcionesCorredor o;
+  o.Semilla = 3;
+  o.Manos = 4;
+  o.CodigoPartida = QStringLiteral("202612140106");
+  o.Niveles = {0, 0, 0, 0, 0};
+  int mano = 0, guardadas = 0, robos = 0, pases = 0;
+  vb::Integer turnoTrasRobo = 0, montonTrasRobo = 0;
+  std::vector<std::string> fallos;
+  o.Reglas = [&] {
+    FichasPorJugador = 5;  // eight tiles left to draw from
+    Hooks.GuardaPartidaEnCurso = [&](vb::Boolean conMano) {
+      if (!conMano) return;
+      const int hechas = ManoEnCurso ? NumeroJugada - 1 : NumeroJugada;
+      if (NumeroMano != mano) {
+        mano = NumeroMano;
+        guardadas = 0;
+      }
+      if (hechas > guardadas + 1)
+        fallos.push_back("hand " + std::to_string(mano) + ": plays " + std::to_string(guardadas + 1) + " to " +
+                         std::to_string(hechas) + " saved at once");
+      if (hechas > guardadas && hechas >= 1) {
+        const Jugada& j = Jugadas(static_cast<vb::Integer>(hechas));
+        pases += j.Lado == 9;
+        if (j.Lado == 8 && ManoEnCurso) {
+          if (JugadorEnTurno != j.Jugador) fallos.push_back("the seat that drew lost the turn");
+          if (robos++ == 0) {
+            turnoTrasRobo = JugadorEnTurno;
+            montonTrasRobo = FichasEnMonton;
+            Guarda("tras un robo");
+          }
+        }
+      }
+      guardadas = hechas;
+    };
+  };
+  ASSERT_GE(JuegaManosSinVentana(o).Manos, 1);
+  EXPECT_EQ(fallos, std::vector<std::string>{});
+  ASSERT_GT(robos, 0);
+  EXPECT_GT(pases, 0);
+
+  ASSERT_EQ(guardados.size(), 1u);
+  const Guardado& g = guardados.front();
+  Arranca(g.carpeta + "salida/");
+  CargaDatosIniciales();
+  EXPECT_EQ(cajas, std::vector<QString>{});
+  EXPECT_EQ(CodigoPartida, g.codigo);
+  EXPECT_TRUE(ManoEnCurso);
+  EXPECT_EQ(NumeroJugada, g.jugada);
+  EXPECT_EQ(JugadorEnTurno, turnoTrasRobo);
+  EXPECT_EQ(FichasEnMonton, montonTrasRobo);
+  EXPECT_EQ(Jugadas(static_cast<vb::Integer>(NumeroJugada - 1)).Lado, 8);
 }
 
 }  // namespace

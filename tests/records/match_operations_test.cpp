@@ -339,6 +339,15 @@ TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
   EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt");
   EXPECT_EQ(Entries(), QStringList{"200808141530.ddt"});
+  // Saved at every play, the same failure is told once until a save goes through.
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(boxes.size(), 1u);
+  ASSERT_TRUE(QDir(dir.path()).rmdir("200808141530.ddt"));
+  GrabaPartida(CodigoPartida);
+  ASSERT_TRUE(QFile::remove(Path("200808141530.ddt")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("200808141530.ddt"));
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(boxes.size(), 2u);
 }
 
 // A disk that fills up: every save keeps the last good file, and the player
