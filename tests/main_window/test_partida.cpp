@@ -130,7 +130,9 @@ class Partida : public ::testing::Test {
   bool pulsaTecla = true;
 };
 
-TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndTheNetworkWorkFile) {
+// A local match's end leaves alone the work file of an unfinished network
+// match, which the network set-up may have kept.
+TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndLeavesTheNetworkWorkFile) {
   guardar = false;
   QFile trabajo(dir.path() + "/888888888888.ddt");
   ASSERT_TRUE(trabajo.open(QIODevice::WriteOnly));
@@ -138,7 +140,7 @@ TEST_F(Partida, DeletingTheFinishedMatchRemovesItsFileAndTheNetworkWorkFile) {
   PoneReglas({1, 4, 1, 1, 1, 10});
   IniciaPartida();
   EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
-  EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.ddt")}).isEmpty());
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.ddt")}), QStringList{"888888888888.ddt"});
 }
 
 // "Borrar" deletes through the records' checked path: a code that names no
