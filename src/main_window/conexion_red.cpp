@@ -311,14 +311,13 @@ void Prepara() {
   ManoRecibida.clear();
   PreparaEspera();
   IdentidadPartida = LeeIdentidadPartida();
-  PartidaRedRecuperable = IdentidadPartida == QString(18, QLatin1Char('9')) ? vb::False : vb::True;
+  PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) ? vb::True : vb::False;
 }
 
 // Why the copy of the unfinished match on seat Puesto's computer, its
 // identity Identidad, cannot be taken up with this one.
 QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
-  if (!IdentidadValida(Identidad) || Identidad == QString(18, QLatin1Char('9')))
-    return QStringLiteral("no tiene guardada ninguna partida en red.");
+  if (!IdentidadDePartida(Identidad)) return QStringLiteral("no tiene guardada ninguna partida en red.");
   if (Identidad.left(12) != IdentidadPartida.left(12)) return QStringLiteral("tiene guardada otra partida en red.");
   // Hands and play counter, of fixed width: compared as text.
   const int avance = Identidad.mid(12, 5).compare(IdentidadPartida.mid(12, 5));
@@ -332,7 +331,7 @@ QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
 // unfinished match differs from it; empty when there is no such match here
 // or every copy is the same. A Cliente lost during the set-up has no say.
 QString CopiasDistintas() {
-  if (IdentidadPartida == QString(18, QLatin1Char('9'))) return {};
+  if (!IdentidadDePartida(IdentidadPartida)) return {};
   QString lineas;
   for (vb::Integer s = 1; s <= 3; ++s) {
     if (!JugadorConectado(s) || !IdentidadRecibidaRed(s)) continue;
@@ -391,7 +390,7 @@ void ConectaAdministrador() {
   Muestra(Mesa().Pic_Info, false);
   Muestra(Mesa().Pic_Boton(10), true);
   const QString distintas = CopiasDistintas();
-  PartidaRedRecuperable = IdentidadPartida != QString(18, QLatin1Char('9')) && distintas.isEmpty() ? vb::True : vb::False;
+  PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) && distintas.isEmpty() ? vb::True : vb::False;
   if (!distintas.isEmpty() && !NuevaPartidaSobreLaInacabada(distintas)) return;
   if (PartidaRedRecuperable) {
     Caja(QStringLiteral("Continuar partida anterior"),

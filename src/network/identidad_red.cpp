@@ -22,6 +22,8 @@ bool SoloDigitos(const QString& Texto) {
 
 bool IdentidadValida(const QString& Identidad) { return Identidad.size() == 18 && SoloDigitos(Identidad); }
 
+bool IdentidadDePartida(const QString& Identidad) { return IdentidadValida(Identidad) && Identidad != kNinguna; }
+
 QString LeeIdentidadPartida() {
   const QString ruta = CarpetaDatos + QStringLiteral("888888888888.ddt");
   if (!QFileInfo(ruta).isFile()) return kNinguna;

@@ -17,6 +17,8 @@ QString LeeIdentidadPartida();
 // An identity is twelve ASCII digits of code, three of hands, two of plays
 // and one of seat; eighteen "9" means none.
 bool IdentidadValida(const QString& Identidad);
+// A valid identity that names a match, not the eighteen "9" of none.
+bool IdentidadDePartida(const QString& Identidad);
 
 // The address a Cliente connects to: four groups of plain decimal digits
 // (a leading zero never means octal), each up to 255, blanks not counted,

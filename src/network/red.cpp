@@ -175,7 +175,7 @@ void ManejaEnAdministrador(vb::Integer Index, const red::Trama& t) {
       c.identidad = true;
       c.identidadRecibida = t.Datos;
       // A code that is no match code stands for no match at all.
-      if (!IdentidadValida(t.Datos) || t.Datos == QString(18, QLatin1Char('9'))) PartidaRedRecuperable = vb::False;
+      if (!IdentidadDePartida(t.Datos)) PartidaRedRecuperable = vb::False;
       if (t.Datos.left(17).compare(IdentidadPartida.left(17), Qt::CaseInsensitive) != 0)
         PartidaRedRecuperable = vb::False;
       if (t.Datos.at(17) != QChar(u'0' + Index)) PartidaRedRecuperable = vb::False;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <vector>
 
 using namespace registros;
@@ -179,24 +180,27 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
 
 // The header and hand of a match read as it was last saved: a record that a
 // failed save left to write is taken from memory, any other from the file.
-bool LeeCabecera(platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
-  const auto registro = Pendientes.constFind(1);
-  if (registro == Pendientes.cend()) return LeeDatosGenerales(Fichero);
-  const QString anterior = RegistroGeneral;
-  RegistroGeneral = *registro;
-  if (DecodificaDatosGenerales()) return true;
-  RegistroGeneral = anterior;
+// Registro is the shared field its decoder reads, left as it was on a refusal.
+bool LeeRegistro(int Numero, const QMap<int, QString>& Pendientes, QString& Registro,
+                 const std::function<bool()>& Decodifica, const std::function<bool()>& LeeDelFichero) {
+  const auto pendiente = Pendientes.constFind(Numero);
+  if (pendiente == Pendientes.cend()) return LeeDelFichero();
+  const QString anterior = Registro;
+  Registro = *pendiente;
+  if (Decodifica()) return true;
+  Registro = anterior;
   return false;
 }
 
+bool LeeCabecera(platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
+  return LeeRegistro(1, Pendientes, RegistroGeneral, [] { return DecodificaDatosGenerales(); },
+                     [&] { return LeeDatosGenerales(Fichero); });
+}
+
 bool LeeMano(vb::Integer Mano, platform::RecordFile& Fichero, const QMap<int, QString>& Pendientes) {
-  const auto registro = Pendientes.constFind(Mano + 1);
-  if (Mano < 1 || registro == Pendientes.cend()) return LeeDatosMano(Mano, Fichero);
-  const QString anterior = RegistroMano;
-  RegistroMano = *registro;
-  if (DecodificaDatosMano(Mano)) return true;
-  RegistroMano = anterior;
-  return false;
+  if (Mano < 1) return LeeDatosMano(Mano, Fichero);
+  return LeeRegistro(Mano + 1, Pendientes, RegistroMano, [Mano] { return DecodificaDatosMano(Mano); },
+                     [&] { return LeeDatosMano(Mano, Fichero); });
 }
 
 }  // namespace
