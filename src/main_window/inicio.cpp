@@ -248,10 +248,12 @@ void TraeAjustesYPartida(const QString& Origen, qint64 GrabadaAqui) {
       error = CopiaADatos(fuente, Reemplazo::SinReemplazar);
     } else if (TrasladoRepetido && QFileInfo(fuente).lastModified() >= QFileInfo(aqui).lastModified()) {
       error = CopiaADatos(fuente, Reemplazo::Reemplaza);
-    } else if (registros::LeeFichero(fuente, suya) != 0 || registros::LeeFichero(aqui, esta) != 0 || suya != esta) {
+    } else if (const int lectura = registros::LeeFichero(fuente, suya); lectura != 0) {
+      error = lectura;
+    } else if (registros::LeeFichero(aqui, esta) != 0 || suya != esta) {
       // Another match of that code, or this one played on here: kept, and
-      // this one stays where it is unless the settings here offer that code.
-      ocupada = conAjustes && ofrecida != codigo;
+      // this one stays where it is, whichever match the settings offer.
+      ocupada = true;
     }
   }
   if (!enCurso) return;

@@ -609,17 +609,27 @@ TEST_F(Arranque, AFolderLeftBehindIsNeverGoneBackToSilently) {
 
 // Once one installation has moved into the per-user folder, others that
 // cannot be written move there too, each once: its match in progress comes
-// along under its own code and the box says what became of it. The settings
+// along under its own code and the box says what became of it (not copied
+// when its code is taken there, whichever match the settings offer). The settings
 // name whichever match was saved last; the other is left for the history.
 // Written again, each keeps to the folder saved last, as the first does.
 TEST_F(Arranque, EveryInstallationThatCannotBeWrittenBringsItsMatchAlongOnce) {
   if (platform::screenWidth() < 800) GTEST_SKIP();
   const QString propia = Usuario() + "vrtes35/Datos/";
   const QString nota = QString::fromUtf8(" Las demás partidas de la carpeta anterior no se mostrarán en el Histórico.");
+  const auto ocupada = [](const char* codigo) {
+    return QString::fromUtf8("La partida en curso (%1) no se ha copiado a la nueva carpeta porque en ella ya hay otra "
+                             "partida con el mismo código, y sigue guardada en la carpeta anterior. Las partidas de "
+                             "la carpeta anterior no se mostrarán en el Histórico.")
+        .arg(QLatin1String(codigo));
+  };
+  // How the per-user folder's file of that code differs from the one brought.
+  enum Distinta { Igual, JugadaAqui, OtraAlli, OtraSinAjustes, Ilegible };
   const struct {
     QString codigo;
     qint64 edad;  // seconds since the match was saved
     QString ofrecida, nota;
+    Distinta distinta = Igual;
   } instalaciones[] = {
       {"200901011000", 7200, "200901011000",
        QString::fromUtf8("La partida en curso se ha copiado a la nueva carpeta y continuará donde quedó.") + nota},
@@ -632,24 +642,40 @@ TEST_F(Arranque, EveryInstallationThatCannotBeWrittenBringsItsMatchAlongOnce) {
                          "esta se ha jugado más recientemente: podrá continuarla desde el Histórico.") +
            nota},
       // A copy of the first installation, whose match has been played on in the per-user folder since.
-      {"200901011000", 30, "200902021000",
-       QString::fromUtf8("La partida en curso (200901011000) no se ha copiado a la nueva carpeta porque en ella ya hay "
-                         "otra partida con el mismo código, y sigue guardada en la carpeta anterior. Las partidas de "
-                         "la carpeta anterior no se mostrarán en el Histórico.")},
+      {"200901011000", 30, "200902021000", ocupada("200901011000"), JugadaAqui},
+      // Another match under the code the settings there offer: they are kept, and so is that match.
+      {"200902021000", 20, "200902021000", ocupada("200902021000"), OtraAlli},
+      // The same with no settings there: this installation's come, and still name that code.
+      {"200902021000", 15, "200902021000", ocupada("200902021000"), OtraSinAjustes},
+      // The file brought cannot be read (a folder in its place): nothing is said to be copied.
+      {"200902021000", 0, "200902021000",
+       QString::fromUtf8("La partida en curso no se ha podido copiar a la nueva carpeta (error 75) y sigue guardada "
+                         "en la carpeta anterior. Las partidas de la carpeta anterior no se mostrarán en el "
+                         "Histórico."),
+       Ilegible},
   };
   dejaLaPartida = true;
-  QTemporaryDir carpetas[4];
-  for (int i = 0; i < 4; ++i) {
+  constexpr int kInstalaciones = std::size(instalaciones);
+  QTemporaryDir carpetas[kInstalaciones];
+  for (int i = 0; i < kInstalaciones; ++i) {
     const auto& c = instalaciones[i];
-    SCOPED_TRACE(c.codigo.toStdString());
+    SCOPED_TRACE(c.codigo.toStdString() + " " + std::to_string(i));
     const QString datos = carpetas[i].path() + "/Datos/";
     // What the per-user folder keeps under that code: the match brought, or the one there already.
     QByteArray guardada = DejaPartidaEnCurso(datos, c.codigo);
-    if (i == 3) {
+    if (c.distinta == JugadaAqui) {
       guardada = Lee(propia + c.codigo + ".ddt") + QByteArray(3730, ' ');
       Escribe(propia + c.codigo + ".ddt", guardada);
+    } else if (c.distinta == Ilegible) {
+      ASSERT_TRUE(QFile::remove(datos + c.codigo + ".ddt"));
+      ASSERT_TRUE(QDir().mkpath(datos + c.codigo + ".ddt"));
+      guardada = Lee(propia + c.codigo + ".ddt");
+    } else if (c.distinta != Igual) {
+      Escribe(datos + c.codigo + ".ddt", guardada + QByteArray(3730, ' '));
+      guardada = Lee(propia + c.codigo + ".ddt");
+      if (c.distinta == OtraSinAjustes) ASSERT_TRUE(QFile::remove(Ajustes(propia)));
     }
-    Fecha(datos + c.codigo + ".ddt", -c.edad);
+    if (c.distinta != Ilegible) Fecha(datos + c.codigo + ".ddt", -c.edad);
     SoloLectura(carpetas[i].path() + "/");
     Limpia();
     ASSERT_TRUE(MainDesde(carpetas[i].path()));
@@ -671,7 +697,7 @@ TEST_F(Arranque, EveryInstallationThatCannotBeWrittenBringsItsMatchAlongOnce) {
     ASSERT_TRUE(MainDesde(carpeta->path()));
     EXPECT_EQ(CarpetaDatos, propia);
     EXPECT_FALSE(titulos.contains(QStringLiteral("Carpeta de datos"))) << titulos.join(", ").toStdString();
-    EXPECT_EQ(CodigoPartida, instalaciones[3].ofrecida);
+    EXPECT_EQ(CodigoPartida, instalaciones[kInstalaciones - 1].ofrecida);
     EXPECT_EQ(Lee(Ajustes(propia)), ajustes);
   }
   // Written again after its match was played on in the per-user folder, the
