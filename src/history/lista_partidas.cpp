@@ -126,7 +126,8 @@ void historic::ListaPartidas() {
       });
     }
     if (!mano) ManoEnCurso = vb::False;
-    vb::step([] { HallaClasificacion(static_cast<vb::Integer>(ManoEnCurso ? NumeroMano - 1 : NumeroMano)); });
+    const auto terminadas = static_cast<vb::Integer>(ManoEnCurso ? NumeroMano - 1 : NumeroMano);
+    vb::step([terminadas] { HallaClasificacion(terminadas); });
     const vb::Array<vb::Integer>& Puesto = ClasificacionFinal.Puesto;
     const vb::Array<vb::Integer>& Puntos = ClasificacionFinal.Puntos;
     const bool parejas = ModoDeJuego == 1;
@@ -190,12 +191,20 @@ void historic::ListaPartidas() {
       }
     });
 
-    // Result.
+    // Result. A match in play names no leader, so its pairs' points follow
+    // the rows: pair 1 (seats 2 and 4) over pair 2. The seats of individual
+    // play are already written in the order of their points.
     vb::step([&] {
-      Centra(s, 466, y, vb::format(Puntos(1), QStringLiteral("##0")), kAzul);
+      vb::Integer primera = Puntos(1), otra = Puntos(2);
+      if (parejas && PartidaEnCurso) {
+        const auto totales = TotalesHastaMano(terminadas);
+        primera = totales[1];
+        otra = totales[2];
+      }
+      Centra(s, 466, y, vb::format(primera, QStringLiteral("##0")), kAzul);
       QString segunda;
       if (parejas) {
-        segunda = vb::format(Puntos(2), QStringLiteral("##0"));
+        segunda = vb::format(otra, QStringLiteral("##0"));
       } else {
         for (int k = 2; k <= 4 && Puesto(k) != 0; ++k) {
           if (k > 2) segunda += QStringLiteral("-");

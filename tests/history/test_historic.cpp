@@ -35,6 +35,7 @@
 #include "historic.h"
 #include "hooks.h"
 #include "kit_state.h"
+#include "lectura_texto.h"
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
@@ -309,6 +310,75 @@ TEST_F(Historico, DrawsEachKindOfLineAndOffersOnlyTheDeletionOfAnUnreadableOne) 
   // The sheet: the rings down the left edge and the last of the 12 rules.
   EXPECT_TRUE(MismaCelda(s, 0, 437, vario, 77, 65, 14, 21));
   EXPECT_EQ(s.point(300, 419), platform::rgb(128, 128, 128));
+}
+
+// The players and the result of a line, as read back from the sheet. A match
+// in play names no leader, so its result follows the rows (pair 1 over pair
+// 2, or the seats in the order written); a finished one puts the winners'
+// points first, as its winners column names them.
+TEST_F(Historico, TheResultOfAMatchInPlayReadsInTheOrderOfItsRows) {
+  struct Caso {
+    const char* nombre;
+    QString origen;
+    bool acabada;
+    std::vector<ResumenMano> manos;  // {leader, winning seat, winning pair, points}
+    int sinJugar;                    // seat left out (individual play); 0 none
+    QStringList jugadores, resultado;
+  };
+  const QString individual = QStringLiteral("200806151707");
+  const Caso casos[] = {
+      {"parejas_en_juego_gana_la_2", kPresentacion, false, {{1, 3, 2, 16}, {2, 2, 1, 9}}, 0,
+       {"Blas y Dora", "Ciro y Ana"}, {"9", "16"}},
+      {"parejas_en_juego_gana_la_1", kPresentacion, false, {{1, 4, 1, 16}, {2, 3, 2, 9}}, 0,
+       {"Blas y Dora", "Ciro y Ana"}, {"16", "9"}},
+      {"parejas_acabada_gana_la_2", kPresentacion, true, {{1, 3, 2, 16}, {2, 2, 1, 9}}, 0,
+       {"Blas y Dora", "Ciro y Ana"}, {"16", "9"}},
+      {"individual_en_juego_gana_el_1", individual, false, {{1, 1, 0, 30}, {2, 3, 0, 21}, {3, 2, 0, 9}}, 0,
+       {"Ana, Ciro,", "Blas, Dora"}, {"30", "21-9-0"}},
+      {"individual_en_juego_gana_el_3", individual, false, {{1, 3, 0, 30}, {2, 1, 0, 21}, {3, 2, 0, 9}}, 4,
+       {"Ciro, Ana,", "Blas"}, {"30", "21-9"}},
+  };
+  // Names the reader tells apart (no letter below the line).
+  const QString nombres[] = {"Ana", "Blas", "Ciro", "Dora"};
+  std::vector<QString> codigos;
+  for (const Caso& c : casos) {
+    codigos.push_back(QStringLiteral("2012010110%1").arg(codigos.size(), 2, 10, QLatin1Char('0')));
+    Deriva(c.origen, codigos.back(), 4, [&c, &nombres] {
+      SistemaDeAnotacion = 2;
+      ParejaQueSeAnotaLosTantos = 1;
+      for (int p = 1; p <= 4; ++p) {
+        NombresJugadores(p) = nombres[p - 1];
+        EstadoDelJugador(p) = p == c.sinJugar ? 2 : 1;
+      }
+      for (int h = 1; h <= 3; ++h) ResumenesManos(h) = h <= int(c.manos.size()) ? c.manos[h - 1] : ResumenMano{};
+      if (c.acabada) {
+        PartidaEnCurso = vb::False;
+        ParejaGanadoraPartida = 2;
+        FechaFinPartida = QStringLiteral("201201021200");
+      }
+    });
+  }
+  // The first in play is the current match: "Partida en juego" on its line.
+  AbrePartida(codigos[0]);
+  historic& w = Abre();
+  const platform::Surface& s = w.Pic_Dat.surface();
+  const platform::Color azul = platform::rgb(0, 0, 255);
+  // Text centred on x, read for as many characters as expected.
+  const auto lee = [&](int centro, int y, const QString& esperado) {
+    return lectura::Lee(s, centro - lectura::kAncho * int(esperado.size()) / 2, y, int(esperado.size()), azul, s.font);
+  };
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const Caso& c = casos[i];
+    SCOPED_TRACE(c.nombre);
+    const int k = IndiceDe(codigos[i]);
+    ASSERT_GE(k, 0);
+    for (int fila : {0, 1}) {
+      const int y = FilaLinea(k) + 15 * fila;
+      EXPECT_EQ(lee(178, y, c.jugadores[fila]), c.jugadores[fila]) << fila;
+      EXPECT_EQ(lee(466, y, c.resultado[fila]), c.resultado[fila]) << fila;
+    }
+  }
+  EXPECT_EQ(w.CodigoActual, codigos[0]);
 }
 
 struct CasoLinea {
