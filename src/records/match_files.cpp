@@ -239,7 +239,10 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   // Anything that is not a match code names no file of the data folder.
   const QString ruta = EsCodigoPartidaValido(codigo) ? RutaDatos(NombreFichero(codigo)) : QString();
   const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
-  if (apertura != 0) {
+  // A match none of whose saves has gone through yet lives in memory alone.
+  const bool soloEnMemoria =
+      (apertura == kErrorFicheroNoEncontrado || apertura == kErrorRutaNoEncontrada) && pendientes.contains(1);
+  if (apertura != 0 && !soloEnMemoria) {
     ErrorFichero = static_cast<vb::Integer>(apertura);
     AvisoCarga(apertura, ruta);
   }
@@ -250,7 +253,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   if (ErrorFichero == 0) {
     RechazosRetenidos retenidos;
     platform::RecordFile fichero(kLongitudRegistro);
-    if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
+    if (!soloEnMemoria && !fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
       ErrorFichero = kErrorAccesoRuta;
       AvisoCarga(ErrorFichero, ruta);
     } else if (LeeCabecera(fichero, pendientes)) {
@@ -264,11 +267,12 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
           // A match begun with no hand dealt yet: there is no hand record to read.
           ValoresManoSinReparto();
         } else if (!LeeMano(NumeroMano, fichero, pendientes)) {
-          rechazo = Rechazo::Mano;
+          // With no file there is nothing damaged to keep aside: the hand is dealt again.
+          if (!soloEnMemoria) rechazo = Rechazo::Mano;
           ValoresManoSinReparto();
         }
       }
-    } else {
+    } else if (!soloEnMemoria) {
       rechazo = Rechazo::Cabecera;
     }
     avisos = std::move(retenidos.avisos);

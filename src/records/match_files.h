@@ -13,11 +13,13 @@
 #include <optional>
 
 // Loads match Codigo: the header and, unless SoloCabecera is given, the
-// current hand. With no file for it (or a file whose header cannot be read)
-// it sets up a new match and stores it with the settings, and the code is
+// current hand, as last saved: records a failed save left in memory are
+// read from there, a match with no file yet included. With no file for it
+// and none in memory (or a file whose header cannot be read) it sets up a
+// new match and stores it with the settings, and the code is
 // dropped: nothing is written under it while no match is in progress with
 // it. Only whether SoloCabecera is given counts, not its value. Returns
-// whether the file was loaded.
+// whether the match was loaded.
 bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
 // Saves the header and, unless SoloCabecera is given or there is no match,

@@ -489,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscoAlFinal{"NextSaveCutInTheHeader", {0, kLleno, 1000, 0, 0}, false},
                       DiscoAlFinal{"NextSaveCutInTheHandItCarries", {0, kLleno, 2 * 3730 + 1800, 0, 0}, false},
                       DiscoAlFinal{"CutInTheLastRecord", {0, 0, 0, 4 * 3730 + 3000, 0}, false},
-                      DiscoAlFinal{"ReopenedWhileFull", {0, kLleno, kLleno, 0, 0}, false, true}),
+                      DiscoAlFinal{"ReopenedWhileFull", {0, kLleno, kLleno, 0, 0}, false, true},
+                      DiscoAlFinal{"ReopenedBeforeItsFirstSave", {kLleno, kLleno, 0, 0, 0}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The dated copy goes the way of every save: a failure leaves no file behind,
