@@ -122,12 +122,19 @@ void ValoresManoSinReparto() {
 }
 
 // Where nothing can be written the user was told at start; a full disk is told in its own words.
-void AvisaErrorGrabacion(int Error, const QString& Codigo) {
-  AvisaFalloGrabacion(Error, QStringLiteral("Error FC en la grabación de la partida"),
-                      QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
-                          .arg(Error)
-                          .arg(Codigo.trimmed()),
-                      3);
+// Partida: a save of the match in play, told once until one goes through, so
+// the box says what becomes of the plays meanwhile.
+void AvisaErrorGrabacion(int Error, const QString& Codigo, bool Partida) {
+  QString texto = QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                      .arg(Error)
+                      .arg(Codigo.trimmed());
+  int lineas = 3;
+  if (Partida) {
+    texto += kSaltoLinea + kSaltoLinea +
+             QStringLiteral("Lo que juegue a partir de ahora no se guardará hasta que se pueda grabar de nuevo.");
+    lineas = 6;
+  }
+  AvisaFalloGrabacion(Error, QStringLiteral("Error FC en la grabación de la partida"), texto, lineas);
 }
 
 enum class Rechazo { Ninguno, Cabecera, Mano };
@@ -312,7 +319,7 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     error = e.number();
   }
   if (error == 0) error = GrabaRegistrosEnMemoria(codigo, registros);
-  if (error != 0) AvisaErrorGrabacion(error, codigo);
+  if (error != 0) AvisaErrorGrabacion(error, codigo, true);
 }
 
 void CierraPartida() {
@@ -394,7 +401,12 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
       error = e.number();
     }
   }
-  if (error == 0) error = GrabaRegistrosEnMemoria(viejo, registros);
+  // The match in play could not be saved when this fails: its saves at every play fail alike.
+  bool enJuego = false;
+  if (error == 0) {
+    error = GrabaRegistrosEnMemoria(viejo, registros);
+    enJuego = error != 0;
+  }
   QByteArray datos;
   if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
   if (error == 0) {
@@ -405,6 +417,6 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
     // The way of every save, never over a file already there.
     error = GrabaFicheroDatos(NombreFichero(nuevo), datos, Reemplazo::SinReemplazar);
   }
-  if (error != 0) AvisaErrorGrabacion(error, nuevo);
+  if (error != 0) AvisaErrorGrabacion(error, nuevo, enJuego);
   return error;
 }

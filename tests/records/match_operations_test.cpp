@@ -304,6 +304,10 @@ TEST_F(MatchOperationsTest, EachDifferentDamagedFileGetsItsOwnCopy) {
   EXPECT_EQ(Read(QString::fromUtf8("200808141530.ddt.dañado2")), bytes);
 }
 
+// What the box of a failed save of the match in play adds: play goes on unsaved.
+const QString kDesdeAhora = QStringLiteral(
+    "\r\n\r\nLo que juegue a partir de ahora no se guardará hasta que se pueda grabar de nuevo.");
+
 // A header that could not be read back is never written: the file keeps the
 // match as it was last saved.
 TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFile) {
@@ -314,7 +318,8 @@ TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFil
   GrabaPartida(CodigoPartida);
   EXPECT_EQ(Read("200808141530.ddt"), guardado);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+  EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt" +
+                               kDesdeAhora);
 }
 
 // A save removes the temporary files a killed writer left, but not one that a
@@ -337,7 +342,8 @@ TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   GrabaPartida(CodigoPartida);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
-  EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+  EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt" +
+                               kDesdeAhora);
   EXPECT_EQ(Entries(), QStringList{"200808141530.ddt"});
   // Saved at every play, the same failure is told once until a save goes through.
   GrabaPartida(CodigoPartida);
@@ -348,6 +354,43 @@ TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("200808141530.ddt"));
   GrabaPartida(CodigoPartida);
   EXPECT_EQ(boxes.size(), 2u);
+}
+
+// A save of the match in play that fails other than for lack of room: one box
+// with the failure and what becomes of the plays from then on. A dated copy
+// whose own file fails while the match is saved says only what failed.
+TEST_F(MatchOperationsTest, AFailedSaveSaysThatPlayIsNotKeptUntilASaveGoesThrough) {
+  struct Caso {
+    int errno_, numero;
+    bool copia;
+  };
+  for (const Caso c : {Caso{EIO, 57, false}, Caso{EACCES, 70, false}, Caso{EIO, 57, true}}) {
+    SCOPED_TRACE(c.numero);
+    SCOPED_TRACE(c.copia);
+    Match(kMatchCases[0]);
+    boxes.clear();
+    FalloAvisado.clear();
+    const QString nuevo = QStringLiteral("200901021530");
+    HooksRegistros.FalloEscritura = [&](const QString& ruta) {
+      return !c.copia || ruta.endsWith(nuevo + ".ddt") ? c.errno_ : 0;
+    };
+    if (c.copia) {
+      CopiaPartidaFechada(CodigoPartida, nuevo);
+    } else {
+      GrabaPartida(CodigoPartida);
+    }
+    HooksRegistros.FalloEscritura = nullptr;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
+    const QString fichero = c.copia ? nuevo : CodigoPartida;
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              (QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                   .arg(c.numero)
+                   .arg(fichero) +
+               (c.copia ? QString() : kDesdeAhora))
+                  .toStdString());
+    EXPECT_EQ(boxes[0].lines, c.copia ? 3 : 6);
+  }
 }
 
 // A disk that fills up: every save keeps the last good file, and the player
