@@ -182,6 +182,18 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
   } else {
     RegistrosSinGrabar.insert(Codigo, todos);
   }
+  // Room again: what failed saves of other matches left goes too, such as a
+  // match archived for a new one while the disk was full, which no save of
+  // its own will write. A failure here was told when the records were left.
+  if (error == 0) {
+    for (const QString& otro : RegistrosSinGrabar.keys()) {
+      QList<QPair<int, QString>> suyos;
+      const QMap<int, QString>& pendientes = RegistrosSinGrabar[otro];
+      for (auto r = pendientes.cbegin(); r != pendientes.cend(); ++r) suyos.append({r.key(), r.value()});
+      const int e = EscribeRegistrosPartida(otro, suyos);
+      if (e == 0 || e == kErrorNombreFichero) RegistrosSinGrabar.remove(otro);
+    }
+  }
   return error;
 }
 

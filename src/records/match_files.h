@@ -25,8 +25,9 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera 
 // Saves the header and, unless SoloCabecera is given or there is no match,
 // the current hand into the file of Codigo; the other hands in the file stay.
 // A failure is reported in the message box, and the records it could not
-// write go with the next save of that match that goes through, so the file
-// never counts a hand it has no record of; until then AbrePartida takes them
+// write go with the next save of that match that goes through (any save
+// that goes through writes those of other matches too), so the file never
+// counts a hand it has no record of; until then AbrePartida takes them
 // from memory. They are let go when the match is closed or deleted.
 void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 

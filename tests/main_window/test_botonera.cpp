@@ -282,18 +282,17 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaConPartida,
 
 // On a full disk a new match is begun with "Guardar" for the one in play: no
 // save of the new match goes through. The history opened and closed meanwhile
-// brings it back from memory; once there is room the next save writes it, the
-// settings name it, and the next start takes it up, not the archived one.
+// brings it back from memory; once there is room the next save writes it and
+// the archived one as "Guardar" left it, the settings name the new one, and
+// the next start takes it up, not the archived one.
 TEST_F(Botonera, UnaPartidaNuevaSinGrabarVuelveDelHistoricoYSeGrabaCuandoHaySitio) {
   PartidaEnCursoGuardada();
   GuardaPartidaEnCurso(false);
   ASSERT_TRUE(Ajustes().contains(kCodigo));
-  const QByteArray archivada = [this] {
-    QFile f(CarpetaDatos + kCodigo + ".ddt");
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }();
   bool lleno = true;
   HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  // Archived with what its file does not hold yet.
+  TituloPartida = vb::fixedText(QStringLiteral("Torneo"), 30);
   respuestas = {"Aceptar", "Guardar"};
   QObject dueno;
   QTimer salidaDelHistorico;
@@ -355,9 +354,10 @@ TEST_F(Botonera, UnaPartidaNuevaSinGrabarVuelveDelHistoricoYSeGrabaCuandoHaySiti
   EXPECT_TRUE(PartidaEnCurso);
   EXPECT_TRUE(ManoEnCurso);
   EXPECT_GT(NumeroJugada, jugadaAntes);
-  QFile viejo(CarpetaDatos + kCodigo + ".ddt");
-  ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
-  EXPECT_EQ(viejo.readAll(), archivada) << "the archived match is left as it was";
+  // The archived match is kept as "Guardar" left it, to be continued from the history.
+  ASSERT_TRUE(AbrePartida(kCodigo, vb::True));
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_EQ(TituloPartida.trimmed().toStdString(), "Torneo");
 }
 
 TEST_F(Botonera, NuevaPartidaComoClienteSoloAvisa) {

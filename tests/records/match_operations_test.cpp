@@ -422,6 +422,37 @@ TEST_F(MatchOperationsTest, AFullDiskIsToldOnceAndTheLastGoodFilesStay) {
   EXPECT_EQ(boxes.size(), 2u);
 }
 
+// A match archived for a new one while the disk is full: the save of the new
+// match that goes through once there is room writes the archived one as it
+// was left, though no save of its own comes again.
+TEST_F(MatchOperationsTest, AMatchArchivedOnAFullDiskIsWrittenByTheNextSaveThatGoesThrough) {
+  Match(kMatchCases[1]);
+  PartidaEnCurso = vb::True;
+  NumeroMano = 1;
+  GrabaPartida(CodigoPartida);
+  const QString archivada = CodigoPartida;
+  bool lleno = true;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  NumeroMano = 2;
+  ResumenesManos(1) = ResumenMano{1, 4, 1, 25};
+  GrabaPartida(archivada);
+  const QByteArray cabecera = platform::toCp1252(RegistroGeneral), mano = platform::toCp1252(RegistroMano);
+  CodigoPartida = QStringLiteral("201001011200");
+  NumeroMano = 1;
+  ResumenesManos.fill(ResumenMano{});
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Read(archivada + ".ddt").size(), 2 * 3730);
+  lleno = false;
+  GrabaPartida(CodigoPartida);
+  const QByteArray fichero = Read(archivada + ".ddt");
+  ASSERT_EQ(fichero.size(), 3 * 3730);
+  EXPECT_EQ(fichero.left(3730), cabecera);
+  EXPECT_EQ(fichero.mid(2 * 3730), mano);
+  EXPECT_TRUE(RegistrosSinGrabar.isEmpty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Disco lleno"));
+}
+
 // How the save at the end of a hand meets the disk: free, full before it
 // writes (kLleno), or running out at that byte of the new file (above 0).
 constexpr qint64 kLleno = -1;
