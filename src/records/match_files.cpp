@@ -122,12 +122,19 @@ void ValoresManoSinReparto() {
 }
 
 // Where nothing can be written the user was told at start; a full disk is told in its own words.
-void AvisaErrorGrabacion(int Error, const QString& Codigo) {
-  AvisaFalloGrabacion(Error, QStringLiteral("Error FC en la grabación de la partida"),
-                      QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
-                          .arg(Error)
-                          .arg(Codigo.trimmed()),
-                      3);
+// Partida: a save of the match in play, told once until one goes through, so
+// the box says what becomes of the plays meanwhile.
+void AvisaErrorGrabacion(int Error, const QString& Codigo, bool Partida) {
+  QString texto = QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                      .arg(Error)
+                      .arg(Codigo.trimmed());
+  int lineas = 3;
+  if (Partida) {
+    texto += kSaltoLinea + kSaltoLinea +
+             QStringLiteral("Lo que juegue a partir de ahora no se guardará hasta que se pueda grabar de nuevo.");
+    lineas = 6;
+  }
+  AvisaFalloGrabacion(Error, QStringLiteral("Error FC en la grabación de la partida"), texto, lineas);
 }
 
 enum class Rechazo { Ninguno, Cabecera, Mano };
@@ -174,6 +181,18 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
     RegistrosSinGrabar.remove(Codigo);
   } else {
     RegistrosSinGrabar.insert(Codigo, todos);
+  }
+  // Room again: what failed saves of other matches left goes too, such as a
+  // match archived for a new one while the disk was full, which no save of
+  // its own will write. A failure here was told when the records were left.
+  if (error == 0) {
+    for (const QString& otro : RegistrosSinGrabar.keys()) {
+      QList<QPair<int, QString>> suyos;
+      const QMap<int, QString>& pendientes = RegistrosSinGrabar[otro];
+      for (auto r = pendientes.cbegin(); r != pendientes.cend(); ++r) suyos.append({r.key(), r.value()});
+      const int e = EscribeRegistrosPartida(otro, suyos);
+      if (e == 0 || e == kErrorNombreFichero) RegistrosSinGrabar.remove(otro);
+    }
   }
   return error;
 }
@@ -239,7 +258,10 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   // Anything that is not a match code names no file of the data folder.
   const QString ruta = EsCodigoPartidaValido(codigo) ? RutaDatos(NombreFichero(codigo)) : QString();
   const int apertura = ruta.isEmpty() ? kErrorFicheroNoEncontrado : PruebaLectura(ruta);
-  if (apertura != 0) {
+  // A match none of whose saves has gone through yet lives in memory alone.
+  const bool soloEnMemoria =
+      (apertura == kErrorFicheroNoEncontrado || apertura == kErrorRutaNoEncontrada) && pendientes.contains(1);
+  if (apertura != 0 && !soloEnMemoria) {
     ErrorFichero = static_cast<vb::Integer>(apertura);
     AvisoCarga(apertura, ruta);
   }
@@ -250,7 +272,7 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   if (ErrorFichero == 0) {
     RechazosRetenidos retenidos;
     platform::RecordFile fichero(kLongitudRegistro);
-    if (!fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
+    if (!soloEnMemoria && !fichero.open(ruta, platform::RecordFile::Mode::ReadOnly)) {
       ErrorFichero = kErrorAccesoRuta;
       AvisoCarga(ErrorFichero, ruta);
     } else if (LeeCabecera(fichero, pendientes)) {
@@ -264,11 +286,12 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
           // A match begun with no hand dealt yet: there is no hand record to read.
           ValoresManoSinReparto();
         } else if (!LeeMano(NumeroMano, fichero, pendientes)) {
-          rechazo = Rechazo::Mano;
+          // With no file there is nothing damaged to keep aside: the hand is dealt again.
+          if (!soloEnMemoria) rechazo = Rechazo::Mano;
           ValoresManoSinReparto();
         }
       }
-    } else {
+    } else if (!soloEnMemoria) {
       rechazo = Rechazo::Cabecera;
     }
     avisos = std::move(retenidos.avisos);
@@ -308,7 +331,7 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
     error = e.number();
   }
   if (error == 0) error = GrabaRegistrosEnMemoria(codigo, registros);
-  if (error != 0) AvisaErrorGrabacion(error, codigo);
+  if (error != 0) AvisaErrorGrabacion(error, codigo, true);
 }
 
 void CierraPartida() {
@@ -390,7 +413,12 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
       error = e.number();
     }
   }
-  if (error == 0) error = GrabaRegistrosEnMemoria(viejo, registros);
+  // The match in play could not be saved when this fails: its saves at every play fail alike.
+  bool enJuego = false;
+  if (error == 0) {
+    error = GrabaRegistrosEnMemoria(viejo, registros);
+    enJuego = error != 0;
+  }
   QByteArray datos;
   if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
   if (error == 0) {
@@ -401,6 +429,6 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
     // The way of every save, never over a file already there.
     error = GrabaFicheroDatos(NombreFichero(nuevo), datos, Reemplazo::SinReemplazar);
   }
-  if (error != 0) AvisaErrorGrabacion(error, nuevo);
+  if (error != 0) AvisaErrorGrabacion(error, nuevo, enJuego);
   return error;
 }

@@ -13,18 +13,21 @@
 #include <optional>
 
 // Loads match Codigo: the header and, unless SoloCabecera is given, the
-// current hand. With no file for it (or a file whose header cannot be read)
-// it sets up a new match and stores it with the settings, and the code is
+// current hand, as last saved: records a failed save left in memory are
+// read from there, a match with no file yet included. With no file for it
+// and none in memory (or a file whose header cannot be read) it sets up a
+// new match and stores it with the settings, and the code is
 // dropped: nothing is written under it while no match is in progress with
 // it. Only whether SoloCabecera is given counts, not its value. Returns
-// whether the file was loaded.
+// whether the match was loaded.
 bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
 // Saves the header and, unless SoloCabecera is given or there is no match,
 // the current hand into the file of Codigo; the other hands in the file stay.
 // A failure is reported in the message box, and the records it could not
-// write go with the next save of that match that goes through, so the file
-// never counts a hand it has no record of; until then AbrePartida takes them
+// write go with the next save of that match that goes through (any save
+// that goes through writes those of other matches too), so the file never
+// counts a hand it has no record of; until then AbrePartida takes them
 // from memory. They are let go when the match is closed or deleted.
 void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 

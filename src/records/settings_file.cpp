@@ -400,11 +400,15 @@ void GuardaDatosIniciales() {
 void GuardaPartidaEnCurso(bool ConMano) {
   // A modified archived match is kept only when the player says so, at its end or at the exit.
   if (DatosSinEscritura || ModificandoPartida) return;
-  const QString nombrada = PartidaEnCurso ? CodigoPartida : CodigoSinPartida;
-  const bool cambia = nombrada != CodigoEnAjustes;
+  QString nombrada = PartidaEnCurso ? CodigoPartida : CodigoSinPartida;
   // The match file first: the settings never name a match before its file is there.
-  if (PartidaEnCurso && (ConMano || cambia)) GrabaPartida(CodigoPartida);
-  if (!cambia) return;
+  if (PartidaEnCurso && (ConMano || nombrada != CodigoEnAjustes)) GrabaPartida(CodigoPartida);
+  // Until a save of a new match goes through they name none, nor the match it
+  // took over from, which may have been archived; the first save that does names it.
+  if (PartidaEnCurso && RegistrosSinGrabar.contains(nombrada) &&
+      !ExisteEnDatos(nombrada + QStringLiteral(".ddt")))
+    nombrada = CodigoSinPartida;
+  if (nombrada == CodigoEnAjustes) return;
   const QString codigo = CodigoPartida;
   CodigoPartida = nombrada;
   GrabaFicheroIni();

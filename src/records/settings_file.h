@@ -40,7 +40,8 @@ void GuardaDatosIniciales();
 // Keeps the match in progress for a session that ends without the exit (a
 // kill, a power cut): the settings name it as soon as it begins or changes,
 // with its file saved first, and ConMano saves its current hand as it stands
-// (at each turn, after each draw, a hand just counted at its end). Nothing
+// (at each turn, after each draw, a hand just counted at its end); a match
+// whose file no save has made yet is not named, nor any other. Nothing
 // while an archived match is being modified or where nothing can be written;
 // when no match is in progress, the settings stop naming the last one.
 void GuardaPartidaEnCurso(bool ConMano);

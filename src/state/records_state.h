@@ -32,7 +32,8 @@ extern QString FalloAvisado;
 extern QString CodigoEnAjustes;
 // The records that a failed save of a match left off its file, by match code
 // and record number: the next save of that match that goes through writes
-// them with its own, so that no hand it counts is missing.
+// them with its own, so that no hand it counts is missing; any save that
+// goes through writes those of other matches too.
 extern QMap<QString, QMap<int, QString>> RegistrosSinGrabar;
 
 void ReiniciaEstadoRegistros();

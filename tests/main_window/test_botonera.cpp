@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <deque>
 #include <memory>
@@ -48,6 +49,7 @@
 #include "player_state.h"
 #include "puntero_state.h"
 #include "reasoning.h"
+#include "records_hooks.h"
 #include "records_state.h"
 #include "red_state.h"
 #include "recursos.h"
@@ -156,6 +158,7 @@ class Botonera : public ::testing::Test {
     contestador.stop();
     FijaSalidaAudio(nullptr);
     ReiniciaHooksBotonera();
+    ReiniciaHooksRegistros();
     ReiniciaPasosJugador();
     ReiniciaHooks();
     ReiniciaEstado();
@@ -276,6 +279,86 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaConPartida,
                          ::testing::Values(CasoNueva{{"Aceptar", "Guardar"}, true, true},
                                            CasoNueva{{"Aceptar", "Borrar"}, true, false},
                                            CasoNueva{{"Cancelar"}, false, true}));
+
+// On a full disk a new match is begun with "Guardar" for the one in play: no
+// save of the new match goes through. The history opened and closed meanwhile
+// brings it back from memory; once there is room the next save writes it and
+// the archived one as "Guardar" left it, the settings name the new one, and
+// the next start takes it up, not the archived one.
+TEST_F(Botonera, UnaPartidaNuevaSinGrabarVuelveDelHistoricoYSeGrabaCuandoHaySitio) {
+  PartidaEnCursoGuardada();
+  GuardaPartidaEnCurso(false);
+  ASSERT_TRUE(Ajustes().contains(kCodigo));
+  bool lleno = true;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  // Archived with what its file does not hold yet.
+  TituloPartida = vb::fixedText(QStringLiteral("Torneo"), 30);
+  respuestas = {"Aceptar", "Guardar"};
+  QObject dueno;
+  QTimer salidaDelHistorico;
+  QObject::connect(&salidaDelHistorico, &QTimer::timeout, &dueno, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* h = qobject_cast<historic*>(w); h && h->isVisible() && !cajaEnPantalla()) pulsa(h->Pic_BotSalir);
+  });
+  salidaDelHistorico.start(10);
+  QTemporaryDir alMatar;  // the data folder as a kill would leave it once there was room
+  ASSERT_TRUE(alMatar.isValid());
+  QString nueva;
+  bool enCursoTrasHistorico = false;
+  QString codigoTrasHistorico;
+  vb::Integer jugadaAntes = 0, jugadaTrasHistorico = 0;
+  int turnos = 0;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!(EsperaJugadorLocal && PartidaEnCurso && JugadorEnTurno == 4)) return;
+    if (++turnos == 1) {
+      nueva = CodigoPartida;
+      jugadaAntes = NumeroJugada;
+      pulsa(Mesa().Pic_Boton(7));
+      enCursoTrasHistorico = PartidaEnCurso != vb::False;
+      codigoTrasHistorico = CodigoPartida;
+      jugadaTrasHistorico = NumeroJugada;
+      lleno = false;
+      // The computer plays the turn for the user; the loop saves at the next ones.
+      pulsa(Mesa().Pic_BotContinuar);
+      return;
+    }
+    for (const QString& n : QDir(dir.path()).entryList(QDir::Files))
+      QFile::copy(dir.path() + "/" + n, alMatar.path() + "/" + n);
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  prueba::PlazoPartida plazo([&] { return "turns of the user: " + std::to_string(turnos); });
+  pulsa(Mesa().Pic_Boton(1));
+  EXPECT_TRUE(plazo.Espera([] { return true; }));
+  salidaDelHistorico.stop();
+
+  ASSERT_EQ(turnos, 2);
+  EXPECT_NE(nueva, kCodigo);
+  EXPECT_TRUE(enCursoTrasHistorico);
+  EXPECT_EQ(codigoTrasHistorico.toStdString(), nueva.toStdString());
+  EXPECT_EQ(jugadaTrasHistorico, jugadaAntes);
+  QStringList titulos;
+  for (const Caja& c : cajas) titulos << c.titulo;
+  EXPECT_EQ(titulos.join(" / ").toStdString(),
+            "Abandonar la partida actual / Guardar los datos de la partida / Disco lleno / Comienza la Partida");
+
+  // The next start, on what a kill at the user's next turn leaves.
+  ReiniciaEstado();
+  SaltoLinea = QStringLiteral("\r\n");
+  CarpetaDatos = alMatar.path() + "/";
+  cajas.clear();
+  CargaDatosIniciales();
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_EQ(CodigoPartida.toStdString(), nueva.toStdString()) << "the archived match is " << kCodigo.toStdString();
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_TRUE(ManoEnCurso);
+  EXPECT_GT(NumeroJugada, jugadaAntes);
+  // The archived match is kept as "Guardar" left it, to be continued from the history.
+  ASSERT_TRUE(AbrePartida(kCodigo, vb::True));
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_EQ(TituloPartida.trimmed().toStdString(), "Torneo");
+}
 
 TEST_F(Botonera, NuevaPartidaComoClienteSoloAvisa) {
   PartidaEnCursoGuardada();

@@ -304,6 +304,10 @@ TEST_F(MatchOperationsTest, EachDifferentDamagedFileGetsItsOwnCopy) {
   EXPECT_EQ(Read(QString::fromUtf8("200808141530.ddt.dañado2")), bytes);
 }
 
+// What the box of a failed save of the match in play adds: play goes on unsaved.
+const QString kDesdeAhora = QStringLiteral(
+    "\r\n\r\nLo que juegue a partir de ahora no se guardará hasta que se pueda grabar de nuevo.");
+
 // A header that could not be read back is never written: the file keeps the
 // match as it was last saved.
 TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFile) {
@@ -314,7 +318,8 @@ TEST_F(MatchOperationsTest, AHeaderPastTheHandsItKeepsIsNotWrittenOverTheGoodFil
   GrabaPartida(CodigoPartida);
   EXPECT_EQ(Read("200808141530.ddt"), guardado);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+  EXPECT_EQ(boxes[0].text, "FC ERROR 6: No se ha podido grabar el fichero de la partida 200808141530.ddt" +
+                               kDesdeAhora);
 }
 
 // A save removes the temporary files a killed writer left, but not one that a
@@ -337,7 +342,8 @@ TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   GrabaPartida(CodigoPartida);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
-  EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt");
+  EXPECT_EQ(boxes[0].text, "FC ERROR 75: No se ha podido grabar el fichero de la partida 200808141530.ddt" +
+                               kDesdeAhora);
   EXPECT_EQ(Entries(), QStringList{"200808141530.ddt"});
   // Saved at every play, the same failure is told once until a save goes through.
   GrabaPartida(CodigoPartida);
@@ -348,6 +354,43 @@ TEST_F(MatchOperationsTest, FailedSaveIsReportedAndTheOldFileStays) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("200808141530.ddt"));
   GrabaPartida(CodigoPartida);
   EXPECT_EQ(boxes.size(), 2u);
+}
+
+// A save of the match in play that fails other than for lack of room: one box
+// with the failure and what becomes of the plays from then on. A dated copy
+// whose own file fails while the match is saved says only what failed.
+TEST_F(MatchOperationsTest, AFailedSaveSaysThatPlayIsNotKeptUntilASaveGoesThrough) {
+  struct Caso {
+    int errno_, numero;
+    bool copia;
+  };
+  for (const Caso c : {Caso{EIO, 57, false}, Caso{EACCES, 70, false}, Caso{EIO, 57, true}}) {
+    SCOPED_TRACE(c.numero);
+    SCOPED_TRACE(c.copia);
+    Match(kMatchCases[0]);
+    boxes.clear();
+    FalloAvisado.clear();
+    const QString nuevo = QStringLiteral("200901021530");
+    HooksRegistros.FalloEscritura = [&](const QString& ruta) {
+      return !c.copia || ruta.endsWith(nuevo + ".ddt") ? c.errno_ : 0;
+    };
+    if (c.copia) {
+      CopiaPartidaFechada(CodigoPartida, nuevo);
+    } else {
+      GrabaPartida(CodigoPartida);
+    }
+    HooksRegistros.FalloEscritura = nullptr;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QString::fromUtf8("Error FC en la grabación de la partida"));
+    const QString fichero = c.copia ? nuevo : CodigoPartida;
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              (QStringLiteral("FC ERROR %1: No se ha podido grabar el fichero de la partida %2.ddt")
+                   .arg(c.numero)
+                   .arg(fichero) +
+               (c.copia ? QString() : kDesdeAhora))
+                  .toStdString());
+    EXPECT_EQ(boxes[0].lines, c.copia ? 3 : 6);
+  }
 }
 
 // A disk that fills up: every save keeps the last good file, and the player
@@ -377,6 +420,37 @@ TEST_F(MatchOperationsTest, AFullDiskIsToldOnceAndTheLastGoodFilesStay) {
   lleno = true;
   GrabaPartida(CodigoPartida);
   EXPECT_EQ(boxes.size(), 2u);
+}
+
+// A match archived for a new one while the disk is full: the save of the new
+// match that goes through once there is room writes the archived one as it
+// was left, though no save of its own comes again.
+TEST_F(MatchOperationsTest, AMatchArchivedOnAFullDiskIsWrittenByTheNextSaveThatGoesThrough) {
+  Match(kMatchCases[1]);
+  PartidaEnCurso = vb::True;
+  NumeroMano = 1;
+  GrabaPartida(CodigoPartida);
+  const QString archivada = CodigoPartida;
+  bool lleno = true;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return lleno ? ENOSPC : 0; };
+  NumeroMano = 2;
+  ResumenesManos(1) = ResumenMano{1, 4, 1, 25};
+  GrabaPartida(archivada);
+  const QByteArray cabecera = platform::toCp1252(RegistroGeneral), mano = platform::toCp1252(RegistroMano);
+  CodigoPartida = QStringLiteral("201001011200");
+  NumeroMano = 1;
+  ResumenesManos.fill(ResumenMano{});
+  GrabaPartida(CodigoPartida);
+  EXPECT_EQ(Read(archivada + ".ddt").size(), 2 * 3730);
+  lleno = false;
+  GrabaPartida(CodigoPartida);
+  const QByteArray fichero = Read(archivada + ".ddt");
+  ASSERT_EQ(fichero.size(), 3 * 3730);
+  EXPECT_EQ(fichero.left(3730), cabecera);
+  EXPECT_EQ(fichero.mid(2 * 3730), mano);
+  EXPECT_TRUE(RegistrosSinGrabar.isEmpty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Disco lleno"));
 }
 
 // How the save at the end of a hand meets the disk: free, full before it
@@ -489,7 +563,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscoAlFinal{"NextSaveCutInTheHeader", {0, kLleno, 1000, 0, 0}, false},
                       DiscoAlFinal{"NextSaveCutInTheHandItCarries", {0, kLleno, 2 * 3730 + 1800, 0, 0}, false},
                       DiscoAlFinal{"CutInTheLastRecord", {0, 0, 0, 4 * 3730 + 3000, 0}, false},
-                      DiscoAlFinal{"ReopenedWhileFull", {0, kLleno, kLleno, 0, 0}, false, true}),
+                      DiscoAlFinal{"ReopenedWhileFull", {0, kLleno, kLleno, 0, 0}, false, true},
+                      DiscoAlFinal{"ReopenedBeforeItsFirstSave", {kLleno, kLleno, 0, 0, 0}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The dated copy goes the way of every save: a failure leaves no file behind,
