@@ -216,7 +216,8 @@ QString FormateaValorSpin(vb::Integer Id, float Valor) {
 void PulsaSpin(platform::PictureBox& Pic, platform::TextBox& Tex, vb::Integer Id, float& Valor, vb::Integer Y) {
   platform::Surface& s = Pic.surface();
   const int w = s.width();
-  if (Pic.pointer() != 0) RepeticionSpin = vb::True;
+  // Called for a press on the arrows: the press itself starts the repeat.
+  RepeticionSpin = vb::True;
   const bool sube = Y <= vb::intDiv(s.height(), 2);
   // The lit and the normal half of the arrows: rows 0..9 point up, 10..19 down.
   const int mitadY = sube ? 0 : 10;
@@ -243,9 +244,13 @@ void PulsaSpin(platform::PictureBox& Pic, platform::TextBox& Tex, vb::Integer Id
   FijaParametroNumerico(Id, Valor);
 }
 
-void CompruebaRatonSpin(platform::PictureBox& Pic, vb::Integer X, vb::Integer Y) {
+bool EnFlechasSpin(const platform::PictureBox& Pic, vb::Integer X, vb::Integer Y) {
   const int w = Pic.surface().width();
-  if (X >= w - 21 && X <= w - 6 && Y >= 4 && Y < 24) {
+  return X >= w - 21 && X <= w - 6 && Y >= 4 && Y < 24;
+}
+
+void CompruebaRatonSpin(platform::PictureBox& Pic, vb::Integer X, vb::Integer Y) {
+  if (EnFlechasSpin(Pic, X, Y)) {
     if (Pic.pointer() == 0) PoneCursor(Pic, kCursorMano);
   } else {
     if (Pic.pointer() != 0) PoneCursor(Pic, 0);
@@ -286,6 +291,10 @@ void DibujaMandoPotenciometro(platform::PictureBox& Pic, vb::Integer X, vb::Inte
   Pic.refresh();
 }
 
+bool EnMandoPotenciometro(vb::Integer Valor, vb::Integer X, vb::Integer Y) {
+  return X >= Valor + 8 && X <= Valor + 20 && Y >= 17 && Y <= 35;
+}
+
 void MuevePotenciometro(platform::PictureBox& Pic, vb::Integer& Valor, vb::Integer X, vb::Integer Y) {
   if (CursorActual == kCursorManoCerrada) {
     int d = X - ArrastreInicioX;
@@ -297,8 +306,7 @@ void MuevePotenciometro(platform::PictureBox& Pic, vb::Integer& Valor, vb::Integ
     DibujaMandoPotenciometro(Pic, vb::fit16(Valor + 8), 17);
     ArrastreInicioX = X;
   }
-  const bool sobreMando = X >= Valor + 8 && X <= Valor + 20 && Y >= 17 && Y <= 35;
-  if (sobreMando) {
+  if (EnMandoPotenciometro(Valor, X, Y)) {
     if (CursorActual == 0) PoneCursor(Pic, kCursorManoAbierta);
   } else if (CursorActual != 0) {
     PoneCursor(Pic, 0);

@@ -49,8 +49,13 @@ void DibujaVisorSelector(platform::PictureBox& Pic);
 // ---- Spin box (81..84) ----
 void DibujaSpin(platform::PictureBox& Pic, platform::TextBox& Tex, vb::Integer Id, double Valor);
 QString FormateaValorSpin(vb::Integer Id, float Valor);
-// Steps Valor while the arrow under Y stays held (RepeticionSpin), processing
-// window events between steps, then stores it (FijaParametroNumerico).
+// Whether (X, Y) lies on the arrows. The hover and the hosts' press both ask
+// it, so a press steps only where it falls, whatever pointer is left.
+bool EnFlechasSpin(const platform::PictureBox& Pic, vb::Integer X, vb::Integer Y);
+// A press on the arrows: steps Valor while the arrow under Y stays held
+// (RepeticionSpin, which the press sets and the release or a move off the
+// arrows clears), processing window events between steps, then stores it
+// (FijaParametroNumerico).
 void PulsaSpin(platform::PictureBox& Pic, platform::TextBox& Tex, vb::Integer Id, float& Valor, vb::Integer Y);
 // Hover test: the hand over the arrows; leaving them ends a held arrow.
 void CompruebaRatonSpin(platform::PictureBox& Pic, vb::Integer X, vb::Integer Y);
@@ -61,6 +66,8 @@ void ValidaTextoSpin(platform::TextBox& Tex, vb::Integer Id);
 void DibujaPotenciometro(platform::PictureBox& Pic, vb::Integer Id, vb::Integer Valor);
 // The thumb with its top left at (X, Y): the scale under it magnified, a red needle.
 void DibujaMandoPotenciometro(platform::PictureBox& Pic, vb::Integer X, vb::Integer Y);
+// Whether (X, Y) lies on the thumb of a slider at Valor; a drag starts only there.
+bool EnMandoPotenciometro(vb::Integer Valor, vb::Integer X, vb::Integer Y);
 // Mouse move: drags the thumb while CursorActual is 26, keeping Valor in 0..100,
 // then sets the hover pointer (27 over the thumb, 0 elsewhere).
 void MuevePotenciometro(platform::PictureBox& Pic, vb::Integer& Valor, vb::Integer X, vb::Integer Y);

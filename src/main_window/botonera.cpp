@@ -394,12 +394,11 @@ bool BotonRechazado(vb::Integer Index) {
 void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
   VentanaMesa& mesa = Mesa();
   vb::step([&] { mesa.Pic_SelOpciones.setVisible(false); });
-  // The statistics' pointer is brought up to date first: a hand may have
-  // ended under a pointer that has not moved since it was last hovered.
-  if (Index == 5) vb::step([&] { Pic_Boton_MouseMove(Index, 0, 0, 0, 0); });
-  bool prohibido = false;
-  vb::step([&] { prohibido = mesa.Pic_Boton(Index).pointer() == kPunteroProhibido; });
-  if (prohibido) {
+  // The state at the press decides, not a pointer left by the last hover (a
+  // hand may have ended, or the recorder gone on, since); the pointer is
+  // brought up to date with it.
+  vb::step([&] { Pic_Boton_MouseMove(Index, 0, 0, 0, 0); });
+  if (BotonRechazado(Index)) {
     // The statistics say why they do not open.
     if (Index == 5) Pregunta(QStringLiteral("Abrir las Estadísticas"), MotivoSinEstadisticas(), 3, kBotonesSalir);
     return;

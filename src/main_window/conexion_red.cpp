@@ -128,13 +128,8 @@ void RestauraPartidaAnterior() {
   EjecutaPartida(ReanudaJuego);
 }
 
-// The personalisation dialog, as its button opens it. The press reads the
-// button's pointer, which a state gone since (the choice of the lead) may
-// have left refused: it is brought up to date first.
-void AbrePersonalizacion() {
-  Pic_Boton_MouseMove(2, 0, 0, 0, 0);
-  Pic_Boton_MouseDown(2, 0, 0, 0, 0);
-}
+// The personalisation dialog, as its button opens it.
+void AbrePersonalizacion() { Pic_Boton_MouseDown(2, 0, 0, 0, 0); }
 
 // A lost connection ends network play with a match of it in memory (the
 // set-up has returned): that match is abandoned here, not taken as local.

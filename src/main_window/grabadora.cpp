@@ -199,6 +199,8 @@ void AvanzaHastaFinal() {
 }
 
 void PulsaBotonGrabadora(BotonGrabadora Boton) {
+  // The steps act on the live match: never with the recorder off.
+  if (!BotonGrabadoraActivo(Boton)) return;
   switch (Boton) {
     case BotonGrabadora::Encender: Encendido(); break;
     case BotonGrabadora::RetrocesoContinuo: RecorridoContinuo(RetrocesoContinuo, false); break;

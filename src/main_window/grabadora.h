@@ -36,7 +36,11 @@ void AvanzaHastaFinal();
 
 // The six buttons of the bar, left to right.
 enum class BotonGrabadora { Encender, RetrocesoContinuo, Retroceder, Avanzar, AvanceContinuo, Restaurar };
-// What a press on an active button does.
+// Whether a button answers now: power unless an end is being chosen; the
+// others only with the recorder on and their step possible. The panel's
+// hover and press both ask it at the moment they run.
+bool BotonGrabadoraActivo(BotonGrabadora Boton);
+// What a press on a button does; nothing when the button is not active.
 void PulsaBotonGrabadora(BotonGrabadora Boton);
 
 // ---- The panel ----

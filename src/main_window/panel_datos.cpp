@@ -33,6 +33,9 @@ void escribe(platform::Surface& s, double x, double y, const QString& texto, pla
   s.print(texto);
 }
 
+// The arrow strip at the panel's left edge, the one place that opens and closes it.
+bool EnTira(float X, float Y) { return X <= 9 && 9 <= Y && Y <= 36; }
+
 }  // namespace
 
 void DibujaDatosPartida() {
@@ -76,7 +79,7 @@ bool TituloEnEdicion() {
 
 void Pic_DatosPartida_MouseMove(int /*Button*/, int /*Shift*/, float X, float Y) {
   platform::PictureBox& panel = Mesa().Pic_DatosPartida;
-  const bool tira = X <= 9 && 9 <= Y && Y <= 36;
+  const bool tira = EnTira(X, Y);
   CursorDeseado = tira ? CursorManoIndice : vb::Integer{0};
   QString consejo;
   if (tira) {
@@ -92,8 +95,10 @@ void Pic_DatosPartida_MouseMove(int /*Button*/, int /*Shift*/, float X, float Y)
   CursorActual = CursorDeseado;
 }
 
-void Pic_DatosPartida_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (CursorDeseado != CursorManoIndice) return;
+void Pic_DatosPartida_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y) {
+  // Where the press falls decides: CursorDeseado is shared with the table's
+  // own hover, and the strip moves away from under a pointer that stays.
+  if (!EnTira(X, Y)) return;
   VentanaMesa& mesa = Mesa();
   platform::PictureBox& panel = mesa.Pic_DatosPartida;
   const int desde = panel.left();

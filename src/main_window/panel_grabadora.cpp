@@ -48,10 +48,13 @@ constexpr platform::Color kFondoLista = platform::rgb(207, 113, 72);
 constexpr platform::Color kAmarillo = platform::rgb(255, 255, 0);
 constexpr platform::Color kRojoOscuro = platform::rgb(128, 0, 0);
 
-const QString kTips[6] = {
+// The tips of the six buttons, then of the list's keys (Control below).
+const QString kTips[10] = {
     QStringLiteral(" Encender/Apagar Grabadora "), QStringLiteral(" Retroceso continuo "),
     QStringLiteral(" Retroceder 1 jugada "),       QStringLiteral(" Avanzar 1 jugada "),
     QStringLiteral(" Avance continuo "),            QStringLiteral(" Restaurar partida a situación actual "),
+    QStringLiteral(" Jugadas anteriores "),         QStringLiteral(" Jugadas posteriores "),
+    QStringLiteral(" Extender la lista "),          QStringLiteral(" Comprimir la lista "),
 };
 
 vb::Integer Lineas() {
@@ -85,21 +88,51 @@ int BotonBajo(int X, int Y, int A) {
 
 bool CorreAlguno() { return RetrocesoContinuo || AvanceContinuo; }
 
-bool BotonActivo(int k) {
-  const bool atras = GrabadoraEncendida && NumeroJugada > 1;
-  const bool adelante = GrabadoraEncendida && NumeroJugada <= UltimaJugada;
-  switch (k) {
-    case 0: return !EsperaExtremo;
-    case 1: return atras && !AvanceContinuo;
-    case 2: return atras && !CorreAlguno();
-    case 3: return adelante && !CorreAlguno();
-    case 4: return adelante && !RetrocesoContinuo;
-    case 5: return adelante && !CorreAlguno();
-    default: return false;
+// The controls of the panel other than the six buttons.
+enum Control { kNinguno = -1, kSubir = 6, kBajar, kExtender, kComprimir };
+
+// The control under (X, Y) of a panel A high: a button 0..5 by the hit map,
+// else a key of the list's right column, as the hover looks for them.
+int ControlBajo(int X, int Y, int A) {
+  const int boton = BotonBajo(X, Y, A);
+  if (boton >= 0) return boton;
+  if (!ListaAbierta() || X < kControlesX1 || X > kControlesX2) return kNinguno;
+  // In mode 3 the arrows are drawn but are no controls.
+  if (ModoGrabadora == 2 && A - 67 <= Y && Y <= A - 55) return kSubir;
+  if (ModoGrabadora == 2 && A - 50 <= Y && Y <= A - 38) return kBajar;
+  if (5 <= Y && Y <= 16) return ModoGrabadora == 3 ? kComprimir : kExtender;
+  return kNinguno;
+}
+
+// Whether control c answers now. The hover and the press both ask it, so a
+// press acts only on what is on at that moment, whatever pointer the window
+// shows (the match loop and the dialogs set the hourglass on it).
+bool ControlActivo(int c) {
+  switch (c) {
+    case kSubir: return PrimeraJugadaLista > 1;
+    case kBajar: return PrimeraJugadaLista < UltimaJugada - 4;
+    case kExtender: return ModoGrabadora == 2 && UltimaJugada > 5;
+    case kComprimir: return ModoGrabadora == 3;
+    case kNinguno: return false;
+    default: return BotonGrabadoraActivo(static_cast<BotonGrabadora>(c));
   }
 }
 
 }  // namespace
+
+bool BotonGrabadoraActivo(BotonGrabadora Boton) {
+  const bool atras = GrabadoraEncendida && NumeroJugada > 1;
+  const bool adelante = GrabadoraEncendida && NumeroJugada <= UltimaJugada;
+  switch (Boton) {
+    case BotonGrabadora::Encender: return !EsperaExtremo;
+    case BotonGrabadora::RetrocesoContinuo: return atras && !AvanceContinuo;
+    case BotonGrabadora::Retroceder: return atras && !CorreAlguno();
+    case BotonGrabadora::Avanzar: return adelante && !CorreAlguno();
+    case BotonGrabadora::AvanceContinuo: return adelante && !RetrocesoContinuo;
+    case BotonGrabadora::Restaurar: return adelante && !CorreAlguno();
+  }
+  return false;
+}
 
 vb::Integer AltoGrabadora() {
   return ModoGrabadora == 2 || ModoGrabadora == 3 ? vb::fit16(kAltoFila * Lineas() + 42) : kAltoBarra;
@@ -235,29 +268,10 @@ void DibujaGrabadora() {
 
 void Pic_Grabadora_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
   VentanaMesa& mesa = Mesa();
-  const int X = static_cast<int>(Xf), Y = static_cast<int>(Yf);
-  const int A = AltoGrabadora();
-  CursorGrabadora = 0;
-  QString tip;
-  auto activa = [&](bool activo, const QString& texto) {
-    if (!activo) return;
-    CursorGrabadora = CursorManoIndice;
-    tip = texto;
-  };
-  const int boton = BotonBajo(X, Y, A);
-  if (boton >= 0) {
-    activa(BotonActivo(boton), kTips[boton]);
-  } else if (ListaAbierta() && kControlesX1 <= X && X <= kControlesX2) {
-    if (ModoGrabadora == 2) {
-      if (A - 67 <= Y && Y <= A - 55) activa(PrimeraJugadaLista > 1, QStringLiteral(" Jugadas anteriores "));
-      if (A - 50 <= Y && Y <= A - 38)
-        activa(PrimeraJugadaLista < UltimaJugada - 4, QStringLiteral(" Jugadas posteriores "));
-    }
-    if (5 <= Y && Y <= 16) {
-      activa(ModoGrabadora == 2 && UltimaJugada > 5, QStringLiteral(" Extender la lista "));
-      activa(ModoGrabadora == 3, QStringLiteral(" Comprimir la lista "));
-    }
-  }
+  const int c = ControlBajo(static_cast<int>(Xf), static_cast<int>(Yf), AltoGrabadora());
+  const bool activo = ControlActivo(c);
+  CursorGrabadora = activo ? CursorManoIndice : vb::Integer{0};
+  const QString tip = activo ? kTips[c] : QString();
   if (mesa.pointer() != 0 && CursorGrabadora == 0) {
     mesa.setPointer(0);
   } else if (mesa.pointer() == 0 && CursorGrabadora == CursorManoIndice) {
@@ -271,48 +285,45 @@ void Pic_Grabadora_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) 
 
 void Pic_Grabadora_MouseDown(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
   VentanaMesa& mesa = Mesa();
-  // A press acts only on a control the last hover found active.
-  if (mesa.pointer() == 0) return;
+  // The control under the press decides, as it is now: not the window's
+  // pointer, which the match loop and the dialogs set to the hourglass.
+  const int c = ControlBajo(static_cast<int>(Xf), static_cast<int>(Yf), AltoGrabadora());
+  if (!ControlActivo(c)) return;
   mesa.Pic_SelOpciones.setVisible(false);
-  const int X = static_cast<int>(Xf), Y = static_cast<int>(Yf);
-  const int A = AltoGrabadora();
-  if (A - 29 <= Y && Y <= A - 9) {
-    for (int k = 0; k < 6; ++k) {
-      if (kDiscoX[k] <= X && X <= kDiscoX[k] + kBoton - 1) {
-        PulsaBotonGrabadora(static_cast<BotonGrabadora>(k));
-        return;
+  switch (c) {
+    case kSubir:
+      SubiendoLista = vb::True;
+      Espera(50);
+      while (SubiendoLista && PrimeraJugadaLista > 1) {
+        PrimeraJugadaLista = vb::fit16(PrimeraJugadaLista - 1);
+        DibujaGrabadora();
+        platform::doEvents();
       }
-    }
-    return;
-  }
-  if (X < kControlesX1 || X > kControlesX2) return;
-  if (A - 67 <= Y && Y <= A - 55) {
-    SubiendoLista = vb::True;
-    Espera(50);
-    while (SubiendoLista && PrimeraJugadaLista > 1) {
-      PrimeraJugadaLista = vb::fit16(PrimeraJugadaLista - 1);
-      DibujaGrabadora();
-      platform::doEvents();
-    }
-    mesa.Pic_Grabadora.refresh();
-  } else if (A - 50 <= Y && Y <= A - 38) {
-    BajandoLista = vb::True;
-    Espera(50);
-    while (PrimeraJugadaLista + 4 < UltimaJugada && BajandoLista) {
-      PrimeraJugadaLista = vb::fit16(PrimeraJugadaLista + 1);
-      DibujaGrabadora();
-      platform::doEvents();
-    }
-    mesa.Pic_Grabadora.refresh();
-  } else if (5 <= Y && Y <= 16) {
-    if (ModoGrabadora == 3) {
-      ModoGrabadora = 2;
-      PrimeraJugadaLista = vb::fit16(UltimaJugada - 4);
-    } else {
+      mesa.Pic_Grabadora.refresh();
+      break;
+    case kBajar:
+      BajandoLista = vb::True;
+      Espera(50);
+      while (PrimeraJugadaLista + 4 < UltimaJugada && BajandoLista) {
+        PrimeraJugadaLista = vb::fit16(PrimeraJugadaLista + 1);
+        DibujaGrabadora();
+        platform::doEvents();
+      }
+      mesa.Pic_Grabadora.refresh();
+      break;
+    case kExtender:
       ModoGrabadora = 3;
       PrimeraJugadaLista = 1;
-    }
-    DibujaGrabadora();
+      DibujaGrabadora();
+      break;
+    case kComprimir:
+      ModoGrabadora = 2;
+      PrimeraJugadaLista = vb::fit16(UltimaJugada - 4);
+      DibujaGrabadora();
+      break;
+    default:
+      PulsaBotonGrabadora(static_cast<BotonGrabadora>(c));
+      break;
   }
 }
 

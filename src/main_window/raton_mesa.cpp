@@ -145,15 +145,36 @@ void SituacionReparto(vb::Integer X, vb::Integer Y) {
   }
 }
 
-void SituacionGrabadora(vb::Integer X, vb::Integer Y) {
-  JugadaDestino = 0;
+// The play of the line at (X, Y) that a direct jump of the recorder goes
+// back to, 0 for none.
+vb::Integer JugadaBajo(vb::Integer X, vb::Integer Y) {
+  vb::Integer destino = 0;
   for (vb::Integer k = 1; k <= NumeroJugada - 2; ++k) {
     const RectanguloCarro& r = RectangulosCarro(k);
-    if (r.X + 1 < X && X < r.X + r.Ancho - 2 && r.Y < Y && Y < r.Y + r.Alto - 4) {
-      CursorDeseado = CursorIrDirecto;
-      JugadaDestino = k;
-    }
+    if (r.X + 1 < X && X < r.X + r.Ancho - 2 && r.Y < Y && Y < r.Y + r.Alto - 4) destino = k;
   }
+  return destino;
+}
+
+void SituacionGrabadora(vb::Integer X, vb::Integer Y) {
+  JugadaDestino = JugadaBajo(X, Y);
+  if (JugadaDestino != 0) CursorDeseado = CursorIrDirecto;
+}
+
+// A seat played by hand is to move and nothing else holds the table: its
+// tiles answer the hover and the click.
+bool TurnoManual() {
+  const vb::Integer enTurno = JugadorEnTurno;
+  const bool manual = enTurno >= 1 && enTurno <= 4 && ControlDelJuego(enTurno) == 1;
+  return manual && PartidaEnCurso && ManoEnCurso && !GrabadoraEncendida && !OrdenandoFichas && !RepartiendoManual &&
+         !GirandoFichas && !IntercambiandoFichas;
+}
+
+// The recorder is on with no run going and nothing else holds the table: a
+// play of the line answers the hover and the press.
+bool SaltoPosible() {
+  return GrabadoraEncendida && !RetrocesoContinuo && !AvanceContinuo && !OrdenandoFichas && !GirandoFichas &&
+         !IntercambiandoFichas && !RepartiendoManual && !EsperaEleccionSalida;
 }
 
 // The recorder goes straight back to play JugadaDestino and the table is drawn once.
@@ -230,10 +251,7 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
     MuestraOpciones();
   }
   CursorDeseado = 0;
-  const vb::Integer enTurno = JugadorEnTurno;
-  const bool manual = enTurno >= 1 && enTurno <= 4 && ControlDelJuego(enTurno) == 1;
-  if (manual && PartidaEnCurso && ManoEnCurso && !GrabadoraEncendida && !OrdenandoFichas && !RepartiendoManual &&
-      !GirandoFichas && !IntercambiandoFichas) {
+  if (TurnoManual()) {
     SituacionManual(X, Y);
   } else if (OrdenandoFichas) {
     SituacionOrdenando(X, Y, false);
@@ -246,7 +264,7 @@ void Form_MouseMove(int /*Button*/, int /*Shift*/, float Xf, float Yf) {
   } else if (EsperaEleccionSalida) {
     HallaJugadorYFicha(X, Y, vb::False);
     if (JugadorBajoRaton != 0 && PuedeSalir(JugadorBajoRaton)) CursorDeseado = CursorManoIndice;
-  } else if (GrabadoraEncendida && !RetrocesoContinuo && !AvanceContinuo) {
+  } else if (SaltoPosible()) {
     SituacionGrabadora(X, Y);
   }
   if (CursorDeseado != CursorActual) PoneCursor(mesa, CursorDeseado);
@@ -265,7 +283,12 @@ void Form_MouseDown(int Button, int Shift, float X, float Y) {
   if (Button == 1 && (OrdenandoFichas || IntercambiandoFichas) && CursorActual == CursorManoAbierta)
     CogeFicha();
   if (Button == 1 && CursorActual == CursorGirar) GiraFicha();
-  if (Button == 1 && CursorActual == CursorIrDirecto) SaltaGrabadora();
+  // The jump steps the match back: it decides from the press itself, not
+  // from a pointer a hover left (the recorder may have gone off since).
+  if (Button == 1 && SaltoPosible()) {
+    JugadaDestino = JugadaBajo(PulsacionX, PulsacionY);
+    if (JugadaDestino != 0) SaltaGrabadora();
+  }
 }
 
 void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
@@ -279,17 +302,24 @@ void Form_Click() {
   VentanaMesa& mesa = Mesa();
   if (TituloEnEdicion()) mesa.Pic_DatosPartida.setFocus();
 
-  if (BotonPulsado == 1 && CursorActual == CursorManoVerde && FichaBajoRaton != 0 && EsFichaJugable()) {
+  // The green pointer is the hover's; the turn it was set in must still be
+  // the one to play (no computer's turn since, no end waiting to be chosen).
+  if (BotonPulsado == 1 && CursorActual == CursorManoVerde && TurnoManual() && !EsperaExtremo &&
+      JugadorBajoRaton == JugadorEnTurno && FichaBajoRaton != 0 && EsFichaJugable()) {
     FichaElegida = FichaBajoRaton;
     OcultaBotonContinuar();
     FichaPulsada = vb::True;
     if (ZoomSobreFichasPequenas) mesa.Pic_Mover.setVisible(false);
   }
 
-  if (BotonPulsado == 1 && EsperaEleccionSalida &&
-      (CursorActual == CursorManoIndice || TurnoDeSalida == 4 || TurnoDeSalida == 5)) {
-    ReproduceSonido(0, SonidoJugada);
-    EsperaEleccionSalida = vb::False;
+  if (BotonPulsado == 1 && EsperaEleccionSalida) {
+    // The seat under the click, which the deal takes, decides; not a pointer
+    // another control's hover left.
+    HallaJugadorYFicha(PulsacionX, PulsacionY, vb::False);
+    if ((JugadorBajoRaton != 0 && PuedeSalir(JugadorBajoRaton)) || TurnoDeSalida == 4 || TurnoDeSalida == 5) {
+      ReproduceSonido(0, SonidoJugada);
+      EsperaEleccionSalida = vb::False;
+    }
   }
 
   if (BotonPulsado == 2 && (EsperaJugadorLocal || !PartidaEnCurso)) {

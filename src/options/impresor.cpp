@@ -162,8 +162,8 @@ void impresor::Pic_Buleano_MouseDown(vb::Integer Index) {
   DibujaBuleano(Pic_Buleano(Index), Index, Interruptor(Index));
 }
 
-void impresor::Pic_Spin_MouseDown(vb::Integer Index, int, int, int, int Y) {
-  if (CursorActual != kCursorMano) return;
+void impresor::Pic_Spin_MouseDown(vb::Integer Index, int, int, int X, int Y) {
+  if (!EnFlechasSpin(Pic_Spin(Index), vb::fit16(X), vb::fit16(Y))) return;
   float valor = AnchoImpresion;
   PulsaSpin(Pic_Spin(Index), Tex_Spin(Index), Index, valor, vb::fit16(Y));
 }

@@ -255,12 +255,12 @@ void normas::Pic_Selector_MouseMove(vb::Integer Index, int, int, int X, int Y) {
   CompruebaRatonSelector(Pic_Selector(Index), vb::fit16(X), vb::fit16(Y));
 }
 
-void normas::Pic_Spin_MouseDown(vb::Integer Index, int, int, int, int Y) {
+void normas::Pic_Spin_MouseDown(vb::Integer Index, int, int, int X, int Y) {
   if (EsCliente()) {
     AvisaSoloAdministrador();
     return;
   }
-  if (CursorActual != 21) return;
+  if (!EnFlechasSpin(Pic_Spin(Index), vb::fit16(X), vb::fit16(Y))) return;
   float valor = Ajuste(Index);
   PulsaSpin(Pic_Spin(Index), Tex_Spin(Index), Index, valor, vb::fit16(Y));
 }

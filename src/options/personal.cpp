@@ -635,12 +635,13 @@ void personal::Pic_Selector_MouseMove(vb::Integer Index, int, int, int X, int Y)
   CompruebaRatonSelector(Pic_Selector(Index), vb::fit16(X), vb::fit16(Y));
 }
 
-void personal::Pic_Potenciometro_MouseDown(vb::Integer Index, int, int, int X, int) {
+void personal::Pic_Potenciometro_MouseDown(vb::Integer Index, int, int, int X, int Y) {
   if (Index >= 91 && Index <= 94 && EsCliente()) {
     AvisaSoloAdministrador();
     return;
   }
-  if (CursorActual == 0) return;
+  // Only a press on the thumb drags it, whatever pointer another hover left.
+  if (!EnMandoPotenciometro(Opcion(Index), vb::fit16(X), vb::fit16(Y))) return;
   ArrastreInicioX = vb::fit16(X);
   PoneCursor(Pic_Potenciometro(Index), 26);
 }

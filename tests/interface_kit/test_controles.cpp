@@ -368,8 +368,8 @@ class SpinBoxes : public Controles {
     tex->move(0, 5, 30, 19);
     tex->show();
     pic.onMouseMove = [&pic](int, int, int x, int y) { CompruebaRatonSpin(pic, x, y); };
-    pic.onMouseDown = [&pic, tex, id, &ajuste](int, int, int, int y) {
-      if (CursorActual != 21) return;
+    pic.onMouseDown = [&pic, tex, id, &ajuste](int, int, int x, int y) {
+      if (!EnFlechasSpin(pic, static_cast<vb::Integer>(x), static_cast<vb::Integer>(y))) return;
       float v = ajuste;
       PulsaSpin(pic, *tex, id, v, static_cast<vb::Integer>(y));
     };
@@ -507,8 +507,8 @@ class Sliders : public Controles {
   // A slider over `valor`, wired as the personalisation dialog wires its sliders.
   PictureBox& slider(vb::Integer& valor) {
     PictureBox& pic = control(131, 43);
-    pic.onMouseDown = [&pic](int, int, int x, int) {
-      if (pic.pointer() == 0) return;
+    pic.onMouseDown = [&pic, &valor](int, int, int x, int y) {
+      if (!EnMandoPotenciometro(valor, static_cast<vb::Integer>(x), static_cast<vb::Integer>(y))) return;
       ArrastreInicioX = static_cast<vb::Integer>(x);
       PoneCursor(pic, 26);
     };

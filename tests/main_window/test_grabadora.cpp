@@ -4,6 +4,9 @@
 // and forth; and whole matches where the recorder takes the match over.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -33,8 +36,10 @@
 #include "mano_puntuada.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
+#include "panel_datos.h"
 #include "partida.h"
 #include "partidas_ejemplo.h"
+#include "puntero_state.h"
 #include "raton_mesa.h"
 #include "movimiento.h"
 #include "muestra_jugada.h"
@@ -43,6 +48,7 @@
 #include "refresca_mesa.h"
 #include "reglas_partida.h"
 #include "reparto.h"
+#include "reparto_state.h"
 #include "settings.h"
 #include "table_state.h"
 #include "textos.h"
@@ -81,10 +87,19 @@ void Clic(int x, int y) {
   Raton(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
+// A press and release with no move before it: the pointer stays whatever it was.
+void SoloPulsa(int x, int y) {
+  const QPoint p = EnPanel(x, y);
+  Raton(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  Raton(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
 enum Boton { kEncender, kRetrocesoContinuo, kRetroceder, kAvanzar, kAvanceContinuo, kRestaurar };
 constexpr int kCentroX[6] = {18, 49, 72, 95, 118, 147};
 QPoint CentroBoton(int k) { return {kCentroX[k], Alto() - 19}; }
 void Pulsa(int k) { Clic(kCentroX[k], Alto() - 19); }
+void SoloPulsa(int k) { SoloPulsa(kCentroX[k], Alto() - 19); }
+constexpr int kReloj = 11;  // the hourglass the match loop and the dialogs set on the window
 // Whether a hover over button k finds it active.
 bool Activo(int k) {
   Sobre(kCentroX[k], Alto() - 19);
@@ -347,6 +362,160 @@ TEST_F(Grabadora, TheWaitHoldsWhileTheRecorderIsOn) {
   EXPECT_EQ(nueva.pointer(), 12);
   Pulsa(kEncender);
   EXPECT_FALSE(BotonRechazado(1));
+}
+
+// ---- Other controls that once acted on the pointer a hover left ----
+
+// A point of a control of the table window, in the window's pixels.
+QPoint EnControl(QWidget& control, int x, int y) { return control.mapTo(&Mesa(), QPoint(x, y)); }
+// A press and release at p with no move before it, as after a hover elsewhere
+// or a control that moved away from under a still pointer.
+void SoloPulsaEn(QPoint p) {
+  Raton(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  Raton(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+// Each control decides at the press from its own rule: a pointer or cursor
+// left by a hover that no longer holds (or by another control) makes no
+// press act, and a press where the rule holds acts with no hover before it.
+TEST_F(Grabadora, EachControlDecidesAtThePress) {
+  VentanaMesa& mesa = Mesa();
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepara;  // the state, then the pointer left behind
+    std::function<void()> pulsa;
+    std::function<bool()> actuo;
+    bool debeActuar;
+  };
+  bool colorear = false, desplegado = false;
+  int numero = 0, destino = 0;
+  auto colores = [&] {
+    mesa.Pic_Grabadora.setVisible(false);  // it lies over the colouring switch
+    mesa.Pic_BotoneraColorear.setVisible(true);
+    colorear = ColorearFichas != 0;
+  };
+  auto panelAbierto = [&] {
+    PanelDatosDesplegado = vb::True;
+    mesa.Pic_DatosPartida.move(mesa.Pic_Botonera.left() - 221, 0);
+    desplegado = true;
+  };
+  // A tile of the line, and a playable slot of the seat in turn.
+  auto tileDeLaLinea = [&] {
+    destino = 5;
+    while (Jugadas(destino).Lado > 2) ++destino;
+    const RectanguloCarro r = RectangulosCarro(destino);
+    return QPoint(r.X + r.Ancho / 2, r.Y + r.Alto / 2 - 2);
+  };
+  auto huecoJugable = [] {
+    for (int h = 1; h <= HuecosMano(JugadorEnTurno); ++h)
+      if (Manos(JugadorEnTurno, h, 3) == 0 && EsHuecoJugable(JugadorEnTurno, h)) return h;
+    return 0;
+  };
+  const std::vector<Caso> casos = {
+      {"bar: hovered usable, refused at the press",
+       [&] {
+         colores();
+         Raton(QEvent::MouseMove, EnControl(mesa.Pic_Boton(11), 20, 20), Qt::NoButton, Qt::NoButton);
+         ASSERT_NE(mesa.Pic_Boton(11).pointer(), 12);
+         PartidaEnCurso = vb::False;
+       },
+       [&] { SoloPulsaEn(EnControl(mesa.Pic_Boton(11), 20, 20)); },
+       [&] { return (ColorearFichas != 0) != colorear; }, false},
+      {"bar: hovered refused, usable at the press",
+       [&] {
+         colores();
+         PartidaEnCurso = vb::False;
+         Raton(QEvent::MouseMove, EnControl(mesa.Pic_Boton(11), 20, 20), Qt::NoButton, Qt::NoButton);
+         ASSERT_EQ(mesa.Pic_Boton(11).pointer(), 12);
+         PartidaEnCurso = vb::True;
+       },
+       [&] { SoloPulsaEn(EnControl(mesa.Pic_Boton(11), 20, 20)); },
+       [&] { return (ColorearFichas != 0) != colorear; }, true},
+      {"data panel: the table's hand pointer, a press off the strip",
+       [&] {
+         panelAbierto();
+         CursorDeseado = CursorManoIndice;
+       },
+       [&] { SoloPulsaEn(EnControl(mesa.Pic_DatosPartida, 100, 20)); },
+       [&] { return (PanelDatosDesplegado != 0) != desplegado; }, false},
+      {"data panel: the strip, with no hover",
+       [&] {
+         panelAbierto();
+         CursorDeseado = 0;
+       },
+       [&] { SoloPulsaEn(EnControl(mesa.Pic_DatosPartida, 4, 20)); },
+       [&] { return (PanelDatosDesplegado != 0) != desplegado; }, true},
+      {"Continuar: the no-drop pointer the recorder left, waiting",
+       [&] { mesa.Pic_BotContinuar.setPointer(12); },
+       [&] { SoloPulsaEn(EnControl(mesa.Pic_BotContinuar, 40, 18)); },
+       [&] { return !EsperaJugadorLocal; }, true},
+      {"Continuar: its hand pointer, not waiting",
+       [&] { EsperaJugadorLocal = vb::False; },
+       [&] { SoloPulsaEn(EnControl(mesa.Pic_BotContinuar, 40, 18)); },
+       [&] { return Mesa().Pic_BotContinuar.pointer() != CursorManoIndice || EsperaJugadorLocal; }, false},
+      {"direct jump: the cursor left with the recorder off",
+       [&] {
+         numero = NumeroJugada;
+         tileDeLaLinea();
+         CursorActual = CursorIrDirecto;
+         JugadaDestino = static_cast<vb::Integer>(destino);
+       },
+       [&] { SoloPulsaEn(tileDeLaLinea()); },
+       [&] { return NumeroJugada != numero; }, false},
+      {"direct jump: recorder on, no hover",
+       [&] {
+         Pulsa(kEncender);
+         CursorActual = 0;
+         JugadaDestino = 0;
+       },
+       [&] { SoloPulsaEn(tileDeLaLinea()); },
+       [&] { return NumeroJugada == destino + 1; }, true},
+      {"a tile: the green hand left at a computer's turn",
+       [&] {
+         ControlDelJuego(JugadorEnTurno) = 2;
+         FichaBajoRaton = static_cast<vb::Integer>(huecoJugable());
+         ASSERT_NE(FichaBajoRaton, 0);
+         JugadorBajoRaton = JugadorEnTurno;
+         CursorActual = CursorManoVerde;
+         FichaPulsada = vb::False;
+       },
+       [&] {
+         HallaPosicionFicha(JugadorEnTurno, FichaBajoRaton);
+         SoloPulsaEn(QPoint(PuntoX + 5, PuntoY + 5));
+       },
+       [&] { return FichaPulsada != 0; }, false},
+      {"the leader: another control's hand pointer, a click on the cloth",
+       [&] {
+         EsperaEleccionSalida = vb::True;
+         TurnoDeSalida = 2;
+         for (int p = 1; p <= 4; ++p) PuedeSalir(p) = vb::True;
+         CursorActual = CursorManoIndice;
+       },
+       [&] { SoloPulsaEn(QPoint(CentroMesaX, CentroMesaY)); },
+       [&] { return !EsperaEleccionSalida; }, false},
+      {"the leader: a seat that may lead, no hover",
+       [&] {
+         EsperaEleccionSalida = vb::True;
+         TurnoDeSalida = 2;
+         for (int p = 1; p <= 4; ++p) PuedeSalir(p) = vb::toBool(p == 1);
+         CursorActual = 0;
+       },
+       [&] {
+         HallaPosicionFicha(1, 1);
+         SoloPulsaEn(QPoint(PuntoX + 5, PuntoY + 5));
+       },
+       [&] { return !EsperaEleccionSalida && JugadorBajoRaton == 1; }, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Mano(16);
+    c.prepara();
+    if (HasFatalFailure()) return;
+    c.pulsa();
+    EXPECT_EQ(c.actuo(), c.debeActuar);
+    GrabadoraEncendida = vb::False;
+    EsperaEleccionSalida = vb::False;
+  }
 }
 
 // ---- The panel ----
@@ -668,7 +837,118 @@ class GrabadoraPartida : public ::testing::Test {
       n += m == mano && (t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e"));
     return n;
   }
+
+  // What a press that does nothing leaves as it was: the position and the
+  // plays, the table's pixels and every file of the data folder.
+ public:
+  struct Situacion {
+    int numero = 0, ultima = 0, turno = 0;
+    bool encendida = false;
+    Estado estado;
+    std::vector<std::array<int, 4>> jugadas;
+    QImage mesa;
+    std::map<QString, QByteArray> ficheros;
+    bool operator==(const Situacion&) const = default;
+  };
+
+ protected:
+  Situacion Toma() const {
+    Situacion s{NumeroJugada, UltimaJugada, JugadorEnTurno, GrabadoraEncendida != 0, Foto(), {}, Mesa().surface().image(), {}};
+    for (int j = 1; j <= std::max<int>(NumeroJugada, UltimaJugada); ++j)
+      s.jugadas.push_back({Jugadas(j).Jugador, Jugadas(j).ValorA, Jugadas(j).ValorB, Jugadas(j).Lado});
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) {
+      QFile fichero(dir.filePath(f));
+      if (fichero.open(QIODevice::ReadOnly)) s.ficheros[f] = fichero.readAll();
+    }
+    return s;
+  }
 };
+
+void PrintTo(const GrabadoraPartida::Situacion& s, std::ostream* os) {
+  *os << "play " << s.numero << " present " << s.ultima << " seat " << s.turno << " recorder " << s.encendida
+      << " files " << s.ficheros.size();
+}
+
+// With the recorder off only power answers, and outside a wait for the local
+// user it has nothing to switch on. During the computers' turns the match
+// loop shows the hourglass on the window: a press on any button there,
+// hovered at an earlier turn or never, leaves the match, the table and the
+// saved file as they were.
+TEST_F(GrabadoraPartida, PressesDuringTheComputersTurnsLeaveTheMatchAlone) {
+  const int orden[] = {kRetroceder, kRetrocesoContinuo, kRestaurar, kAvanzar, kAvanceContinuo, kEncender};
+  int paso = 0, pulsadas = 0;
+  bool sobre = false;
+  Hooks.ProcesaEventosPendientes = [&] {
+    platform::doEvents();
+    if (paso >= 12 || !ManoEnCurso || NumeroJugada < 3 || GrabadoraEncendida || !Panel().isVisible()) return;
+    ASSERT_EQ(Mesa().pointer(), kReloj);
+    const int k = orden[paso / 2];
+    if (paso % 2 == 0) {
+      // The hover at one turn, the press at the next: the loop has set the hourglass again between them.
+      Sobre(kCentroX[k], Alto() - 19);
+      sobre = true;
+    } else {
+      const Situacion antes = Toma();
+      ASSERT_FALSE(antes.ficheros.empty());
+      SoloPulsa(k);
+      EXPECT_EQ(Toma(), antes) << k;
+      // And once more without any hover.
+      Mesa().setPointer(kReloj);
+      SoloPulsa(k);
+      EXPECT_EQ(Toma(), antes) << k;
+      ++pulsadas;
+    }
+    ++paso;
+  };
+  basta = [&] { return paso >= 12; };
+  IniciaPartida();
+  EXPECT_TRUE(sobre);
+  EXPECT_EQ(pulsadas, 6);
+  // Nothing was taken back: every play of the hand was made once, in order.
+  ASSERT_FALSE(finales.empty());
+  EXPECT_EQ(finales[0].mano, 1);
+  EXPECT_NE(finales[0].resumen.Salida, 0);
+}
+
+// At a wait for the local user a dialog shows the hourglass (the rules and
+// personalisation dialogs do while they close): the step buttons of a
+// recorder that is off do nothing, power switches it on, and then the same
+// presses step, none of them after a hover.
+TEST_F(GrabadoraPartida, UnderADialogsHourglassOnlyWhatIsOnAnswers) {
+  ControlDelJuego(4) = 1;
+  bool hecho = false;
+  enEspera = [&] {
+    if (hecho || !ManoEnCurso || JugadorEnTurno != 4 || NumeroJugada < 6) return false;
+    hecho = true;
+    Mesa().setPointer(kReloj);
+    const Situacion antes = Toma();
+    for (int k : {kRetroceder, kRetrocesoContinuo, kAvanzar, kAvanceContinuo, kRestaurar}) {
+      SoloPulsa(k);
+      EXPECT_EQ(Toma(), antes) << k;
+    }
+    const int presente = NumeroJugada;
+    SoloPulsa(kEncender);
+    EXPECT_TRUE(GrabadoraEncendida);
+    Mesa().setPointer(kReloj);
+    SoloPulsa(kRetroceder);
+    EXPECT_EQ(NumeroJugada, presente - 1);
+    Mesa().setPointer(kReloj);
+    SoloPulsa(kAvanzar);
+    EXPECT_EQ(NumeroJugada, presente);
+    Mesa().setPointer(kReloj);
+    SoloPulsa(kRetrocesoContinuo);
+    EXPECT_EQ(NumeroJugada, 1);
+    Mesa().setPointer(kReloj);
+    SoloPulsa(kEncender);
+    EXPECT_FALSE(GrabadoraEncendida);
+    EXPECT_EQ(NumeroJugada, presente);
+    EXPECT_EQ(Foto(), antes.estado);
+    return false;
+  };
+  basta = [&] { return hecho; };
+  IniciaPartida();
+  EXPECT_TRUE(hecho);
+}
 
 // Taken over at a tile, the match goes on from there: the plays after it are
 // given up and the next play at that number is recorded afresh. With the

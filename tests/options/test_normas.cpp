@@ -26,6 +26,8 @@
 #include "drawing_state.h"
 #include "game_state.h"
 #include "hooks.h"
+#include "controles.h"
+#include "kit_state.h"
 #include "match_files.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
@@ -130,6 +132,44 @@ class Normas : public ::testing::Test {
   int cabeceras = 0;
   std::vector<QString> tramas;
 };
+
+// A spin box decides at the press from where it falls: the hand another
+// control's hover left (a selector's) and the spin's own pointer from an
+// earlier hover make no press off the arrows step; a press on an arrow steps
+// with no hover before it.
+TEST_F(Normas, ElSpinDecideAlPulsar) {
+  normas& n = Abre();
+  platform::PictureBox& spin = n.Pic_Spin(81);
+  struct Caso {
+    const char* nombre;
+    bool antesSobreFlechas;  // the spin's pointer left as the hand by an earlier hover
+    QPoint pulsacion;
+    int tantos;
+  };
+  const Caso casos[] = {
+      {"off the arrows, pointers left by hovers", true, {40, 15}, 30},
+      {"on the upper arrow, no hover", false, kFlechaArriba, 35},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TantosDeLaPartida = 30;
+    DibujaSpin(spin, n.Tex_Spin(81), 81, TantosDeLaPartida);
+    if (c.antesSobreFlechas) {
+      prueba::Pasa(spin, kFlechaArriba);
+      prueba::Pasa(n.Pic_Selector(7), kBotonSelector);  // another control's hand
+      ASSERT_EQ(CursorActual, 21);
+      ASSERT_NE(spin.pointer(), 0);
+    } else {
+      spin.setPointer(0);
+      CursorActual = 0;
+    }
+    // The release waits in the queue: a held arrow sees it after its first step.
+    prueba::Raton(spin, QEvent::MouseButtonRelease, c.pulsacion, Qt::LeftButton, Qt::NoButton, true);
+    prueba::Raton(spin, QEvent::MouseButtonPress, c.pulsacion, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) platform::doEvents();
+    EXPECT_EQ(TantosDeLaPartida, c.tantos);
+  }
+}
 
 TEST_F(Normas, SeDibujaConSusMarcosYSusRangos) {
   normas& n = Abre();

@@ -35,6 +35,8 @@
 #include "files_state.h"
 #include "game_state.h"
 #include "hooks.h"
+#include "controles.h"
+#include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
@@ -277,6 +279,41 @@ TEST_F(Personal, CadaPanelMuestraLoQueSuPuestoPermite) {
   EXPECT_TRUE(d.Pic_Selector(13).isVisible());
   // The remote seat's connected Cliente: its address printed in black where the level was.
   EXPECT_GT(Cuenta(QRect(245 + 156, 30 + 107, 34, 14), 0), 5);
+}
+
+// A slider starts a drag only from a press on its thumb: the hand another
+// control's hover left makes no press off the thumb drag it, and a press on
+// the thumb drags with no hover before it.
+TEST_F(Personal, ElDeslizadorDecideAlPulsar) {
+  personal& d = Abre();
+  platform::PictureBox& velocidad = d.Pic_Potenciometro(96);
+  struct Caso {
+    const char* nombre;
+    bool manoAjena;
+    int x;  // of the press, from the thumb's left edge at the value + 8
+    int valor;
+  };
+  const Caso casos[] = {
+      {"off the thumb, another control's hand", true, 40, 50},
+      {"on the thumb, no hover", false, 6, 60},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Velocidad = 50;
+    DibujaPotenciometro(velocidad, 96, Velocidad);
+    velocidad.setPointer(0);
+    if (c.manoAjena) {
+      prueba::Pasa(d.Pic_Selector(3), QPoint(15, 20));
+      ASSERT_NE(CursorActual, 0);
+    } else {
+      CursorActual = 0;
+    }
+    const int x = Velocidad + 8 + c.x;
+    prueba::Raton(velocidad, QEvent::MouseButtonPress, {x, 25}, Qt::LeftButton, Qt::LeftButton);
+    prueba::Raton(velocidad, QEvent::MouseMove, {x + 10, 25}, Qt::NoButton, Qt::LeftButton);
+    prueba::Raton(velocidad, QEvent::MouseButtonRelease, {x + 10, 25}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Velocidad, c.valor);
+  }
 }
 
 TEST_F(Personal, ElClienteNoCambiaLoDelAdministrador) {
