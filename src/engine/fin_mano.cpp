@@ -339,8 +339,8 @@ void CierraPartidaYTrabajoRed() {
   }
 }
 
-void GuardaTrabajoRed() {
-  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoTrabajoRed, vb::False);
+void GuardaTrabajoRed(bool SoloCabecera) {
+  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoTrabajoRed, SoloCabecera ? vb::True : vb::False);
 }
 
 void GuardaPartidaHastaAqui(bool ConMano) {

@@ -24,8 +24,9 @@ void CierraPartidaYTrabajoRed();
 // In a network match, the state as it stands to the work file
 // "888888888888", which every computer takes the match up from: saved at each
 // turn and once a hand is finished and counted, so that it always holds a
-// point the match resumes at alike everywhere.
-void GuardaTrabajoRed();
+// point the match resumes at alike everywhere. SoloCabecera writes the header
+// alone (rules taken between two plays), leaving the hand at the turn saved.
+void GuardaTrabajoRed(bool SoloCabecera = false);
 
 // At each turn, after each draw and once a hand is counted: in a network
 // match the work file above; otherwise the match file with its hand as it

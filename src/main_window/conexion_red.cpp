@@ -269,6 +269,9 @@ void Reanuda() {
   const QString ip = IPAdministrador;
   vb::step([] { AbrePartida(kCodigoRed); });
   IPAdministrador = ip;
+  // The identities matched: a Cliente keeps the match under the Administrador's
+  // code, and a later header of it must not give the match a fresh one.
+  if (ModoDeJuegoEnRed == 2) CodigoRedRecibido = CodigoRedLocal = CodigoPartida;
   if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
   ComenzarNuevaPartida = vb::False;
   antesDeLaPartida = false;
@@ -784,6 +787,9 @@ void WSServidor_Close(vb::Integer Index) {
   TipoEspera = 1;
   if (PartidaEnCurso && !enConexion) vb::step([] { DibujaBotonContinuar(1); });
   CierraConexiones();
+  // Before the match began there is none to go on with: as when nobody could
+  // be received, the user takes up the situation from before or a new local match.
+  if (antesDeLaPartida) OfreceVolverALocal(false);
 }
 
 void WSCliente_Error(int Number, const QString& Description) {

@@ -6,8 +6,10 @@
 
 #include <array>
 
+#include "botonera_state.h"
 #include "controls_state.h"
 #include "events.h"
+#include "fin_mano.h"
 #include "game_state.h"
 #include "header_record.h"
 #include "hook.h"
@@ -128,6 +130,14 @@ void MuestraChat() {
   if (!MensaredVisible()) MuestraMensared();
 }
 
+// What a header sets of the deal of a hand: the tiles of each seat, those left
+// in the boneyard, and who takes part.
+using CuentasDelReparto = std::array<vb::Integer, 6>;
+CuentasDelReparto Cuentas() {
+  return {FichasPorJugador,    RemanentesEnMonton,  EstadoDelJugador(1),
+          EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)};
+}
+
 // A Cliente: everything comes from its Administrador.
 void ManejaEnCliente(const red::Trama& t) {
   Conexion& c = Conexiones()[0];
@@ -138,11 +148,17 @@ void ManejaEnCliente(const red::Trama& t) {
       c.nuevaPartida = true;
       break;
     case 11: {
+      const CuentasDelReparto antes = Cuentas();
       RegistroGeneral = t.Datos;
       const bool bueno = CargaDatosGeneralesRed();
       RegistroGeneral = QString(red::kLargoRegistro, QLatin1Char(' '));
       // The records have told the user why; nothing more can be trusted from there.
-      if (!bueno && Cierra(0)) PierdeConexion(0, c.generacion);
+      if (!bueno) {
+        if (Cierra(0)) PierdeConexion(0, c.generacion);
+        break;
+      }
+      // Other counts of the deal come with a new match (08): the hand in play is not kept under them.
+      if (Cuentas() == antes) GuardaReglasRed();
       break;
     }
     case 12:
@@ -270,6 +286,17 @@ void EnviaWSCliente(const QString& Mensaje) {
 void EnviaDatosGeneralesRed() {
   CodificaDatosGenerales();
   EnviaATodos(QStringLiteral("VRT3511") + RegistroGeneral);
+}
+
+void GuardaReglasRed() {
+  if (!JugarEnRed || PartidaRedPerdida || EsperaConexiones || !PartidaEnCurso || NumeroMano < 1) return;
+  // A deal under way has no turn saved yet.
+  if (!ManoEnCurso && !ManoFinalizada) return;
+  const QString identidad = LeeIdentidadPartida();
+  if (!IdentidadDePartida(identidad) || identidad.left(12) != CodigoPartida ||
+      identidad.mid(12, 3).toInt() != NumeroMano)
+    return;
+  GuardaTrabajoRed(true);
 }
 
 void WSServidor_DataArrival(vb::Integer Index, int) {

@@ -30,6 +30,14 @@ void EnviaWSCliente(const QString& Mensaje);
 // Administrador: the header of the match (message 11) to every Cliente.
 void EnviaDatosGeneralesRed();
 
+// Rules taken between two plays of a network match (the Administrador's
+// accepted in the rules dialog, a Cliente's as they come from it) go to the
+// work file's header at once, so that a session ended before the next play
+// keeps them; the hand stays at the turn every computer saved alike. Only
+// while the work file holds the match in memory at its hand: never in the
+// set-up or a deal, nor for a match that a lost connection left here.
+void GuardaReglasRed();
+
 // The DataArrival events of the sockets.
 void WSServidor_DataArrival(vb::Integer Index, int BytesTotal);
 void WSCliente_DataArrival(int BytesTotal);

@@ -18,6 +18,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "opciones.h"
+#include "red.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -349,6 +350,9 @@ void normas::Pic_BotSalir_MouseDown() {
   if (JugarEnRed && ModoDeJuegoEnRed == 1) {
     bool cambio = false;
     for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
+    // Kept in the work file as they are accepted: a session ended before the next play keeps them.
+    // A new match writes its own.
+    if (cambio && !ComenzarNuevaPartida) vb::step(GuardaReglasRed);
     if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
     if (ComenzarNuevaPartida) platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508"));
   }

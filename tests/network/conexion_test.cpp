@@ -37,6 +37,8 @@
 #include "drawing_state.h"
 #include "conexion_red.h"
 #include "conexiones.h"
+#include "conexiones_opciones.h"
+#include "dialogo_prueba.h"
 #include "events.h"
 #include "files_state.h"
 #include "game_state.h"
@@ -51,6 +53,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
+#include "normas.h"
 #include "opciones.h"
 #include "panel_datos.h"
 #include "partida.h"
@@ -65,6 +68,7 @@
 #include "reparto.h"
 #include "reparto_state.h"
 #include "settings.h"
+#include "settings_table.h"
 #include "textos.h"
 #include "tiles.h"
 
@@ -264,6 +268,7 @@ TEST(ClienteConexion, Corre) {
       std::_Exit(0);
     }
     Di(ManoCargada());
+    Di(QStringLiteral("TURNO|%1").arg(TurnoDeSalida));
     DibujaDatosPartida();
   };
   JugarEnRed = vb::True;
@@ -583,6 +588,122 @@ TEST_F(Conexion, AMatchStoppedMidHandIsResumedFromEveryComputersWorkFile) {
   ASSERT_FALSE(lineas.isEmpty());
   EXPECT_TRUE(lineas.first().startsWith(QStringLiteral("MANO|1|"))) << lineas.first().toStdString();
   EXPECT_EQ(lineas.last().section(QLatin1Char('|'), 1, 1), codigo);
+}
+
+// The Administrador's user steps "Turno de salida" in the rules dialog while
+// holding its own turn of the second hand: before anyone plays again, the
+// work file of each computer holds the new rule, at the same play as before.
+// Every computer stopped there takes the match up with the rule, and one
+// accepted after that reaches the Cliente's work file under the same code.
+TEST_F(Conexion, ARuleAcceptedMidMatchIsInEveryWorkFileBeforeTheNextPlayAndIsTakenUpWithTheMatch) {
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  ControlDelJuego(2) = 3;
+  ConectaHooksOpciones();
+  const int columna = AjusteDeControl(19)->cabecera.columna;
+  // "Turno de salida" as the header of a computer's work file holds it.
+  const auto turnoEn = [columna](const QTemporaryDir& d) {
+    QFile f(d.path() + QStringLiteral("/888888888888.ddt"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray cabecera = f.read(columna);
+    return cabecera.size() == columna ? cabecera.at(columna - 1) - '0' : -1;
+  };
+  const auto identidadEn = [](const QTemporaryDir& d) {
+    const QString carpeta = CarpetaDatos;
+    CarpetaDatos = d.path() + QLatin1Char('/');
+    const QString identidad = LeeIdentidadPartida();
+    CarpetaDatos = carpeta;
+    return identidad;
+  };
+  struct Vista {
+    QString propia, suya, propiaTras, suyaTras;  // identities before the dialog and once it has gone
+    int turnoPropio = -1, turnoSuyo = -1;
+    vb::Integer jugada = 0, jugadaTras = 0;
+  };
+  // The match played (or taken up) until this computer's user is to play the
+  // third tile or later of a hand past the first; there the rule is stepped
+  // Pasos times up to Nuevo, and once the Cliente's file has it, everything stops.
+  const auto sesion = [&](int Pasos, int Nuevo) {
+    Vista v;
+    bool cerrado = false;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      normas* n = normas::Abierto();
+      if (!n || !n->isVisible()) return;
+      mano.stop();
+      for (int k = 0; k < Pasos; ++k) prueba::Clic(n->Pic_Selector(19), QPoint(15, 20));
+      prueba::Clic(n->Pic_BotSalir);
+      cerrado = true;
+    });
+    enum { Juega, Dialogo, Parado } fase = Juega;
+    QElapsedTimer desde;
+    alEsperar = [&] {
+      if (fase == Juega) {
+        if (NumeroMano < 2 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+        // The Cliente waits for this play: it has saved this turn too.
+        EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada)).isEmpty());
+        pulsaContinuar = true;  // the user holds the turn
+        v.jugada = NumeroJugada;
+        v.propia = identidadEn(dir);
+        v.suya = identidadEn(datos[0]);
+        fase = Dialogo;
+        desde.start();
+        mano.start(20);
+        ClicEn(Mesa().Pic_Boton(3), QPoint(20, 20));
+        return;
+      }
+      if (fase != Dialogo) return;
+      const bool plazo = desde.elapsed() > prueba::kPlazoMs;
+      if (!plazo && (!cerrado || turnoEn(datos[0]) != Nuevo)) return;
+      EXPECT_FALSE(plazo) << (cerrado ? "the Cliente's work file never had the rule" : "the dialog never closed");
+      fase = Parado;
+      v.turnoPropio = turnoEn(dir);
+      v.turnoSuyo = turnoEn(datos[0]);
+      v.propiaTras = identidadEn(dir);
+      v.suyaTras = identidadEn(datos[0]);
+      v.jugadaTras = NumeroJugada;
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      for (auto& c : clientes) c->Mata();
+      AbandonaPartida();
+    };
+    ConectaYJuega();
+    mano.stop();
+    alEsperar = nullptr;
+    pulsaContinuar = false;
+    EXPECT_EQ(fase, Parado);
+    EXPECT_EQ(TurnoDeSalida, Nuevo);
+    EXPECT_EQ(v.turnoPropio, Nuevo);
+    EXPECT_EQ(v.turnoSuyo, Nuevo);
+    // Nothing was played meanwhile, and each file stands at the play it stood at.
+    EXPECT_EQ(v.jugadaTras, v.jugada);
+    EXPECT_EQ(v.propiaTras, v.propia);
+    EXPECT_EQ(v.suyaTras, v.suya);
+    EXPECT_EQ(v.suya.left(17), v.propia.left(17));
+    CierraConexiones();
+  };
+
+  plan = {{QStringLiteral("Norte"), {}}};
+  Lanza(0, "Pepe");
+  sesion(2, 3);  // "Turno rotatorio" to "Jugador ganador"
+  if (HasFailure()) return;
+
+  // Started again with the rule forgotten here: every computer takes it up from its work file.
+  clientes.clear();
+  TurnoDeSalida = 1;
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  int tomado = -1;
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (tomado < 0) tomado = TurnoDeSalida;
+    dibuja();
+  };
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  sesion(1, 4);  // then "Pareja ganadora"
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(tomado, 3);
+  EXPECT_EQ(pepe.Con(QStringLiteral("TURNO|")).value(0), QStringLiteral("TURNO|3"));
 }
 
 // Every computer stops once the first hand is over: the Administrador with
@@ -1316,23 +1437,39 @@ TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatc
 }
 
 // "Jugador desconectado" before the match has begun: "Cancelar" gives the
-// seat to the computer, and the set-up waits on for the other remote seats
-// or, with none left, ends.
+// seat to the computer, and the set-up waits on for the other remote seats.
+// With none left the set-up ends and, as when nobody could be received, the
+// user takes up the match from before network play ("Aceptar") or starts a
+// new local one: the table is never left without the match it holds.
 TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesThen) {
+  const QString previa = QStringLiteral("202612130945");
+  enum class Luego { Espera, Restaura, Nueva };
   const struct {
     vb::Integer otroRemoto;  // 0: none
     const char* fin;
+    Luego luego;
   } casos[] = {
-      {3, "ese jugador pasará a modo Automático y continuará la conexión con los demás jugadores en red."},
-      {0, "ese jugador pasará a modo Automático y se cancelará la conexión con los jugadores en red."},
+      {3, "ese jugador pasará a modo Automático y continuará la conexión con los demás jugadores en red.", Luego::Espera},
+      {0, "ese jugador pasará a modo Automático y se cancelará la conexión con los jugadores en red.", Luego::Restaura},
+      {0, "ese jugador pasará a modo Automático y se cancelará la conexión con los jugadores en red.", Luego::Nueva},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.otroRemoto);
+    SCOPED_TRACE(static_cast<int>(c.luego));
     cajas.clear();
     JugarEnRed = vb::True;
+    GuardaPartidaPrevia();
     for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p == 2 || p == c.otroRemoto ? 3 : 2;
     plan = {{QStringLiteral("Norte"), {}}};
-    respuestas = {false};
+    // "Jugador desconectado": Cancelar; then "Restaurar situación anterior" as the case says.
+    respuestas = {false, c.luego == Luego::Restaura};
+    // The match the table is left with, drawn; it goes no further here.
+    QString tomada;
+    bool info = true;
+    Hooks.DibujaDatosPartida = [&] {
+      tomada = CodigoPartida;
+      info = Mesa().Pic_Info.isVisible();
+      AbandonaPartida();
+    };
     // Given its seat it sends nothing, and goes.
     ClienteDesnudo cliente;
     bool visto = false;
@@ -1358,6 +1495,27 @@ TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesT
                               QString::fromUtf8(c.fin));
     EXPECT_EQ(ControlDelJuego(2), 2);
     EXPECT_EQ(JugarEnRed, vb::False);
+    const QStringList restaurar = cajas.filter(QStringLiteral("Restaurar situación anterior|"));
+    if (c.luego == Luego::Espera) {
+      EXPECT_TRUE(restaurar.isEmpty()) << cajas.join('\n').toStdString();
+      continue;
+    }
+    // Nobody played on the network: the words of the port box.
+    EXPECT_EQ(restaurar, QStringList{QStringLiteral(
+                             "Restaurar situación anterior|Jugará en modo local. Si desea restaurar la situación que "
+                             "había antes de intentar el juego en red, pulse el botón Aceptar. Pulse el botón Cancelar "
+                             "para iniciar una nueva partida con los valores actuales.")});
+    EXPECT_EQ(cajas.last(), restaurar.value(0)) << "the last box of the set-up";
+    EXPECT_FALSE(info) << "the match is drawn once the set-up's panel has gone";
+    if (c.luego == Luego::Restaura) {
+      EXPECT_EQ(tomada, previa);
+    } else {
+      EXPECT_EQ(tomada.size(), 12);
+      EXPECT_NE(tomada, previa);
+      EXPECT_NE(tomada, CodigoSinPartida);
+    }
+    EXPECT_EQ(CodigoPartida, tomada);
+    EXPECT_EQ(PartidaEnCurso, vb::True);
   }
 }
 

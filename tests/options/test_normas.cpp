@@ -27,6 +27,7 @@
 #include "game_state.h"
 #include "hooks.h"
 #include "controles.h"
+#include "identidad_red.h"
 #include "kit_state.h"
 #include "match_files.h"
 #include "mesa.h"
@@ -35,9 +36,11 @@
 #include "opciones.h"
 #include "reasoning.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
 #include "settings_file.h"
+#include "settings_table.h"
 #include "textos.h"
 
 namespace {
@@ -579,6 +582,90 @@ TEST_F(Normas, ElAdministradorEnviaLasNormas) {
   EXPECT_EQ(cabeceras, 2);
   EXPECT_EQ(tramas, std::vector<QString>{QStringLiteral("VRT3508")});
   EXPECT_TRUE(ComenzarNuevaPartida);
+}
+
+// A rule the Administrador accepts mid-hand is in the work file at once: its
+// header alone, the hand left at the turn it was saved at. Nothing is written
+// for a match that is not the work file's at its hand (another match in
+// memory, as in the set-up; a deal under way), for one a lost connection left
+// here, when a new match follows, nor by a Cliente.
+TEST_F(Normas, LaRegladelAdministradorVaAlFicheroDeTrabajoSiEsDeLaPartida) {
+  const QString ruta = CarpetaDatos + CodigoPartidaRed + QStringLiteral(".ddt");
+  const auto fichero = [&] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const int columna = AjusteDeControl(19)->cabecera.columna;
+  Hooks.GrabaPartida = [](const QString& c, vb::Boolean solo) {
+    if (solo) {
+      GrabaPartida(c, vb::True);
+    } else {
+      GrabaPartida(c);
+    }
+  };
+  enum class Caso { DeLaPartida, OtraPartida, Repartiendo, Perdida, NuevaPartida, Cliente };
+  const struct {
+    Caso caso;
+    const char* nombre;
+  } casos[] = {{Caso::DeLaPartida, "the work file's match"}, {Caso::OtraPartida, "another match in memory"},
+               {Caso::Repartiendo, "a deal under way"},       {Caso::Perdida, "a match a lost connection left"},
+               {Caso::NuevaPartida, "a new match follows"},   {Caso::Cliente, "a Cliente"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.caso == Caso::NuevaPartida) {
+      TresPuestos();  // room for more tiles each
+    } else {
+      prueba::ReglasParejas();
+      NumeroJugadores = 4;
+      CargaTextosOpciones();
+      FijaLimitesParametros();
+    }
+    TurnoDeSalida = 1;
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    PartidaRedPerdida = vb::False;
+    ComenzarNuevaPartida = vb::False;
+    // The network match in the middle of its second hand, as its last turn saved it.
+    CodigoPartida = QStringLiteral("202603041510");
+    PartidaEnCurso = ManoEnCurso = vb::True;
+    ManoFinalizada = vb::False;
+    NumeroMano = 2;
+    NumeroJugada = 5;
+    GrabaPartida(CodigoPartidaRed);
+    const QByteArray antes = fichero();
+    const QString identidad = LeeIdentidadPartida();
+    ASSERT_NE(identidad, QString(18, QLatin1Char('9')));
+    ASSERT_EQ(antes.at(columna - 1), '1');
+    switch (c.caso) {
+      case Caso::OtraPartida: CodigoPartida = QStringLiteral("202603041200"); break;
+      case Caso::Repartiendo: ManoEnCurso = vb::False; break;
+      case Caso::Perdida: PartidaRedPerdida = vb::True; break;
+      case Caso::Cliente: ModoDeJuegoEnRed = 2; break;
+      default: break;
+    }
+    const vb::Integer jugada = NumeroJugada;
+    NumeroJugada = 9;  // what memory holds past the save is not written
+    contesta.respuestas = {true};
+    Abre();
+    PulsaSelector(19);
+    if (c.caso == Caso::NuevaPartida) Escribe(82, QStringLiteral("8"));  // accepted: a new match
+    Sal();
+    EXPECT_EQ(ComenzarNuevaPartida, c.caso == Caso::NuevaPartida ? vb::True : vb::False);
+    NumeroJugada = jugada;
+    const QByteArray despues = fichero();
+    if (c.caso != Caso::DeLaPartida) {
+      EXPECT_EQ(despues, antes);
+      continue;
+    }
+    EXPECT_EQ(TurnoDeSalida, 2);
+    ASSERT_EQ(despues.size(), antes.size());
+    EXPECT_EQ(despues.at(columna - 1), '2');
+    // Only the rule's column of the header changed; the hand is as it was saved.
+    QByteArray sinRegla = despues;
+    sinRegla[columna - 1] = '1';
+    EXPECT_EQ(sinRegla, antes);
+    EXPECT_EQ(LeeIdentidadPartida(), identidad);
+  }
 }
 
 TEST_F(Normas, ElModoIndividualApagaLaVentanaDeAnalisis) {
