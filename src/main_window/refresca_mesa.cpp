@@ -54,8 +54,12 @@ void RefrescaMesa() {
   platform::fire(Hooks.DibujaGrabadora);
   DibujaDatosPartida();
   mesa.Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
-  mesa.Ima_FlechaIzq.setVisible(false);
-  mesa.Ima_FlechaDer.setVisible(false);
+  // A redraw from a window closed while the user chooses an end (the history,
+  // a new cloth) keeps that choice's arrows: nothing else can end its wait.
+  if (!EsperaExtremo) {
+    mesa.Ima_FlechaIzq.setVisible(false);
+    mesa.Ima_FlechaDer.setVisible(false);
+  }
   DibujaTanteo();
   mesa.Pic_BotoneraColorear.setVisible(MostrarBotonColorearFichas != 0);
 }

@@ -3,8 +3,9 @@
 // with an arrow, "Continuar" pressed, the program left with the bar's exit
 // button and started again on the same folder. Leaving ends the process, so
 // those runs happen in child processes of this same binary, which report
-// what they saw in a file; a whole match to its end, and a hand whose
-// statistics are opened at its end, are played in this process.
+// what they saw in a file; a whole match to its end, a hand whose
+// statistics are opened at its end, and an end choice that other windows
+// interrupt are played in this process.
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@
 #include "data_files.h"
 #include "estadis.h"
 #include "events.h"
+#include "files_state.h"
 #include "fonts.h"
 #include "game_state.h"
 #include "grabadora.h"
@@ -47,6 +52,7 @@
 #include "mesa.h"
 #include "opciones.h"
 #include "partida.h"
+#include "personal.h"
 #include "plazo_partida.h"
 #include "records_state.h"
 #include "reparto.h"
@@ -947,6 +953,187 @@ TEST_F(JuegoUsuario, AfterAHandWonByAHiddenComputerSeatItsStatisticsOpen) {
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(qobject_cast<estadis*>(w) && w->isVisible()) << "the exit button left the statistics open";
 }
+
+
+// ---- An end choice that other windows interrupt ----
+
+// A mouse event posted to the table window at table point p, as the window system delivers it.
+void EnMesa(QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons pulsados) {
+  VentanaMesa& v = Mesa();
+  QCoreApplication::postEvent(v.windowHandle(), new QMouseEvent(tipo, QPointF(p), QPointF(p), v.mapToGlobal(QPointF(p)),
+                                                                boton, pulsados, Qt::NoModifier));
+}
+
+void ClicMesa(QPoint p, Qt::MouseButton boton, bool doble = false) {
+  EnMesa(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+  for (int vez = 0; vez < (doble ? 2 : 1); ++vez) {
+    EnMesa(vez == 0 ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick, p, boton, boton);
+    EnMesa(QEvent::MouseButtonRelease, p, boton, Qt::NoButton);
+  }
+}
+
+void ArrastraMesa(QPoint desde, QPoint hasta, Qt::MouseButton boton) {
+  EnMesa(QEvent::MouseMove, desde, Qt::NoButton, Qt::NoButton);
+  EnMesa(QEvent::MouseButtonPress, desde, boton, boton);
+  for (int i = 1; i <= 5; ++i) EnMesa(QEvent::MouseMove, desde + (hasta - desde) * i / 5, Qt::NoButton, boton);
+  EnMesa(QEvent::MouseButtonRelease, hasta, boton, Qt::NoButton);
+}
+
+// A press and release on a control of a window other than the table.
+void PulsaEn(QWidget& control, std::optional<QPoint> donde = std::nullopt) {
+  QWidget* top = control.window();
+  const QPointF p = QPointF(control.mapTo(top, donde.value_or(control.rect().center())));
+  for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButton boton = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(t, p, p, top->mapToGlobal(p), boton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(top->windowHandle(), &e);
+  }
+}
+
+template <class T>
+T* Abierta() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
+  return nullptr;
+}
+
+bool OtraVentana() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w != &Mesa()) return true;
+  return false;
+}
+
+// Whether arrow a shows and is what a click at its middle reaches.
+bool FlechaAlAlcance(QWidget& a) { return a.isVisible() && Mesa().childAt(a.geometry().center()) == &a; }
+
+// A point of the cloth well inside the table that no control covers.
+QPoint Tapete() {
+  VentanaMesa& mesa = Mesa();
+  QPoint p(CentroMesaX, AltoMesa / 5);
+  while (p.y() < AltoMesa / 2 && mesa.childAt(p)) p.ry() += 10;
+  return p;
+}
+
+class EleccionInterrumpida : public JuegoUsuario, public ::testing::WithParamInterface<const char*> {};
+
+// A tile that fits both ends is clicked and its arrows show; before one is
+// clicked the user opens and closes the history, changes the cloth in
+// "Personalizar", or tries what a restless hand does (a right double-click
+// on the cloth, the new-match button and its box cancelled, drags, clicks on
+// every tile of his). The arrows are still there and still take the click,
+// and the tile goes to the end the arrow chose.
+TEST_P(EleccionInterrumpida, TheArrowsOfAnEndChoiceStayAndPlayTheTile) {
+  if (platform::screenWidth() < 800) GTEST_SKIP();
+  const QString caso = QString::fromLatin1(GetParam());
+  qputenv("XDG_DATA_HOME", usuario.path().toLocal8Bit());
+  UsuarioRaton raton;
+  raton.acepta = [](const UsuarioRaton::Caja& k) { return k.titulo != QStringLiteral("Abandonar la partida actual"); };
+  std::vector<std::function<void()>> pasos;
+  if (caso == QStringLiteral("historico")) pasos = {[&] { raton.PulsaBoton(7); }};
+  if (caso == QStringLiteral("tapiz")) pasos = {[&] { raton.PulsaBoton(2); }};
+  if (caso == QStringLiteral("raton")) {
+    pasos = {[] { ClicMesa(Tapete(), Qt::RightButton, true); },
+             [&] { raton.PulsaBoton(1); },
+             [] { ArrastraMesa(UsuarioRaton::CentroFichaSur(1), Tapete(), Qt::LeftButton); },
+             [] { ArrastraMesa(Tapete(), UsuarioRaton::CentroFichaSur(2), Qt::RightButton); },
+             [] {
+               for (int s = 1; s <= HuecosMano(4); ++s) ClicMesa(UsuarioRaton::CentroFichaSur(s), Qt::LeftButton);
+             }};
+  }
+  // 0 waiting for the arrows, 1 the steps, 2 the arrows looked at, 3 the play made.
+  int fase = 0, quietos = 0, jugada = 0, intentos = 0;
+  vb::Long color = -1;
+  bool ventana = false, flechas = false;
+  std::vector<std::string> falsas;
+  size_t paso = 0;
+  raton.enEleccion = [&](UsuarioRaton&) { return fase < 2; };
+  QTimer guion;
+  guion.setInterval(5);
+  QObject::connect(&guion, &QTimer::timeout, &guion, [&] {
+    if (fase == 0) {
+      if (!EsperaExtremo || !Mesa().Ima_FlechaDer.isVisible()) return;
+      fase = 1;
+      jugada = NumeroJugada;
+      color = ColorTapiz;
+    }
+    if (fase == 1) {
+      if (historic* h = Abierta<historic>()) {
+        ventana = true;
+        PulsaEn(h->Pic_BotSalir);
+      }
+      if (personal* d = Abierta<personal>()) {
+        ventana = true;
+        if (!d->Pic_PanelTapiz.isVisible() && ColorTapiz == color) {
+          PulsaEn(d->Pic_Pulsador(75));
+        } else if (d->Pic_PanelTapiz.isVisible()) {
+          // A colour of the palette other than the cloth's, then the designer's exit.
+          platform::PictureBox& paleta = d->Pic_TapColSel.Interior;
+          if (ColorTapiz == color) PulsaEn(paleta, QPoint(paleta.width() / 4 + 10 * ++intentos, paleta.height() / 2));
+          if (ColorTapiz != color) PulsaEn(d->Pic_BotSalirPanelTapiz);
+        } else {
+          PulsaEn(d->Pic_BotSalir);
+        }
+      }
+      if (OtraVentana()) {
+        quietos = 0;
+        return;
+      }
+      if (paso < pasos.size()) {
+        pasos[paso++]();
+        return;
+      }
+      // The posted events of the last step taken, and whatever they started.
+      if (++quietos < 40) return;
+      flechas = EsperaExtremo && FlechaAlAlcance(Mesa().Ima_FlechaDer) && FlechaAlAlcance(Mesa().Ima_FlechaIzq);
+      fase = 2;
+      if (flechas) return;
+    }
+    if (fase == 2 && NumeroJugada == jugada && flechas) return;
+    if (fase == 2) {
+      falsas = JugadasFalsas(raton);
+      fase = 3;
+      try {
+        AbandonaPartida();
+      } catch (...) {
+      }
+    }
+  });
+  // The windows of the bar, as the program wires them.
+  ConectaHooksOpciones();
+  ConectaHooksHistoria();
+  // A deal whose first hand soon offers the user a tile for both ends.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(7000 + NumeroMano)); });
+  raton.Empieza();
+  guion.start();
+  ASSERT_TRUE(MainDesde(programa.path()));
+  Velocidad = 100;
+  Sonido = vb::False;
+  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(fase) + ", " + raton.Momento(); });
+  raton.PulsaBoton(1);
+  const bool hecho = plazo.Espera([&] { return fase >= 3 && BuclesDePartida() == 0; });
+  guion.stop();
+  raton.Para();
+  FijaSiembraRepartoParaPruebas({});
+  ASSERT_TRUE(hecho);
+
+  EXPECT_TRUE(flechas) << "the end choice waited with no arrow to click";
+  EXPECT_FALSE(raton.extremos.empty());
+  EXPECT_EQ(falsas, std::vector<std::string>()) << "the tile went where its arrow said";
+  if (caso == QStringLiteral("historico")) EXPECT_TRUE(ventana) << "the history opened";
+  if (caso == QStringLiteral("tapiz")) EXPECT_NE(ColorTapiz, color) << "the cloth changed";
+  if (caso == QStringLiteral("raton")) {
+    int preguntas = 0;
+    for (const UsuarioRaton::Caja& c : raton.cajas) {
+      preguntas += c.titulo == QStringLiteral("Abandonar la partida actual");
+      EXPECT_NE(c.titulo, QStringLiteral("Guardar los datos de la partida"));
+    }
+    EXPECT_EQ(preguntas, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, EleccionInterrumpida, ::testing::Values("historico", "tapiz", "raton"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
 
