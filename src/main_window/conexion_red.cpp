@@ -289,7 +289,11 @@ void CancelaEspera(int, int, int, int) {
        2, kBotonesAceptarCancelar, kAyudaRed);
   preguntando = false;
   // The set-up may have ended or finished while the question showed.
-  if (RespuestaMensaje && enConexion && EsperaConexiones) CierraConexiones();
+  if (!RespuestaMensaje || !enConexion || !EsperaConexiones) return;
+  CierraConexiones();
+  // No network match has begun, and the table shows none: as when the port
+  // cannot be had, the user takes up the situation from before or a new local match.
+  OfreceVolverALocal(false);
 }
 
 void Prepara() {

@@ -1175,39 +1175,6 @@ TEST_F(Conexion, AWaitForAnotherComputersPlayOrForTheLocalUserSleepsUntilItsCloc
 
 // ---- Without other computers: cancelling the waits, and the socket errors. ----
 
-// A click on the progress panel asks first; only "Aceptar" ends the wait.
-TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarCancelsTheAdministradorsWaitAndTheClientesConnectLoop) {
-  ControlDelJuego(2) = 3;
-  respuestas = {false, true};
-  int vistas = 0;
-  QTimer cancela;
-  QObject::connect(&cancela, &QTimer::timeout, [&] {
-    if (!Mesa().Pic_Info.isVisible() || ocupado) return;
-    if (++vistas < 3) return;  // the panel shows a while first
-    vistas = 0;
-    ClicEn(Mesa().Pic_Info, QPoint(5, 5));
-  });
-  cancela.start(30);
-  ConectaJuegoRed();
-  const QString pregunta = QStringLiteral("Juego en red|¿Desea cancelar la conexión con los jugadores en red?");
-  EXPECT_EQ(cajas, (QStringList{pregunta, pregunta})) << "Cancelar waits on; Aceptar ends the wait";
-  EXPECT_EQ(JugarEnRed, vb::False);
-  EXPECT_FALSE(Mesa().Pic_Info.isVisible());
-  EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
-
-  // A Cliente whose Administrador does not listen: each refusal (10061) silent, tried again calmly.
-  cajas.clear();
-  vistas = 0;
-  JugarEnRed = vb::True;
-  ModoDeJuegoEnRed = 2;
-  IPAdministrador = QStringLiteral("127.0.0.1");
-  ConectaJuegoRed();
-  EXPECT_EQ(JugarEnRed, vb::False);
-  EXPECT_EQ(ConexionAceptada, vb::False);
-  EXPECT_EQ(cajas, QStringList{QStringLiteral(
-                       "Juego en red|¿Desea cancelar la conexión con el Administrador de la partida?")});
-}
-
 // A box of the set-up lies over the waiting panel. A double-click on its
 // arrow closes it, and neither the rest of that click nor its second press
 // reaches the panel beneath: the set-up waits on and nothing is asked.
@@ -1516,6 +1483,126 @@ TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesT
     }
     EXPECT_EQ(CodigoPartida, tomada);
     EXPECT_EQ(PartidaEnCurso, vb::True);
+  }
+}
+
+// A local match is being played when the options window asks for network
+// play. A click on the set-up's progress panel asks first; "Cancelar" waits
+// on. "Aceptar" ends the set-up at any of its waits, on either side, and then,
+// as "Cancelar" in the port box, the user takes up the match from before or
+// starts a new local one: the match below does not play on under a table
+// that no longer shows it.
+TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarEndsTheSetUpWithTheSituationFromBeforeOrANewLocalMatch) {
+  // The wait clicked: the Administrador's for its remote seats, with none or
+  // one of two connected; the Cliente's to connect, for its seat, for the start.
+  enum class Espera { Remotos, UnoConectado, Conectando, Puesto, Comienzo };
+  const struct {
+    Espera espera;
+    bool restaura;  // "Aceptar" in "Restaurar situación anterior"
+  } casos[] = {
+      {Espera::Remotos, true}, {Espera::UnoConectado, false}, {Espera::Conectando, true},
+      {Espera::Puesto, false}, {Espera::Comienzo, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.espera));
+    cajas.clear();
+    JugarEnRed = vb::False;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = 2;
+    const bool esAdministrador = c.espera == Espera::Remotos || c.espera == Espera::UnoConectado;
+    plan = {{QStringLiteral("Norte"), {}}};
+    respuestas = {true, c.restaura};
+    if (c.espera == Espera::Remotos) respuestas.push_front(false);
+    // The Cliente's Administrador: it gives the seat Norte at the wait for the start.
+    QTcpServer administrador;
+    QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+      QTcpSocket* s = administrador.nextPendingConnection();
+      if (c.espera == Espera::Comienzo) s->write("VRT35032");
+    });
+    std::optional<ClienteDesnudo> remoto;  // the Administrador's Cliente on Norte
+    const QString rotulo = c.espera == Espera::Conectando ? QStringLiteral("Se está realizando")
+                           : c.espera == Espera::Puesto   ? QStringLiteral("Se ha establecido")
+                           : c.espera == Espera::Comienzo ? QStringLiteral("Se ha completado")
+                                                          : QStringLiteral("Jugador ");
+    int vistas = 0;
+    QTimer mira;
+    QElapsedTimer desde;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (desde.elapsed() > prueba::kPlazoMs) CierraConexiones();
+      const VentanaMesa& m = Mesa();
+      if (!m.Pic_Info.isVisible() || !EsperaConexiones || ocupado || AtendiendoConexion) return;
+      if (c.espera == Espera::UnoConectado && !remoto) remoto.emplace();
+      if (c.espera == Espera::UnoConectado && !JugadorConectado(2)) return;
+      if (!m.Tex_Mensaje.caption().startsWith(rotulo)) return;
+      if (++vistas < 3) return;  // the panel shows a while first
+      vistas = 0;
+      ClicEn(Mesa().Pic_Info, QPoint(5, 5));
+    });
+    // A few plays into the local match the options window switches network
+    // play on, keeping the match to come back to; the set-up runs inside
+    // that wait, as the button bar runs it.
+    QString previa, tomada;
+    bool enRed = false, tras = false, info = true;
+    int esperasTras = 0;  // waits of the match below once the set-up has ended
+    Hooks.ProcesaEventos = [&] {
+      platform::waitForEvents(5);
+      EsperaJugadorLocal = vb::False;
+      if (tras) {
+        ++esperasTras;
+        AbandonaPartida();
+        return;
+      }
+      if (enRed || NumeroJugada < 3) return;
+      enRed = true;
+      previa = CodigoPartida;
+      GrabaPartida(CodigoPartida);
+      CodigoRestauracion = CodigoPartida;
+      JugarEnRed = vb::True;
+      ModoDeJuegoEnRed = esAdministrador ? 1 : 2;
+      IPAdministrador = QStringLiteral("127.0.0.1");
+      ControlDelJuego(2) = 3;
+      if (c.espera == Espera::UnoConectado) ControlDelJuego(3) = 3;
+      if (!esAdministrador && c.espera != Espera::Conectando)
+        EXPECT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+      desde.start();
+      mira.start(30);
+      ConectaJuegoRed();
+      mira.stop();
+      tras = true;
+    };
+    // The match the table is left with, drawn; it goes no further here.
+    Hooks.DibujaDatosPartida = [&] {
+      if (!tras) return DibujaDatosPartida();
+      tomada = CodigoPartida;
+      info = Mesa().Pic_Info.isVisible();
+      AbandonaPartida();
+    };
+    EjecutaPartida(IniciaPartida);
+    ASSERT_TRUE(tras);
+    EXPECT_EQ(JugarEnRed, vb::False);
+    const QString pregunta =
+        esAdministrador ? QStringLiteral("Juego en red|¿Desea cancelar la conexión con los jugadores en red?")
+                        : QStringLiteral("Juego en red|¿Desea cancelar la conexión con el Administrador de la partida?");
+    QStringList esperadas{pregunta,
+                          QStringLiteral("Restaurar situación anterior|Jugará en modo local. Si desea restaurar la "
+                                         "situación que había antes de intentar el juego en red, pulse el botón "
+                                         "Aceptar. Pulse el botón Cancelar para iniciar una nueva partida con los "
+                                         "valores actuales.")};
+    if (c.espera == Espera::Remotos) esperadas.prepend(pregunta);  // "Cancelar" waits on
+    // Before: the first lead; on the way, the seat given to the Cliente.
+    EXPECT_EQ(cajas.filter(QRegularExpression(QStringLiteral("^(?!Comienza la Partida\\||Juego en red\\|La conexión desde )"))),
+              esperadas);
+    EXPECT_EQ(esperasTras, 0) << "the match below played on";
+    EXPECT_FALSE(info) << "the match is drawn once the set-up's panel has gone";
+    if (c.restaura) {
+      EXPECT_EQ(tomada, previa);
+    } else {
+      EXPECT_EQ(tomada.size(), 12);
+      EXPECT_NE(tomada, previa);
+      EXPECT_NE(tomada, CodigoSinPartida);
+    }
+    EXPECT_EQ(CodigoPartida, tomada);
+    EXPECT_EQ(PartidaEnCurso, vb::True);
+    EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
   }
 }
 
