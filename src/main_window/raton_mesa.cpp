@@ -298,14 +298,28 @@ void Form_MouseUp(int /*Button*/, int /*Shift*/, float X, float Y) {
   if (FichaCogidaIntercambiando) SueltaIntercambiando(x, y);
 }
 
-void Form_Click() {
+namespace {
+
+// A click on the table, or on the enlarged copy of tile Ampliada of the seat
+// in turn, which stands over that tile.
+void Clic(vb::Integer Ampliada) {
   VentanaMesa& mesa = Mesa();
   if (TituloEnEdicion()) mesa.Pic_DatosPartida.setFocus();
 
-  // The green pointer is the hover's; the turn it was set in must still be
-  // the one to play (no computer's turn since, no end waiting to be chosen).
-  if (BotonPulsado == 1 && CursorActual == CursorManoVerde && TurnoManual() && !EsperaExtremo &&
-      JugadorBajoRaton == JugadorEnTurno && FichaBajoRaton != 0 && EsFichaJugable()) {
+  // The tile under the press decides, with the rule of the green pointer, as
+  // things are now: not the pointer the last hover left, which may be from
+  // a computer's turn (a pointer resting on a tile until the user's turn
+  // comes) or from a turn that has gone.
+  if (BotonPulsado == 1 && TurnoManual() && !EsperaExtremo) {
+    if (Ampliada != 0) {
+      JugadorBajoRaton = JugadorEnTurno;
+      FichaBajoRaton = Ampliada;
+    } else {
+      HallaJugadorYFicha(PulsacionX, PulsacionY, vb::True);
+    }
+  }
+  if (BotonPulsado == 1 && TurnoManual() && !EsperaExtremo && JugadorBajoRaton == JugadorEnTurno &&
+      FichaBajoRaton != 0 && EsFichaJugable()) {
     FichaElegida = FichaBajoRaton;
     OcultaBotonContinuar();
     FichaPulsada = vb::True;
@@ -341,13 +355,17 @@ void Form_Click() {
   }
 }
 
+}  // namespace
+
+void Form_Click() { Clic(0); }
+
 void Pic_Mover_MouseUp(int Button, int /*Shift*/, float X, float Y) {
   BotonPulsado = static_cast<vb::Integer>(Button);
   if (FichaAmpliada == 0) return;
   VentanaMesa& mesa = Mesa();
   PulsacionX = static_cast<vb::Integer>(mesa.Pic_Mover.left() + Entero(X));
   PulsacionY = static_cast<vb::Integer>(mesa.Pic_Mover.top() + Entero(Y));
-  Form_Click();
+  Clic(FichaAmpliada);
 }
 
 void PreparaRatonMesa(VentanaMesa& mesa) {

@@ -484,6 +484,21 @@ TEST_F(Grabadora, EachControlDecidesAtThePress) {
          SoloPulsaEn(QPoint(PuntoX + 5, PuntoY + 5));
        },
        [&] { return FichaPulsada != 0; }, false},
+      {"a tile: the user's turn, the pointer still since a computer's turn",
+       [&] {
+         ControlDelJuego(JugadorEnTurno) = 1;
+         FichaBajoRaton = 0;
+         JugadorBajoRaton = 0;
+         CursorActual = 0;
+         FichaPulsada = vb::False;
+       },
+       [&] {
+         const auto hueco = static_cast<vb::Integer>(huecoJugable());
+         ASSERT_NE(hueco, 0);
+         HallaPosicionFicha(JugadorEnTurno, hueco);
+         SoloPulsaEn(QPoint(PuntoX + 5, PuntoY + 5));
+       },
+       [&] { return FichaPulsada != 0 && FichaElegida == FichaBajoRaton; }, true},
       {"the leader: another control's hand pointer, a click on the cloth",
        [&] {
          EsperaEleccionSalida = vb::True;
