@@ -74,6 +74,24 @@
 
 namespace {
 
+// The box that ends a set-up no network match came of, and what its answer
+// leaves: the match from before network play, or a new local one.
+const QString kCajaJugaraLocal = QStringLiteral(
+    "Restaurar situación anterior|Jugará en modo local. Si desea restaurar la situación que había antes de intentar "
+    "el juego en red, pulse el botón Aceptar. Pulse el botón Cancelar para iniciar una nueva partida con los valores "
+    "actuales.");
+void CompruebaPartidaLocal(const QString& tomada, const QString& previa, bool restaura) {
+  if (restaura) {
+    EXPECT_EQ(tomada, previa);
+  } else {
+    EXPECT_EQ(tomada.size(), 12);
+    EXPECT_NE(tomada, previa);
+    EXPECT_NE(tomada, CodigoSinPartida);
+  }
+  EXPECT_EQ(CodigoPartida, tomada);
+  EXPECT_EQ(PartidaEnCurso, vb::True);
+}
+
 QString Escapa(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")); }
 
 void Di(const QString& linea) {
@@ -1298,9 +1316,7 @@ TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
   ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
   EXPECT_EQ(cajas[0], ocupado);
   // Nobody was received: no word of network play that ended.
-  EXPECT_EQ(cajas[1], QStringLiteral("Restaurar situación anterior|Jugará en modo local. Si desea restaurar la situación "
-                                     "que había antes de intentar el juego en red, pulse el botón Aceptar. Pulse el "
-                                     "botón Cancelar para iniciar una nueva partida con los valores actuales."));
+  EXPECT_EQ(cajas[1], kCajaJugaraLocal);
   EXPECT_EQ(JugarEnRed, vb::False);
   EXPECT_TRUE(reanudada);
 }
@@ -1468,21 +1484,10 @@ TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesT
       continue;
     }
     // Nobody played on the network: the words of the port box.
-    EXPECT_EQ(restaurar, QStringList{QStringLiteral(
-                             "Restaurar situación anterior|Jugará en modo local. Si desea restaurar la situación que "
-                             "había antes de intentar el juego en red, pulse el botón Aceptar. Pulse el botón Cancelar "
-                             "para iniciar una nueva partida con los valores actuales.")});
+    EXPECT_EQ(restaurar, QStringList{kCajaJugaraLocal});
     EXPECT_EQ(cajas.last(), restaurar.value(0)) << "the last box of the set-up";
     EXPECT_FALSE(info) << "the match is drawn once the set-up's panel has gone";
-    if (c.luego == Luego::Restaura) {
-      EXPECT_EQ(tomada, previa);
-    } else {
-      EXPECT_EQ(tomada.size(), 12);
-      EXPECT_NE(tomada, previa);
-      EXPECT_NE(tomada, CodigoSinPartida);
-    }
-    EXPECT_EQ(CodigoPartida, tomada);
-    EXPECT_EQ(PartidaEnCurso, vb::True);
+    CompruebaPartidaLocal(tomada, previa, c.luego == Luego::Restaura);
   }
 }
 
@@ -1582,26 +1587,14 @@ TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarEndsTheSetUpWithTheSituat
     const QString pregunta =
         esAdministrador ? QStringLiteral("Juego en red|¿Desea cancelar la conexión con los jugadores en red?")
                         : QStringLiteral("Juego en red|¿Desea cancelar la conexión con el Administrador de la partida?");
-    QStringList esperadas{pregunta,
-                          QStringLiteral("Restaurar situación anterior|Jugará en modo local. Si desea restaurar la "
-                                         "situación que había antes de intentar el juego en red, pulse el botón "
-                                         "Aceptar. Pulse el botón Cancelar para iniciar una nueva partida con los "
-                                         "valores actuales.")};
+    QStringList esperadas{pregunta, kCajaJugaraLocal};
     if (c.espera == Espera::Remotos) esperadas.prepend(pregunta);  // "Cancelar" waits on
     // Before: the first lead; on the way, the seat given to the Cliente.
     EXPECT_EQ(cajas.filter(QRegularExpression(QStringLiteral("^(?!Comienza la Partida\\||Juego en red\\|La conexión desde )"))),
               esperadas);
     EXPECT_EQ(esperasTras, 0) << "the match below played on";
     EXPECT_FALSE(info) << "the match is drawn once the set-up's panel has gone";
-    if (c.restaura) {
-      EXPECT_EQ(tomada, previa);
-    } else {
-      EXPECT_EQ(tomada.size(), 12);
-      EXPECT_NE(tomada, previa);
-      EXPECT_NE(tomada, CodigoSinPartida);
-    }
-    EXPECT_EQ(CodigoPartida, tomada);
-    EXPECT_EQ(PartidaEnCurso, vb::True);
+    CompruebaPartidaLocal(tomada, previa, c.restaura);
     EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
   }
 }
