@@ -317,13 +317,12 @@ void Clic(vb::Integer Ampliada) {
     } else {
       HallaJugadorYFicha(PulsacionX, PulsacionY, vb::True);
     }
-  }
-  if (BotonPulsado == 1 && TurnoManual() && !EsperaExtremo && JugadorBajoRaton == JugadorEnTurno &&
-      FichaBajoRaton != 0 && EsFichaJugable()) {
-    FichaElegida = FichaBajoRaton;
-    OcultaBotonContinuar();
-    FichaPulsada = vb::True;
-    if (ZoomSobreFichasPequenas) mesa.Pic_Mover.setVisible(false);
+    if (JugadorBajoRaton == JugadorEnTurno && FichaBajoRaton != 0 && EsFichaJugable()) {
+      FichaElegida = FichaBajoRaton;
+      OcultaBotonContinuar();
+      FichaPulsada = vb::True;
+      if (ZoomSobreFichasPequenas) mesa.Pic_Mover.setVisible(false);
+    }
   }
 
   if (BotonPulsado == 1 && EsperaEleccionSalida) {

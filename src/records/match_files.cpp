@@ -167,15 +167,20 @@ void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& 
   AvisaRegistro(ultimo.titulo, ultimo.texto + nota, ultimo.lineas + 3);
 }
 
+// Records by number, in the order they are written.
+QList<QPair<int, QString>> EnOrden(const QMap<int, QString>& Registros) {
+  QList<QPair<int, QString>> lista;
+  for (auto r = Registros.cbegin(); r != Registros.cend(); ++r) lista.append({r.key(), r.value()});
+  return lista;
+}
+
 // Saves records of the match in memory: those an earlier save of it failed to
 // write go along, so the file never counts a hand whose record it lacks; what
 // fails stays for the next save.
 int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
   QMap<int, QString> todos = RegistrosSinGrabar.value(Codigo);
   for (const auto& [numero, texto] : Registros) todos.insert(numero, texto);
-  QList<QPair<int, QString>> lista;
-  for (auto r = todos.cbegin(); r != todos.cend(); ++r) lista.append({r.key(), r.value()});
-  const int error = EscribeRegistrosPartida(Codigo, lista);
+  const int error = EscribeRegistrosPartida(Codigo, EnOrden(todos));
   // Nothing will be written in this session where the start found it could not write.
   if (error == 0 || error == kErrorNombreFichero || DatosSinEscritura) {
     RegistrosSinGrabar.remove(Codigo);
@@ -187,10 +192,7 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
   // its own will write. A failure here was told when the records were left.
   if (error == 0) {
     for (const QString& otro : RegistrosSinGrabar.keys()) {
-      QList<QPair<int, QString>> suyos;
-      const QMap<int, QString>& pendientes = RegistrosSinGrabar[otro];
-      for (auto r = pendientes.cbegin(); r != pendientes.cend(); ++r) suyos.append({r.key(), r.value()});
-      const int e = EscribeRegistrosPartida(otro, suyos);
+      const int e = EscribeRegistrosPartida(otro, EnOrden(RegistrosSinGrabar.value(otro)));
       if (e == 0 || e == kErrorNombreFichero) RegistrosSinGrabar.remove(otro);
     }
   }
