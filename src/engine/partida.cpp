@@ -38,6 +38,9 @@ std::function<void()> siguiente;
 // The hand's end was shown to the player before the recorder reopened it:
 // switched off there, the recorder comes back to that same end.
 bool finMostrado = false;
+// The loop has left one wait for the local user and not yet begun the next:
+// the step between them (a turn advanced, a hand reopened) is half done.
+bool entreEsperas = false;
 
 struct Cuenta {
   explicit Cuenta(int& n) : n_(n) { ++n_; }
@@ -45,6 +48,16 @@ struct Cuenta {
   Cuenta(const Cuenta&) = delete;
   Cuenta& operator=(const Cuenta&) = delete;
   int& n_;
+};
+
+// A flag set for a scope and given back as it was, also when the loop unwinds.
+struct Conserva {
+  Conserva(bool& f, bool v) : f_(f), antes_(f) { f_ = v; }
+  ~Conserva() { f_ = antes_; }
+  Conserva(const Conserva&) = delete;
+  Conserva& operator=(const Conserva&) = delete;
+  bool& f_;
+  bool antes_;
 };
 
 constexpr vb::Integer kPunteroNormal = 0;
@@ -244,7 +257,10 @@ Paso UnTurno() {
   vb::step([] { AvanzaTurno(); });
   MovimientoElegido = Movimiento{JugadorEnTurno};
   GuardaJugadaHecha();
-  ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
+  {
+    const Conserva entre(entreEsperas, true);
+    ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
+  }
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   FichaPulsada = vb::False;
   if (!ManoFinalizada) Llama(Hooks.ParpadeaMano);
@@ -349,6 +365,7 @@ vb::Boolean ManoCerrada() {
 
 void JuegaPartida() {
   const Cuenta enMarcha(bucles);
+  const Conserva propio(entreEsperas, false);
   finMostrado = false;
   Paso paso = Paso::Turno;
   for (;;) {
@@ -465,6 +482,8 @@ void AbandonaPartida() {
 }
 
 int BuclesDePartida() { return bucles; }
+
+bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
 
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
   {

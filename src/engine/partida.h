@@ -35,6 +35,11 @@ void EjecutaPartida(std::function<void()> Entrada);
 void AbandonaPartida();
 // Match loops (JuegaPartida) now on the stack.
 int BuclesDePartida();
+// Whether a press meant for the wait for the local user may act on it now:
+// the wait stands (EsperaJugadorLocal) and the loop is not between a wait
+// it has left and its next, where "Continuar" may already be drawn but the
+// step in between (a turn advanced, a hand reopened) is only half done.
+bool EsperaLocalAbierta();
 // Procesa (the events of a wait of the match loop, the deal or the end
 // choice: Hooks.ProcesaEventos, Hooks.ProcesaEventosPendientes or the
 // window's own) as a step. When a handler has abandoned the running loop

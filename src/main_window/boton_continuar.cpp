@@ -9,6 +9,7 @@
 #include "mesa.h"
 #include "panel_datos.h"
 #include "sonidos.h"
+#include "partida.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void OcultaBotonContinuar() {
 
 void Pic_BotContinuar_MouseDown(int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
   Mesa().Pic_SelOpciones.setVisible(false);
-  if (!EsperaJugadorLocal || GrabadoraEncendida) return;
+  if (!EsperaLocalAbierta() || GrabadoraEncendida) return;
   ReproduceSonido(0, SonidoPulsar);
   DibujaBotonContinuar(2);
   // The pressed face shows for a moment; no second press can come meanwhile.

@@ -294,7 +294,7 @@ void PosicionConsejo(vb::Integer hueco) {
 }  // namespace
 
 void MuestraConsejoTutor() {
-  if (!ManoEnCurso || !EsperaJugadorLocal || GrabadoraEncendida) return;
+  if (!ManoEnCurso || !EsperaLocalAbierta() || GrabadoraEncendida) return;
   VentanaMesa& mesa = Mesa();
   ConsejoTutor = vb::True;
   Llama(Hooks.AnalizaJugada);

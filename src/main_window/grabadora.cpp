@@ -21,6 +21,7 @@
 #include "puntero_state.h"
 #include "sonidos.h"
 #include "tiles.h"
+#include "partida.h"
 
 namespace {
 
@@ -199,8 +200,11 @@ void AvanzaHastaFinal() {
 }
 
 void PulsaBotonGrabadora(BotonGrabadora Boton) {
-  // The steps act on the live match: never with the recorder off.
-  if (!BotonGrabadoraActivo(Boton)) return;
+  // The steps act on the live match: never with the recorder off. Nor
+  // between two waits of the match loop: a second press of a quick double
+  // click would act on a step half done, such as a finished hand the loop
+  // is reopening under the recorder.
+  if (!BotonGrabadoraActivo(Boton) || !EsperaLocalAbierta()) return;
   switch (Boton) {
     case BotonGrabadora::Encender: Encendido(); break;
     case BotonGrabadora::RetrocesoContinuo: RecorridoContinuo(RetrocesoContinuo, false); break;

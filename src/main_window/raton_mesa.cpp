@@ -24,6 +24,7 @@
 #include "sonidos.h"
 #include "table_state.h"
 #include "tiles.h"
+#include "partida.h"
 
 VR_HOOKS(HooksRatonMesa, HooksRaton);
 
@@ -285,7 +286,7 @@ void Form_MouseDown(int Button, int Shift, float X, float Y) {
   if (Button == 1 && CursorActual == CursorGirar) GiraFicha();
   // The jump steps the match back: it decides from the press itself, not
   // from a pointer a hover left (the recorder may have gone off since).
-  if (Button == 1 && SaltoPosible()) {
+  if (Button == 1 && SaltoPosible() && EsperaLocalAbierta()) {
     JugadaDestino = JugadaBajo(PulsacionX, PulsacionY);
     if (JugadaDestino != 0) SaltaGrabadora();
   }
@@ -310,7 +311,7 @@ void Clic(vb::Integer Ampliada) {
   // things are now: not the pointer the last hover left, which may be from
   // a computer's turn (a pointer resting on a tile until the user's turn
   // comes) or from a turn that has gone.
-  if (BotonPulsado == 1 && TurnoManual() && !EsperaExtremo) {
+  if (BotonPulsado == 1 && TurnoManual() && !EsperaExtremo && EsperaLocalAbierta()) {
     if (Ampliada != 0) {
       JugadorBajoRaton = JugadorEnTurno;
       FichaBajoRaton = Ampliada;
@@ -335,7 +336,7 @@ void Clic(vb::Integer Ampliada) {
     }
   }
 
-  if (BotonPulsado == 2 && (EsperaJugadorLocal || !PartidaEnCurso)) {
+  if (BotonPulsado == 2 && (EsperaLocalAbierta() || !PartidaEnCurso)) {
     HallaJugadorYFicha(PulsacionX, PulsacionY, vb::False);
     JugadorOpciones = JugadorBajoRaton;
     for (int i = 1; i <= 10; ++i) OpcionMenuActiva(i) = vb::False;

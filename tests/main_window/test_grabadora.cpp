@@ -1145,4 +1145,143 @@ TEST_F(GrabadoraPartida, SwitchedOffAtTheEndItDoesNotShowTheResultAgain) {
   EXPECT_FALSE(ManoEnCurso);
 }
 
+
+// Counts one kind of input reaching the object it watches.
+class CuentaEntradas : public QObject {
+ public:
+  explicit CuentaEntradas(QEvent::Type tipo) : tipo_(tipo) {}
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == tipo_) ++n;
+    return false;
+  }
+
+ private:
+  QEvent::Type tipo_;
+};
+
+// What a press between two waits must leave as it was.
+struct Visto {
+  GrabadoraPartida::Situacion situacion;
+  bool espera, continuar;
+  bool operator==(const Visto&) const = default;
+};
+
+void PrintTo(const Visto& v, std::ostream* os) {
+  PrintTo(v.situacion, os);
+  *os << " waiting " << v.espera << " Continuar " << v.continuar;
+}
+
+// The second press of a quick double press, queued while the first one
+// releases a wait, is seen when the loop next processes events, before its
+// next wait has begun: there it acts on nothing. At a hand's end power
+// reopens the hand under the recorder once, and switched off the hand is
+// back as it ended, its result and its file unchanged.
+TEST_F(GrabadoraPartida, TheSecondPressOfADoublePressBetweenTwoWaitsActsOnNothing) {
+  auto continuar = [] { return EnControl(Mesa().Pic_BotContinuar, 20, 15); };
+  auto boton = [](int k) { return EnPanel(CentroBoton(k).x(), CentroBoton(k).y()); };
+  auto alFinal = [] { return ManoFinalizada && !GrabadoraEncendida && NumeroMano == 1; };
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepara;
+    std::function<bool()> cuando;
+    std::function<void()> primera, segunda;
+    bool reabre = false;  // the hand is reopened under the recorder
+    bool entreEsperas = true;  // the second press is seen between the waits
+  };
+  const std::vector<Caso> casos = {
+      {"power at a hand's end", [] {}, alFinal, [] { Pulsa(kEncender); },
+       [&] { PulsacionDiferida(boton(kEncender)); }, true},
+      {"power twice in one pass of the wait", [] {}, alFinal,
+       [&] {
+         PulsacionDiferida(boton(kEncender));
+         PulsacionDiferida(boton(kEncender));
+         platform::doEvents();
+       },
+       [] {}, true, false},
+      {"Continuar at a hand's end", [] {}, alFinal, [&] { SoloPulsaEn(continuar()); },
+       [&] { PulsacionDiferida(continuar()); }},
+      {"a key at a hand's end", [] {}, alFinal, [] { Tecla(); },
+       [] {
+         QCoreApplication::postEvent(&Mesa(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                                            QStringLiteral(" ")));
+       }},
+      {"Continuar at a computer's pause", [] { PausaEntreJugadas = vb::True; },
+       [] { return ManoEnCurso && !ManoFinalizada && !GrabadoraEncendida && NumeroJugada >= 4; },
+       [&] { SoloPulsaEn(continuar()); }, [&] { PulsacionDiferida(continuar()); }},
+      {"a take-over the loop goes on from at once", [] { ControlDelJuego(4) = 1; },
+       [] { return ManoEnCurso && !GrabadoraEncendida && JugadorEnTurno == 4 && NumeroJugada >= 9; },
+       [] {
+         Pulsa(kEncender);
+         do {
+           Pulsa(kRetroceder);
+         } while (NumeroJugada > 1 && (Jugadas(NumeroJugada).Lado > 2 || ControlDelJuego(JugadorEnTurno) != 2));
+         Pulsa(kRestaurar);
+       },
+       [&] { PulsacionDiferida(boton(kRestaurar)); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TearDown();
+    SetUp();
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(f));
+    finales.clear();
+    caso.prepara();
+    CuentaEntradas pulsaciones(QEvent::MouseButtonPress), teclas(QEvent::KeyPress);
+    Mesa().windowHandle()->installEventFilter(&pulsaciones);
+    Mesa().installEventFilter(&teclas);
+    auto mira = [&] { return Visto{Toma(), EsperaJugadorLocal != 0, Mesa().Pic_BotContinuar.isVisible()}; };
+    int fase = 0;
+    bool bajoGrabadora = false;
+    std::map<QString, QByteArray> ficheros;
+    ResumenMano resumen;
+    enEspera = [&] {
+      if (fase == 0 && caso.cuando()) {
+        fase = 1;
+        ficheros = Toma().ficheros;
+        resumen = ResumenesManos(NumeroMano);
+        caso.primera();
+        pulsaciones.n = teclas.n = 0;
+        caso.segunda();
+        return true;
+      }
+      // Left under the recorder, it is switched off with one press.
+      if (fase == 2 && GrabadoraEncendida) {
+        bajoGrabadora = true;
+        EXPECT_TRUE(ManoFinalizada);
+        EXPECT_EQ(Toma().ficheros, ficheros);
+        Pulsa(kEncender);
+        return true;
+      }
+      return false;
+    };
+    Hooks.ProcesaEventosPendientes = [&] {
+      if (fase != 1) {
+        platform::doEvents();
+        return;
+      }
+      fase = 2;
+      const Visto antes = mira();
+      platform::doEvents();
+      if (!caso.entreEsperas) return;
+      EXPECT_EQ(pulsaciones.n + teclas.n, 1);  // the second press was seen here
+      EXPECT_EQ(mira(), antes);
+    };
+    basta = [&] { return fase == 2; };
+    IniciaPartida();
+    Mesa().windowHandle()->removeEventFilter(&pulsaciones);
+    Mesa().removeEventFilter(&teclas);
+    ASSERT_EQ(fase, 2);
+    if (caso.reabre) {
+      EXPECT_TRUE(bajoGrabadora);
+      // Switched off, the hand is back as it ended, its file as it was.
+      ASSERT_FALSE(finales.empty());
+      EXPECT_EQ(finales.back().mano, 1);
+      EXPECT_EQ(finales.back().resumen, resumen);
+      EXPECT_NE(resumen.Salida, 0);
+      EXPECT_EQ(Toma().ficheros, ficheros);
+    }
+  }
+}
+
 }  // namespace
