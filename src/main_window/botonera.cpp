@@ -84,7 +84,8 @@ bool NuevaPartida() {
     vb::step([] { platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508")); });
   } else if (ModificandoPartida) {
     vb::step([] { GuardaPartidaModificada(); });
-  } else if (PartidaEnCurso) {
+  } else if (PartidaEnCurso && !PartidaRedPerdida) {
+    // Only this computer's own match: not a network match a lost connection left here.
     QString fecha(17, QLatin1Char(' ')), titulo;
     vb::step([&] { fecha = FormateaFecha(CodigoPartida); });
     vb::step([&] { titulo = CentraTitulo(TituloPartida); });

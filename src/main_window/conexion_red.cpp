@@ -128,13 +128,28 @@ void RestauraPartidaAnterior() {
   EjecutaPartida(ReanudaJuego);
 }
 
-// The personalisation dialog, as its button opens it.
-void AbrePersonalizacion() { Pic_Boton_MouseDown(2, 0, 0, 0, 0); }
+// How many of the requests of a lost connection have been carried out (Pide).
+int pedidosHechos = 0;
+
+void OfreceVolverALocal(bool EnRed);
+
+// The personalisation dialog, as its button opens it, after "Aceptar" for a
+// lost connection. Closed without joining again (nor with a set-up run from
+// it that asked for something itself), it offers what a cancelled set-up
+// does: the situation from before network play or a new local match. The
+// match the loss left in memory is never played on as this computer's.
+void AbrePersonalizacion() {
+  const int hechos = pedidosHechos;
+  Pic_Boton_MouseDown(2, 0, 0, 0, 0);
+  if (JugarEnRed || pedidosHechos != hechos) return;
+  OfreceVolverALocal(PartidaRedPerdida != vb::False);
+}
 
 // A lost connection ends network play with a match of it in memory (the
-// set-up has returned): that match is abandoned here, not taken as local.
+// set-up has returned, or has taken the match up from the work file): that
+// match is abandoned here, not taken as local.
 void DejaPartidaDeRed() {
-  if (!enConexion) PartidaRedPerdida = vb::True;
+  if (!antesDeLaPartida) PartidaRedPerdida = vb::True;
 }
 
 // "Aceptar" after a lost connection: the personalisation dialog, where the
@@ -155,6 +170,7 @@ void Pide(Pendiente p) {
     pendiente = p;
     return;
   }
+  if (p != Pendiente::Nada) ++pedidosHechos;
   switch (p) {
     case Pendiente::RestauraPartida:
       RestauraPartidaAnterior();

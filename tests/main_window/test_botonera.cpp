@@ -235,6 +235,8 @@ TEST_F(Botonera, NuevaPartidaSinPartidaEmpiezaSinPreguntar) {
 struct CasoNueva {
   std::vector<QString> respuestas;
   bool empieza, ficheroQueda;
+  // The match in play is a network match a lost connection left here.
+  bool redPerdida = false;
 };
 
 class NuevaConPartida : public Botonera, public ::testing::WithParamInterface<CasoNueva> {};
@@ -243,6 +245,12 @@ TEST_P(NuevaConPartida, PreguntaYGuardaOBorraAntesDeEmpezar) {
   const CasoNueva& caso = GetParam();
   PartidaEnCursoGuardada();
   TituloPartida = QStringLiteral("Torneo");
+  PartidaRedPerdida = caso.redPerdida ? vb::True : vb::False;
+  const auto contenido = [] {
+    QFile f(CarpetaDatos + kCodigo + ".ddt");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray guardada = contenido();
   for (const QString& r : caso.respuestas) respuestas.push_back(r);
   pulsa(Mesa().Pic_Boton(1));
 
@@ -253,7 +261,12 @@ TEST_P(NuevaConPartida, PreguntaYGuardaOBorraAntesDeEmpezar) {
   EXPECT_EQ(cajas[0].lineas, 2);
   EXPECT_EQ(cajas[0].botones, 2);
   EXPECT_EQ(partidasNuevas, caso.empieza ? 1 : 0);
-  if (caso.empieza) {
+  if (caso.redPerdida) {
+    // Not this computer's match: neither archived nor deleted.
+    for (const Caja& c : cajas) EXPECT_NE(c.titulo, QStringLiteral("Guardar los datos de la partida"));
+    EXPECT_EQ(contenido(), guardada);
+    EXPECT_NE(CodigoPartida, kCodigo);
+  } else if (caso.empieza) {
     ASSERT_GE(cajas.size(), 2u);
     const Caja& g = cajas[1];
     EXPECT_EQ(g.titulo, QStringLiteral("Guardar los datos de la partida"));
@@ -278,7 +291,8 @@ TEST_P(NuevaConPartida, PreguntaYGuardaOBorraAntesDeEmpezar) {
 INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaConPartida,
                          ::testing::Values(CasoNueva{{"Aceptar", "Guardar"}, true, true},
                                            CasoNueva{{"Aceptar", "Borrar"}, true, false},
-                                           CasoNueva{{"Cancelar"}, false, true}));
+                                           CasoNueva{{"Cancelar"}, false, true},
+                                           CasoNueva{{"Aceptar", "Borrar"}, true, true, true}));
 
 // On a full disk a new match is begun with "Guardar" for the one in play: no
 // save of the new match goes through. The history opened and closed meanwhile

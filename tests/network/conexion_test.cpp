@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -57,6 +59,7 @@
 #include "opciones.h"
 #include "panel_datos.h"
 #include "partida.h"
+#include "personal.h"
 #include "plazo.h"
 #include "plazo_partida.h"
 #include "reasoning.h"
@@ -90,6 +93,31 @@ void CompruebaPartidaLocal(const QString& tomada, const QString& previa, bool re
   }
   EXPECT_EQ(CodigoPartida, tomada);
   EXPECT_EQ(PartidaEnCurso, vb::True);
+}
+
+// The box that ends network play once a network match was played.
+const QString kCajaHaTerminado = QStringLiteral(
+    "Restaurar situación anterior|Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
+    "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para iniciar  una  nueva partida con "
+    "los valores actuales.");
+
+QByteArray Contenido(const QString& Ruta) {
+  QFile f(Ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The match the settings file names, as the next start reads it.
+QString NombradaEnAjustes() { return QString::fromLatin1(Contenido(CarpetaDatos + kNombreFicheroIni).mid(1, 12)); }
+
+// Where a match stands: its code, hand, play, seat in turn and tiles in each hand.
+QString Posicion() {
+  QString p = QStringLiteral("%1 mano %2 jugada %3 turno %4 fichas")
+                  .arg(CodigoPartida)
+                  .arg(NumeroMano)
+                  .arg(NumeroJugada)
+                  .arg(JugadorEnTurno);
+  for (int j = 1; j <= 4; ++j) p += QLatin1Char(' ') + QString::number(FichasEnMano(j));
+  return p;
 }
 
 QString Escapa(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")); }
@@ -272,6 +300,34 @@ TEST(ClienteConexion, Corre) {
       Di(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada));
     }
   };
+  // Its user at the screen, once a window the match does not answer through
+  // a hook may show: a message box there is noted and answered with its
+  // first button; the personalisation dialog is closed by its exit button.
+  // Not sooner: it would wake every wait of the match.
+  static QTimer pantalla;
+  QObject::connect(&pantalla, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* m = qobject_cast<mensajes*>(w);
+      if (!m || !m->isVisible()) continue;
+      Di(QStringLiteral("CAJA|") + m->Tex_Titulo.caption() + QLatin1Char('|') + Escapa(m->Tex_Mensaje.caption()));
+      for (platform::PictureBox* b : {&m->Pic_BotAceptar, &m->Pic_BotGuardar, &m->Pic_BotSalir}) {
+        if (!b->isVisible()) continue;
+        prueba::Clic(*b);
+        break;
+      }
+      return;
+    }
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible()) return;
+    Di(QStringLiteral("PERSONALIZAR"));
+    prueba::Clic(d->Pic_BotSalir);
+  });
+  ConectaHooksOpciones();
+  HooksBotonera.MuestraPersonal = [] {
+    pantalla.start(20);
+    MuestraPersonal();
+    pantalla.stop();
+  };
   // The match this computer played before network play: taking it up again is where this run ends.
   const QString previa = QString::fromLatin1(qgetenv("VR_CON_PREVIA"));
   if (!previa.isEmpty()) {
@@ -280,10 +336,27 @@ TEST(ClienteConexion, Corre) {
     GrabaPartida(previa, vb::True);
     CodigoRestauracion = previa;
   }
+  // With VR_CON_NUEVO its user presses the new-match button once the match
+  // taken up waits, and the run ends where the new match is drawn.
+  static const bool nuevo = !qgetenv("VR_CON_NUEVO").isEmpty();
   Hooks.DibujaDatosPartida = [] {
     if (!JugarEnRed) {
+      static bool pulsado = false;
+      if (pulsado) {
+        Di(QStringLiteral("NUEVA|") + CodigoPartida);
+        std::_Exit(0);
+      }
       Di(QStringLiteral("REANUDA|") + CodigoPartida);
-      std::_Exit(0);
+      if (!nuevo) std::_Exit(0);
+      pulsado = true;
+      pantalla.start(20);
+      QWidget& boton = Mesa().Pic_Boton(1);
+      const QPoint centro = boton.rect().center();
+      prueba::Raton(boton, QEvent::MouseMove, centro, Qt::NoButton, Qt::NoButton, true);
+      prueba::Raton(boton, QEvent::MouseButtonPress, centro, Qt::LeftButton, Qt::LeftButton, true);
+      prueba::Raton(boton, QEvent::MouseButtonRelease, centro, Qt::LeftButton, Qt::NoButton, true);
+      DibujaDatosPartida();
+      return;
     }
     Di(ManoCargada());
     Di(QStringLiteral("TURNO|%1").arg(TurnoDeSalida));
@@ -322,7 +395,7 @@ TEST(ClienteConexion, Corre) {
 class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
-          const QString& Previa = QString(), const QString& Crudo = QString()) {
+          const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -330,6 +403,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_RESPUESTAS"), Respuestas);
     env.insert(QStringLiteral("VR_CON_PREVIA"), Previa);
     env.insert(QStringLiteral("VR_CON_CRUDO"), Crudo);
+    env.insert(QStringLiteral("VR_CON_NUEVO"), Nuevo ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -507,9 +581,9 @@ class Conexion : public ::testing::Test {
   }
 
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
-                 const QString& Crudo = QString()) {
+                 const QString& Crudo = QString(), bool Nuevo = false) {
     clientes.push_back(
-        std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa, Crudo));
+        std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa, Crudo, Nuevo));
     return *clientes.back();
   }
 
@@ -930,6 +1004,39 @@ TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesU
   EXPECT_TRUE(pepe.Con(QStringLiteral("FIN|")).isEmpty()) << "the lost match is not ended nor played on";
 }
 
+// A Cliente cut off mid-hand whose user answers "Aceptar" to connect again
+// and closes the personalisation dialog without joining is offered its
+// situation from before network play; taken up, that match is the one its
+// new-match button then offers to archive, never the network match.
+TEST_F(Conexion, AClienteCutOffWhoClosesThePersonalisationWithoutJoiningGetsItsMatchBackAndNuevoOffersOnlyThat) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  const QString previa = QStringLiteral("200601021530");
+  // "Se ha cortado…", "Restaurar situación anterior": Aceptar; the boxes of the button: Aceptar, Guardar.
+  Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, true);
+  bool cortado = false;
+  alEsperar = [&] {
+    if (cortado || NumeroJugada < 3) return;
+    cortado = true;
+    for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(cortado);
+  EXPECT_EQ(pepe.Espera(QStringLiteral("NUEVA|")).size(), 18) << pepe.lineas.join('\n').toStdString();
+  EXPECT_EQ(pepe.Con(QStringLiteral("REANUDA|")), QStringList{QStringLiteral("REANUDA|") + previa});
+  EXPECT_EQ(pepe.Con(QStringLiteral("PERSONALIZAR")).size(), 1);
+  QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
+  vistas = vistas.mid(vistas.indexOf(QRegularExpression(QStringLiteral("^CAJA\\|Juego en red\\|Se  ha  cortado"))));
+  vistas.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("CAJA|Comienza la Partida|")); });
+  ASSERT_EQ(vistas.size(), 4) << vistas.join('\n').toStdString();
+  EXPECT_EQ(vistas[1], QStringLiteral("CAJA|") + kCajaHaTerminado);
+  EXPECT_EQ(vistas[2], QStringLiteral("CAJA|Abandonar la partida actual|¿Desea abandonar la partida que está jugando "
+                                      "para comenzar una nueva partida?"));
+  EXPECT_TRUE(vistas[3].startsWith(QStringLiteral("CAJA|Guardar los datos de la partida|"))) << vistas[3].toStdString();
+  EXPECT_TRUE(vistas[3].contains(FormateaFecha(previa))) << vistas[3].toStdString();
+}
+
 TEST_F(Conexion, AClienteThrownOutMidHandIsLostAsOneCutOffAndAskingAgainGetsThePromptAndItsSeat) {
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
@@ -970,7 +1077,8 @@ TEST_F(Conexion, AClienteThrownOutMidHandIsLostAsOneCutOffAndAskingAgainGetsTheP
 // whatever moment of a hand the loss comes: the network match is abandoned
 // (nothing more of it is played, none of it is saved as this computer's
 // match, no turn box is left) and the personalisation dialog opens once its
-// loop has gone. At the choice of the lead, and just after it, the user had
+// loop has gone; closed without joining, the situation from before network
+// play is offered. At the choice of the lead, and just after it, the user had
 // moved the pointer over the dialog's button while that button was refused;
 // the user's next click on the table must not play the match on.
 TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisationAtAnyMomentOfAHand) {
@@ -1002,6 +1110,10 @@ TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisatio
     // "Elegir en cada juego" asks this computer's user for the leader at every hand.
     TurnoDeSalida = c.momento == Momento::Caja ? 1 : 2;
     ControlDelJuego(2) = 3;
+    // No match before network play, as the options window keeps that situation.
+    CierraPartida();
+    GuardaDatosIniciales();
+    CodigoRestauracion = CodigoPartida;
     JugarEnRed = vb::True;
     cajas.clear();
     lineas.clear();
@@ -1093,10 +1205,195 @@ TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisatio
     const QString ajustes = ini.open(QIODevice::ReadOnly) ? QString::fromLatin1(ini.readAll()) : QString();
     EXPECT_FALSE(ajustes.contains(codigoRed)) << ajustes.toStdString();
     EXPECT_FALSE(QFile::exists(CarpetaDatos + codigoRed + QStringLiteral(".ddt")));
+    // The dialog closed without joining again: the situation from before network play is offered.
+    EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
+        << cajas.join('\n').toStdString();
     // The next round's set-up offers nothing to resume.
     clientes.clear();
     QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
     QFile::remove(CarpetaDatos + QStringLiteral("VrTes35.ini"));
+  }
+}
+
+// "Aceptar" for a lost Cliente, then the personalisation dialog closed
+// without joining again: by its exit button, by the desktop, or with
+// "Cancelar" to the network play switched on there. As after a cancelled
+// set-up, the user takes up the situation from before network play
+// ("Aceptar": the match from before where it was left, or none) or starts a
+// new local match ("Cancelar"). From the loss on the work file keeps the
+// network match as it was, for a later network resume, and no match file or
+// setting of this computer takes that match as the user's own, whether the
+// set-up began it or took it up from the work file.
+TEST_F(Conexion, ThePersonalisationClosedWithoutJoiningAfterALostClienteOffersTheSituationFromBeforeNetworkPlay) {
+  enum class Cierre { Salir, Escritorio, RedCancelada };
+  const struct {
+    const char* nombre;
+    bool previa;     // a local match was in play before network play
+    bool reanudada;  // the set-up took the network match up from the work file
+    Cierre cierre;
+    bool restaura;  // "Aceptar" in "Restaurar situación anterior"
+  } casos[] = {
+      {"a match before, its exit button, Aceptar", true, false, Cierre::Salir, true},
+      {"a match before, the desktop's close, Cancelar", true, false, Cierre::Escritorio, false},
+      {"a match before, network play switched on and refused, Aceptar", true, false, Cierre::RedCancelada, true},
+      {"no match before, Aceptar", false, false, Cierre::Salir, true},
+      {"no match before, a resumed network match, Aceptar", false, true, Cierre::Salir, true},
+  };
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+  const auto caja = Hooks.MuestraMensaje;
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  const auto vacia = [](const QString& carpeta) {
+    for (const QString& f : QDir(carpeta).entryList(QDir::Files)) QFile::remove(carpeta + QLatin1Char('/') + f);
+  };
+  const QString trabajo = CarpetaDatos + QStringLiteral("888888888888.ddt");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    vacia(dir.path());
+    vacia(datos[0].path());
+    cajas.clear();
+    contestador.cajas.clear();
+    prueba::ReglasDeRed(10);
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = 2;
+    // The situation before network play, kept as the options window keeps it
+    // when network play is switched on; the settings name it.
+    JugarEnRed = vb::False;
+    QString posicion;
+    if (c.previa) {
+      alEsperar = [] {
+        if (NumeroJugada >= 3) AbandonaPartida();
+      };
+      EjecutaPartida(IniciaPartida);
+      alEsperar = nullptr;
+      posicion = Posicion();
+    } else {
+      CierraPartida();
+    }
+    GuardaDatosIniciales();
+    const QString previa = CodigoPartida;
+    CodigoRestauracion = CodigoPartida;
+    const QString rutaPrevia = CarpetaDatos + previa + QStringLiteral(".ddt");
+    const QByteArray ficheroPrevio = Contenido(rutaPrevia);
+    ASSERT_FALSE(ficheroPrevio.isEmpty());
+    ASSERT_EQ(NombradaEnAjustes(), previa);
+
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    ControlDelJuego(2) = 3;
+    if (c.reanudada) {
+      // A first session stopped while this computer's user holds a turn, on every computer alike.
+      plan = {{QStringLiteral("Norte"), {}}};
+      Cliente& primero = Lanza(0, "Pepe");
+      bool parado = false;
+      alEsperar = [&] {
+        if (parado || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+        parado = true;
+        EXPECT_FALSE(primero.Espera(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada)).isEmpty());
+        WSServidor(2).onClose = nullptr;
+        primero.Mata();
+        AbandonaPartida();
+      };
+      ConectaYJuega();
+      alEsperar = nullptr;
+      ASSERT_TRUE(parado);
+      clientes.clear();
+      CierraConexiones();
+      JugarEnRed = vb::True;
+      respuestas = {true};  // "Continuar partida anterior"
+    }
+    // "Jugador desconectado": Aceptar; then "Restaurar situación anterior".
+    respuestas.push_back(true);
+    respuestas.push_back(c.restaura);
+    plan = {{QStringLiteral("Norte"), {}}};
+    Cliente& pepe = Lanza(0, "Pepe");
+    bool muerto = false;
+    alEsperar = [&] {
+      if (muerto || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+      muerto = true;
+      pepe.Mata();
+    };
+    QString codigoRed;
+    QByteArray trabajoAlPerder;
+    Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+      if (t == QStringLiteral("Jugador desconectado")) {
+        codigoRed = CodigoPartida;
+        trabajoAlPerder = Contenido(trabajo);
+      }
+      caja(t, m, l, b, a);
+    };
+    // The match the table is left with, drawn; it goes no further here.
+    QString tomada, posicionTomada;
+    bool ficheroRedAlTomar = false;
+    Hooks.DibujaDatosPartida = [&, dibuja] {
+      if (codigoRed.isEmpty()) return dibuja();
+      tomada = CodigoPartida;
+      posicionTomada = Posicion();
+      ficheroRedAlTomar = QFile::exists(CarpetaDatos + codigoRed + QStringLiteral(".ddt"));
+      AbandonaPartida();
+    };
+    // The user closes the dialog that opens to connect again, without joining.
+    int dialogos = 0;
+    QPointer<personal> visto;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      personal* d = personal::Abierto();
+      if (!d || !d->isVisible() || d == visto) return;
+      visto = d;
+      ++dialogos;
+      switch (c.cierre) {
+        case Cierre::Salir:
+          prueba::Clic(d->Pic_BotSalir);
+          break;
+        case Cierre::Escritorio:
+          d->windowHandle()->close();
+          break;
+        case Cierre::RedCancelada:
+          // "Jugar en red" on, Norte "Remoto" again; "Cancelar" in the box of the exit.
+          contestador.respuestas = {false};
+          prueba::Clic(d->Pic_Buleano(53));
+          prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+          prueba::Clic(d->Pic_BotSalir);
+          break;
+      }
+    });
+    mano.start(20);
+    {
+      prueba::PlazoPartida plazo([&] { return std::string(c.nombre); });
+      ConectaYJuega();
+      plazo.Para();
+    }
+    mano.stop();
+    alEsperar = nullptr;
+    Hooks.MuestraMensaje = caja;
+    Hooks.DibujaDatosPartida = dibuja;
+    clientes.clear();
+    ASSERT_TRUE(muerto);
+    ASSERT_EQ(codigoRed.size(), 12) << cajas.join('\n').toStdString();
+    ASSERT_NE(codigoRed, previa);
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_EQ(contestador.cajas.size(), c.cierre == Cierre::RedCancelada ? 1u : 0u);
+    if (c.cierre == Cierre::RedCancelada) EXPECT_EQ(contestador.cajas[0].titulo, QStringLiteral("Jugar en red"));
+    EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
+        << cajas.join('\n').toStdString();
+    EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
+    EXPECT_NE(NombradaEnAjustes(), codigoRed);
+    EXPECT_EQ(Contenido(rutaPrevia), ficheroPrevio) << "the match from before stays as it was";
+    if (!c.restaura) {
+      CompruebaPartidaLocal(tomada, previa, false);
+      EXPECT_FALSE(ficheroRedAlTomar) << "the network match was archived";
+      continue;
+    }
+    EXPECT_FALSE(QFile::exists(CarpetaDatos + codigoRed + QStringLiteral(".ddt")));
+    EXPECT_EQ(NombradaEnAjustes(), previa);
+    if (c.previa) {
+      CompruebaPartidaLocal(tomada, previa, true);
+      EXPECT_EQ(posicionTomada, posicion);
+    } else {
+      EXPECT_TRUE(tomada.isEmpty()) << tomada.toStdString();
+      EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+      EXPECT_EQ(PartidaEnCurso, vb::False);
+    }
   }
 }
 
