@@ -1,5 +1,5 @@
 // Escape on every question the game asks with "Aceptar" and "Cancelar", in
-// one table: each row names the question (its title and a piece of its text),
+// one table: each row names the question (its title and some words of its text),
 // its button set, the answer Escape takes and what that keeps. Each row goes
 // the real way to its question (the bar's buttons, the dialogs, the history
 // window, the sockets' handlers, the start-up), a real Escape key is pressed
@@ -112,7 +112,7 @@ class Preguntas;
 struct Fila {
   const char* nombre;
   const char* titulo;
-  const char* fragmento;  // a piece of its text that tells it from others of its title
+  const char* fragmento;  // words of its text that tell it from others of its title
   vb::Integer botones;
   const char* escape;     // "Aceptar" or "Cancelar"
   const char* conserva;
