@@ -13,10 +13,10 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Opción de devolver fichas");
 constexpr vb::Integer kAyudaDevolucion = 2144;
-constexpr vb::Integer kBotonSalir = 1;
-constexpr vb::Integer kBotonesAceptarCancelar = 2;
 
 QString Numero(vb::Integer n) { return QString::number(n); }
+
+// Both questions keep the tiles with "Aceptar", the answer Escape takes: a key never throws a deal away.
 
 // The seat's own user at this computer, asked without naming the seat.
 vb::Boolean PreguntaPropia(vb::Integer n) {
@@ -24,7 +24,7 @@ vb::Boolean PreguntaPropia(vb::Integer n) {
         QStringLiteral("Tiene ") + Numero(n) +
             QStringLiteral(" dobles  entre sus fichas iniciales. ¿Desea seguir jugando con ellas (Aceptar) o "
                            "rechazarlas y repetir la mano (Cancelar)?"),
-        vb::Integer{3}, kBotonesAceptarCancelar, kAyudaDevolucion);
+        vb::Integer{3}, kBotonesAceptarConserva, kAyudaDevolucion);
   return vb::toBool(RespuestaMensaje == vb::False);
 }
 
@@ -34,7 +34,7 @@ vb::Boolean PreguntaJugador(vb::Integer p, vb::Integer n) {
         QStringLiteral("El jugador ") + NombresJugadores(p) + QStringLiteral(" tiene ") + Numero(n) +
             QStringLiteral(" dobles entre sus fichas  iniciales.  ¿Desea seguir jugando con ellas (botón Aceptar) o "
                            "rechazarlas y repetir la mano (botón Cancelar)?"),
-        vb::Integer{4}, kBotonesAceptarCancelar, kAyudaDevolucion);
+        vb::Integer{4}, kBotonesAceptarConserva, kAyudaDevolucion);
   return vb::toBool(RespuestaMensaje == vb::False);
 }
 
@@ -42,7 +42,7 @@ void AvisaRechazo(vb::Integer p, vb::Integer n) {
   Llama(Hooks.MuestraMensaje, kTitulo,
         QStringLiteral("El jugador ") + NombresJugadores(p) + QStringLiteral(" tiene ") + Numero(n) +
             QStringLiteral(" dobles entre sus fichas iniciales y ha optado por rechazarlas y repetir el juego."),
-        vb::Integer{3}, kBotonSalir, kAyudaDevolucion);
+        vb::Integer{3}, kBotonesSalir, kAyudaDevolucion);
 }
 
 QString Decision(vb::Boolean Rechaza) {

@@ -20,8 +20,6 @@ using reparto::Llama;
 
 namespace {
 
-constexpr vb::Integer kBotonesSalir = 1;
-constexpr vb::Integer kBotonesGuardarBorrar = 3;
 constexpr vb::Integer kAyudaGuardarPartida = 2170;
 const QString kCodigoTrabajoRed = QStringLiteral("888888888888");
 

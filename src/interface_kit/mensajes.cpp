@@ -22,6 +22,11 @@ constexpr int kAnchoTexto = 365;  // the labels' width in a box of kAncho
 constexpr int kLado = 48;       // icon buttons are square
 constexpr int kFilaIconos = 49;  // their row in the icon sheet
 
+// Key codes as the forms deliver them.
+constexpr int kTeclaIntro = 13;  // Return and keypad Enter
+constexpr int kTeclaEsc = 27;
+constexpr int kTeclaEspacio = 32;
+
 QPointer<platform::Form>& ventanaPrincipal() {
   static QPointer<platform::Form> mesa;
   return mesa;
@@ -103,8 +108,7 @@ mensajes::mensajes()
   }
 
   onLoad = [this] { Form_Load(); };
-  // The desktop's close takes the answer that changes nothing or loses
-  // nothing: "Salir", "Cancelar", "Guardar" (never "Borrar"), without a sound.
+  // The desktop's close takes the answer that keeps things as they are, as Escape does, without a sound.
   onCloseRequest = [this] {
     respondeSinElegir();
     unload();
@@ -148,13 +152,16 @@ void mensajes::Form_Load() {
 
   const int y = Tex_Mensaje.top() + Tex_Mensaje.height() + 16;
   if (AyudaMensaje != 0) muestraBoton(Pic_BotAyuda, 294, 15, y);
-  switch (BotonesMensaje) {
+  botones_ = BotonesMensaje;
+  switch (botones_) {
     case kBotonesSalir:
       responde(vb::True);
       muestraBoton(Pic_BotSalir, 343, 336 + dx, y);
       break;
     case kBotonesAceptarCancelar:
-      responde(vb::False);
+    case kBotonesAceptarConserva:
+      // Until an answer comes, the one that keeps things.
+      responde(respuestaQueConserva());
       muestraBoton(Pic_BotAceptar, 0, 171 + dx, y);
       muestraBoton(Pic_BotCancelar, 49, 332 + dx, y);
       break;
@@ -168,21 +175,19 @@ void mensajes::Form_Load() {
   }
 }
 
-void mensajes::Form_KeyDown(int&, int) {
-  switch (BotonesMensaje) {
-    case kBotonesSalir:
-      unload();
-      punteroPrincipalNormal();
-      break;
-    case kBotonesAceptarCancelar:
-      Pic_BotAceptar_MouseDown();
-      break;
-    case kBotonesGuardarBorrar:
-      Pic_BotGuardar_MouseDown();
-      break;
-    default:
-      break;
+// A question is answered by a key only on purpose: a modifier, Tab or a
+// letter pressed by mistake must not delete, abandon or quit.
+void mensajes::Form_KeyDown(int& KeyCode, int) {
+  if (botones_ == kBotonesSalir) {
+    unload();
+    punteroPrincipalNormal();
+    return;
   }
+  const bool pregunta = botones_ == kBotonesAceptarCancelar || botones_ == kBotonesAceptarConserva ||
+                        botones_ == kBotonesGuardarBorrar;
+  if (!pregunta) return;
+  if (KeyCode == kTeclaIntro || KeyCode == kTeclaEspacio) cierraCon(vb::True);
+  if (KeyCode == kTeclaEsc) cierraCon(respuestaQueConserva());
 }
 
 void mensajes::responde(vb::Boolean respuesta) {
@@ -190,9 +195,14 @@ void mensajes::responde(vb::Boolean respuesta) {
   RespuestaMensaje = respuesta;
 }
 
+vb::Boolean mensajes::respuestaQueConserva() const {
+  return botones_ == kBotonesAceptarCancelar ? vb::False : vb::True;
+}
+
 void mensajes::respondeSinElegir() {
-  if (BotonesMensaje == kBotonesAceptarCancelar) responde(vb::False);
-  if (BotonesMensaje == kBotonesGuardarBorrar) responde(vb::True);
+  if (botones_ == kBotonesAceptarCancelar || botones_ == kBotonesAceptarConserva ||
+      botones_ == kBotonesGuardarBorrar)
+    responde(respuestaQueConserva());
 }
 
 void mensajes::Abandona() {
@@ -212,7 +222,7 @@ void mensajes::Pic_BotCancelar_MouseDown() { cierraCon(vb::False); }
 void mensajes::Pic_BotBorrar_MouseDown() { cierraCon(vb::False); }
 
 void mensajes::Pic_BotSalir_MouseDown() {
-  if (BotonesMensaje != kBotonesSalir) return;
+  if (botones_ != kBotonesSalir) return;
   ReproduceSonido(0, SonidoBoton);
   unload();
 }

@@ -1,21 +1,22 @@
 #pragma once
 // The game's own message box: every notice, question and error goes
 // through MuestraMensaje. It shows the modal window mensajes with a title, a
-// text of a stated number of lines, one of three button sets and, when a
-// help topic is given, a help button. The answer is left in RespuestaMensaje
-// (kit_state.h): true for "Aceptar" and "Guardar", and always with set 1. It
-// is the answer to this box, whatever boxes handlers showed while it was up.
+// text of a stated number of lines, one of the button sets of kit_state.h and,
+// when a help topic is given, a help button. The answer is left in
+// RespuestaMensaje (kit_state.h): true for "Aceptar" and "Guardar", and always
+// with set 1. It is the answer to this box, whatever boxes handlers showed
+// while it was up.
+//
+// Keys: Return, keypad Enter and the space bar press "Aceptar" or "Guardar";
+// Escape takes the answer that keeps things as they are; any other key does
+// nothing. A box with "Salir" alone closes on any key.
 
 #include <QString>
 
 #include "controls.h"
 #include "form.h"
+#include "kit_state.h"
 #include "vb.h"
-
-// Button sets.
-constexpr vb::Integer kBotonesSalir = 1;             // "Salir"
-constexpr vb::Integer kBotonesAceptarCancelar = 2;   // "Aceptar", "Cancelar"
-constexpr vb::Integer kBotonesGuardarBorrar = 3;     // "Guardar", "Borrar"
 
 // Shows the box and returns when it has been closed. Mensaje holds its own
 // line breaks and Lineas counts them; Ayuda 0 shows no help button. A box
@@ -50,7 +51,7 @@ class mensajes : public platform::Form {
   // Where the box keeps its own answer.
   vb::Boolean* Respuesta = nullptr;
   // A newer box takes its place before its user answered: it closes with the
-  // answer that changes nothing or loses nothing, as when the desktop closes it.
+  // answer that keeps things as they are, as when the desktop closes it.
   void Abandona();
 
  private:
@@ -65,6 +66,12 @@ class mensajes : public platform::Form {
   void cierraCon(vb::Boolean respuesta);
   // The answer of this box, also left in RespuestaMensaje.
   void responde(vb::Boolean respuesta);
-  // The answer when the box closes without one: "Salir", "Cancelar", "Guardar" (never "Borrar").
+  // The answer that keeps things as they are: "Cancelar", or "Aceptar" in
+  // set 4; "Guardar" (never "Borrar"); true with "Salir".
+  vb::Boolean respuestaQueConserva() const;
+  // The box closes without a choice (the desktop's close, a newer box): that answer, without a sound.
   void respondeSinElegir();
+
+  // This box's own set: BotonesMensaje may already belong to a newer box.
+  vb::Integer botones_ = 0;
 };

@@ -38,8 +38,6 @@ namespace {
 
 constexpr vb::Integer kAyudaRed = 5100;
 constexpr vb::Integer kSelectorPuesto = 36;
-constexpr vb::Integer kBotonesSalir = 1;
-constexpr vb::Integer kBotonesAceptarCancelar = 2;
 constexpr vb::Integer kRemoto = 3;
 constexpr vb::Integer kAutomatico = 2;
 constexpr vb::Integer kCursorMano = 21;
@@ -188,6 +186,7 @@ void Pide(Pendiente p) {
 
 // Network play is over on this computer, or (EnRed false) it never began:
 // the user takes up the match from before it, or starts a new local one.
+// Escape takes up the match from before.
 void OfreceVolverALocal(bool EnRed = true) {
   Caja(QStringLiteral("Restaurar situación anterior"),
        EnRed ? QStringLiteral("Ha terminado  de  jugar  en  red.  Si  desea restaurar  la  situación  que había "
@@ -196,7 +195,7 @@ void OfreceVolverALocal(bool EnRed = true) {
              : QStringLiteral("Jugará en modo local. Si desea restaurar la situación que había antes de intentar "
                               "el juego en red, pulse el botón Aceptar. Pulse el botón Cancelar para iniciar una "
                               "nueva partida con los valores actuales."),
-       5, kBotonesAceptarCancelar, kAyudaRed);
+       5, kBotonesAceptarConserva, kAyudaRed);
   Pide(RespuestaMensaje ? Pendiente::RestauraPartida : Pendiente::NuevaPartidaLocal);
 }
 
@@ -415,7 +414,7 @@ void ConectaAdministrador() {
                    QStringLiteral("Si lo desea, puede restaurar la situación de la última partida en red  que  no  "
                                   "finalizó. Pulse  el  botón  Aceptar  para que continúe la  partida inacabada.  Si  "
                                   "pulsa  el  botón Cancelar comenzará una nueva partida en red."),
-                   5, kBotonesAceptarCancelar, kAyudaRed);
+                   5, kBotonesAceptarConserva, kAyudaRed);
     if (RespuestaMensaje && JugarEnRed) {
       Reanuda();
       return;
@@ -751,11 +750,13 @@ void WSCliente_Close() {
   if (ConexionAceptada) {
     CierraConexiones();
     DejaPartidaDeRed();
+    // Escape connects again: the match cut off may be taken up with the
+    // Administrador; "Cancelar" leaves network play.
     Caja(QStringLiteral("Juego en red"),
                    QStringLiteral("Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse "
                                   "el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  Cancelar  "
                                   "comenzará una nueva partida en modo local."),
-                   5, kBotonesAceptarCancelar, kAyudaRed);
+                   5, kBotonesAceptarConserva, kAyudaRed);
     if (RespuestaMensaje) {
       ConectaNuevamente();
       return;

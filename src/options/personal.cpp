@@ -120,9 +120,10 @@ void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Int
   MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesSalir, ayuda);
 }
 // An offer: true when accepted, or when its condition keeps it from showing.
-bool Ofrece(bool mostrar, const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
+bool Ofrece(bool mostrar, const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda,
+            vb::Integer botones = kBotonesAceptarCancelar) {
   RespuestaMensaje = vb::True;
-  if (mostrar) MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesAceptarCancelar, ayuda);
+  if (mostrar) MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, botones, ayuda);
   return RespuestaMensaje != vb::False;
 }
 
@@ -735,7 +736,7 @@ void personal::Pic_BotSalir_MouseDown() {
                QStringLiteral("Ha terminado de jugar en red. ¿Desea volver a la  situación  que  había  antes de "
                               "entrar en red?. Pulse el botón Aceptar para volver a la situación anterior. Pulse  "
                               "Cancelar  si desea iniciar  una  nueva  partida  con los valores actuales."),
-               6, 5100);
+               6, 5100, kBotonesAceptarConserva);
         RecargarPartida = RespuestaMensaje ? vb::True : vb::False;
         ComenzarNuevaPartida = RespuestaMensaje ? vb::False : vb::True;
       } else {

@@ -398,7 +398,7 @@ void ImportaPartidasDim() {
                               "eliminarán todos los archivos de importación.  Si pulsa el  botón  Cancelar  no se "
                               "importará ninguna partida y podrá hacerlo posteriormente.")
                    .arg(archivos.size()),
-               7, 2, 5110);
+               7, kBotonesAceptarCancelar, 5110);
   if (!RespuestaMensaje) return;
   registros::Respaldo trabajo;
   GuardaTrabajo(trabajo);

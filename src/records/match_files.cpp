@@ -376,7 +376,8 @@ void GuardaPartidaModificada() {
              QStringLiteral("Si pulsa el botón  Aceptar  se guardará esta partida modificada con el nuevo código") +
              sl + sl + Blancos(14) + FormateaFecha(CodigoPartida) + sl + sl +
              QStringLiteral("Si pulsa el botón  Cancelar, no se guardarán los cambios.");
-    AvisaUsuario(QStringLiteral("Modificar partida archivada"), texto, 13, 2, 2171);
+    // Escape and the desktop's close keep the modified copy.
+    AvisaUsuario(QStringLiteral("Modificar partida archivada"), texto, 13, kBotonesAceptarConserva, 2171);
   }
   if (RespuestaMensaje) {
     GrabaPartida(CodigoPartida, vb::True);

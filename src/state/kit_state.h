@@ -15,8 +15,17 @@ extern vb::Integer CursorActual;
 extern vb::Long BaseEspera;
 
 // ---- Message box ----
+// Button sets. Each has an answer that keeps things as they are: the one that
+// Escape and the desktop's close take.
+constexpr vb::Integer kBotonesSalir = 1;             // "Salir"
+constexpr vb::Integer kBotonesAceptarCancelar = 2;   // "Aceptar", "Cancelar"; "Cancelar" keeps
+constexpr vb::Integer kBotonesGuardarBorrar = 3;     // "Guardar", "Borrar"; "Guardar" keeps
+// "Aceptar", "Cancelar" as set 2, for a question whose "Cancelar" throws work
+// away or starts anew: "Aceptar" keeps.
+constexpr vb::Integer kBotonesAceptarConserva = 4;
+
 extern vb::Integer LineasMensaje;     // text lines of the last box
-extern vb::Integer BotonesMensaje;    // 1 "Salir"; 2 "Aceptar", "Cancelar"; 3 "Guardar", "Borrar"
+extern vb::Integer BotonesMensaje;    // button set of the last box
 extern vb::Integer AyudaMensaje;      // help topic of the last box; 0 none
 extern vb::Boolean RespuestaMensaje;  // true for "Aceptar", "Guardar" and set 1
 // The session asked the program to end (a logout, a shutdown): nobody is left

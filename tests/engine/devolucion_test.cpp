@@ -47,11 +47,11 @@ TEST_F(Devolucion, LocalOfferToTheUserOrTheComputer) {
       {"user keeps four doubles", 2, 1, kCuatroDobles, {true}, 1,
        "El jugador Blas       tiene 4 dobles entre sus fichas  iniciales.  ¿Desea seguir jugando con ellas (botón "
        "Aceptar) o rechazarlas y repetir la mano (botón Cancelar)?",
-       4, 2},
+       4, kBotonesAceptarConserva},
       {"user refuses four doubles", 2, 1, kCuatroDobles, {false}, 2,
        "El jugador Blas       tiene 4 dobles entre sus fichas  iniciales.  ¿Desea seguir jugando con ellas (botón "
        "Aceptar) o rechazarlas y repetir la mano (botón Cancelar)?",
-       4, 2},
+       4, kBotonesAceptarConserva},
       {"computer refuses five doubles", 3, 2, kCincoDobles, {}, 2,
        "El jugador Blas       tiene 5 dobles entre sus fichas iniciales y ha optado por rechazarlas y repetir el "
        "juego.",
@@ -108,7 +108,7 @@ TEST_F(Devolucion, ClienteWhoseUserRefusesTellsTheAdministradorAndWaitsForTheNew
   EXPECT_EQ(cajas[0].texto, QStringLiteral("Tiene 4 dobles  entre sus fichas iniciales. ¿Desea seguir jugando con "
                                            "ellas (Aceptar) o rechazarlas y repetir la mano (Cancelar)?"));
   EXPECT_EQ(cajas[0].lineas, 3);
-  EXPECT_EQ(cajas[0].botones, 2);
+  EXPECT_EQ(cajas[0].botones, kBotonesAceptarConserva);
   EXPECT_EQ(enviados, QStringList{"cliente:VRT35051"});
 }
 

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -54,8 +56,8 @@ void pulsa(QWidget* w, Qt::MouseButton boton = Qt::LeftButton) {
   QCoreApplication::sendEvent(top->windowHandle(), &e);
 }
 
-void tecla(QWidget* w, int key, const QString& texto = QString()) {
-  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, texto);
+void tecla(QWidget* w, int key, const QString& texto = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, key, mods, texto);
   QCoreApplication::sendEvent(w->window()->windowHandle(), &e);
 }
 
@@ -170,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Disposicion{1, 1, 0, {{"Salir", {336, 84}}}, vb::True},
                       Disposicion{8, 2, 2171, {{"Aceptar", {171, 196}}, {"Cancelar", {332, 196}}, {"Ayuda", {15, 196}}},
                                   vb::False},
-                      Disposicion{3, 3, 0, {{"Guardar", {171, 116}}, {"Borrar", {332, 116}}}, vb::False}));
+                      Disposicion{3, 3, 0, {{"Guardar", {171, 116}}, {"Borrar", {332, 116}}}, vb::False},
+                      // Drawn as set 2; until an answer comes it holds the one that keeps things.
+                      Disposicion{8, 4, 2171, {{"Aceptar", {171, 196}}, {"Cancelar", {332, 196}}, {"Ayuda", {15, 196}}},
+                                  vb::True}));
 
 struct Respuesta {
   int botones;
@@ -211,10 +216,89 @@ INSTANTIATE_TEST_SUITE_P(Conjuntos, RespuestaCaja,
                                            Respuesta{2, "Cancelar", vb::False, true},
                                            Respuesta{3, "key", vb::True, true}, Respuesta{3, "Guardar", vb::True, true},
                                            Respuesta{3, "Borrar", vb::False, true},
-                                           // Closed the desktop's way: the answer that changes or loses nothing.
+                                           Respuesta{4, "key", vb::True, true}, Respuesta{4, "Aceptar", vb::True, true},
+                                           Respuesta{4, "Cancelar", vb::False, true},
+                                           // Closed the desktop's way: the answer that keeps things as they are.
                                            Respuesta{1, "cierre", vb::True, false},
                                            Respuesta{2, "cierre", vb::False, false},
-                                           Respuesta{3, "cierre", vb::True, false}));
+                                           Respuesta{3, "cierre", vb::True, false},
+                                           Respuesta{4, "cierre", vb::True, false}));
+
+// Every key against every set. A question is answered by Return, keypad
+// Enter and the space bar ("Aceptar", "Guardar") and by Escape (the answer
+// that keeps things as they are); any other key leaves it open with its
+// answer as it was. A box with "Salir" alone closes on any key.
+struct Tecla {
+  const char* nombre;
+  int key;
+  Qt::KeyboardModifiers mods;
+  const char* texto;
+};
+
+const Tecla kTeclas[] = {
+    {"Return", Qt::Key_Return, Qt::NoModifier, "\r"},
+    {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+    {"space", Qt::Key_Space, Qt::NoModifier, " "},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t"},
+    {"Shift", Qt::Key_Shift, Qt::ShiftModifier, ""},
+    {"n", Qt::Key_N, Qt::NoModifier, "n"},
+    {"Left", Qt::Key_Left, Qt::NoModifier, ""},
+};
+
+struct TeclasDeUnaCaja {
+  int botones;
+  // What each key of kTeclas does: the answer it closes with, or "abierta".
+  std::vector<std::string> efecto;
+};
+
+void PrintTo(const TeclasDeUnaCaja& t, std::ostream* os) { *os << "set " << t.botones; }
+
+class TeclasCaja : public Mensajes, public ::testing::WithParamInterface<TeclasDeUnaCaja> {};
+
+TEST_P(TeclasCaja, SoloIntroEspacioYEscapeContestanUnaPregunta) {
+  const TeclasDeUnaCaja& t = GetParam();
+  ASSERT_EQ(t.efecto.size(), std::size(kTeclas));
+  Sonido = vb::True;
+  platform::Form mesa;
+  RegistraVentanaPrincipal(&mesa);
+  for (std::size_t i = 0; i < std::size(kTeclas); ++i) {
+    const Tecla& k = kTeclas[i];
+    const std::string& efecto = t.efecto[i];
+    SCOPED_TRACE(k.nombre);
+    notas.clear();
+    vb::Boolean antes = vb::False;
+    bool sigueAbierta = false;
+    conCaja(
+        [&](mensajes& c) {
+          antes = RespuestaMensaje;
+          tecla(&c, k.key, QString::fromUtf8(k.texto), k.mods);
+          sigueAbierta = c.isVisible();
+          if (sigueAbierta) c.unload();
+        },
+        1, static_cast<vb::Integer>(t.botones));
+    if (efecto == "abierta") {
+      EXPECT_TRUE(sigueAbierta);
+      EXPECT_EQ(RespuestaMensaje, antes);
+      EXPECT_EQ(notas, Notas{});
+      continue;
+    }
+    EXPECT_FALSE(sigueAbierta);
+    const bool si = efecto == "Aceptar" || efecto == "Guardar" || efecto == "Salir";
+    EXPECT_EQ(RespuestaMensaje, si ? vb::True : vb::False) << efecto;
+    // A question's answer sounds as its button does; "Salir" closes silently on a key.
+    EXPECT_EQ(notas, t.botones == kBotonesSalir ? Notas{} : (Notas{"stop", "play 9"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conjuntos, TeclasCaja,
+    ::testing::Values(
+        //                         Return     Enter      space      Escape     Tab        Shift      n          Left
+        TeclasDeUnaCaja{1, {"Salir", "Salir", "Salir", "Salir", "Salir", "Salir", "Salir", "Salir"}},
+        TeclasDeUnaCaja{2, {"Aceptar", "Aceptar", "Aceptar", "Cancelar", "abierta", "abierta", "abierta", "abierta"}},
+        TeclasDeUnaCaja{3, {"Guardar", "Guardar", "Guardar", "Guardar", "abierta", "abierta", "abierta", "abierta"}},
+        TeclasDeUnaCaja{4, {"Aceptar", "Aceptar", "Aceptar", "Aceptar", "abierta", "abierta", "abierta", "abierta"}}));
 
 struct Posicion {
   bool dialogo;
@@ -310,13 +394,20 @@ TEST_F(Mensajes, CadaTemaTienePagina) {
 
 // A handler that shows a box while another is open closes that one and
 // shows its own; both calls return, each with the answer to its own box: the
-// one closed unanswered with the answer that changes nothing.
-TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
+// one closed unanswered with the answer of its own set that keeps things,
+// whatever the set of the newer box.
+struct Sustitucion {
+  int primera, segunda;
+  std::vector<std::string> orden;
+};
+
+class CajaSustituida : public Mensajes, public ::testing::WithParamInterface<Sustitucion> {};
+
+TEST_P(CajaSustituida, UnaCajaNuevaCierraLaAbierta) {
+  const Sustitucion& s = GetParam();
   std::vector<std::string> orden;
   QObject dueno;
-  const auto anota = [&](const char* caja) {
-    orden.push_back(std::string(caja) + (RespuestaMensaje ? " Aceptar" : " Cancelar"));
-  };
+  const auto anota = [&](const char* caja) { orden.push_back(std::string(caja) + (RespuestaMensaje ? " si" : " no")); };
   conCaja(
       [&](mensajes& primera) {
         QPointer<mensajes> p(&primera);
@@ -325,16 +416,23 @@ TEST_F(Mensajes, UnaCajaNuevaCierraLaAbierta) {
               [&](mensajes& segunda) {
                 EXPECT_NE(&segunda, p.data());
                 EXPECT_TRUE(p.isNull() || !p->isVisible());
-                pulsa(&segunda.Pic_BotAceptar);
+                if (s.segunda == kBotonesSalir) pulsa(&segunda.Pic_BotSalir);
+                else pulsa(&segunda.Pic_BotAceptar);
               },
-              2, 2);
+              2, static_cast<vb::Integer>(s.segunda));
           anota("second");
         });
       },
-      2, 2);
+      2, static_cast<vb::Integer>(s.primera));
   anota("first");
-  EXPECT_EQ(orden, (std::vector<std::string>{"second Aceptar", "first Cancelar"}));
+  EXPECT_EQ(orden, s.orden);
 }
+
+INSTANTIATE_TEST_SUITE_P(Conjuntos, CajaSustituida,
+                         ::testing::Values(Sustitucion{2, 2, {"second si", "first no"}},
+                                           Sustitucion{3, 1, {"second si", "first si"}},
+                                           Sustitucion{4, 1, {"second si", "first si"}},
+                                           Sustitucion{2, 4, {"second si", "first no"}}));
 
 }  // namespace
 

@@ -631,7 +631,7 @@ TEST_F(ModifiedCopyTest, ModifiedCopyKeptRewritesOnlyItsHeader) {
                 sl + sl + b14 + "14 Ago 2008 15:30" + sl + sl +
                 QString::fromUtf8("Si pulsa el botón  Cancelar, no se guardarán los cambios."));
   EXPECT_EQ(boxes[0].lines, 13);
-  EXPECT_EQ(boxes[0].buttons, 2);
+  EXPECT_EQ(boxes[0].buttons, kBotonesAceptarConserva);
   EXPECT_EQ(boxes[0].help, 2171);
   EXPECT_EQ(RespuestaMensaje, vb::True);
   const QByteArray after = Read("200808141530.ddt");

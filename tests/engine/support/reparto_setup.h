@@ -90,7 +90,7 @@ class RepartoTest : public ::testing::Test {
     Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
       cajas.push_back({t, m, l, b, a});
       log << QStringLiteral("Mensaje");
-      if (b == 2) {
+      if (b == kBotonesAceptarCancelar || b == kBotonesAceptarConserva) {
         RespuestaMensaje = vb::True;
         if (!respuestas.empty()) {
           RespuestaMensaje = vb::toBool(respuestas.front());

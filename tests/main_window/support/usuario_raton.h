@@ -184,8 +184,8 @@ class UsuarioRaton : public QObject {
                    MesaCreada() && Mesa().isVisible()};
       cajas.push_back(c);
       platform::PictureBox* boton = &m->Pic_BotSalir;
-      if (c.botones == 2) boton = acepta(c) ? &m->Pic_BotAceptar : &m->Pic_BotCancelar;
-      if (c.botones == 3) boton = acepta(c) ? &m->Pic_BotGuardar : &m->Pic_BotBorrar;
+      if (c.botones == kBotonesAceptarCancelar || c.botones == kBotonesAceptarConserva) boton = acepta(c) ? &m->Pic_BotAceptar : &m->Pic_BotCancelar;
+      if (c.botones == kBotonesGuardarBorrar) boton = acepta(c) ? &m->Pic_BotGuardar : &m->Pic_BotBorrar;
       ClicEn(*boton);
       return true;
     }
