@@ -506,6 +506,17 @@ class Conexion : public ::testing::Test {
     ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
   }
 
+  // The Administrador (this computer) goes away at play 3: its sockets
+  // close under the Clientes and its own loop is left.
+  void CortaEnLaJugada3(bool& cortado) {
+    alEsperar = [&cortado] {
+      if (cortado || NumeroJugada < 3) return;
+      cortado = true;
+      for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
+      AbandonaPartida();
+    };
+  }
+
   // The set-up, with a deadline: a stuck wait fails the test rather than hanging it.
   static void ConectaConPlazo() {
     QTimer plazo;
@@ -985,12 +996,7 @@ TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesU
   // "Se ha cortado": Cancelar; "Restaurar situación anterior": Aceptar.
   Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
   bool cortado = false;
-  alEsperar = [&] {
-    if (cortado || NumeroJugada < 3) return;
-    cortado = true;
-    for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
-    AbandonaPartida();
-  };
+  CortaEnLaJugada3(cortado);
   ConectaYJuega();
   ASSERT_TRUE(cortado);
   EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|200601021530"));
@@ -1015,12 +1021,7 @@ TEST_F(Conexion, AClienteCutOffWhoClosesThePersonalisationWithoutJoiningGetsItsM
   // "Se ha cortado…", "Restaurar situación anterior": Aceptar; the boxes of the button: Aceptar, Guardar.
   Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, true);
   bool cortado = false;
-  alEsperar = [&] {
-    if (cortado || NumeroJugada < 3) return;
-    cortado = true;
-    for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
-    AbandonaPartida();
-  };
+  CortaEnLaJugada3(cortado);
   ConectaYJuega();
   ASSERT_TRUE(cortado);
   EXPECT_EQ(pepe.Espera(QStringLiteral("NUEVA|")).size(), 18) << pepe.lineas.join('\n').toStdString();
