@@ -308,6 +308,9 @@ void normas::Pic_BotSalir_MouseDown() {
     } else {
       FichasPorJugador = inicial(82);
       FijaParametroNumerico(82, FichasPorJugador);
+      // The match goes on as it was dealt: the reserve the new count lowered
+      // (or one typed with it) would change the hand under way.
+      RemanentesEnMonton = inicial(83);
       FijaLimitesParametros();
     }
   } else if (RemanentesEnMonton != inicial(83)) {

@@ -410,7 +410,8 @@ TEST_F(Normas, LasFlechasDanPasosHastaLosLimites) {
 }
 
 // The exit asks before a new count ends a match with plays; a declined offer
-// restores the one count it names.
+// restores the count it names, and a declined tile count the reserve too,
+// which it may have lowered: the match goes on as it was dealt.
 TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
   struct Caso {
     const char* nombre;
@@ -421,6 +422,7 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
     std::vector<QString> titulos;
     bool nueva;
     vb::Integer fichasLuego, remanentesLuego;
+    vb::Integer remanentesAntes = 0;
   };
   const QString kF = QStringLiteral("Fichas por jugador"), kR = QStringLiteral("Remanentes en montón");
   const Caso casos[] = {
@@ -428,8 +430,9 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
       {"primera jugada", "8", nullptr, false, true, {}, {}, true, 8, 0},
       {"fichas aceptado", "8", nullptr, true, true, {true}, {kF}, true, 8, 0},
       {"fichas cancelado", "8", nullptr, true, true, {false}, {kF}, false, 7, 0},
+      {"fichas cancelado, el montón que bajaba", "8", nullptr, true, true, {false}, {kF}, false, 7, 7, 7},
       {"ambos aceptado", "8", "3", true, true, {true}, {kF}, true, 8, 3},
-      {"ambos, fichas cancelado", "9", "1", true, true, {false}, {kF}, false, 7, 1},
+      {"ambos, fichas cancelado", "9", "1", true, true, {false}, {kF}, false, 7, 0},
       {"remanentes aceptado", nullptr, "4", true, true, {true}, {kR}, true, 7, 4},
       {"remanentes cancelado", nullptr, "4", true, true, {false}, {kR}, false, 7, 0},
       {"nada cambiado", nullptr, nullptr, true, true, {}, {}, false, 7, 0},
@@ -438,7 +441,7 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
     SCOPED_TRACE(c.nombre);
     TresPuestos();
     FichasPorJugador = 7;
-    RemanentesEnMonton = 0;
+    RemanentesEnMonton = c.remanentesAntes;
     FijaLimitesParametros();
     PartidaEnCurso = vb::toBool(c.partida);
     NumeroJugada = c.conJugadas ? 5 : 1;
