@@ -140,6 +140,8 @@ void AbrePersonalizacion() {
   const int hechos = pedidosHechos;
   Pic_Boton_MouseDown(2, 0, 0, 0, 0);
   if (JugarEnRed || pedidosHechos != hechos) return;
+  // The dialog's exit may have shown the lost match's analysis window again.
+  Muestra(Mesa().Pic_Analisis, false);
   OfreceVolverALocal(PartidaRedPerdida != vb::False);
 }
 

@@ -1311,15 +1311,20 @@ TEST_F(Conexion, ThePersonalisationClosedWithoutJoiningAfterALostClienteOffersTh
     alEsperar = [&] {
       if (muerto || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
       muerto = true;
+      // The analysis window may be up over the network match when it is lost.
+      MostrarVentanaAnalisis = vb::True;
+      Mesa().Tex_Ana.setText(QStringLiteral("Análisis de la jugada"));
       pepe.Mata();
     };
     QString codigoRed;
     QByteArray trabajoAlPerder;
+    bool analisisConLaOferta = false;
     Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
       if (t == QStringLiteral("Jugador desconectado")) {
         codigoRed = CodigoPartida;
         trabajoAlPerder = Contenido(trabajo);
       }
+      if (t == QStringLiteral("Restaurar situación anterior")) analisisConLaOferta = Mesa().Pic_Analisis.isVisible();
       caja(t, m, l, b, a);
     };
     // The match the table is left with, drawn; it goes no further here.
@@ -1377,6 +1382,7 @@ TEST_F(Conexion, ThePersonalisationClosedWithoutJoiningAfterALostClienteOffersTh
     EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
         << cajas.join('\n').toStdString();
     EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_FALSE(analisisConLaOferta) << "the lost match's analysis window is gone with it";
     EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
     EXPECT_NE(NombradaEnAjustes(), codigoRed);
     EXPECT_EQ(Contenido(rutaPrevia), ficheroPrevio) << "the match from before stays as it was";
@@ -1394,6 +1400,7 @@ TEST_F(Conexion, ThePersonalisationClosedWithoutJoiningAfterALostClienteOffersTh
       EXPECT_TRUE(tomada.isEmpty()) << tomada.toStdString();
       EXPECT_EQ(CodigoPartida, CodigoSinPartida);
       EXPECT_EQ(PartidaEnCurso, vb::False);
+      EXPECT_FALSE(Mesa().Pic_Analisis.isVisible());
     }
   }
 }
