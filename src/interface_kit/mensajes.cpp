@@ -183,9 +183,7 @@ void mensajes::Form_KeyDown(int& KeyCode, int) {
     punteroPrincipalNormal();
     return;
   }
-  const bool pregunta = botones_ == kBotonesAceptarCancelar || botones_ == kBotonesAceptarConserva ||
-                        botones_ == kBotonesGuardarBorrar;
-  if (!pregunta) return;
+  if (!esPregunta()) return;
   if (KeyCode == kTeclaIntro || KeyCode == kTeclaEspacio) cierraCon(vb::True);
   if (KeyCode == kTeclaEsc) cierraCon(respuestaQueConserva());
 }
@@ -199,10 +197,13 @@ vb::Boolean mensajes::respuestaQueConserva() const {
   return botones_ == kBotonesAceptarCancelar ? vb::False : vb::True;
 }
 
+bool mensajes::esPregunta() const {
+  return botones_ == kBotonesAceptarCancelar || botones_ == kBotonesAceptarConserva ||
+         botones_ == kBotonesGuardarBorrar;
+}
+
 void mensajes::respondeSinElegir() {
-  if (botones_ == kBotonesAceptarCancelar || botones_ == kBotonesAceptarConserva ||
-      botones_ == kBotonesGuardarBorrar)
-    responde(respuestaQueConserva());
+  if (esPregunta()) responde(respuestaQueConserva());
 }
 
 void mensajes::Abandona() {

@@ -69,6 +69,8 @@ class mensajes : public platform::Form {
   // The answer that keeps things as they are: "Cancelar", or "Aceptar" in
   // set 4; "Guardar" (never "Borrar"); true with "Salir".
   vb::Boolean respuestaQueConserva() const;
+  // A set with two answers to choose from.
+  bool esPregunta() const;
   // The box closes without a choice (the desktop's close, a newer box): that answer, without a sound.
   void respondeSinElegir();
 

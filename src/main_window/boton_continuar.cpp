@@ -8,8 +8,8 @@
 #include "hojas.h"
 #include "mesa.h"
 #include "panel_datos.h"
-#include "sonidos.h"
 #include "partida.h"
+#include "sonidos.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "layout_state.h"
 #include "mesa.h"
 #include "monton.h"
+#include "partida.h"
 #include "plays.h"
 #include "puntero_state.h"
 #include "sonidos.h"
 #include "tiles.h"
-#include "partida.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "monton.h"
 #include "opciones_mano.h"
 #include "panel_datos.h"
+#include "partida.h"
 #include "primitivas.h"
 #include "puntero_state.h"
 #include "reparto_state.h"
@@ -24,7 +25,6 @@
 #include "sonidos.h"
 #include "table_state.h"
 #include "tiles.h"
-#include "partida.h"
 
 VR_HOOKS(HooksRatonMesa, HooksRaton);
 
