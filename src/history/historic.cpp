@@ -11,6 +11,7 @@
 #include "espera.h"
 #include "events.h"
 #include "game_state.h"
+#include "hand_record.h"
 #include "header_record.h"
 #include "hooks.h"
 #include "identificadores.h"
@@ -136,7 +137,16 @@ historic::historic()
 
 void historic::Form_Load() {
   CodigoGuardado = PartidaEnCurso ? CodigoPartida : CodigoSinPartida;
-  vb::step([&] { GrabaPartida(CodigoGuardado); });
+  // Saved where a file holds it, so the list shows it as it stands. With no
+  // match, or under the recorder, no file holds the state: nothing is written
+  // and it comes back from memory.
+  EstadoAlEntrar = std::make_shared<registros::Respaldo>();
+  registros::GuardaCabecera(*EstadoAlEntrar);
+  registros::GuardaMano(*EstadoAlEntrar);
+  EstadoSinFichero = !PartidaEnCurso || GrabadoraEncendida;
+  TituloGuardado.clear();
+  if (!EstadoSinFichero) vb::step([&] { GrabaPartida(CodigoGuardado); });
+  HistoricoAbierto = vb::True;
 
   CodigoActual = CodigoPartida;
   ModificandoAlEntrar = ModificandoPartida;
@@ -491,11 +501,7 @@ void historic::Pic_BotSalir_MouseDown() {
   }
   if (VistaManos && !ReanudacionPendiente) {
     VistaManos = vb::False;
-    // The title box changed the title: the opened match's header is written again.
-    if (TituloPartida.trimmed() != TituloLeido.trimmed()) {
-      const QString codigo = CodigoPartida;
-      vb::step([&] { GrabaPartida(codigo, vb::True); });
-    }
+    GuardaTituloEditado();
     vb::step([&] { ListaPartidas(); });
     return;
   }
@@ -513,10 +519,7 @@ void historic::CierraPorPeticion() {
   VistaTotales = VistaParciales = vb::False;
   if (VistaManos && !ReanudacionPendiente) {
     VistaManos = vb::False;
-    if (TituloPartida.trimmed() != TituloLeido.trimmed()) {
-      const QString codigo = CodigoPartida;
-      vb::step([&] { GrabaPartida(codigo, vb::True); });
-    }
+    GuardaTituloEditado();
   }
   if (ReanudacionPendiente) {
     CierraConReanudacion();
@@ -525,8 +528,23 @@ void historic::CierraPorPeticion() {
   }
 }
 
+void historic::GuardaTituloEditado() {
+  // The title box changed the title: the opened match's header is written again.
+  if (TituloPartida.trimmed() == TituloLeido.trimmed()) return;
+  const QString codigo = CodigoPartida;
+  vb::step([&] { GrabaPartida(codigo, vb::True); });
+  if (codigo == CodigoGuardado) TituloGuardado = TituloPartida;
+}
+
 void historic::CierraSinReanudacion() {
-  vb::step([&] { AbrePartida(CodigoGuardado); });
+  if (EstadoSinFichero) {
+    // Exactly as it was: a hand the recorder reopened at its end is held by no record.
+    EstadoAlEntrar->Restaura();
+    if (!TituloGuardado.isEmpty()) TituloPartida = TituloGuardado;
+  } else {
+    vb::step([&] { AbrePartida(CodigoGuardado); });
+  }
+  HistoricoAbierto = vb::False;
   vb::step([] { RefrescaMesa(); });
   if (PartidaEnCurso && ManoFinalizada && !ManoEnCurso && GrabadoraDisponible())
     vb::step([] { Mesa().Pic_Grabadora.setVisible(true); });
@@ -597,6 +615,7 @@ void historic::CierraConReanudacion() {
     vb::step([&] { AbrePartida(elegido); });
   }
 
+  HistoricoAbierto = vb::False;
   vb::step([] { DibujaDatosPartida(); });
   unload();
 }
@@ -652,5 +671,6 @@ void historic::MuestraInformacion() {
 void MuestraHistorico() {
   historic ventana;
   ventana.showModal(&Mesa());
+  HistoricoAbierto = vb::False;
   Mesa().setPointer(0);
 }

@@ -5,7 +5,7 @@
 // one (unless nothing can be written in the data folder), or go back to the
 // table with a hand of one loaded (a copy cut at that hand, under a code of
 // its own). It reads each listed match into the shared match state, so it
-// saves the current match when it opens and reloads it when it closes,
+// keeps the current match when it opens and brings it back when it closes,
 // unless it closes with a resume request.
 //
 // A match file is named only from the folder's listing: a name of twelve
@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "acumulados.h"
 #include "controls.h"
@@ -26,6 +27,9 @@
 #include "vb.h"
 
 class historic;
+namespace registros {
+class Respaldo;
+}
 
 // Lines of a list page and the geometry of the sheet.
 constexpr int kLineasPagina = 13;
@@ -55,6 +59,12 @@ class historic : public platform::Form {
   vb::Integer ManoAlEntrar = 0;
   vb::Integer ManoElegida = 0;
   QString TituloLeido;
+  // The state of the game when the window opened, for a close that brings it
+  // back as it was: no file holds it where no match is in progress or the
+  // recorder shows a position of the match (its title may be edited here).
+  std::shared_ptr<registros::Respaldo> EstadoAlEntrar;
+  bool EstadoSinFichero = false;
+  QString TituloGuardado;
   vb::Integer CursorDeseado = 0;
   vb::Integer CursorMostrado = 0;
   vb::Integer LineaRaton = 99;
@@ -150,6 +160,8 @@ class historic : public platform::Form {
  private:
   void CierraConReanudacion();
   void CierraSinReanudacion();
+  // Writes the title edited in the hand list into the opened match's header.
+  void GuardaTituloEditado();
   // A close request of the desktop: the exit button's road back from the
   // view shown to the list, then its plain close, with no sound.
   void CierraPorPeticion();

@@ -114,9 +114,6 @@ bool NuevaPartida() {
 
 // ---- 7, the history ----
 
-// While it is open the history may hold another match in the game's state.
-bool historicoAbierto = false;
-
 bool Historico() {
   if (GrabadoraEncendida && !(ModificandoPartida && !PartidaModificada)) {
     Pregunta(QStringLiteral("Abrir el Histórico de Partidas"),
@@ -124,9 +121,7 @@ bool Historico() {
              kBotonesSalir);
     return true;
   }
-  historicoAbierto = true;
   Llama(HooksBotonera.MuestraHistorico);
-  historicoAbierto = false;
   if (ReanudacionPendiente) {
     EjecutaPartida(ReanudaJuego);
     return false;
@@ -362,8 +357,11 @@ void SalidaSinPreguntas() {
     FinDelPrograma();
     return;
   }
-  const bool guarda = !JugarEnRed && !PartidaRedPerdida && !historicoAbierto && !DialogoAbierto &&
-                      !EsperaEleccionSalida && !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
+  // Under the recorder the settings are kept and the match is not written
+  // (its file holds it as played); a copy of an archived match not modified
+  // goes, as with the exit button.
+  const bool guarda = !JugarEnRed && !PartidaRedPerdida && !HistoricoAbierto && !DialogoAbierto &&
+                      !EsperaEleccionSalida && !RepartiendoManual && !BotonRechazado(9);
   if (guarda) vb::step([] { GuardaDatosIniciales(); });
   Termina();
 }

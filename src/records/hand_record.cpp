@@ -43,6 +43,10 @@ constexpr CampoJugada kCamposAnalisis[] = {
 
 int JugadasGuardadas() { return ManoEnCurso ? NumeroJugada - 1 : NumeroJugada; }
 
+}  // namespace
+
+namespace registros {
+
 void GuardaMano(Respaldo& r) {
   r.Guarda(JugadorEnTurno);
   r.Guarda(JugadorSalida);
@@ -69,6 +73,10 @@ void GuardaMano(Respaldo& r) {
   r.Guarda(UltimaJugada);
   r.Guarda(ManoFinalizada);
 }
+
+}  // namespace registros
+
+namespace {
 
 void DecodificaJugada(Lector& l, int i, Jugada& j) {
   const int c = ColumnaJugada(i);

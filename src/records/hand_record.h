@@ -23,3 +23,10 @@ bool LeeDatosMano(vb::Integer Mano, platform::RecordFile& Fichero);
 
 // Decodes the text already in RegistroMano as LeeDatosMano does for hand Mano.
 bool DecodificaDatosMano(vb::Integer Mano);
+
+namespace registros {
+class Respaldo;
+// Keeps every variable of the hand in play that a hand record decodes into
+// (the position, the plays and the tables built from them), so they can be put back.
+void GuardaMano(Respaldo& r);
+}  // namespace registros

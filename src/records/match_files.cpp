@@ -315,19 +315,34 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   return cargada;
 }
 
+namespace {
+
+// The records of the match in memory: the header and, with ConMano, the hand
+// it stands at. Throws where a record cannot be built.
+QList<QPair<int, QString>> RegistrosEnMemoria(bool ConMano) {
+  // A header that could not be read back would lose the whole match.
+  if (!CodificaDatosGenerales()) throw vb::Error(kErrorDesbordamiento);
+  QList<QPair<int, QString>> registros{{1, RegistroGeneral}};
+  // Hand 0 has no record: its number would be the header's.
+  if (ConMano && CodigoPartida != CodigoSinPartida && NumeroMano >= 1) {
+    CodificaDatosMano();
+    registros.append({NumeroMano + 1, RegistroMano});
+  }
+  return registros;
+}
+
+}  // namespace
+
 void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
+  // Under the recorder the state holds the position shown, not the match as
+  // played, which its file already holds: a hand reopened at its end has even
+  // given up its result. Whoever asks, none of it is written.
+  if (GrabadoraEncendida && PartidaEnCurso && !HistoricoAbierto) return;
   const QString codigo = Codigo;
   QList<QPair<int, QString>> registros;
   int error = 0;
   try {
-    // A header that could not be read back would lose the whole match.
-    if (!CodificaDatosGenerales()) throw vb::Error(kErrorDesbordamiento);
-    registros.append({1, RegistroGeneral});
-    // Hand 0 has no record: its number would be the header's.
-    if (CodigoPartida != CodigoSinPartida && !SoloCabecera && NumeroMano >= 1) {
-      CodificaDatosMano();
-      registros.append({NumeroMano + 1, RegistroMano});
-    }
+    registros = RegistrosEnMemoria(!SoloCabecera);
   } catch (const vb::Error& e) {
     // A record that could not be built is not written over a good one.
     error = e.number();
@@ -399,12 +414,7 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
   if (error == 0) {
     const QString codigo = CodigoPartida;
     try {
-      if (!CodificaDatosGenerales()) throw vb::Error(kErrorDesbordamiento);
-      registros.append({1, RegistroGeneral});
-      if (CodigoPartida != CodigoSinPartida && NumeroMano >= 1) {
-        CodificaDatosMano();
-        registros.append({NumeroMano + 1, RegistroMano});
-      }
+      registros = RegistrosEnMemoria(true);
       CodigoPartida = nuevo;
       const bool bien = CodificaDatosGenerales();
       CodigoPartida = codigo;

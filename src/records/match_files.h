@@ -28,7 +28,8 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera 
 // write go with the next save of that match that goes through (any save
 // that goes through writes those of other matches too), so the file never
 // counts a hand it has no record of; until then AbrePartida takes them
-// from memory. They are let go when the match is closed or deleted.
+// from memory. They are let go when the match is closed or deleted. While
+// the recorder shows the match in play (outside the history) it writes nothing.
 void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
 // No match in progress; the table window shows none. Writes no file.

@@ -126,6 +126,7 @@ vb::Integer TipoEspera;
 float InicioEspera;
 vb::Boolean AnalisisPrevio;
 vb::Boolean GrabadoraEncendida;
+vb::Boolean HistoricoAbierto;
 vb::Boolean ReanudacionPendiente;
 vb::Integer JugadaDestino;
 
@@ -285,6 +286,7 @@ void ReiniciaEstado() {
   InicioEspera = 0.0f;
   AnalisisPrevio = vb::False;
   GrabadoraEncendida = vb::False;
+  HistoricoAbierto = vb::False;
   ReanudacionPendiente = vb::False;
   JugadaDestino = 0;
 

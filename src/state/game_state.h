@@ -157,6 +157,9 @@ extern vb::Integer TipoEspera;
 extern float InicioEspera;
 extern vb::Boolean AnalisisPrevio;
 extern vb::Boolean GrabadoraEncendida;
+// The history window is open: the game's state holds the matches it reads,
+// not the one in play.
+extern vb::Boolean HistoricoAbierto;
 extern vb::Boolean ReanudacionPendiente;
 extern vb::Integer JugadaDestino;
 
