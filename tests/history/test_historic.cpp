@@ -17,14 +17,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "botonera.h"
+#include "grabadora.h"
 #include "codes.h"
 #include "conexiones.h"
 #include "conexiones_historia.h"
@@ -40,6 +43,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
+#include "plazo_partida.h"
 #include "records_hooks.h"
 #include "records_state.h"
 #include "settings.h"
@@ -791,6 +795,156 @@ TEST_F(Historico, TheBarsButtonSevenOpensTheWindowModallyAndItsExitClosesIt) {
   EXPECT_EQ(HistoricoEnPantalla(), nullptr);
   EXPECT_FALSE(ReanudacionPendiente);
   EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+}
+
+// Every file of the data folder by name, hidden ones too.
+std::map<QString, QByteArray> Carpeta() {
+  std::map<QString, QByteArray> f;
+  for (const QString& n : QDir(CarpetaDatos).entryList(QDir::Files | QDir::Hidden)) f[n] = Bytes(CarpetaDatos + n);
+  return f;
+}
+
+// Hand 2 of an archived match loaded from the history comes up at its end
+// under the recorder, as a copy not modified, and is stepped back two plays.
+// The history opened there and closed (by its exit button or the desktop's
+// close) writes nothing and brings the hand back as shown, and power then
+// ends it as it ended in the archive: no tile is laid on the finished line.
+// A logout there deletes the copy, as the exit button would.
+class HistoricoGrabadora : public Historico, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedByTheHistory) {
+  const std::string caso = GetParam();
+  AbrePartida(kFinal, vb::True);
+  const ResumenMano archivada = ResumenesManos(2);
+  ASSERT_NE(archivada.Salida, 0);
+  AbrePartida(kParejasSinAcabar);
+
+  int historicos = 0;
+  QObject dueno;
+  QTimer usuario;
+  QObject::connect(&usuario, &QTimer::timeout, &dueno, [&] {
+    historic* h = HistoricoEnPantalla();
+    if (!h || CajaEnPantalla()) return;
+    if (++historicos == 1) {
+      // The development icon of the archived match, then the load icon of its hand 2.
+      int k = -1;
+      for (int i = 0; i < h->Lis_Partidas.listCount(); ++i)
+        if (h->Lis_Partidas.list(i).left(12) == kFinal) k = i - h->PrimeraPartida;
+      ASSERT_TRUE(k >= 0 && k < kLineasPagina);
+      Pulsa(h->Pic_Dat, 530, FilaLinea(k) + 10);
+      Pulsa(h->Pic_Dat, 570, Bloque(2) + 20);
+    } else if (caso == "cierre") {
+      h->windowHandle()->close();
+    } else {
+      Pulsa(h->Pic_BotSalir);
+    }
+  });
+  usuario.start(10);
+
+  struct Foto {
+    int jugada = 0, ultima = 0, turno = 0;
+    bool enCurso = false, finalizada = false, grabadora = false;
+    ResumenMano resumen;
+    std::vector<std::array<int, 4>> jugadas;
+    bool operator==(const Foto&) const = default;
+  };
+  const auto foto = [] {
+    Foto f{NumeroJugada, UltimaJugada, JugadorEnTurno, ManoEnCurso != 0, ManoFinalizada != 0,
+           GrabadoraEncendida != 0, ResumenesManos(NumeroMano), {}};
+    for (int j = 1; j <= UltimaJugada; ++j)
+      f.jugadas.push_back({Jugadas(j).Jugador, Jugadas(j).ValorA, Jugadas(j).ValorB, Jugadas(j).Lado});
+    return f;
+  };
+  Foto antes, tras;
+  std::map<QString, QByteArray> ficheros, ficherosTras;
+  QString copia;
+  int paso = 0, terminado = 0;
+  std::optional<ResumenMano> final;
+  int jugadasFinal = 0;
+  HooksBotonera.TerminaPrograma = [&] { ++terminado; };
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (paso == 0 && GrabadoraEncendida && ManoEnCurso) {
+      paso = 1;
+      copia = CodigoPartida;
+      EXPECT_TRUE(ModificandoPartida);
+      EXPECT_EQ(NumeroMano, 2);
+      PulsaBotonGrabadora(BotonGrabadora::Retroceder);
+      PulsaBotonGrabadora(BotonGrabadora::Retroceder);
+      antes = foto();
+      ficheros = Carpeta();
+      if (caso == "sesion") {
+        SalidaSinPreguntas();
+        return;
+      }
+      Pulsa(Mesa().Pic_Boton(7));
+      tras = foto();
+      ficherosTras = Carpeta();
+      PulsaBotonGrabadora(BotonGrabadora::Encender);
+      return;
+    }
+    if (paso == 1 && ManoFinalizada && !GrabadoraEncendida) {
+      paso = 2;
+      final = ResumenesManos(NumeroMano);
+      jugadasFinal = NumeroJugada;
+    }
+    // Nothing more to see: the match is left.
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(paso); });
+  Pulsa(Mesa().Pic_Boton(7));
+  EXPECT_TRUE(plazo.Espera([] { return true; }));
+  usuario.stop();
+  ASSERT_GE(paso, 1);
+  ASSERT_TRUE(EsCodigoFecha(copia));
+
+  if (caso == "sesion") {
+    EXPECT_EQ(terminado, 1);
+    EXPECT_FALSE(QFile::exists(CarpetaDatos + copia + ".ddt")) << "the copy not modified is deleted";
+    EXPECT_EQ(Bytes(CarpetaDatos + kFinal + ".DDT"), ficheros.at(kFinal + ".DDT"));
+    return;
+  }
+  EXPECT_EQ(historicos, 2);
+  EXPECT_EQ(ficherosTras, ficheros) << "the history opened and closed writes nothing";
+  EXPECT_EQ(tras, antes);
+  EXPECT_TRUE(antes.grabadora && antes.enCurso && antes.finalizada);
+  EXPECT_EQ(antes.resumen, ResumenMano{}) << "reopened, the hand gives up its result";
+  ASSERT_EQ(paso, 2);
+  EXPECT_EQ(jugadasFinal, antes.ultima) << "power goes back to the end, no further";
+  ASSERT_TRUE(final.has_value());
+  EXPECT_EQ(*final, archivada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salidas, HistoricoGrabadora, ::testing::Values("boton", "cierre", "sesion"));
+
+// With no match in play the history opened and closed leaves no file behind,
+// and the table is back with no match: the statistics say so.
+TEST_F(Historico, WithNoMatchTheHistoryAddsNoFileAndTheStatisticsStillSayWhy) {
+  ASSERT_TRUE(QFile::remove(CarpetaDatos + "000000000000.ddt"));
+  CierraPartida();
+  const auto antes = Carpeta();
+  QObject dueno;
+  QTimer usuario;
+  QObject::connect(&usuario, &QTimer::timeout, &dueno, [] {
+    historic* h = HistoricoEnPantalla();
+    if (!h) return;
+    Pulsa(h->Pic_BotHisTt);  // the totals read every finished match, hands and all
+    Pulsa(h->Pic_BotSalir);
+    Pulsa(h->Pic_BotSalir);
+  });
+  usuario.start(10);
+  Pulsa(Mesa().Pic_Boton(7));
+  usuario.stop();
+  EXPECT_EQ(HistoricoEnPantalla(), nullptr);
+  EXPECT_EQ(Carpeta(), antes);
+  EXPECT_FALSE(PartidaEnCurso);
+  EXPECT_EQ(NumeroJugada, 0);
+  cajas.clear();
+  Pulsa(Mesa().Pic_Boton(5));
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0], QStringLiteral("Abrir las Estadísticas|Las Estadísticas se pueden abrir mientras se juega una partida."));
 }
 
 TEST_F(Historico, TheTitleBoxSetsTheTitleCutToThirtyCharacters) {
