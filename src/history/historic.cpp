@@ -606,6 +606,7 @@ void historic::CierraConReanudacion() {
     ParejaGanadoraPartida = 0;
     FechaFinPartida = QString(12, QLatin1Char(' '));
     vb::step([&] { GrabaPartida(nuevo, vb::True); });
+    vb::step([&] { MarcaCopiaSinModificar(nuevo); });
     vb::step([&] { AbrePartida(nuevo); });
     ModificandoPartida = vb::True;
     PartidaModificada = vb::False;

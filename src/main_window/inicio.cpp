@@ -28,6 +28,7 @@
 #include "hooks.h"
 #include "import_dim.h"
 #include "kit_state.h"
+#include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "panel_datos.h"
@@ -596,6 +597,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   } else {
     // What saves killed half-way left behind, now that no other copy writes here.
     vb::step([] { registros::BorraTemporalesAbandonados(); });
+    vb::step([] { BorraCopiaSinModificar(); });
     vb::step([] { CompletaTraslado(); });
     AvisaCambioDeCarpeta();
     const qint64 libre = registros::EspacioLibre(CarpetaDatos);

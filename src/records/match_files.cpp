@@ -33,6 +33,22 @@ static_assert(kManosPorPartida == kManosEnCabecera);
 
 namespace {
 
+// Names the copy of an archived match cut by the history while nothing has
+// been written into it: a copy no save reached goes at the next start,
+// however the program ended.
+const QString kFicheroCopia = QStringLiteral(".VrTes35.copia");
+
+QString CopiaSinModificar() {
+  QByteArray datos;
+  if (!ExisteEnDatos(kFicheroCopia) || LeeFichero(RutaDatos(kFicheroCopia), datos) != 0) return {};
+  return QString::fromLatin1(datos).trimmed();
+}
+
+// A save or a deletion of the copy settles it.
+void CopiaAsentada(const QString& Codigo) {
+  if (EsCodigoFecha(Codigo) && CopiaSinModificar() == Codigo) BorraFicheroDatos(kFicheroCopia);
+}
+
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".ddt"); }
 
@@ -181,6 +197,7 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
   QMap<int, QString> todos = RegistrosSinGrabar.value(Codigo);
   for (const auto& [numero, texto] : Registros) todos.insert(numero, texto);
   const int error = EscribeRegistrosPartida(Codigo, EnOrden(todos));
+  if (error == 0) CopiaAsentada(Codigo);
   // Nothing will be written in this session where the start found it could not write.
   if (error == 0 || error == kErrorNombreFichero || DatosSinEscritura) {
     RegistrosSinGrabar.remove(Codigo);
@@ -369,6 +386,7 @@ int BorraPartida(const QString& Codigo) {
   if (!EsCodigoPartidaValido(Codigo)) return 0;
   RegistrosSinGrabar.remove(Codigo);
   const int error = BorraFicheroDatos(NombreFichero(Codigo));
+  if (error == 0) CopiaAsentada(Codigo);
   if (error != 0) {
     AvisaFalloGrabacion(error, QStringLiteral("Error FC en el borrado de la partida"),
                         QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
@@ -444,4 +462,14 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
   }
   if (error != 0) AvisaErrorGrabacion(error, nuevo, enJuego);
   return error;
+}
+
+void MarcaCopiaSinModificar(const QString& Codigo) {
+  if (EsCodigoFecha(Codigo)) GrabaFicheroDatos(kFicheroCopia, Codigo.toLatin1());
+}
+
+void BorraCopiaSinModificar() {
+  const QString codigo = CopiaSinModificar();
+  if (EsCodigoFecha(codigo) && BorraFicheroDatos(NombreFichero(codigo)) != 0) return;
+  if (ExisteEnDatos(kFicheroCopia)) BorraFicheroDatos(kFicheroCopia);
 }

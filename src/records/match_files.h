@@ -59,3 +59,10 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 // is there but cannot be read is never written over. Returns 0 or a failure
 // number.
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros);
+
+// The copy of an archived match that the history has just cut, Codigo, is
+// noted as not modified until a save or a deletion of it goes through.
+void MarcaCopiaSinModificar(const QString& Codigo);
+// At the start: a copy still noted so (the program was killed while it was
+// shown) is deleted, as the exit deletes a copy not modified.
+void BorraCopiaSinModificar();

@@ -809,7 +809,8 @@ std::map<QString, QByteArray> Carpeta() {
 // The history opened there and closed (by its exit button or the desktop's
 // close) writes nothing and brings the hand back as shown, and power then
 // ends it as it ended in the archive: no tile is laid on the finished line.
-// A logout there deletes the copy, as the exit button would.
+// A logout there deletes the copy, as the exit button would, and so does the
+// start after a kill there.
 class HistoricoGrabadora : public Historico, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedByTheHistory) {
@@ -878,6 +879,12 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
         SalidaSinPreguntas();
         return;
       }
+      if (caso == "muerte") {
+        // What a kill here leaves; the start after it is below.
+        PartidaEnCurso = vb::False;
+        EsperaJugadorLocal = vb::False;
+        return;
+      }
       Pulsa(Mesa().Pic_Boton(7));
       tras = foto();
       ficherosTras = Carpeta();
@@ -900,6 +907,15 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
   ASSERT_GE(paso, 1);
   ASSERT_TRUE(EsCodigoFecha(copia));
 
+  if (caso == "muerte") {
+    ASSERT_TRUE(ficheros.count(copia + ".ddt"));
+    BorraCopiaSinModificar();
+    auto quedan = ficheros;
+    quedan.erase(copia + ".ddt");
+    quedan.erase(".VrTes35.copia");
+    EXPECT_EQ(Carpeta(), quedan) << "the next start deletes the copy not modified, and nothing else";
+    return;
+  }
   if (caso == "sesion") {
     EXPECT_EQ(terminado, 1);
     EXPECT_FALSE(QFile::exists(CarpetaDatos + copia + ".ddt")) << "the copy not modified is deleted";
@@ -917,7 +933,7 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
   EXPECT_EQ(*final, archivada);
 }
 
-INSTANTIATE_TEST_SUITE_P(Salidas, HistoricoGrabadora, ::testing::Values("boton", "cierre", "sesion"));
+INSTANTIATE_TEST_SUITE_P(Salidas, HistoricoGrabadora, ::testing::Values("boton", "cierre", "sesion", "muerte"));
 
 // With no match in play the history opened and closed leaves no file behind,
 // and the table is back with no match: the statistics say so.
