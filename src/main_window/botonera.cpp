@@ -196,7 +196,7 @@ void Salir() {
     PartidaEnCurso = vb::False;
   }
   // A network match a lost connection left here is not kept as this computer's match.
-  if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosIniciales(); });
+  if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosAlSalir(); });
   Termina();
 }
 
@@ -364,7 +364,7 @@ void SalidaSinPreguntas() {
   }
   const bool guarda = !JugarEnRed && !PartidaRedPerdida && !historicoAbierto && !DialogoAbierto &&
                       !EsperaEleccionSalida && !GrabadoraEncendida && !RepartiendoManual && !BotonRechazado(9);
-  if (guarda) vb::step([] { GuardaDatosIniciales(); });
+  if (guarda) vb::step([] { GuardaDatosAlSalir(); });
   Termina();
 }
 
