@@ -11,6 +11,7 @@
 #include "kit_state.h"
 #include "records_state.h"
 #include "red_state.h"
+#include "reglas_modo.h"
 #include "reparto.h"
 #include "reparto_interno.h"
 #include "tiles.h"
@@ -124,11 +125,11 @@ Caja Cierre(vb::Integer Cerro) {
     FinalMano = 2;
     ++lineas;
     QString linea;
-    switch (GanadorSiHayEmpate) {
+    switch (ReglaDelModo(GanadorSiHayEmpate)) {
       case 1:
         linea = QStringLiteral("EMPATE -> Nadie se apunta los tantos");
         NadieSeApunta = vb::True;
-        if (TurnoDeSalida == 1) {
+        if (ReglaDelModo(TurnoDeSalida) == 1) {
           linea += EnCasoDeEmpateSale == 1 ? QStringLiteral(" y sale el mismo jugador.")
                                            : QStringLiteral(" y se corre el turno de salida.");
           ++lineas;
@@ -310,7 +311,7 @@ bool SigueTrasLaMano() {
   const bool ultimaMano = NumeroMano >= kManosPorPartida;
   if (!PartidaTerminada() && !ultimaMano) {
     if (NadieSeApunta && EnCasoDeEmpateSale == 1) {
-      if (TurnoDeSalida == 1) {
+      if (ReglaDelModo(TurnoDeSalida) == 1) {
         vb::step([] { HallaJugadorAnterior(JugadorSalida); });
       } else {
         GanadorMano = JugadorSalida;

@@ -6,6 +6,7 @@
 
 #include "game_state.h"
 #include "kit_state.h"
+#include "reglas_modo.h"
 #include "reparto_interno.h"
 #include "reparto_state.h"
 #include "tiles.h"
@@ -70,7 +71,7 @@ void EligeEnPareja(const DoblesPorJugador& Dobles) {
 
 void AplicaTurnoDeSalida(const DoblesPorJugador& Dobles) {
   PuedeSalir.fill(vb::False);
-  switch (TurnoDeSalida) {
+  switch (ReglaDelModo(TurnoDeSalida)) {
     case 1:  // "Turno rotatorio"
       HallaJugadorSiguiente(JugadorSalida);
       break;

@@ -191,7 +191,7 @@ void Salir() {
     PartidaEnCurso = vb::False;
   }
   // A network match a lost connection left here is not kept as this computer's match.
-  if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosIniciales(); });
+  if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosAlSalir(); });
   Termina();
 }
 
@@ -362,7 +362,7 @@ void SalidaSinPreguntas() {
   // goes, as with the exit button.
   const bool guarda = !JugarEnRed && !PartidaRedPerdida && !HistoricoAbierto && !DialogoAbierto &&
                       !EsperaEleccionSalida && !RepartiendoManual && !BotonRechazado(9);
-  if (guarda) vb::step([] { GuardaDatosIniciales(); });
+  if (guarda) vb::step([] { GuardaDatosAlSalir(); });
   Termina();
 }
 

@@ -19,6 +19,7 @@
 #include "mesa.h"
 #include "opciones.h"
 #include "red.h"
+#include "reglas_modo.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -146,6 +147,8 @@ void normas::Form_Load() {
   abierto() = this;
   setClientSize(kAncho, kAlto);
   move(vb::intDiv(platform::screenWidth() - kAncho, 2), vb::intDiv(platform::screenHeight() - kAlto, 2));
+  // A pair's option a file kept for an individual match shows as the option the match plays by.
+  AjustaReglasAlModo();
   for (size_t i = 0; i < kOrdenReglas.size(); ++i) ReglasIniciales[i] = Ajuste(kOrdenReglas[i]);
   opcionesAlAbrir_ = OpcionesEscritas();
   DibujaNormas();
@@ -199,11 +202,12 @@ void normas::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y) {
       PulsaSelector(pic, 15, ModoDeJuego);
       DibujaTanteo();
       CargaTextosOpciones();
-      // Each list keeps its value where the new mode has the same option, else goes back to 1.
-      GanadorSiHayEmpate = vb::fit16(GanadorSiHayEmpate - 1);
-      PulsaSelector(Pic_Selector(17), 17, GanadorSiHayEmpate);
-      TurnoDeSalida = vb::fit16(TurnoDeSalida - 1);
-      PulsaSelector(Pic_Selector(19), 19, TurnoDeSalida);
+      AjustaReglasAlModo();
+      // Each list shows its press landing on the value the new mode keeps.
+      for (const vb::Integer id : {vb::Integer{17}, vb::Integer{19}}) {
+        Ajuste(id) = vb::fit16(Ajuste(id) - 1);
+        PulsaSelector(Pic_Selector(id), id, Ajuste(id));
+      }
       break;
     case 9:
       if (PartidaEnCurso && NumeroMano != 0 && !(NumeroMano == 1 && ManoEnCurso)) {

@@ -32,6 +32,7 @@
 #include "opciones.h"
 #include "personal_reglas.h"
 #include "red_state.h"
+#include "reglas_modo.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
@@ -857,7 +858,11 @@ void personal::Pic_BotSalir_MouseDown() {
     }
   }
   // 9, 10, 11.
-  if (NumeroJugadores != 4) ModoDeJuego = 2;
+  if (NumeroJugadores != 4) {
+    ModoDeJuego = 2;
+    // A pair's option in the two lists of ties and leads goes as Normas' mode selector moves it.
+    AjustaReglasAlModo();
+  }
   for (int p = 1; p <= 4; ++p) NombresJugadores(p) = NombresJugadores(p).trimmed();
   // The button waiting for the user names the seat in turn: a new name shows at once.
   RotulaBotonContinuar();

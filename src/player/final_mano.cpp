@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "player_state.h"
+#include "reglas_modo.h"
 #include "tiles.h"
 
 #include <array>
@@ -238,7 +239,7 @@ std::int8_t CerroAntes() {
 
 void Prepara(Busqueda& b) {
   b.parejas = ModoDeJuego != 2;
-  b.empate = GanadorSiHayEmpate;
+  b.empate = ReglaDelModo(GanadorSiHayEmpate);
   b.salida = JugadorSalida;
   b.sumaPerdedora = PuntosQueSeSuman == 2;
   b.decenas = SistemaDeAnotacion == 1;

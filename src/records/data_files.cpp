@@ -221,6 +221,8 @@ void BorraTemporalesAbandonados() {
     if (EsTemporal(e)) BorraTemporalAbandonado(CarpetaDatos + e);
 }
 
+bool GrabacionDeSalida = false;
+
 void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto, int Lineas) {
   if (DatosSinEscritura) return;
   if (Error != kErrorDiscoLleno) {
@@ -234,12 +236,16 @@ void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto,
   if (DiscoLlenoAvisado) return;
   DiscoLlenoAvisado = vb::True;
   const QString sl = kSaltoLinea;
+  const QString queda =
+      GrabacionDeSalida
+          ? QStringLiteral("La partida y los ajustes se conservan como se guardaron la última vez, pero lo jugado "
+                           "desde entonces no se ha podido guardar.")
+          : QStringLiteral("La partida y los ajustes se conservan como se guardaron la última vez, pero lo que "
+                           "juegue a partir de ahora no se guardará hasta que libere espacio en el disco.");
   AvisaUsuario(QStringLiteral("Disco lleno"),
                QStringLiteral("No queda espacio libre en el disco de la carpeta de datos") + sl +
-                   QDir::toNativeSeparators(CarpetaDatos) + sl + sl +
-                   QStringLiteral("La partida y los ajustes se conservan como se guardaron la última vez, pero lo "
-                                  "que juegue a partir de ahora no se guardará hasta que libere espacio en el disco."),
-               7, 1);
+                   QDir::toNativeSeparators(CarpetaDatos) + sl + sl + queda,
+               GrabacionDeSalida ? 6 : 7, 1);
 }
 
 int ApartaFicheroDanado(const QString& Nombre, QString& Copia) {

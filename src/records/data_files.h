@@ -52,6 +52,10 @@ void BorraTemporalesAbandonados();
 // Texto say; where start-up has said that nothing can be written, nothing.
 // A disk full is told once in its own words until a save goes through again.
 void AvisaFalloGrabacion(int Error, const QString& Titulo, const QString& Texto, int Lineas);
+// Set while the program's exit saves what it keeps: a failed save then tells
+// that the plays since the last save are lost, rather than what becomes of
+// the plays to come.
+extern bool GrabacionDeSalida;
 // Keeps a copy of data file Nombre beside it under Nombre & ".dañado", a
 // name nothing reads as a match or a game file; when another file holds that
 // name, under the first free of ".dañado2", ".dañado3" and so on. A copy with

@@ -147,7 +147,10 @@ void AvisaErrorGrabacion(int Error, const QString& Codigo, bool Partida) {
   int lineas = 3;
   if (Partida) {
     texto += kSaltoLinea + kSaltoLinea +
-             QStringLiteral("Lo que juegue a partir de ahora no se guardará hasta que se pueda grabar de nuevo.");
+             (GrabacionDeSalida
+                  ? QStringLiteral("La partida se conserva como se guardó la última vez, pero lo jugado desde "
+                                   "entonces no se ha podido guardar.")
+                  : QStringLiteral("Lo que juegue a partir de ahora no se guardará hasta que se pueda grabar de nuevo."));
     lineas = 6;
   }
   AvisaFalloGrabacion(Error, QStringLiteral("Error FC en la grabación de la partida"), texto, lineas);

@@ -397,6 +397,14 @@ void GuardaDatosIniciales() {
   GrabaPartida(CodigoPartida);
 }
 
+void GuardaDatosAlSalir() {
+  struct Salida {
+    Salida() { GrabacionDeSalida = true; }
+    ~Salida() { GrabacionDeSalida = false; }
+  } salida;
+  GuardaDatosIniciales();
+}
+
 void GuardaPartidaEnCurso(bool ConMano) {
   // A modified archived match is kept only when the player says so, at its end or at the exit.
   if (DatosSinEscritura || ModificandoPartida) return;

@@ -36,6 +36,9 @@ int NombraPartidaEnAjustes(const QString& Codigo);
 // A failed write is reported in the message box; the old file then stays.
 // Settings the start could not read are not written.
 void GuardaDatosIniciales();
+// The same, as the program's exit saves: a failed save tells what the exit
+// leaves behind.
+void GuardaDatosAlSalir();
 
 // Keeps the match in progress for a session that ends without the exit (a
 // kill, a power cut): the settings name it as soon as it begins or changes,

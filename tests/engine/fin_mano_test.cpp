@@ -72,11 +72,18 @@ const Caso kCasos[] = {
      "EMPATE -> Gana el jugador que salió.", 2},
     {"single tie, the closer", 2, kIndividualEmpatado, 3, 2, 3, {2, 3, 0, 31}, 1,
      "EMPATE -> Gana el jugador que cerró.", 3},
-    // The pairs' rules are not offered here, but a file may hold them.
-    {"single tie, a file's rule of the pair that did not lead", 2, kIndividualEmpatado, 4, 2, 3, {2, 3, 2, 31}, 1,
-     "EMPATE -> Gana la pareja que no salió.", 3},
-    {"single tie, a file's rule of the pair that did not close", 2, kIndividualEmpatado, 5, 2, 3, {2, 4, 1, 31}, 3,
-     "EMPATE -> Gana la pareja que no cerró.", 4},
+    // The pairs' rules are not offered here, but an older or damaged file may
+    // hold them: they play as the first option of their list.
+    {"single tie, a file's rule of the pair that did not lead", 2, kIndividualEmpatado, 4, 2, 3, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"single tie, a file's rule of the pair that did not close", 2, kIndividualEmpatado, 5, 2, 3, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos", 2},
+    {"single tie nobody scores, a file's lead of the winning pair", 2, kIndividualEmpatado, 1, 2, 4, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y se corre el turno de salida.", 3},
+    {"single tie nobody scores, a file's lead of the losing pair", 2, kIndividualEmpatado, 1, 1, 5, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y sale el mismo jugador.", 2},
+    {"single tie, a file's pair rules in both lists", 2, kIndividualEmpatado, 4, 2, 4, {2, 0, 0, 0}, 2,
+     "EMPATE -> Nadie se apunta los tantos y se corre el turno de salida.", 3},
     {"single, the fewest pips win", 2, {0, 5, 12, 6, 9}, 1, 2, 3, {2, 1, 0, 32}, 3, "", 1},
     // Seat 1 takes no part: its empty hand is not the fewest.
     {"single of three seats", 2, {0, -1, 12, 5, 9}, 1, 2, 3, {2, 3, 0, 26}, 1, "", 3},
@@ -158,6 +165,7 @@ TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
   } else {
     EXPECT_TRUE(cierre.endsWith(QStringLiteral("\r\n") + linea)) << cierre.toStdString();
   }
+  if (c.modo == 2) EXPECT_FALSE(cierre.contains(QStringLiteral("pareja"))) << cierre.toStdString();
   EXPECT_EQ(finalDeJuego, c.resumen.Puntos != 0) << "nobody scores: no box of the points";
   EXPECT_EQ(NumeroMano, 3);
   EXPECT_EQ(JugadorSalida, c.siguiente);

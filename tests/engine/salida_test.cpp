@@ -96,6 +96,7 @@ struct CasoTurno {
   std::vector<int> activos;
   int salidaAnterior, ganador, pareja;
   int salida;
+  int modo = 1;  // ModoDeJuego
 };
 std::ostream& operator<<(std::ostream& os, const CasoTurno& c) { return os << c.nombre; }
 
@@ -104,6 +105,7 @@ class TurnoDeSalidaSinPregunta : public RepartoTest, public ::testing::WithParam
 TEST_P(TurnoDeSalidaSinPregunta, LeaderOfALaterHand) {
   const CasoTurno& c = GetParam();
   Activos(c.activos);
+  ModoDeJuego = static_cast<vb::Integer>(c.modo);
   TurnoDeSalida = static_cast<vb::Integer>(c.regla);
   NumeroMano = 4;
   JugadorSalida = static_cast<vb::Integer>(c.salidaAnterior);
@@ -126,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTurno{"WinnerLeads", 3, {1, 2, 3, 4}, 1, 3, 2, 3},
                       CasoTurno{"NoWinnerSameLeader", 3, {1, 2, 3, 4}, 2, 0, 0, 2},
                       CasoTurno{"WinningPairWithNoPairThatWon", 4, {1, 2, 3, 4}, 3, 0, 0, 3},
-                      CasoTurno{"LosingPairWithNoPairThatWon", 5, {1, 2, 3, 4}, 1, 0, 0, 1}),
+                      CasoTurno{"LosingPairWithNoPairThatWon", 5, {1, 2, 3, 4}, 1, 0, 0, 1},
+                      // A pair's rule that an older or damaged file kept for an individual match rotates.
+                      CasoTurno{"IndividualFileRuleOfTheWinningPairRotates", 4, {1, 2, 4}, 4, 2, 1, 1, 2},
+                      CasoTurno{"IndividualFileRuleOfTheLosingPairRotates", 5, {1, 2, 3}, 1, 3, 1, 2, 2}),
     [](const ::testing::TestParamInfo<CasoTurno>& i) { return std::string(i.param.nombre); });
 
 // Seat 2 holds four fives and seat 4 at most three of a suit; with the

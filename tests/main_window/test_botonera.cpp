@@ -747,6 +747,53 @@ TEST_F(Botonera, UnaPeticionDeLaSesionConUnaCajaDeLaRedPerdidaNoGuardaLaPartidaD
   }
 }
 
+// The disk still full at the exit, after the player was told in play: the
+// settings go through, the match file does not, and its box says what the
+// exit leaves behind (the plays since the last save), not what later plays
+// would lose. One box, answered with its one button, and the program ends.
+struct CasoDiscoAlSalir {
+  const char* nombre;
+  int error;
+  const char* titulo;
+  const char* inicio;
+  const char* final;
+};
+void PrintTo(const CasoDiscoAlSalir& c, std::ostream* os) { *os << c.nombre; }
+
+class SalidaSinGrabar : public Botonera, public ::testing::WithParamInterface<CasoDiscoAlSalir> {};
+
+TEST_P(SalidaSinGrabar, LaCajaDiceQueLoJugadoDesdeLaUltimaVezNoSeGuarda) {
+  const CasoDiscoAlSalir& c = GetParam();
+  PartidaEnCursoGuardada();
+  HooksRegistros.FalloEscritura = [&c](const QString& ruta) { return ruta.endsWith(".ddt") ? c.error : 0; };
+  // The failure is told in play.
+  GrabaPartida(kCodigo);
+  ASSERT_EQ(cajas.size(), 1u);
+  cajas.clear();
+  pulsa(Mesa().Pic_Boton(9));
+  ASSERT_EQ(cajas.size(), 2u);
+  EXPECT_EQ(cajas[0].titulo, QStringLiteral("Salir del programa"));
+  EXPECT_EQ(cajas[1].titulo, QString::fromUtf8(c.titulo));
+  EXPECT_TRUE(cajas[1].texto.startsWith(QString::fromUtf8(c.inicio))) << cajas[1].texto.toStdString();
+  EXPECT_TRUE(cajas[1].texto.endsWith(QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.final)))
+      << cajas[1].texto.toStdString();
+  EXPECT_EQ(cajas[1].botones, 1);
+  EXPECT_EQ(terminado, 1);
+  EXPECT_TRUE(Ajustes().contains(kCodigo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SalidaSinGrabar,
+    ::testing::Values(
+        CasoDiscoAlSalir{"DiscoLleno", ENOSPC, "Disco lleno",
+                         "No queda espacio libre en el disco de la carpeta de datos",
+                         "La partida y los ajustes se conservan como se guardaron la última vez, pero lo jugado desde "
+                         "entonces no se ha podido guardar."},
+        CasoDiscoAlSalir{"OtroFallo", EIO, "Error FC en la grabación de la partida", "FC ERROR ",
+                         "La partida se conserva como se guardó la última vez, pero lo jugado desde entonces no se ha "
+                         "podido guardar."}),
+    [](const ::testing::TestParamInfo<CasoDiscoAlSalir>& i) { return std::string(i.param.nombre); });
+
 TEST_F(Botonera, SalidaRechazadaConAviso) {
   struct Caso {
     bool eleccionSalida, grabadora;

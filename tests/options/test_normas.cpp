@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -288,6 +289,32 @@ TEST_F(Normas, ElCambioDeModoRepasaLosSelectores17y19) {
   EXPECT_EQ(contesta.cajas[0].texto, kTextoRecomienda);
   EXPECT_EQ(contesta.cajas[0].lineas, 5);
   EXPECT_EQ(ModoDeJuego, 2);
+}
+
+// An individual match whose file kept a pair's option in either list (an
+// older or damaged one) shows that list at its first option, drawn as that
+// option is, and the selector goes on from there.
+TEST_F(Normas, UnaOpcionDeParejasEnUnaPartidaIndividualSeMuestraComoLaPrimera) {
+  TresPuestos();
+  auto visores = [this] {
+    return std::vector<QImage>{dialogo->Pic_Selector(17).surface().image(),
+                               dialogo->Pic_Selector(19).surface().image()};
+  };
+  GanadorSiHayEmpate = TurnoDeSalida = 1;
+  Abre();
+  const std::vector<QImage> primeras = visores();
+  dialogo->unload();
+  GanadorSiHayEmpate = 4;
+  TurnoDeSalida = 5;
+  Abre();
+  EXPECT_EQ(GanadorSiHayEmpate, 1);
+  EXPECT_EQ(TurnoDeSalida, 1);
+  EXPECT_TRUE(visores() == primeras);
+  PulsaSelector(17);
+  EXPECT_EQ(GanadorSiHayEmpate, 2);
+  EXPECT_EQ(TextoTrabajo, QStringLiteral("El jugador que salió"));
+  Sal();
+  EXPECT_TRUE(contesta.cajas.empty());
 }
 
 // The scoring system is free until the points of a hand are scored.

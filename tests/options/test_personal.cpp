@@ -559,6 +559,46 @@ TEST_F(Personal, LasOfertasDeLaSalida) {
   }
 }
 
+// A seat switched off makes the match individual: "Ganador si hay empate"
+// and "Turno de salida" move as the rules dialog's mode selector moves them,
+// to the same option where "Individual" has it, else to the first. Declined,
+// the seat and both lists stay.
+TEST_F(Personal, UnPuestoApagadoLlevaLasReglasDeEmpateYSalidaAlModoIndividual) {
+  struct Caso {
+    vb::Integer empate, turno;
+    bool acepta;
+    vb::Integer empateLuego, turnoLuego, modoLuego;
+  };
+  const Caso casos[] = {
+      {1, 5, true, 1, 1, 2}, {2, 4, true, 2, 1, 2}, {3, 3, true, 3, 3, 2},
+      {4, 2, true, 1, 2, 2}, {5, 1, true, 1, 1, 2}, {4, 5, false, 4, 5, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.empate << "/" << c.turno << (c.acepta ? " accepted" : " declined"));
+    ModoDeJuego = 1;
+    NumeroJugadores = 4;
+    for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
+    GanadorSiHayEmpate = c.empate;
+    TurnoDeSalida = c.turno;
+    // With plays made the switch asks before a new match.
+    PartidaEnCurso = vb::True;
+    NumeroJugada = 5;
+    ComenzarNuevaPartida = vb::False;
+    contesta.cajas.clear();
+    contesta.respuestas = {c.acepta};
+    Abre();
+    Pulsa(13);
+    Sal();
+    ASSERT_FALSE(dialogo->isLoaded());
+    dialogo.reset();
+    EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Jugadores Activados")});
+    EXPECT_EQ(EstadoDelJugador(3), c.acepta ? 2 : 1);
+    EXPECT_EQ(ModoDeJuego, c.modoLuego);
+    EXPECT_EQ(GanadorSiHayEmpate, c.empateLuego);
+    EXPECT_EQ(TurnoDeSalida, c.turnoLuego);
+  }
+}
+
 // What the exit accepts is in the data folder at once: a setting of the
 // installation (the thinking indicator) in the settings, one of the match (a
 // seat's character) in the file of the match in progress, which the settings
