@@ -10,6 +10,7 @@
 #include "ayuda.h"
 #include "botonera_state.h"
 #include "codes.h"
+#include "conexion_red.h"
 #include "cursores.h"
 #include "data_files.h"
 #include "dibujo_carro.h"
@@ -453,6 +454,7 @@ void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /
       break;
   }
   if (cola) Cola();
+  if (Index == 2) vb::step(TrasPersonal);
 }
 
 void Pic_Boton_MouseMove(vb::Integer Index, int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {

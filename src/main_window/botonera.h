@@ -25,6 +25,9 @@ struct HooksBotoneraMesa {
   std::function<void()> ConectaJuegoRed;
   // Ends network play and closes every connection.
   std::function<void()> CierraConexiones;
+  // Network play lost a connection: a personalisation dialog open meanwhile
+  // takes what the loss changed as no change of its user's.
+  std::function<void()> PerdidaEnPersonal;
   // Ends the process once everything is saved and the window is unloaded.
   // Empty: the process ends at once with exit code 0, wherever the press came
   // from (a nested wait of the match loop included).
@@ -33,7 +36,7 @@ struct HooksBotoneraMesa {
 
 #define VR_HOOKS_BAR(X)                                                                                   \
   X(MuestraPersonal) X(MuestraNormas) X(MuestraEstadis) X(MuestraMarcador) X(MuestraHistorico) \
-  X(ConectaJuegoRed) X(CierraConexiones) X(TerminaPrograma)
+  X(ConectaJuegoRed) X(CierraConexiones) X(PerdidaEnPersonal) X(TerminaPrograma)
 VR_HOOK_LIST(HooksBotoneraMesa, VR_HOOKS_BAR);
 #undef VR_HOOKS_BAR
 

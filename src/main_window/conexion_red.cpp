@@ -131,18 +131,38 @@ int pedidosHechos = 0;
 
 void OfreceVolverALocal(bool EnRed);
 
-// The personalisation dialog, as its button opens it, after "Aceptar" for a
-// lost connection. Closed without joining again (nor with a set-up run from
-// it that asked for something itself), it offers what a cancelled set-up
-// does: the situation from before network play or a new local match. The
-// match the loss left in memory is never played on as this computer's.
-void AbrePersonalizacion() {
-  const int hechos = pedidosHechos;
-  Pic_Boton_MouseDown(2, 0, 0, 0, 0);
-  if (JugarEnRed || pedidosHechos != hechos) return;
+// The personalisation dialog the user could connect again from after a lost
+// connection has closed. Unless the user joined again there (or a set-up run
+// from it asked for something itself: pedidosHechos has passed Hechos), what
+// a cancelled set-up offers follows: the situation from before network play
+// or a new local match. The match the loss left in memory is never played on
+// as this computer's.
+void OfreceSiNoSeUne(int Hechos) {
+  if (JugarEnRed || pedidosHechos != Hechos) return;
   // The dialog's exit may have shown the lost match's analysis window again.
   Muestra(Mesa().Pic_Analisis, false);
   OfreceVolverALocal(PartidaRedPerdida != vb::False);
+}
+
+// The personalisation dialog, as its button opens it, after "Aceptar" for a
+// lost connection.
+void AbrePersonalizacion() {
+  const int hechos = pedidosHechos;
+  Pic_Boton_MouseDown(2, 0, 0, 0, 0);
+  OfreceSiNoSeUne(hechos);
+}
+
+// The connection was lost while the personalisation dialog was open: that
+// dialog is the one the user connects again from, and once its press is done
+// (TrasPersonal) the way back is offered as after the one opened for the loss.
+bool conPersonalAbierto = false;
+int hechosAlPerder = 0;
+
+// What a lost connection changed is no change of the user's in a
+// personalisation dialog open meanwhile; the dialog's own exit, which takes a
+// seat back from its Cliente, changes nothing there.
+void AvisaPersonal() {
+  if (!DesconexionVoluntaria) vb::step([] { platform::fire(HooksBotonera.PerdidaEnPersonal); });
 }
 
 // A lost connection ends network play with a match of it in memory (the
@@ -157,6 +177,14 @@ void DejaPartidaDeRed() {
 // of it was under way (the lead, its choice, a box), so that nothing of it is
 // played on here; during the set-up the dialog waits for the set-up's end.
 void ConectaNuevamente() {
+  // A dialog open now serves (a set-up below it ends only once it has
+  // closed). The lost match's loop, below it too, is replaced by whatever
+  // its press then asks for: a set-up's match, or the offer's answer.
+  if (PersonalAbierto) {
+    if (!conPersonalAbierto) hechosAlPerder = pedidosHechos;
+    conPersonalAbierto = true;
+    return;
+  }
   if (enConexion) {
     pendiente = Pendiente::AbrePersonal;
     return;
@@ -613,6 +641,12 @@ void ConectaJuegoRed() {
   }
 }
 
+void TrasPersonal() {
+  if (!conPersonalAbierto) return;
+  conPersonalAbierto = false;
+  OfreceSiNoSeUne(hechosAlPerder);
+}
+
 void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   if (Index != 0) return;
   // Not taken by the end of this handler, a request is refused: the Cliente sees the close.
@@ -752,14 +786,18 @@ void WSCliente_Close() {
   if (ConexionAceptada) {
     CierraConexiones();
     DejaPartidaDeRed();
+    AvisaPersonal();
     // Escape connects again: the match cut off may be taken up with the
     // Administrador; "Cancelar" leaves network play.
     Caja(QStringLiteral("Juego en red"),
                    QStringLiteral("Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse "
                                   "el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  Cancelar  "
-                                  "comenzará una nueva partida en modo local."),
-                   5, kBotonesAceptarConserva, kAyudaRed);
-    if (RespuestaMensaje) {
+                                  "podrá  restaurar la situación   anterior  o  comenzar  una  nueva partida en modo "
+                                  "local."),
+                   6, kBotonesAceptarConserva, kAyudaRed);
+    // With the personalisation dialog open, either answer waits for it: the
+    // way back is offered once it has closed without joining again.
+    if (RespuestaMensaje || PersonalAbierto) {
       ConectaNuevamente();
       return;
     }
@@ -768,6 +806,7 @@ void WSCliente_Close() {
     return;
   }
   CierraConexiones();
+  AvisaPersonal();
   Caja(QStringLiteral("Juego en red"),
                  QStringLiteral("El Administrador de la partida ha rechazado su solicitud de conexión.  Puede  volver  "
                                 "a intentarlo nuevamente."),
@@ -794,6 +833,7 @@ void WSServidor_Close(vb::Integer Index) {
   if (RespuestaMensaje) {
     CierraConexiones();
     DejaPartidaDeRed();
+    AvisaPersonal();
     ConectaNuevamente();
     return;
   }
@@ -803,6 +843,7 @@ void WSServidor_Close(vb::Integer Index) {
     // The wait under way goes on as it was, its turn box shown: a wait for
     // the lost seat's play ends by itself, and the computer plays that seat.
     EnviaDatosGeneralesRed();
+    AvisaPersonal();
     return;
   }
   // The match goes on locally: a wait of the local user shows "Continuar".
@@ -810,6 +851,7 @@ void WSServidor_Close(vb::Integer Index) {
   TipoEspera = 1;
   if (PartidaEnCurso && !enConexion) vb::step([] { DibujaBotonContinuar(1); });
   CierraConexiones();
+  AvisaPersonal();
   // Before the match began there is none to go on with: as when nobody could
   // be received, the user takes up the situation from before or a new local match.
   if (antesDeLaPartida) OfreceVolverALocal(false);

@@ -22,6 +22,13 @@
 // cancelled; a resumed match is handed to EjecutaPartida.
 void ConectaJuegoRed();
 
+// The personalisation dialog's press is done, what its exit asked for
+// carried out. A connection lost while it was open, the dialog having served
+// to connect again from, is followed by the choice a dialog opened for the
+// loss leads to: unless the user joined again, the match before network
+// play or a new local match.
+void TrasPersonal();
+
 // The progress text of the set-up in the notice panel.
 void MuestraConexionRed();
 

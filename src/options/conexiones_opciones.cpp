@@ -13,6 +13,9 @@
 void ConectaHooksOpciones() {
   HooksBotonera.MuestraPersonal = MuestraPersonal;
   HooksBotonera.MuestraNormas = MuestraNormas;
+  HooksBotonera.PerdidaEnPersonal = [] {
+    if (personal* d = personal::Abierto()) d->TomaPerdidaDeRed();
+  };
   HooksRaton.MuestraImpresor = ImprimirPantallaYDatos;
   RedibujaSpinRemanentes = RedibujaSpinRemanentesNormas;
   // What the personalisation dialog reads from the sockets of network play.

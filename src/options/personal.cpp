@@ -279,6 +279,13 @@ void personal::Form_Load() {
   Mesa().setPointer(0);
 }
 
+void personal::TomaPerdidaDeRed() {
+  if (!JugarEnRed) JugarEnRedInicial = vb::False;
+  for (int p = 1; p <= 3; ++p)
+    if (ControlDelJuegoInicial[p] == kRemoto && !JugadorConectado(p)) ControlDelJuegoInicial[p] = ControlDelJuego(p);
+  DibujaControles();
+}
+
 void personal::DibujaControles() {
   NormalizaPuestosRed(Aceptada());
   if (ManoEnCurso && !EsperaConexiones)

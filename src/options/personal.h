@@ -95,6 +95,10 @@ class personal : public platform::Form {
   void Form_Load();
   void Form_Unload();
   void DibujaControles();
+  // A connection lost while the dialog is open: network play switched off and
+  // a lost seat left to the computer are where the dialog starts from, as for
+  // the dialog opened after the loss; its exit asks only about what the user changed.
+  void TomaPerdidaDeRed();
   void DibujaSentido();
 
   void Pic_Buleano_MouseDown(vb::Integer Index, int Button, int Shift, int X, int Y);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -101,6 +102,12 @@ const QString kCajaHaTerminado = QStringLiteral(
     "antes de entrar en red, pulse el botón Aceptar. Pulse el botón  Cancelar  para iniciar  una  nueva partida con "
     "los valores actuales.");
 
+// A Cliente's box for the Administrador lost mid-match: "Cancelar" leads to the box above.
+const QString kCajaSeHaCortado = QStringLiteral(
+    "Juego en red|Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse el  botón Aceptar "
+    "para intentar conectar nuevamente. Si pulsa el botón  Cancelar  podrá  restaurar la situación   anterior  o  "
+    "comenzar  una  nueva partida en modo local.");
+
 QByteArray Contenido(const QString& Ruta) {
   QFile f(Ruta);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -108,6 +115,13 @@ QByteArray Contenido(const QString& Ruta) {
 
 // The match the settings file names, as the next start reads it.
 QString NombradaEnAjustes() { return QString::fromLatin1(Contenido(CarpetaDatos + kNombreFicheroIni).mid(1, 12)); }
+
+// The network work file as it stands: its size and a digest of its bytes.
+QString HuellaTrabajo() {
+  const QByteArray b = Contenido(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+  return QStringLiteral("%1|").arg(b.size()) +
+         QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
+}
 
 // Where a match stands: its code, hand, play, seat in turn and tiles in each hand.
 QString Posicion() {
@@ -267,6 +281,7 @@ TEST(ClienteConexion, Corre) {
   static QByteArray respuestas = qgetenv("VR_CON_RESPUESTAS");
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
+    if (m.startsWith(QStringLiteral("Se  ha  cortado"))) Di(QStringLiteral("TRABAJO|") + HuellaTrabajo());
     bool acepta = true;
     if (b != 1 && !respuestas.isEmpty()) {
       acepta = respuestas.at(0) == 'A';
@@ -275,6 +290,16 @@ TEST(ClienteConexion, Corre) {
     RespuestaMensaje = acepta ? vb::True : vb::False;
   };
   static int ultimaEspera = -1;
+  // Its user opens the personalisation dialog while the match waits for
+  // another computer's play, and closes it once network play has ended under it.
+  static const bool retienePersonal = !qgetenv("VR_CON_PERSONAL").isEmpty();
+  // A press of a button of the bar, queued as the user's own.
+  static const auto pulsa = [](QWidget& boton) {
+    const QPoint centro = boton.rect().center();
+    prueba::Raton(boton, QEvent::MouseMove, centro, Qt::NoButton, Qt::NoButton, true);
+    prueba::Raton(boton, QEvent::MouseButtonPress, centro, Qt::LeftButton, Qt::LeftButton, true);
+    prueba::Raton(boton, QEvent::MouseButtonRelease, centro, Qt::LeftButton, Qt::NoButton, true);
+  };
   // What a hostile Cliente sends once, the first time it waits for another computer's play.
   static QString crudo = QString::fromLatin1(qgetenv("VR_CON_CRUDO"));
   // Its user holds the first turn that is theirs to play, for good; its passes are counted.
@@ -289,6 +314,11 @@ TEST(ClienteConexion, Corre) {
     }
     cuenta.Deja();
     platform::waitForEvents(5);
+    static bool personalPulsado = false;
+    if (retienePersonal && !personalPulsado && EsperaJugadaRemota && NumeroJugada >= 2) {
+      personalPulsado = true;
+      pulsa(Mesa().Pic_Boton(2));
+    }
     EsperaJugadorLocal = vb::False;
     if (EsperaJugadaRemota && !crudo.isEmpty()) {
       WSCliente().sendData(crudo);
@@ -302,7 +332,8 @@ TEST(ClienteConexion, Corre) {
   };
   // Its user at the screen, once a window the match does not answer through
   // a hook may show: a message box there is noted and answered with its
-  // first button; the personalisation dialog is closed by its exit button.
+  // first button; the personalisation dialog is closed by its exit button
+  // (held open, with VR_CON_PERSONAL, while network play lasts).
   // Not sooner: it would wake every wait of the match.
   static QTimer pantalla;
   QObject::connect(&pantalla, &QTimer::timeout, [] {
@@ -317,9 +348,14 @@ TEST(ClienteConexion, Corre) {
       }
       return;
     }
+    static QPointer<personal> visto;
     personal* d = personal::Abierto();
     if (!d || !d->isVisible()) return;
-    Di(QStringLiteral("PERSONALIZAR"));
+    if (d != visto) {
+      visto = d;
+      Di(QStringLiteral("PERSONALIZAR"));
+    }
+    if (retienePersonal && JugarEnRed) return;
     prueba::Clic(d->Pic_BotSalir);
   });
   ConectaHooksOpciones();
@@ -342,6 +378,7 @@ TEST(ClienteConexion, Corre) {
   Hooks.DibujaDatosPartida = [] {
     if (!JugarEnRed) {
       static bool pulsado = false;
+      Di(QStringLiteral("TRABAJO|") + HuellaTrabajo());
       if (pulsado) {
         Di(QStringLiteral("NUEVA|") + CodigoPartida);
         std::_Exit(0);
@@ -350,11 +387,7 @@ TEST(ClienteConexion, Corre) {
       if (!nuevo) std::_Exit(0);
       pulsado = true;
       pantalla.start(20);
-      QWidget& boton = Mesa().Pic_Boton(1);
-      const QPoint centro = boton.rect().center();
-      prueba::Raton(boton, QEvent::MouseMove, centro, Qt::NoButton, Qt::NoButton, true);
-      prueba::Raton(boton, QEvent::MouseButtonPress, centro, Qt::LeftButton, Qt::LeftButton, true);
-      prueba::Raton(boton, QEvent::MouseButtonRelease, centro, Qt::LeftButton, Qt::NoButton, true);
+      pulsa(Mesa().Pic_Boton(1));
       DibujaDatosPartida();
       return;
     }
@@ -395,7 +428,8 @@ TEST(ClienteConexion, Corre) {
 class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
-          const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false) {
+          const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
+          bool Personal = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -404,6 +438,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_PREVIA"), Previa);
     env.insert(QStringLiteral("VR_CON_CRUDO"), Crudo);
     env.insert(QStringLiteral("VR_CON_NUEVO"), Nuevo ? QStringLiteral("1") : QString());
+    env.insert(QStringLiteral("VR_CON_PERSONAL"), Personal ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -509,8 +544,12 @@ class Conexion : public ::testing::Test {
   // The Administrador (this computer) goes away at play 3: its sockets
   // close under the Clientes and its own loop is left.
   void CortaEnLaJugada3(bool& cortado) {
-    alEsperar = [&cortado] {
-      if (cortado || NumeroJugada < 3) return;
+    CortaCuando(cortado, [] { return NumeroJugada >= 3; });
+  }
+  // The same, at the first wait where Listo holds.
+  void CortaCuando(bool& cortado, std::function<bool()> Listo) {
+    alEsperar = [&cortado, Listo = std::move(Listo)] {
+      if (cortado || !Listo()) return;
       cortado = true;
       for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
       AbandonaPartida();
@@ -592,9 +631,9 @@ class Conexion : public ::testing::Test {
   }
 
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
-                 const QString& Crudo = QString(), bool Nuevo = false) {
-    clientes.push_back(
-        std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa, Crudo, Nuevo));
+                 const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false) {
+    clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
+                                                 Crudo, Nuevo, Personal));
     return *clientes.back();
   }
 
@@ -1002,10 +1041,7 @@ TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesU
   EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|200601021530"));
   const QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
   ASSERT_GE(vistas.size(), 2);
-  EXPECT_EQ(vistas[vistas.size() - 2],
-            QStringLiteral("CAJA|Juego en red|Se  ha  cortado  la   comunicación   con   el Administrador de la "
-                           "partida.  Pulse el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  "
-                           "Cancelar  comenzará una nueva partida en modo local."));
+  EXPECT_EQ(vistas[vistas.size() - 2], QStringLiteral("CAJA|") + kCajaSeHaCortado);
   EXPECT_TRUE(vistas.last().startsWith(QStringLiteral("CAJA|Restaurar situación anterior|")));
   EXPECT_TRUE(pepe.Con(QStringLiteral("FIN|")).isEmpty()) << "the lost match is not ended nor played on";
 }
@@ -1402,6 +1438,195 @@ TEST_F(Conexion, ThePersonalisationClosedWithoutJoiningAfterALostClienteOffersTh
       EXPECT_EQ(PartidaEnCurso, vb::False);
       EXPECT_FALSE(Mesa().Pic_Analisis.isVisible());
     }
+  }
+}
+
+// A Cliente lost while the Administrador's user has the personalisation
+// dialog open, the dialog's exit pressed once the loss is answered. The exit
+// asks about "Jugar en red" only when its user switched network play on
+// again. "Aceptar" to connect again: no second dialog opens, the situation
+// from before network play is offered once the open one has closed, and the
+// new-match button then starts a local match. "Cancelar": the match goes on
+// here with that seat played by the computer, nothing offered. The work file
+// stays as the loss left it.
+TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
+  const struct {
+    const char* nombre;
+    bool conecta;     // "Aceptar" in "Jugador desconectado"
+    bool redDeNuevo;  // the user switches network play on again, and refuses it at the exit
+  } casos[] = {
+      {"Aceptar, the exit at once", true, false},
+      {"Aceptar, network play switched on again and refused", true, true},
+      {"Cancelar, the match goes on here", false, false},
+  };
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the boxes on the screen
+  const auto caja = Hooks.MuestraMensaje;
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  const QString trabajo = CarpetaDatos + QStringLiteral("888888888888.ddt");
+  int datosCliente = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(trabajo);
+    cajas.clear();
+    contestador.cajas.clear();
+    prueba::ReglasDeRed(10);
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p == 2 ? 3 : 2;
+    GuardaPartidaPrevia();
+    const QString previa = CodigoRestauracion;
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    // "Jugador desconectado"; then "Restaurar situación anterior": Aceptar.
+    respuestas = {c.conecta, true};
+    plan = {{QStringLiteral("Norte"), {}}};
+    Cliente& pepe = Lanza(datosCliente++, "Pepe");
+    const auto perdido = [&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); };
+    QString codigoRed;
+    QByteArray trabajoAlPerder;
+    Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+      if (t == QStringLiteral("Jugador desconectado")) {
+        codigoRed = CodigoPartida;
+        trabajoAlPerder = Contenido(trabajo);
+      }
+      caja(t, m, l, b, a);
+    };
+    // The match taken up after the offer, then the one the new-match button starts.
+    QString tomada, nueva;
+    bool comenzar = false, nuevaEnRed = true;
+    Hooks.DibujaDatosPartida = [&, dibuja] {
+      if (codigoRed.isEmpty() || !c.conecta) return dibuja();
+      if (comenzar) {
+        nueva = CodigoPartida;
+        nuevaEnRed = JugarEnRed != vb::False;
+      } else {
+        tomada = CodigoPartida;
+      }
+      AbandonaPartida();
+    };
+    // The user opens the dialog from the bar while Norte's play is awaited,
+    // then, from the dialog, the Cliente goes and the loss is answered.
+    bool pulsado = false, muerto = false, cerrado = false;
+    int dialogos = 0;
+    QPointer<personal> visto;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      personal* d = personal::Abierto();
+      if (!d || !d->isVisible()) return;
+      if (d != visto) {
+        visto = d;
+        ++dialogos;
+      }
+      if (!muerto) {
+        muerto = true;
+        pepe.Mata();
+      }
+      if (!perdido()) return;
+      if (c.redDeNuevo && !cerrado) {
+        // "Jugar en red" on, Norte "Remoto" again; "Cancelar" in the box of the exit.
+        contestador.respuestas = {false};
+        prueba::Clic(d->Pic_Buleano(53));
+        prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+      }
+      cerrado = true;
+      prueba::Clic(d->Pic_BotSalir);
+    });
+    mano.start(20);
+    // With "Cancelar", the match as it goes on once the dialog has closed.
+    std::optional<QString> sigue;
+    alEsperar = [&] {
+      if (cerrado) {
+        if (c.conecta) return;
+        if (!sigue)
+          sigue = QStringLiteral("%1|%2|%3|%4")
+                      .arg(CodigoPartida)
+                      .arg(JugarEnRed ? 1 : 0)
+                      .arg(Controles())
+                      .arg(PartidaEnCurso ? 1 : 0);
+        AbandonaPartida();
+        return;
+      }
+      if (pulsado || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+      pulsado = true;
+      ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+    };
+    {
+      prueba::PlazoPartida plazo([&] { return std::string(c.nombre); });
+      ConectaYJuega();
+      plazo.Para();
+    }
+    mano.stop();
+    alEsperar = nullptr;
+    clientes.clear();
+    ASSERT_TRUE(muerto);
+    ASSERT_EQ(codigoRed.size(), 12) << cajas.join('\n').toStdString();
+    ASSERT_FALSE(trabajoAlPerder.isEmpty());
+    EXPECT_EQ(dialogos, 1) << "the dialog open at the loss is the one to connect again from";
+    QStringList preguntas;
+    for (const auto& k : contestador.cajas) preguntas << k.titulo;
+    EXPECT_EQ(preguntas, c.redDeNuevo ? QStringList{QStringLiteral("Jugar en red")} : QStringList())
+        << "the exit asks only about what its user changed";
+    EXPECT_EQ(JugarEnRed, vb::False);
+    if (!c.conecta) {
+      EXPECT_TRUE(cajas.filter(QStringLiteral("Restaurar situación anterior|")).isEmpty()) << cajas.join('\n').toStdString();
+      EXPECT_EQ(sigue.value_or(QString()), codigoRed + QStringLiteral("|0|2221|1"));
+    } else {
+      EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
+          << cajas.join('\n').toStdString();
+      EXPECT_EQ(tomada, previa);
+      // "Comenzar", with no connection left: a local match.
+      comenzar = true;
+      prueba::Clic(Mesa().Pic_Boton(1));
+      EXPECT_EQ(nueva.size(), 12);
+      EXPECT_FALSE(nuevaEnRed);
+    }
+    EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
+    Hooks.MuestraMensaje = caja;
+    Hooks.DibujaDatosPartida = dibuja;
+  }
+}
+
+// The Administrador lost while the Cliente's user has the personalisation
+// dialog open: whatever the answer to "Se ha cortado…", the dialog's exit
+// asks nothing of network play, which its user did not touch, and once it
+// has closed the situation from before network play is offered; taken up,
+// the new-match button starts a local match. Meanwhile the work file is not
+// written.
+TEST_F(Conexion, TheAdministradorLostWithTheClientesPersonalisationOpenOffersTheWayBackOnceItCloses) {
+  ControlDelJuego(2) = 3;
+  const QString previa = QStringLiteral("200601021530");
+  int datosCliente = 0;
+  for (const char* respuesta : {"A", "C"}) {
+    SCOPED_TRACE(respuesta);
+    QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+    CierraConexiones();
+    JugarEnRed = vb::True;
+    plan = {{QStringLiteral("Norte"), {}}};
+    // "Se ha cortado…" as the row says; "Restaurar situación anterior": Aceptar.
+    Cliente& pepe = Lanza(datosCliente++, "Pepe", QString::fromLatin1(respuesta) + QLatin1Char('A'), previa, {}, true, true);
+    bool cortado = false;
+    CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("PERSONALIZAR")).isEmpty(); });
+    ConectaYJuega();
+    alEsperar = nullptr;
+    ASSERT_TRUE(cortado);
+    const QString nueva = pepe.Espera(QStringLiteral("NUEVA|"));
+    EXPECT_EQ(nueva.size(), 18) << pepe.lineas.join('\n').toStdString();
+    EXPECT_EQ(pepe.Con(QStringLiteral("REANUDA|")), QStringList{QStringLiteral("REANUDA|") + previa});
+    EXPECT_EQ(pepe.Con(QStringLiteral("PERSONALIZAR")).size(), 1);
+    QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
+    vistas = vistas.mid(vistas.indexOf(QRegularExpression(QStringLiteral("^CAJA\\|Juego en red\\|Se  ha  cortado"))));
+    vistas.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("CAJA|Comienza la Partida|")); });
+    ASSERT_EQ(vistas.size(), 4) << vistas.join('\n').toStdString();
+    EXPECT_EQ(vistas[0], QStringLiteral("CAJA|") + kCajaSeHaCortado);
+    EXPECT_EQ(vistas[1], QStringLiteral("CAJA|") + kCajaHaTerminado);
+    EXPECT_TRUE(vistas[2].startsWith(QStringLiteral("CAJA|Abandonar la partida actual|"))) << vistas[2].toStdString();
+    EXPECT_TRUE(vistas[3].startsWith(QStringLiteral("CAJA|Guardar los datos de la partida|"))) << vistas[3].toStdString();
+    // The work file at the loss, when the match from before was taken up, and at the new match.
+    const QStringList huellas = pepe.Con(QStringLiteral("TRABAJO|"));
+    ASSERT_EQ(huellas.size(), 3) << pepe.lineas.join('\n').toStdString();
+    EXPECT_NE(huellas[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(huellas[1], huellas[0]);
+    EXPECT_EQ(huellas[2], huellas[0]);
+    clientes.clear();
   }
 }
 

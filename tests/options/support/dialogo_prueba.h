@@ -89,6 +89,7 @@ class Contestador {
       if (!respuestas.empty()) respuestas.pop_front();
       if (cancela) Clic(m->Pic_BotCancelar);
       else if (m->Pic_BotAceptar.isVisible()) Clic(m->Pic_BotAceptar);
+      else if (m->Pic_BotGuardar.isVisible()) Clic(m->Pic_BotGuardar);
       else Clic(m->Pic_BotSalir);
     });
     reloj_.start(5);
