@@ -1046,32 +1046,65 @@ TEST_F(Conexion, TheAdministradorLostMidHandEndsTheClientesMatchAndItsUserTakesU
   EXPECT_TRUE(pepe.Con(QStringLiteral("FIN|")).isEmpty()) << "the lost match is not ended nor played on";
 }
 
-// A Cliente cut off mid-hand whose user answers "Aceptar" to connect again
-// and closes the personalisation dialog without joining is offered its
-// situation from before network play; taken up, that match is the one its
-// new-match button then offers to archive, never the network match.
+// A Cliente cut off mid-hand whose user closes the personalisation dialog
+// without joining is offered its situation from before network play; taken
+// up, that match is the one its new-match button then offers to archive,
+// never the network match, and the work file stays as the loss left it. The
+// dialog opens when the user answers "Aceptar" to connect again; when it was
+// open already at the loss, that one serves whatever the answer, its exit
+// asks nothing of the network play its user did not touch, and the offer
+// comes once it has closed.
 TEST_F(Conexion, AClienteCutOffWhoClosesThePersonalisationWithoutJoiningGetsItsMatchBackAndNuevoOffersOnlyThat) {
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  const struct {
+    const char* nombre;
+    const char* respuestas;  // "Se ha cortado…", "Restaurar situación anterior"
+    bool abierta;            // the dialog is open at the loss
+  } casos[] = {
+      {"Aceptar, the dialog opens", "AA", false},
+      {"Aceptar, the dialog open already", "AA", true},
+      {"Cancelar, the dialog open already", "CA", true},
+  };
   const QString previa = QStringLiteral("200601021530");
-  // "Se ha cortado…", "Restaurar situación anterior": Aceptar; the boxes of the button: Aceptar, Guardar.
-  Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, true);
-  bool cortado = false;
-  CortaEnLaJugada3(cortado);
-  ConectaYJuega();
-  ASSERT_TRUE(cortado);
-  EXPECT_EQ(pepe.Espera(QStringLiteral("NUEVA|")).size(), 18) << pepe.lineas.join('\n').toStdString();
-  EXPECT_EQ(pepe.Con(QStringLiteral("REANUDA|")), QStringList{QStringLiteral("REANUDA|") + previa});
-  EXPECT_EQ(pepe.Con(QStringLiteral("PERSONALIZAR")).size(), 1);
-  QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
-  vistas = vistas.mid(vistas.indexOf(QRegularExpression(QStringLiteral("^CAJA\\|Juego en red\\|Se  ha  cortado"))));
-  vistas.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("CAJA|Comienza la Partida|")); });
-  ASSERT_EQ(vistas.size(), 4) << vistas.join('\n').toStdString();
-  EXPECT_EQ(vistas[1], QStringLiteral("CAJA|") + kCajaHaTerminado);
-  EXPECT_EQ(vistas[2], QStringLiteral("CAJA|Abandonar la partida actual|¿Desea abandonar la partida que está jugando "
-                                      "para comenzar una nueva partida?"));
-  EXPECT_TRUE(vistas[3].startsWith(QStringLiteral("CAJA|Guardar los datos de la partida|"))) << vistas[3].toStdString();
-  EXPECT_TRUE(vistas[3].contains(FormateaFecha(previa))) << vistas[3].toStdString();
+  int datosCliente = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+    CierraConexiones();
+    JugarEnRed = vb::True;
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    // Then the boxes of the new-match button: Aceptar, Guardar.
+    Cliente& pepe = Lanza(datosCliente++, "Pepe", QString::fromLatin1(c.respuestas), previa, {}, true, c.abierta);
+    bool cortado = false;
+    if (c.abierta) {
+      CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("PERSONALIZAR")).isEmpty(); });
+    } else {
+      CortaEnLaJugada3(cortado);
+    }
+    ConectaYJuega();
+    alEsperar = nullptr;
+    ASSERT_TRUE(cortado);
+    EXPECT_EQ(pepe.Espera(QStringLiteral("NUEVA|")).size(), 18) << pepe.lineas.join('\n').toStdString();
+    EXPECT_EQ(pepe.Con(QStringLiteral("REANUDA|")), QStringList{QStringLiteral("REANUDA|") + previa});
+    EXPECT_EQ(pepe.Con(QStringLiteral("PERSONALIZAR")).size(), 1);
+    QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
+    vistas = vistas.mid(vistas.indexOf(QRegularExpression(QStringLiteral("^CAJA\\|Juego en red\\|Se  ha  cortado"))));
+    vistas.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("CAJA|Comienza la Partida|")); });
+    ASSERT_EQ(vistas.size(), 4) << vistas.join('\n').toStdString();
+    EXPECT_EQ(vistas[0], QStringLiteral("CAJA|") + kCajaSeHaCortado);
+    EXPECT_EQ(vistas[1], QStringLiteral("CAJA|") + kCajaHaTerminado);
+    EXPECT_EQ(vistas[2], QStringLiteral("CAJA|Abandonar la partida actual|¿Desea abandonar la partida que está "
+                                        "jugando para comenzar una nueva partida?"));
+    EXPECT_TRUE(vistas[3].startsWith(QStringLiteral("CAJA|Guardar los datos de la partida|"))) << vistas[3].toStdString();
+    EXPECT_TRUE(vistas[3].contains(FormateaFecha(previa))) << vistas[3].toStdString();
+    // The work file at the loss, when the match from before was taken up, and at the new match.
+    const QStringList huellas = pepe.Con(QStringLiteral("TRABAJO|"));
+    ASSERT_EQ(huellas.size(), 3) << pepe.lineas.join('\n').toStdString();
+    EXPECT_NE(huellas[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(huellas[1], huellas[0]);
+    EXPECT_EQ(huellas[2], huellas[0]);
+    clientes.clear();
+  }
 }
 
 TEST_F(Conexion, AClienteThrownOutMidHandIsLostAsOneCutOffAndAskingAgainGetsThePromptAndItsSeat) {
@@ -1567,7 +1600,8 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
         << "the exit asks only about what its user changed";
     EXPECT_EQ(JugarEnRed, vb::False);
     if (!c.conecta) {
-      EXPECT_TRUE(cajas.filter(QStringLiteral("Restaurar situación anterior|")).isEmpty()) << cajas.join('\n').toStdString();
+      EXPECT_TRUE(cajas.filter(QStringLiteral("Restaurar situación anterior|")).isEmpty())
+          << cajas.join('\n').toStdString();
       EXPECT_EQ(sigue.value_or(QString()), codigoRed + QStringLiteral("|0|2221|1"));
     } else {
       EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
@@ -1582,51 +1616,6 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
     Hooks.MuestraMensaje = caja;
     Hooks.DibujaDatosPartida = dibuja;
-  }
-}
-
-// The Administrador lost while the Cliente's user has the personalisation
-// dialog open: whatever the answer to "Se ha cortado…", the dialog's exit
-// asks nothing of network play, which its user did not touch, and once it
-// has closed the situation from before network play is offered; taken up,
-// the new-match button starts a local match. Meanwhile the work file is not
-// written.
-TEST_F(Conexion, TheAdministradorLostWithTheClientesPersonalisationOpenOffersTheWayBackOnceItCloses) {
-  ControlDelJuego(2) = 3;
-  const QString previa = QStringLiteral("200601021530");
-  int datosCliente = 0;
-  for (const char* respuesta : {"A", "C"}) {
-    SCOPED_TRACE(respuesta);
-    QFile::remove(CarpetaDatos + QStringLiteral("888888888888.ddt"));
-    CierraConexiones();
-    JugarEnRed = vb::True;
-    plan = {{QStringLiteral("Norte"), {}}};
-    // "Se ha cortado…" as the row says; "Restaurar situación anterior": Aceptar.
-    Cliente& pepe = Lanza(datosCliente++, "Pepe", QString::fromLatin1(respuesta) + QLatin1Char('A'), previa, {}, true, true);
-    bool cortado = false;
-    CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("PERSONALIZAR")).isEmpty(); });
-    ConectaYJuega();
-    alEsperar = nullptr;
-    ASSERT_TRUE(cortado);
-    const QString nueva = pepe.Espera(QStringLiteral("NUEVA|"));
-    EXPECT_EQ(nueva.size(), 18) << pepe.lineas.join('\n').toStdString();
-    EXPECT_EQ(pepe.Con(QStringLiteral("REANUDA|")), QStringList{QStringLiteral("REANUDA|") + previa});
-    EXPECT_EQ(pepe.Con(QStringLiteral("PERSONALIZAR")).size(), 1);
-    QStringList vistas = pepe.Con(QStringLiteral("CAJA|"));
-    vistas = vistas.mid(vistas.indexOf(QRegularExpression(QStringLiteral("^CAJA\\|Juego en red\\|Se  ha  cortado"))));
-    vistas.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("CAJA|Comienza la Partida|")); });
-    ASSERT_EQ(vistas.size(), 4) << vistas.join('\n').toStdString();
-    EXPECT_EQ(vistas[0], QStringLiteral("CAJA|") + kCajaSeHaCortado);
-    EXPECT_EQ(vistas[1], QStringLiteral("CAJA|") + kCajaHaTerminado);
-    EXPECT_TRUE(vistas[2].startsWith(QStringLiteral("CAJA|Abandonar la partida actual|"))) << vistas[2].toStdString();
-    EXPECT_TRUE(vistas[3].startsWith(QStringLiteral("CAJA|Guardar los datos de la partida|"))) << vistas[3].toStdString();
-    // The work file at the loss, when the match from before was taken up, and at the new match.
-    const QStringList huellas = pepe.Con(QStringLiteral("TRABAJO|"));
-    ASSERT_EQ(huellas.size(), 3) << pepe.lineas.join('\n').toStdString();
-    EXPECT_NE(huellas[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
-    EXPECT_EQ(huellas[1], huellas[0]);
-    EXPECT_EQ(huellas[2], huellas[0]);
-    clientes.clear();
   }
 }
 
