@@ -32,6 +32,7 @@
 #include "conexiones.h"
 #include "conexiones_historia.h"
 #include "controles.h"
+#include "disposicion_manos.h"
 #include "drawing_state.h"
 #include "events.h"
 #include "game_state.h"
@@ -819,6 +820,8 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
   const ResumenMano archivada = ResumenesManos(2);
   ASSERT_NE(archivada.Salida, 0);
   AbrePartida(kParejasSinAcabar);
+  // The hands laid out as the start leaves them.
+  CalculaDisposicionManos();
 
   int historicos = 0;
   QObject dueno;
@@ -847,6 +850,7 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
     bool enCurso = false, finalizada = false, grabadora = false;
     ResumenMano resumen;
     std::vector<std::array<int, 4>> jugadas;
+    QImage mesa;
     bool operator==(const Foto&) const = default;
   };
   const auto foto = [] {
@@ -854,6 +858,7 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
            GrabadoraEncendida != 0, ResumenesManos(NumeroMano), {}};
     for (int j = 1; j <= UltimaJugada; ++j)
       f.jugadas.push_back({Jugadas(j).Jugador, Jugadas(j).ValorA, Jugadas(j).ValorB, Jugadas(j).Lado});
+    f.mesa = Mesa().surface().image();
     return f;
   };
   Foto antes, tras;
