@@ -237,6 +237,8 @@ QString CabeceraGuardada(const QString& Codigo) {
 }
 
 bool FicheroDeOtraPartida(const QString& Codigo) {
+  // Only the network match of the work file, saved there at every turn, has its code from elsewhere.
+  if (Codigo != CodigoPartida || CabeceraGuardada(CodigoPartidaRed).left(12) != Codigo) return false;
   const QString cabecera = CabeceraGuardada(Codigo);
   if (cabecera.isEmpty() || CabeceraDeLaPartidaEnRed(cabecera)) return false;
   if (CodigoAjenoAvisado != Codigo) {

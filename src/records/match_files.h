@@ -57,8 +57,8 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 QString CabeceraGuardada(const QString& Codigo);
 
 // Whether the file of Codigo holds a match other than the network match in
-// memory, whose code came from the Administrador or the work file and not
-// from the files here. The player is told, once for that code, that the file
+// memory (the one of code Codigo in the work file's header), whose code came
+// from the Administrador or the work file and not from the files here. The player is told, once for that code, that the file
 // is left as it is and the match is kept in the work file.
 bool FicheroDeOtraPartida(const QString& Codigo);
 
