@@ -33,6 +33,11 @@ void Mensaje(const QString& Titulo, const QString& Texto, vb::Integer Lineas, vb
 
 QString Nombre(int p) { return NombresJugadores(p); }
 
+// A network match has its code from the Administrador or from the work file,
+// not from the files here: a file of that code that holds another match is
+// left as it is, and the match is kept in the work file, which a resume reads.
+bool CodigoAjeno() { return JugarEnRed && reparto::Pregunta(Hooks.FicheroDeOtraPartida, false, CodigoPartida); }
+
 int Pips(int p) { return static_cast<int>(PuntosJugador(p)); }
 
 vb::Integer Siguiente(vb::Integer p) {
@@ -275,7 +280,12 @@ void FinDePartida(bool PorLimite) {
   // with its date and winners, and the settings naming no match in progress.
   FechaFinPartida = platform::now().toString(QStringLiteral("yyyyMMddhhmm"));
   ParejaGanadoraPartida = ganador;
-  Llama(Hooks.GrabaPartida, CodigoPartida, vb::True);
+  if (CodigoAjeno()) {
+    // Archived whole from the work file, under a code of its own.
+    Llama(Hooks.TomaCodigoPropio);
+  } else {
+    Llama(Hooks.GrabaPartida, CodigoPartida, vb::True);
+  }
   if (JugarEnRed) {
     // A decided match is no point to take network play up from.
     Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
@@ -404,7 +414,7 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
     return true;
   }
   MuestraControl(ControlMesa::Pic_Grabadora, vb::False);
-  Llama(Hooks.GrabaPartida, CodigoPartida, vb::False);
+  if (!CodigoAjeno()) Llama(Hooks.GrabaPartida, CodigoPartida, vb::False);
   return SigueTrasLaMano();
 }
 

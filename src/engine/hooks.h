@@ -134,6 +134,10 @@ struct EngineHooks {
   std::function<void(vb::Boolean ConMano)> GuardaPartidaEnCurso;
   std::function<void()> GuardaPartidaModificada;
   std::function<QString()> HallaCodigoPartida;
+  // Whether the file of Codigo holds a match other than the network match in
+  // memory, the player told once; then the match's new code of its own.
+  std::function<bool(const QString& Codigo)> FicheroDeOtraPartida;
+  std::function<void()> TomaCodigoPropio;
   std::function<QString(const QString& Codigo)> FormateaFecha;
   std::function<QString(const QString& Titulo)> CentraTitulo;
   // The network: the header of a new match to every Cliente.
@@ -149,7 +153,7 @@ struct EngineHooks {
   X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
-  X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FormateaFecha) X(CentraTitulo)           \
+  X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FicheroDeOtraPartida) X(TomaCodigoPropio) X(FormateaFecha) X(CentraTitulo)           \
   X(EnviaDatosGeneralesRed) X(RechazaMensajeRed)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE

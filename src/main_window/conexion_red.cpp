@@ -27,6 +27,7 @@
 #include "match_files.h"
 #include "mesa.h"
 #include "opciones.h"
+#include "panel_datos.h"
 #include "partida.h"
 #include "records_state.h"
 #include "red.h"
@@ -850,6 +851,11 @@ void WSServidor_Close(vb::Integer Index) {
   Muestra(Mesa().Pic_TexTurno, false);
   TipoEspera = 1;
   if (PartidaEnCurso && !enConexion) vb::step([] { DibujaBotonContinuar(1); });
+  // Saved from now on at every play under its own code: not over another match's file.
+  if (PartidaEnCurso && !antesDeLaPartida && FicheroDeOtraPartida(CodigoPartida)) {
+    vb::step(TomaCodigoPropio);
+    vb::step(DibujaDatosPartida);
+  }
   CierraConexiones();
   AvisaPersonal();
   // Before the match began there is none to go on with: as when nobody could

@@ -138,6 +138,8 @@ void ConectaHooksMesa() {
   h.GuardaPartidaEnCurso = [](vb::Boolean conMano) { GuardaPartidaEnCurso(conMano != vb::False); };
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };
+  h.FicheroDeOtraPartida = FicheroDeOtraPartida;
+  h.TomaCodigoPropio = TomaCodigoPropio;
   h.FormateaFecha = FormateaFecha;
   h.CentraTitulo = CentraTitulo;
   // The bar shows the hint frame after an analysis.

@@ -2,7 +2,10 @@
 
 #include "clock.h"
 #include "data_files.h"
+#include "game_state.h"
+#include "match_files.h"
 #include "records_state.h"
+#include "red_state.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -32,11 +35,16 @@ QString HallaCodigoPartida() { return HallaCodigoPartida(platform::now()); }
 QString HallaCodigoPartida(const QDateTime& Desde) {
   // Minutes are counted on the wall clock, without daylight-saving jumps.
   QDateTime t(Desde.date(), QTime(Desde.time().hour(), Desde.time().minute()), Qt::UTC);
+  // A network match may have no file of its own yet: its code is held by the
+  // work file's header, and by the match in memory when its connection was lost.
+  const QString red = CabeceraGuardada(CodigoPartidaRed).left(12);
+  const QString perdida = PartidaRedPerdida ? CodigoPartida : QString();
   for (;;) {
     const QString codigo = t.toString(QStringLiteral("yyyyMMddHHmm"));
     // Taken whatever the case of its name, and even when it cannot be read,
     // or when a match whose first save failed holds it.
-    if (!registros::ExisteEnDatos(codigo + QStringLiteral(".ddt")) && !RegistrosSinGrabar.contains(codigo))
+    if (!registros::ExisteEnDatos(codigo + QStringLiteral(".ddt")) && !RegistrosSinGrabar.contains(codigo) &&
+        codigo != red && codigo != perdida)
       return codigo;
     t = t.addSecs(60);
   }

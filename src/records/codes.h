@@ -8,7 +8,9 @@
 inline const QString CodigoSinPartida = QStringLiteral("000000000000");
 inline const QString CodigoPartidaRed = QStringLiteral("888888888888");
 
-// The first code, from the present minute on, whose match file does not exist.
+// The first code, from the present minute on, that no match holds: no file,
+// no records a failed save left, nor the network match of the work file or
+// the one a lost connection left in memory.
 QString HallaCodigoPartida();
 // The same search from the minute of `Desde` (local wall-clock time).
 QString HallaCodigoPartida(const QDateTime& Desde);

@@ -163,6 +163,27 @@ void GuardaCabecera(Respaldo& r) {
 
 }  // namespace registros
 
+bool CabeceraDeLaPartidaEnRed(const QString& Cabecera) {
+  const QString registro = RegistroGeneral;
+  bool codificada = false;
+  try {
+    codificada = CodificaDatosGenerales();
+  } catch (const vb::Error&) {
+  }
+  const QString propia = RegistroGeneral;
+  RegistroGeneral = registro;
+  if (!codificada || Cabecera.size() < kLongitudRegistro || Cabecera.left(12) != propia.left(12)) return false;
+  bool numero = false;
+  const int manos = Cabecera.mid(192, 3).toInt(&numero);
+  if (!numero || manos < 1 || manos > std::min<int>(NumeroMano, kManosEnCabecera)) return false;
+  for (int h = 1; h <= manos; ++h) {
+    const int c = ColumnaResumen(h) - 1;
+    // A hand with no leader on record had not ended when it was saved.
+    if (Cabecera.at(c) == QLatin1Char('0') || Cabecera.mid(c, 6) != propia.mid(c, 6)) return false;
+  }
+  return true;
+}
+
 bool CodificaDatosGenerales() {
   QString& r = RegistroGeneral;
   r = RegistroEnBlanco();

@@ -23,6 +23,12 @@ bool LeeDatosGenerales(platform::RecordFile& Fichero);
 // Decodes the text already in RegistroGeneral as LeeDatosGenerales does.
 bool DecodificaDatosGenerales();
 
+// Whether Cabecera, a header record, is one the network match in memory wrote
+// under its own code: such a save is made only at a hand's end, so it counts
+// at least one hand and no more than the match has reached, each ended with
+// the summary the match keeps for it.
+bool CabeceraDeLaPartidaEnRed(const QString& Cabecera);
+
 namespace registros {
 class Respaldo;
 // Keeps every variable the header decodes into, so a refused record can put them back.

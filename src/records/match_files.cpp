@@ -246,6 +246,42 @@ bool LeeMano(vb::Integer Mano, platform::RecordFile& Fichero, const QMap<int, QS
 
 }  // namespace
 
+QString CabeceraGuardada(const QString& Codigo) {
+  const QMap<int, QString> pendientes = RegistrosSinGrabar.value(Codigo);
+  if (pendientes.contains(1)) return pendientes.value(1);
+  QByteArray datos;
+  if (!EsCodigoPartidaValido(Codigo) || !ExisteEnDatos(NombreFichero(Codigo)) ||
+      LeeFichero(RutaDatos(NombreFichero(Codigo)), datos) != 0)
+    return {};
+  return platform::fromCp1252(datos.left(kLongitudRegistro));
+}
+
+bool FicheroDeOtraPartida(const QString& Codigo) {
+  // Only the network match of the work file, saved there at every turn, has its code from elsewhere.
+  if (Codigo != CodigoPartida || CabeceraGuardada(CodigoPartidaRed).left(12) != Codigo) return false;
+  const QString cabecera = CabeceraGuardada(Codigo);
+  if (cabecera.isEmpty() || CabeceraDeLaPartidaEnRed(cabecera)) return false;
+  if (CodigoAjenoAvisado != Codigo) {
+    CodigoAjenoAvisado = Codigo;
+    AvisaUsuario(QStringLiteral("Grabación de la partida en red"),
+                 QStringLiteral("El fichero de la partida %1.ddt guarda otra partida de este ordenador y se deja como "
+                                "está.")
+                         .arg(Codigo) +
+                     kSaltoLinea + kSaltoLinea +
+                     QStringLiteral("Esta partida en red se guarda en su fichero de trabajo, desde el que se puede "
+                                    "reanudar, y se archivará con otro código."),
+                 6, 1);
+  }
+  return true;
+}
+
+void TomaCodigoPropio() {
+  const QString nuevo = HallaCodigoPartida();
+  CopiaPartidaFechada(CodigoPartidaRed, nuevo);
+  // Even without its copy the match no longer names the other one's file.
+  CodigoPartida = nuevo;
+}
+
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros) {
   if (!EsCodigoPartidaValido(Codigo)) return kErrorNombreFichero;
   // A code whose file was missing or refused names no match that was played:

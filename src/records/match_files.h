@@ -53,6 +53,21 @@ void GuardaPartidaModificada();
 // The match in play keeps its code. Returns 0 or the failure number.
 int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 
+// The header of match Codigo as last saved: the one a failed save left in
+// memory, else the file's; empty when there is neither or the file cannot be read.
+QString CabeceraGuardada(const QString& Codigo);
+
+// Whether the file of Codigo holds a match other than the network match in
+// memory (the one of code Codigo in the work file's header), whose code came
+// from the Administrador or the work file and not from the files here. The player is told, once for that code, that the file
+// is left as it is and the match is kept in the work file.
+bool FicheroDeOtraPartida(const QString& Codigo);
+
+// The network match in memory, whose code another match's file holds, takes
+// a new code of this computer's: it is copied whole from the work file to a
+// file of that code (CopiaPartidaFechada), which any failure leaves out.
+void TomaCodigoPropio();
+
 // Writes the records (number, text) into the match file of Codigo, keeping
 // the records of the file that are not given; under a dropped code (see
 // AbrePartida) it writes nothing while no match is in progress. A file that

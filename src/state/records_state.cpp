@@ -11,6 +11,7 @@ vb::Boolean DiscoLlenoAvisado;
 QString FalloAvisado;
 QString CodigoEnAjustes;
 QMap<QString, QMap<int, QString>> RegistrosSinGrabar;
+QString CodigoAjenoAvisado;
 
 void ReiniciaEstadoRegistros() {
   AnalisisIzquierda = 0;
@@ -24,4 +25,5 @@ void ReiniciaEstadoRegistros() {
   FalloAvisado.clear();
   CodigoEnAjustes.clear();
   RegistrosSinGrabar.clear();
+  CodigoAjenoAvisado.clear();
 }

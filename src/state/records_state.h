@@ -35,5 +35,8 @@ extern QString CodigoEnAjustes;
 // them with its own, so that no hand it counts is missing; any save that
 // goes through writes those of other matches too.
 extern QMap<QString, QMap<int, QString>> RegistrosSinGrabar;
+// The code whose file, holding another match, the network match in memory
+// was last told it leaves alone: told once, not at every hand's end.
+extern QString CodigoAjenoAvisado;
 
 void ReiniciaEstadoRegistros();

@@ -916,6 +916,102 @@ TEST_F(Conexion, AMatchStoppedAtTheEndOfAHandIsTakenUpPastThatHandCountedAlikeEv
   }
 }
 
+// A match stopped in its first hand has no file of its own yet; a local
+// match then saved under its code on both computers (as an older build did)
+// is kept byte for byte when the two take the network match up: each user is
+// told once, the hands go to the work file alone, and the ended match is
+// archived whole under a new code of each computer's. When the Cliente is
+// lost and the match goes on here, it takes its new code there and then.
+TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchivedUnderANewCode) {
+  const QString aviso = QStringLiteral(
+      "Grabación de la partida en red|El fichero de la partida %1.ddt guarda otra partida de este ordenador y se "
+      "deja como está.\r\n\r\nEsta partida en red se guarda en su fichero de trabajo, desde el que se puede reanudar, "
+      "y se archivará con otro código.");
+  for (const bool pierde : {false, true}) {
+    SCOPED_TRACE(pierde ? "the Cliente lost" : "played by both");
+    ControlDelJuego(2) = 3;
+    JugarEnRed = vb::True;
+    plan = {{QStringLiteral("Norte"), {}}};
+    Lanza(0, "Pepe");
+    bool parado = false;
+    // Both stop while this computer's user is to play the third tile or later of the first hand.
+    alEsperar = [&] {
+      if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+      parado = true;
+      EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      for (auto& c : clientes) c->Mata();
+      AbandonaPartida();
+    };
+    ConectaYJuega();
+    ASSERT_TRUE(parado);
+    clientes.clear();
+    CierraConexiones();
+    alEsperar = nullptr;
+    const QString codigo = CodigoPartida;
+    const QString nombre = QStringLiteral("/") + codigo + QStringLiteral(".ddt");
+    const std::array<QString, 2> carpetas{dir.path(), datos[0].path()};
+    for (const QString& c : carpetas) ASSERT_FALSE(QFile::exists(c + nombre));
+    // The local match: another title, its first hand under way.
+    const QString titulo = TituloPartida;
+    TituloPartida = QStringLiteral("Partida local");
+    GrabaPartida(codigo);
+    TituloPartida = titulo;
+    const QByteArray local = Contenido(dir.path() + nombre);
+    ASSERT_FALSE(local.isEmpty());
+    ASSERT_TRUE(QFile::copy(dir.path() + nombre, datos[0].path() + nombre));
+
+    lineas.clear();
+    cajas.clear();
+    JugarEnRed = vb::True;
+    plan = {{QStringLiteral("Norte"), {}}};
+    Cliente& pepe = Lanza(0, "Pepe");
+    if (pierde) {
+      // "Continuar partida anterior": Aceptar; "Jugador desconectado": Cancelar.
+      respuestas = {true, false};
+      alEsperar = [&] {
+        if (JugarEnRed && JugadorEnTurno == 4 && EsperaJugadorLocal) pepe.Mata();
+      };
+    }
+    ConectaYJuega();
+    alEsperar = nullptr;
+    EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(cajas.filter(QStringLiteral("Grabación de la partida en red|")), QStringList{aviso.arg(codigo)});
+    const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
+    ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+    const QString archivada = fin[0].section(QLatin1Char('|'), 1, 1);
+    EXPECT_EQ(cajas.filter(QStringLiteral("Guardar los datos de la partida|")).value(0).count(FormateaFecha(archivada)), 1);
+    std::vector<std::pair<QString, QString>> copias{{carpetas[0], archivada}};
+    if (pierde) {
+      EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1);
+      EXPECT_FALSE(JugarEnRed);
+    } else {
+      const QString finPepe = pepe.Espera(QStringLiteral("FIN|"));
+      EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Grabación de la partida en red|")),
+                QStringList{QStringLiteral("CAJA|") + Escapa(aviso.arg(codigo))});
+      EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Error")), QStringList());
+      copias.emplace_back(carpetas[1], finPepe.section(QLatin1Char('|'), 1, 1));
+    }
+    for (const auto& [carpeta, nueva] : copias) {
+      SCOPED_TRACE(carpeta.toStdString());
+      EXPECT_EQ(Contenido(carpeta + nombre), local);
+      // The ended match, whole, under its new code: the header and every hand played.
+      ASSERT_TRUE(EsCodigoFecha(nueva)) << nueva.toStdString();
+      EXPECT_NE(nueva, codigo);
+      const QByteArray archivo = Contenido(carpeta + QLatin1Char('/') + nueva + QStringLiteral(".ddt"));
+      ASSERT_GE(archivo.size(), 2 * 3730);
+      EXPECT_EQ(archivo.left(12), nueva.toLatin1());
+      const int manos = archivo.mid(192, 3).toInt();
+      EXPECT_GE(manos, 1);
+      EXPECT_EQ(archivo.size(), (manos + 1) * 3730);
+      EXPECT_FALSE(archivo.mid(197, 12).trimmed().isEmpty()) << "the end's date";
+    }
+    clientes.clear();
+    CierraConexiones();
+    if (HasFailure()) return;
+  }
+}
+
 TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
   ControlDelJuego(1) = ControlDelJuego(3) = 3;
   plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};

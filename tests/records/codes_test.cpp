@@ -1,6 +1,7 @@
 #include "records_setup.h"
 
 #include "match_files.h"
+#include "red_state.h"
 
 #include <QFile>
 
@@ -94,6 +95,31 @@ TEST_F(FreeCodeTest, TheCodeOfAMatchNotYetWrittenIsTaken) {
   GrabaPartida(CodigoPartida);
   QFile::remove(FilePath("200808141530"));
   EXPECT_EQ(HallaCodigoPartida(At(2008, 8, 14, 15, 30, 45)), "200808141530");
+}
+
+// A network match has no file of its own before a hand of it ends: the work
+// file's header holds its code, and so does the match a lost connection left
+// in memory; a local match begun in the same minute takes the next one.
+TEST_F(FreeCodeTest, TheCodesOfTheWorkFileAndOfALostNetworkMatchAreTaken) {
+  SetUpMatch(kMatchCases[0]);
+  CarpetaDatos = dir.path() + "/";
+  const QDateTime t = At(2008, 8, 14, 15, 30, 45);
+  ASSERT_EQ(CodigoPartida, "200808141530");
+  GrabaPartida(CodigoPartidaRed);
+  EXPECT_EQ(HallaCodigoPartida(t), "200808141531");
+  CodigoPartida = "200808141531";
+  PartidaRedPerdida = vb::True;
+  EXPECT_EQ(HallaCodigoPartida(t), "200808141532");
+  PartidaRedPerdida = vb::False;
+  EXPECT_EQ(HallaCodigoPartida(t), "200808141531");
+  // A work file whose save met a full disk holds its code from memory.
+  ASSERT_TRUE(QFile::remove(FilePath(CodigoPartidaRed)));
+  EXPECT_EQ(HallaCodigoPartida(t), "200808141530");
+  CodigoPartida = "200808141530";
+  HooksRegistros.FalloEscritura = [](const QString&) { return ENOSPC; };
+  GrabaPartida(CodigoPartidaRed);
+  HooksRegistros.FalloEscritura = nullptr;
+  EXPECT_EQ(HallaCodigoPartida(t), "200808141531");
 }
 
 }  // namespace
