@@ -59,8 +59,9 @@ QString CabeceraGuardada(const QString& Codigo);
 
 // Whether the file of Codigo holds a match other than the network match in
 // memory (the one of code Codigo in the work file's header), whose code came
-// from the Administrador or the work file and not from the files here. The player is told, once for that code, that the file
-// is left as it is and the match is kept in the work file.
+// from the Administrador or the work file and not from the files here. The
+// player is told, once for that code, that the file is left as it is and the
+// match is kept in the work file.
 bool FicheroDeOtraPartida(const QString& Codigo);
 
 // The network match in memory, whose code another match's file holds, takes
