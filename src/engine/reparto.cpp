@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 #include "devolucion.h"
@@ -54,6 +55,10 @@ void PreparaMano() {
     NumeroMano = vb::fit16(NumeroMano + 1);
     NumeroJugada = 0;
     NumeroJugadores = 0;
+  });
+  // A hand just dealt has no result yet, whatever the slot held before.
+  vb::step([] {
+    for (int h = std::max<int>(NumeroMano, 1); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
   });
   for (int p = 1; p <= 4; ++p) {
     vb::step([p] {

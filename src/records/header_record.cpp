@@ -106,6 +106,8 @@ std::optional<QString> Decodifica() {
     l.Exige(c + 3, 3, r.Puntos, 0, 999);
   }
   if (l.Danado()) return l.Detalle();
+  // No hand after the last has a result: none read from another match stays behind.
+  for (int h = NumeroMano + 1; h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
 
   for (int p = 1; p <= 4; ++p) NombresJugadores(p) = Recapitaliza(NombresJugadores(p));
   for (const Ajuste* a : AjustesDeLaCabecera()) a->Repara();
