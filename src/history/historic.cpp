@@ -563,9 +563,8 @@ void historic::CierraConReanudacion() {
   if (corta) {
     nuevo = platform::ask(Hooks.HallaCodigoPartida, QString());
     if (nuevo.isEmpty()) nuevo = HallaCodigoPartida();
-    QByteArray contenido;
-    int error = registros::LeeFichero(registros::RutaDatos(elegido + QStringLiteral(".ddt")), contenido);
-    if (error == 0) error = registros::GrabaFicheroDatos(nuevo + QStringLiteral(".ddt"), contenido);
+    int error = 0;
+    vb::step([&] { error = CortaCopia(elegido, nuevo, ManoElegida); });
     if (error != 0) {
       // Nothing was copied and nothing changes: the window stays on its list.
       const QString sl = SaltoLinea;
@@ -598,15 +597,6 @@ void historic::CierraConReanudacion() {
     if (ModificandoAlEntrar && elegido == CodigoActual &&
         !registros::ExisteEnDatos(elegido + QStringLiteral(".ddt")))
       origen = originalAlEntrar;
-    vb::step([&] { AbrePartida(nuevo, vb::True); });
-    CodigoPartida = nuevo;
-    PartidaEnCurso = vb::True;
-    for (int h = ManoElegida; h <= NumeroMano; ++h) vb::step([&] { ResumenesManos(h) = ResumenMano{}; });
-    NumeroMano = ManoElegida;
-    ParejaGanadoraPartida = 0;
-    FechaFinPartida = QString(12, QLatin1Char(' '));
-    vb::step([&] { GrabaPartida(nuevo, vb::True); });
-    vb::step([&] { MarcaCopiaSinModificar(nuevo); });
     vb::step([&] { AbrePartida(nuevo); });
     ModificandoPartida = vb::True;
     PartidaModificada = vb::False;

@@ -19,10 +19,12 @@
 #include "settings_file.h"
 #include "settings_table.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -33,24 +35,76 @@ static_assert(kManosPorPartida == kManosEnCabecera);
 
 namespace {
 
-// Names the copy of an archived match cut by the history while nothing has
-// been written into it: a copy no save reached goes at the next start,
-// however the program ended.
+// Notes each copy of an archived match that the history cut and nothing has
+// been played in, by its code and the fingerprint of its file as it stands:
+// such a copy goes at the next start, however the program ended. A copy is
+// known by what its file holds, never by a name alone.
 const QString kFicheroCopia = QStringLiteral(".VrTes35.copia");
 
-QString CopiaSinModificar() {
+QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".ddt"); }
+
+struct MarcaCopia {
+  QString codigo;
+  QByteArray huella;
+};
+
+QByteArray Huella(const QByteArray& Datos) { return QCryptographicHash::hash(Datos, QCryptographicHash::Sha256).toHex(); }
+
+QList<MarcaCopia> MarcasCopia() {
   QByteArray datos;
   if (!ExisteEnDatos(kFicheroCopia) || LeeFichero(RutaDatos(kFicheroCopia), datos) != 0) return {};
-  return QString::fromLatin1(datos).trimmed();
+  QList<MarcaCopia> marcas;
+  for (const QByteArray& linea : datos.split('\n')) {
+    const QList<QByteArray> campos = linea.trimmed().split(' ');
+    // A line of any other shape (a damaged or older note named a code alone) vouches for nothing.
+    if (campos.size() != 2 || campos[1].size() != 64) continue;
+    const QString codigo = QString::fromLatin1(campos[0]);
+    if (EsCodigoFecha(codigo)) marcas.append({codigo, campos[1]});
+  }
+  return marcas;
 }
 
-// A save or a deletion of the copy settles it.
-void CopiaAsentada(const QString& Codigo) {
-  if (EsCodigoFecha(Codigo) && CopiaSinModificar() == Codigo) BorraFicheroDatos(kFicheroCopia);
+int EscribeMarcas(const QList<MarcaCopia>& Marcas) {
+  if (Marcas.isEmpty()) return ExisteEnDatos(kFicheroCopia) ? BorraFicheroDatos(kFicheroCopia) : 0;
+  QByteArray datos;
+  for (const MarcaCopia& m : Marcas) datos += m.codigo.toLatin1() + ' ' + m.huella + '\n';
+  return GrabaFicheroDatos(kFicheroCopia, datos);
+}
+
+QList<MarcaCopia> SinCodigo(QList<MarcaCopia> Marcas, const QString& Codigo) {
+  Marcas.removeIf([&](const MarcaCopia& m) { return m.codigo == Codigo; });
+  return Marcas;
+}
+
+// Writes Datos as the file of match Codigo. A copy not modified stays noted with
+// what it holds now (both fingerprints are noted while the write is under
+// way, so a kill at any point leaves it known); the first write of a play
+// made in it settles it.
+int GrabaFicheroPartida(const QString& Codigo, const QByteArray& Datos, Reemplazo Modo) {
+  const QList<MarcaCopia> marcas = MarcasCopia();
+  QList<MarcaCopia> tras = SinCodigo(marcas, Codigo);
+  if (tras.size() == marcas.size()) return GrabaFicheroDatos(NombreFichero(Codigo), Datos, Modo);
+  const bool conJugada = ModificandoPartida && PartidaModificada && Codigo == CodigoPartida;
+  if (!conJugada) {
+    const MarcaCopia nueva{Codigo, Huella(Datos)};
+    EscribeMarcas(QList<MarcaCopia>(marcas) << nueva);
+    tras.append(nueva);
+  }
+  const int error = GrabaFicheroDatos(NombreFichero(Codigo), Datos, Modo);
+  EscribeMarcas(error == 0 ? tras : marcas);
+  return error;
+}
+
+// A match file's bytes with Cabecera as its first record.
+QByteArray ConCabecera(QByteArray Datos, const QString& Cabecera) {
+  QByteArray bytes = platform::toCp1252(Cabecera.left(kLongitudRegistro));
+  bytes.append(QByteArray(kLongitudRegistro - bytes.size(), ' '));
+  if (Datos.size() < kLongitudRegistro) Datos.append(QByteArray(kLongitudRegistro - Datos.size(), ' '));
+  Datos.replace(0, kLongitudRegistro, bytes);
+  return Datos;
 }
 
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
-QString NombreFichero(const QString& Codigo) { return Codigo + QStringLiteral(".ddt"); }
 
 // A file that is there but cannot be read is named with the cause, and left
 // as it is; when start-up has stopped keeping the settings for it, the player
@@ -200,7 +254,6 @@ int GrabaRegistrosEnMemoria(const QString& Codigo, const QList<QPair<int, QStrin
   QMap<int, QString> todos = RegistrosSinGrabar.value(Codigo);
   for (const auto& [numero, texto] : Registros) todos.insert(numero, texto);
   const int error = EscribeRegistrosPartida(Codigo, EnOrden(todos));
-  if (error == 0) CopiaAsentada(Codigo);
   // Nothing will be written in this session where the start found it could not write.
   if (error == 0 || error == kErrorNombreFichero || DatosSinEscritura) {
     RegistrosSinGrabar.remove(Codigo);
@@ -304,7 +357,7 @@ int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QStrin
   }
   // A partial last record left by some other writer is completed with blanks.
   if (const qsizetype resto = datos.size() % kLongitudRegistro) datos.append(QByteArray(kLongitudRegistro - resto, ' '));
-  return GrabaFicheroDatos(NombreFichero(Codigo), datos);
+  return GrabaFicheroPartida(Codigo, datos, Reemplazo::Reemplaza);
 }
 
 bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
@@ -425,7 +478,11 @@ int BorraPartida(const QString& Codigo) {
   if (!EsCodigoPartidaValido(Codigo)) return 0;
   RegistrosSinGrabar.remove(Codigo);
   const int error = BorraFicheroDatos(NombreFichero(Codigo));
-  if (error == 0) CopiaAsentada(Codigo);
+  if (error == 0) {
+    const QList<MarcaCopia> marcas = MarcasCopia();
+    const QList<MarcaCopia> quedan = SinCodigo(marcas, Codigo);
+    if (quedan.size() != marcas.size()) EscribeMarcas(quedan);
+  }
   if (error != 0) {
     AvisaFalloGrabacion(error, QStringLiteral("Error FC en el borrado de la partida"),
                         QStringLiteral("FC ERROR %1: No se ha podido borrar el fichero de la partida %2.ddt")
@@ -492,23 +549,56 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo) {
   QByteArray datos;
   if (error == 0) error = LeeFichero(RutaDatos(NombreFichero(viejo)), datos);
   if (error == 0) {
-    QByteArray bytes = platform::toCp1252(cabeceraNueva.left(kLongitudRegistro));
-    bytes.append(QByteArray(kLongitudRegistro - bytes.size(), ' '));
-    if (datos.size() < kLongitudRegistro) datos.append(QByteArray(kLongitudRegistro - datos.size(), ' '));
-    datos.replace(0, kLongitudRegistro, bytes);
     // The way of every save, never over a file already there.
-    error = GrabaFicheroDatos(NombreFichero(nuevo), datos, Reemplazo::SinReemplazar);
+    error = GrabaFicheroDatos(NombreFichero(nuevo), ConCabecera(datos, cabeceraNueva), Reemplazo::SinReemplazar);
   }
   if (error != 0) AvisaErrorGrabacion(error, nuevo, enJuego);
   return error;
 }
 
-void MarcaCopiaSinModificar(const QString& Codigo) {
-  if (EsCodigoFecha(Codigo)) GrabaFicheroDatos(kFicheroCopia, Codigo.toLatin1());
+int CortaCopia(const QString& Origen, const QString& Codigo, vb::Integer Mano) {
+  if (!EsCodigoPartidaValido(Origen) || !EsCodigoFecha(Codigo) || Codigo == Origen) return kErrorNombreFichero;
+  QByteArray datos;
+  if (const int e = LeeFichero(RutaDatos(NombreFichero(Origen)), datos)) return e;
+  // The header of the match in memory as the copy's: in progress at hand
+  // Mano, with no result from that hand on. The state is left as it was.
+  Respaldo respaldo;
+  GuardaCabecera(respaldo);
+  respaldo.Guarda(RegistroGeneral);
+  CodigoPartida = Codigo;
+  PartidaEnCurso = vb::True;
+  NumeroMano = Mano;
+  for (int h = std::max<int>(Mano, 1); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
+  ParejaGanadoraPartida = 0;
+  FechaFinPartida = Blancos(12);
+  bool codificada = false;
+  try {
+    codificada = CodificaDatosGenerales();
+  } catch (const vb::Error&) {
+  }
+  const QString cabecera = RegistroGeneral;
+  respaldo.Restaura();
+  if (!codificada) return kErrorDesbordamiento;
+  datos = ConCabecera(datos, cabecera);
+  // Noted before it is written, or not cut: a kill right after the write leaves it known.
+  const MarcaCopia marca{Codigo, Huella(datos)};
+  const QList<MarcaCopia> marcas = SinCodigo(MarcasCopia(), Codigo);
+  if (const int e = EscribeMarcas(QList<MarcaCopia>(marcas) << marca)) return e;
+  const int error = GrabaFicheroDatos(NombreFichero(Codigo), datos, Reemplazo::SinReemplazar);
+  if (error != 0) EscribeMarcas(marcas);
+  return error;
 }
 
 void BorraCopiaSinModificar() {
-  const QString codigo = CopiaSinModificar();
-  if (EsCodigoFecha(codigo) && BorraFicheroDatos(NombreFichero(codigo)) != 0) return;
-  if (ExisteEnDatos(kFicheroCopia)) BorraFicheroDatos(kFicheroCopia);
+  const QString nombrada = PartidaNombradaEnAjustes();
+  QList<MarcaCopia> quedan;
+  for (const MarcaCopia& m : MarcasCopia()) {
+    // Only a copy as nothing played in it left it; never the match the start takes up.
+    QByteArray datos;
+    if (m.codigo == nombrada || !ExisteEnDatos(NombreFichero(m.codigo)) ||
+        LeeFichero(RutaDatos(NombreFichero(m.codigo)), datos) != 0 || Huella(datos) != m.huella)
+      continue;
+    if (BorraFicheroDatos(NombreFichero(m.codigo)) != 0) quedan.append(m);
+  }
+  EscribeMarcas(quedan);
 }

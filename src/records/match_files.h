@@ -76,9 +76,15 @@ void TomaCodigoPropio();
 // number.
 int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QString>>& Registros);
 
-// The copy of an archived match that the history has just cut, Codigo, is
-// noted as not modified until a save or a deletion of it goes through.
-void MarcaCopiaSinModificar(const QString& Codigo);
-// At the start: a copy still noted so (the program was killed while it was
-// shown) is deleted, as the exit deletes a copy not modified.
+// Cuts the copy Codigo of archived match Origen at hand Mano: Origen's file
+// with the header of the match in memory (read from Origen) under Codigo, in
+// progress at hand Mano with no result from it on. Written whole or not at
+// all, never over a file already there, and noted as a copy nothing has been
+// played in until a write of a play in it goes through; any other write
+// keeps it noted as what it then holds. The state is left as it was.
+// Returns 0 or the failure number.
+int CortaCopia(const QString& Origen, const QString& Codigo, vb::Integer Mano);
+// At the start: each copy still noted so and holding exactly what it was
+// noted with is deleted, as the exit deletes a copy not modified; never the
+// match the settings name. Then the note goes.
 void BorraCopiaSinModificar();

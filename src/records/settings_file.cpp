@@ -375,6 +375,14 @@ QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso, bool* Legible)
   return codigo;
 }
 
+QString PartidaNombradaEnAjustes() {
+  QByteArray contenido;
+  if (!ExisteEnDatos(kNombreFicheroIni) || LeeFichero(RutaDatos(kNombreFicheroIni), contenido) != 0) return {};
+  const std::optional<QString> campo = PrimerCampo(platform::fromCp1252(contenido));
+  const QString codigo = campo ? campo->left(12) : QString();
+  return EsCodigoFecha(codigo) ? codigo : QString();
+}
+
 int NombraPartidaEnAjustes(const QString& Codigo) {
   QByteArray contenido;
   if (const int lectura = LeeFichero(RutaDatos(kNombreFicheroIni), contenido)) return lectura;
@@ -406,8 +414,9 @@ void GuardaDatosAlSalir() {
 }
 
 void GuardaPartidaEnCurso(bool ConMano) {
-  // A modified archived match is kept only when the player says so, at its end or at the exit.
-  if (DatosSinEscritura || ModificandoPartida) return;
+  // A copy of an archived match is kept only once a play is made in it: one
+  // untouched goes at the exit, or at the next start, with nothing to keep.
+  if (DatosSinEscritura || (ModificandoPartida && !PartidaModificada)) return;
   QString nombrada = PartidaEnCurso ? CodigoPartida : CodigoSinPartida;
   // The match file first: the settings never name a match before its file is there.
   if (PartidaEnCurso && (ConMano || nombrada != CodigoEnAjustes)) GrabaPartida(CodigoPartida);

@@ -31,6 +31,10 @@ QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr, bool
 // failure number (a file that cannot be read or holds no line is left as it is).
 int NombraPartidaEnAjustes(const QString& Codigo);
 
+// The code of the match the settings file of the data folder names in
+// progress; empty when it names none or cannot be read.
+QString PartidaNombradaEnAjustes();
+
 // Settles a modified archived match, writes the settings file (the code
 // "000000000000" when no match is in progress) and saves the current match.
 // A failed write is reported in the message box; the old file then stays.
@@ -45,7 +49,8 @@ void GuardaDatosAlSalir();
 // with its file saved first, and ConMano saves its current hand as it stands
 // (at each turn, after each draw, a hand just counted at its end); a match
 // whose file no save has made yet is not named, nor any other. Nothing
-// while an archived match is being modified or where nothing can be written;
+// for a copy of an archived match no play has been made in, or where
+// nothing can be written;
 // when no match is in progress, the settings stop naming the last one.
 void GuardaPartidaEnCurso(bool ConMano);
 

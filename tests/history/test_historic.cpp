@@ -45,8 +45,10 @@
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "plazo_partida.h"
+#include "reparto.h"
 #include "records_hooks.h"
 #include "records_state.h"
+#include "settings_file.h"
 #include "settings.h"
 #include "textos.h"
 #include "tiles.h"
@@ -657,6 +659,33 @@ TEST_F(Historico, APlainCloseOnAFullDiskBringsBackTheHandNotYetWritten) {
   EXPECT_EQ(cajas.size(), 1u);
 }
 
+// The history reads other matches' results into the state; closed, it
+// leaves none of them after the last hand of the match in play, and the
+// next hand dealt is saved with no result.
+TEST_F(Historico, AfterTheHistoryTheNextHandDealtIsSavedWithNoResult) {
+  historic& w = Abre();
+  Pulsa(w.Pic_BotHisTt);  // the totals read every finished match, hands and all
+  Pulsa(w.Pic_BotSalir);
+  Pulsa(w.Pic_BotSalir);
+  ASSERT_FALSE(w.isVisible());
+  ASSERT_EQ(NumeroMano, 3);
+  for (int h = 4; h <= kMaximoManos; ++h) ASSERT_EQ(ResumenesManos(h), ResumenMano{}) << h;
+
+  // Hand 3 ends and hand 4 is dealt, with a slot left as another match could have left it.
+  ResumenesManos(3) = ResumenMano{1, 2, 2, 37};
+  ResumenesManos(4) = ResumenMano{2, 1, 1, 19};
+  ManoEnCurso = vb::False;
+  ManoFinalizada = vb::True;
+  ReparteFichas();
+  ASSERT_EQ(NumeroMano, 4);
+  EXPECT_EQ(ResumenesManos(4), ResumenMano{});
+  GuardaPartidaEnCurso(true);
+  const QByteArray cabecera = Bytes(CarpetaDatos + kParejasSinAcabar + ".ddt").left(3730);
+  EXPECT_EQ(cabecera.mid(192, 3), "004");
+  EXPECT_EQ(cabecera.mid(598 + 6 * 2, 6), "122037");
+  EXPECT_EQ(cabecera.mid(598 + 6 * 3, 6), "000000");
+}
+
 TEST_F(Historico, LoadingAHandOfAFinishedMatchCutsACopyUnderANewCodeAndLeavesTheArchiveAlone) {
   const QByteArray archivado = Bytes(CarpetaDatos + kFinal + ".DDT");
   AbrePartida(kFinal, vb::True);
@@ -939,6 +968,200 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
 }
 
 INSTANTIATE_TEST_SUITE_P(Salidas, HistoricoGrabadora, ::testing::Values("boton", "cierre", "sesion", "muerte"));
+
+// The copy of hand 2 of an archived match, taken over three plays back and
+// played to a new end, is reopened there by the recorder and the session
+// ends (a logout): the copy is kept as it was played, to its last play and
+// with its result, and the next start takes it up.
+TEST_F(Historico, ACopyPlayedInIsKeptAsPlayedByALogoutUnderTheRecorder) {
+  AbrePartida(kFinal, vb::True);
+  AbrePartida(kParejasSinAcabar);
+  CalculaDisposicionManos();
+  QObject dueno;
+  QTimer usuario;
+  bool cargada = false;
+  QObject::connect(&usuario, &QTimer::timeout, &dueno, [&] {
+    historic* h = HistoricoEnPantalla();
+    if (!h || CajaEnPantalla() || cargada) return;
+    cargada = true;
+    for (int i = 0; i < h->Lis_Partidas.listCount(); ++i)
+      if (h->Lis_Partidas.list(i).left(12) == kFinal) Pulsa(h->Pic_Dat, 530, FilaLinea(i - h->PrimeraPartida) + 10);
+    Pulsa(h->Pic_Dat, 570, Bloque(2) + 20);
+  });
+  usuario.start(10);
+
+  int paso = 0, terminado = 0;
+  QString copia;
+  ResumenMano jugada;
+  int ultima = 0;
+  std::vector<std::array<int, 4>> jugadas;
+  HooksBotonera.TerminaPrograma = [&] { ++terminado; };
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (paso == 0 && GrabadoraEncendida && ManoEnCurso) {
+      paso = 1;
+      copia = CodigoPartida;
+      for (int i = 0; i < 3; ++i) PulsaBotonGrabadora(BotonGrabadora::Retroceder);
+      // The computer plays every seat from here, stopping at each turn.
+      for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;
+      PausaEntreJugadas = vb::True;
+      PulsaBotonGrabadora(BotonGrabadora::Restaurar);
+      ASSERT_FALSE(GrabadoraEncendida);
+      EsperaJugadorLocal = vb::False;
+      return;
+    }
+    if (paso == 1 && ManoFinalizada && !GrabadoraEncendida) {
+      paso = 2;
+      jugada = ResumenesManos(NumeroMano);
+      ultima = NumeroJugada;
+      for (int j = 1; j <= ultima; ++j)
+        jugadas.push_back({Jugadas(j).Jugador, Jugadas(j).ValorA, Jugadas(j).ValorB, Jugadas(j).Lado});
+      PulsaBotonGrabadora(BotonGrabadora::Encender);
+      return;
+    }
+    if (paso == 2 && GrabadoraEncendida) {
+      paso = 3;
+      PulsaBotonGrabadora(BotonGrabadora::Retroceder);
+      SalidaSinPreguntas();
+      return;
+    }
+    if (paso == 1) {
+      EsperaJugadorLocal = vb::False;  // "Continuar" at each computer's turn
+      return;
+    }
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(paso); });
+  Pulsa(Mesa().Pic_Boton(7));
+  EXPECT_TRUE(plazo.Espera([] { return true; }));
+  usuario.stop();
+  ASSERT_EQ(paso, 3);
+  EXPECT_EQ(terminado, 1);
+  ASSERT_NE(jugada.Salida, 0);
+
+  ReiniciaEstado();
+  CarpetaDatos = dir.path() + "/";
+  BorraCopiaSinModificar();
+  CargaDatosIniciales();
+  EXPECT_EQ(CodigoPartida, copia) << "the settings name the copy";
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_EQ(NumeroMano, 2);
+  EXPECT_EQ(ResumenesManos(2), jugada);
+  EXPECT_TRUE(ManoFinalizada);
+  EXPECT_EQ(NumeroJugada, ultima);
+  std::vector<std::array<int, 4>> leidas;
+  for (int j = 1; j <= ultima; ++j)
+    leidas.push_back({Jugadas(j).Jugador, Jugadas(j).ValorA, Jugadas(j).ValorB, Jugadas(j).Lado});
+  EXPECT_EQ(leidas, jugadas);
+}
+
+// The next start deletes a copy the history cut only as it was cut or as a
+// write with no play left it (the history opened again, a title edited):
+// never a copy played in, the match the settings name, an archived match,
+// nor anything a note made by hand, older or damaged names.
+struct CasoNota {
+  const char* nombre;
+  std::function<void(const QString& copia)> tras;  // what happens after the cut
+  bool seBorra;
+};
+class HistoricoNota : public Historico, public ::testing::WithParamInterface<CasoNota> {};
+void PrintTo(const CasoNota& c, std::ostream* os) { *os << c.nombre; }
+
+TEST_P(HistoricoNota, TheStartDeletesOnlyACopyAsNothingPlayedLeftIt) {
+  const CasoNota& c = GetParam();
+  historic& w = Abre();
+  CargaManoDeLinea(5, 3);
+  ASSERT_FALSE(w.isVisible());
+  ventana.reset();
+  const QString copia = CodigoPartida;
+  ASSERT_TRUE(ModificandoPartida);
+  ASSERT_TRUE(QFile::exists(CarpetaDatos + ".VrTes35.copia"));
+  c.tras(copia);
+  auto quedan = Carpeta();
+  // What a kill leaves; the start follows.
+  BorraCopiaSinModificar();
+  if (c.seBorra) quedan.erase(copia + ".ddt");
+  quedan.erase(".VrTes35.copia");
+  EXPECT_EQ(Carpeta(), quedan);
+}
+
+const auto kNota = [](const QByteArray& texto) {
+  QFile f(CarpetaDatos + ".VrTes35.copia");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(texto);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Notas, HistoricoNota,
+    ::testing::Values(
+        CasoNota{"tal_cual", [](const QString&) {}, true},
+        CasoNota{"historico_reabierto",
+                 [](const QString&) {
+                   // The history saves the match in play as it opens, and reads it back as it closes.
+                   historic h;
+                   h.show();
+                   platform::doEvents();
+                   Pulsa(h.Pic_BotSalir);
+                 },
+                 true},
+        CasoNota{"titulo_y_personalizar",
+                 [](const QString& copia) {
+                   TituloPartida = vb::fixedText(QStringLiteral("Otra"), 30);
+                   GrabaPartida(copia, vb::True);
+                   GrabaPartida(copia);
+                 },
+                 true},
+        CasoNota{"jugada",
+                 [](const QString& copia) {
+                   PartidaModificada = vb::True;
+                   GuardaPartidaEnCurso(true);
+                   ASSERT_EQ(Bytes(CarpetaDatos + kNombreFicheroIni).mid(1, 12), copia.toLatin1());
+                 },
+                 false},
+        CasoNota{"cambiada_a_mano",
+                 [](const QString& copia) {
+                   QFile f(CarpetaDatos + copia + ".ddt");
+                   ASSERT_TRUE(f.open(QIODevice::Append));
+                   f.write(QByteArray(3730, ' '));
+                 },
+                 false},
+        CasoNota{"nombrada_en_ajustes",
+                 [](const QString& copia) {
+                   QFile f(CarpetaDatos + kNombreFicheroIni);
+                   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                   f.write('"' + copia.toLatin1() + "\"\r\n");
+                   f.close();
+                   ASSERT_EQ(Bytes(CarpetaDatos + kNombreFicheroIni).mid(1, 12), copia.toLatin1());
+                 },
+                 false},
+        CasoNota{"nota_antigua_de_la_partida_en_curso",
+                 [](const QString&) { kNota(kParejasSinAcabar.toLatin1()); },
+                 false},
+        CasoNota{"nota_de_una_archivada",
+                 [](const QString&) { kNota(kFinal.toLatin1() + ' ' + QByteArray(64, 'a') + '\n'); },
+                 false},
+        CasoNota{"nota_danada", [](const QString& copia) { kNota(copia.toLatin1() + " \x01\x02\n"); }, false}));
+
+// The disk fills up at the load icon, with room for one file more: the copy
+// is cut whole, with its own header and noted, or not at all.
+TEST_F(Historico, ACopyCutOnAFullDiskLeavesNothing) {
+  historic& w = Abre();
+  const auto antes = Carpeta();
+  int cabe = 1;
+  HooksRegistros.FalloEscritura = [&](const QString&) { return cabe-- > 0 ? 0 : ENOSPC; };
+  CargaManoDeLinea(5, 3);
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_FALSE(cajas.empty());
+  EXPECT_TRUE(cajas.back().startsWith("Histórico de partidas|No se ha podido hacer una copia de la partida"))
+      << cajas.back().toStdString();
+  EXPECT_EQ(Carpeta(), antes);
+  HooksRegistros.FalloEscritura = {};
+  Pulsa(w.Pic_BotSalir);
+  EXPECT_EQ(CodigoPartida, kParejasSinAcabar);
+  EXPECT_FALSE(ModificandoPartida);
+}
 
 // With no match in play the history opened and closed leaves no file behind,
 // and the table is back with no match: the statistics say so.
