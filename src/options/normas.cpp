@@ -151,8 +151,11 @@ void normas::Form_Load() {
   AjustaReglasAlModo();
   for (size_t i = 0; i < kOrdenReglas.size(); ++i) ReglasIniciales[i] = Ajuste(kOrdenReglas[i]);
   opcionesAlAbrir_ = OpcionesEscritas();
-  DibujaNormas();
+  // The tie and lead lists read differently in each mode, and the mode may
+  // have changed since they were last loaded (a seat switched off): load them
+  // before they are drawn.
   CargaTextosOpciones();
+  DibujaNormas();
   if (EsCliente())
     for (const vb::Integer id : kSpins) Tex_Spin(id).setEnabled(false);
   Mesa().setPointer(0);

@@ -2,7 +2,8 @@
 // shows in each network state and for each seat, the Cliente's refusals, the
 // two re-entrant offers, the names as typed, the address check, the local
 // address label, the exit's offers with what they restore and the flags they
-// leave, what the exit writes, and button 2 of the bar opening it.
+// leave, the rules dialog's lists after a seat is switched off, what the exit
+// writes, and button 2 of the bar opening it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -40,6 +42,7 @@
 #include "layout_state.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
+#include "normas.h"
 #include "opciones.h"
 #include "personal.h"
 #include "records_state.h"
@@ -596,6 +599,58 @@ TEST_F(Personal, UnPuestoApagadoLlevaLasReglasDeEmpateYSalidaAlModoIndividual) {
     EXPECT_EQ(ModoDeJuego, c.modoLuego);
     EXPECT_EQ(GanadorSiHayEmpate, c.empateLuego);
     EXPECT_EQ(TurnoDeSalida, c.turnoLuego);
+  }
+}
+
+// With no match in play, the seat switched off makes the match individual at
+// once, and Normas opened next shows the individual lists: "El jugador que
+// salió" / "que cerró" where the pairs had "La pareja que ...", drawn as a
+// dialog opened on an individual match draws them.
+TEST_F(Personal, TrasApagarUnPuestoNormasMuestraLosTextosIndividuales) {
+  const vb::Integer selectores[] = {15, 17, 19};
+  auto visores = [&](normas& n) {
+    std::vector<QImage> v;
+    for (const vb::Integer id : selectores) v.push_back(n.Pic_Selector(id).surface().image().copy());
+    return v;
+  };
+  auto abreNormas = [] {
+    auto n = std::make_unique<normas>();
+    n->show();
+    EXPECT_TRUE(prueba::Hasta([&] { return n->isActiveWindow(); }));
+    return n;
+  };
+  for (const vb::Integer empate : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << "empate " << empate);
+    GanadorSiHayEmpate = empate;
+    TurnoDeSalida = 3;
+    // How an individual match of three seats shows these rules.
+    ModoDeJuego = 2;
+    NumeroJugadores = 3;
+    EstadoDelJugador(3) = 2;
+    CargaTextosOpciones();
+    std::unique_ptr<normas> n = abreNormas();
+    const std::vector<QImage> individual = visores(*n);
+    n->unload();
+    n.reset();
+
+    // The pairs match the program started with.
+    ModoDeJuego = 1;
+    NumeroJugadores = 4;
+    EstadoDelJugador(3) = 1;
+    CargaTextosOpciones();
+    contesta.cajas.clear();
+    Abre();
+    Pulsa(13);
+    Sal();
+    ASSERT_FALSE(dialogo->isLoaded());
+    dialogo.reset();
+    EXPECT_TRUE(contesta.cajas.empty());
+    ASSERT_EQ(ModoDeJuego, 2);
+    ASSERT_EQ(GanadorSiHayEmpate, empate);
+
+    n = abreNormas();
+    EXPECT_TRUE(visores(*n) == individual);
+    n->unload();
   }
 }
 
