@@ -26,6 +26,7 @@
 #include "marcos.h"
 #include "match_files.h"
 #include "mesa.h"
+#include "network_records.h"
 #include "opciones.h"
 #include "panel_datos.h"
 #include "partida.h"
@@ -315,9 +316,9 @@ void Reanuda() {
   const QString ip = IPAdministrador;
   vb::step([] { AbrePartida(kCodigoRed); });
   IPAdministrador = ip;
-  // The identities matched: a Cliente keeps the match under the Administrador's
-  // code, and a later header of it must not give the match a fresh one.
-  if (ModoDeJuegoEnRed == 2) CodigoRedRecibido = CodigoRedLocal = CodigoPartida;
+  // The identities matched: a Cliente goes on under the code it keeps the
+  // match under, and a later header of it must not give the match a fresh one.
+  if (ModoDeJuegoEnRed == 2) vb::step(CodigoAlReanudar);
   if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
   ComenzarNuevaPartida = vb::False;
   antesDeLaPartida = false;

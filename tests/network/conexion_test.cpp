@@ -30,6 +30,7 @@
 #include <tuple>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -1010,6 +1011,88 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     CierraConexiones();
     if (HasFailure()) return;
   }
+}
+
+// A Cliente that keeps a local match under the network match's code keeps
+// the network match under a code of its own, but its work file names the
+// match as the Administrador's does: stopped mid-hand, the two take it up
+// together. The local match stays byte for byte; the ended match is archived
+// whole under a code of the Cliente's own.
+TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheOthers) {
+  // The Cliente's local matches: one under each code the set-up may give the network match.
+  std::map<QString, QByteArray> locales;
+  {
+    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
+    CarpetaDatos = datos[0].path() + QLatin1Char('/');
+    TituloPartida = QStringLiteral("Partida local");
+    PartidaEnCurso = vb::True;
+    for (int m = -1; m <= 5; ++m) {
+      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
+      GrabaPartida(CodigoPartida, vb::True);
+      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
+      ASSERT_FALSE(locales[CodigoPartida].isEmpty());
+    }
+    CarpetaDatos = carpeta;
+    TituloPartida = titulo;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+  }
+  const auto identidadEn = [](const QTemporaryDir& d) {
+    const QString carpeta = CarpetaDatos;
+    CarpetaDatos = d.path() + QLatin1Char('/');
+    const QString identidad = LeeIdentidadPartida();
+    CarpetaDatos = carpeta;
+    return identidad;
+  };
+
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Lanza(0, "Pepe");
+  bool parado = false;
+  // Both stop while this computer's user is to play the third tile or later of the first hand.
+  alEsperar = [&] {
+    if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    parado = true;
+    EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(parado);
+  clientes.clear();
+  CierraConexiones();
+  alEsperar = nullptr;
+  const QString codigo = CodigoPartida;
+  ASSERT_EQ(locales.count(codigo), 1u) << codigo.toStdString();
+  EXPECT_EQ(identidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
+
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  ConectaYJuega();
+  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(pepe.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|0|")));
+  const QString finPepe = pepe.Espera(QStringLiteral("FIN|"));
+  ASSERT_FALSE(finPepe.isEmpty());
+  EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Error")), QStringList());
+  ASSERT_EQ(lineas.filter(QStringLiteral("FIN|")).size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(lineas.filter(QStringLiteral("FIN|"))[0].section(QLatin1Char('|'), 1, 1), codigo);
+  for (const auto& [c, bytes] : locales)
+    EXPECT_EQ(Contenido(datos[0].path() + QLatin1Char('/') + c + QStringLiteral(".ddt")), bytes) << c.toStdString();
+  // The same match on both computers: as many hands, each of a whole record.
+  const QString archivada = finPepe.section(QLatin1Char('|'), 1, 1);
+  ASSERT_TRUE(EsCodigoFecha(archivada)) << archivada.toStdString();
+  EXPECT_EQ(locales.count(archivada), 0u);
+  const QByteArray suya = Contenido(datos[0].path() + QLatin1Char('/') + archivada + QStringLiteral(".ddt"));
+  const QByteArray propia = Contenido(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt"));
+  ASSERT_GE(propia.size(), 2 * 3730);
+  EXPECT_EQ(suya.left(12), archivada.toLatin1());
+  EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
+  EXPECT_EQ(suya.size(), propia.size());
 }
 
 TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
