@@ -2117,6 +2117,101 @@ TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatc
   }
 }
 
+// A Cliente lost while the box naming the copies that differ is up: that box
+// closes unanswered and the loss is answered as its own box says. "Cancelar"
+// with another Cliente left goes on with it, and the copies are looked at
+// again without the lost one's: here they agree, and the unfinished match is
+// offered. With none left, network play ends and the situation from before
+// it is offered once. Either way the unfinished match is kept.
+TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxClosed) {
+  alEsperar = [] {
+    if (NumeroJugada >= 5) AbandonaPartida();
+  };
+  EjecutaPartida(IniciaPartida);
+  alEsperar = nullptr;
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  const QByteArray guardada = Contenido(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+  // The real boxes, answered at the screen.
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    cajas << t + QLatin1Char('|') + m;
+    MuestraMensaje(t, m, l, b, a);
+  };
+  const struct {
+    const char* caso;
+    bool otro;  // Carmen, on Este, holds the same copy
+    const char* fin;
+    QStringList titulos;
+  } casos[] = {
+      {"another Cliente left", true, "continuará la conexión con los demás jugadores en red.",
+       {"Juego en red", "Juego en red", "Juego en red", "Jugador desconectado", "Continuar partida anterior"}},
+      {"none left", false, "se cancelará la conexión con los jugadores en red.",
+       {"Juego en red", "Juego en red", "Jugador desconectado", "Restaurar situación anterior"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cajas.clear();
+    JugarEnRed = vb::True;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p == 2 || (c.otro && p == 3) ? 3 : 2;
+    GuardaPartidaPrevia();
+    Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play goes no further here
+    plan = {{QStringLiteral("Norte"), {}}};
+    if (c.otro) plan.push_back({QStringLiteral("Este"), {}});
+    // Blas, on Norte, holds another match.
+    ClienteDesnudo distinto([&](QChar p) { return QStringLiteral("200901011200") + propia.mid(12, 5) + p; });
+    std::optional<ClienteDesnudo> igual;
+    bool cortado = false;
+    QTimer pantalla;
+    QObject::connect(&pantalla, &QTimer::timeout, [&] {
+      // Carmen asks once Blas has his seat and the prompt is done with.
+      if (c.otro && !igual && JugadorConectado(2) && !AtendiendoConexion)
+        igual.emplace([&](QChar p) { return propia.left(17) + p; });
+      mensajes* caja = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) caja = m;
+      if (!caja) return;
+      if (caja->Tex_Mensaje.caption().startsWith(QStringLiteral("No se puede continuar"))) {
+        // Blas goes while it is up; its user has not answered it.
+        if (!cortado) distinto.s.abort();
+        cortado = true;
+        return;
+      }
+      const QString titulo = caja->Tex_Titulo.caption();
+      const bool cancela =
+          titulo == QStringLiteral("Jugador desconectado") || titulo == QStringLiteral("Continuar partida anterior");
+      prueba::Clic(caja->Pic_BotSalir.isVisible() ? caja->Pic_BotSalir
+                   : cancela                      ? caja->Pic_BotCancelar
+                                                  : caja->Pic_BotAceptar);
+    });
+    pantalla.start(20);
+    ConectaConPlazo();
+    pantalla.stop();
+    ASSERT_TRUE(cortado) << cajas.join('\n').toStdString();
+    QStringList titulos;
+    for (const QString& k : cajas) titulos << k.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(titulos, c.titulos) << cajas.join('\n').toStdString();
+    const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+    ASSERT_EQ(perdido.size(), 1);
+    EXPECT_TRUE(perdido[0].endsWith(QString::fromUtf8(c.fin))) << perdido[0].toStdString();
+    if (c.otro) {
+      // A new network match with Carmen, as "Cancelar" to the offer says; Blas's seat is the computer's.
+      EXPECT_EQ(ControlDelJuego(2), 2);
+      EXPECT_EQ(JugarEnRed, vb::True);
+      EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+      ASSERT_TRUE(igual.has_value());
+      EXPECT_TRUE(prueba::Hasta([&] { return igual->recibido.contains("VRT35021"); }));
+      EXPECT_EQ(igual->s.state(), QAbstractSocket::ConnectedState);
+      ComenzarNuevaPartida = vb::False;
+      CierraConexiones();
+    } else {
+      EXPECT_EQ(cajas.last(), kCajaJugaraLocal);
+      EXPECT_EQ(JugarEnRed, vb::False);
+    }
+    EXPECT_EQ(Contenido(CarpetaDatos + QStringLiteral("888888888888.ddt")), guardada);
+    if (HasFailure()) return;
+  }
+}
+
 // "Jugador desconectado" before the match has begun: "Cancelar" gives the
 // seat to the computer, and the set-up waits on for the other remote seats.
 // With none left the set-up ends and, as when nobody could be received, the
