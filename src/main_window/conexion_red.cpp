@@ -26,6 +26,7 @@
 #include "marcos.h"
 #include "match_files.h"
 #include "mesa.h"
+#include "network_records.h"
 #include "opciones.h"
 #include "panel_datos.h"
 #include "partida.h"
@@ -95,12 +96,17 @@ void DescuentaCaja(double Segundos) {
   ultimoIntento += static_cast<qint64>(Segundos * 1000.0);
 }
 
+// The boxes the set-up has shown: one shown while another is up takes its
+// place, and the one it replaced was never answered.
+int cajasMostradas = 0;
+
 // Every box shown while the set-up runs, whoever shows it, passes here.
 class CajasDeLaConexion {
  public:
   CajasDeLaConexion() : caja_(Hooks.MuestraMensaje) {
     Hooks.MuestraMensaje = [caja = caja_](const QString& Titulo, const QString& Texto, vb::Integer Lineas,
                                           vb::Integer Botones, vb::Integer Ayuda) {
+      ++cajasMostradas;
       const float antes = platform::secondsSinceMidnight();
       platform::fire(caja, Titulo, Texto, Lineas, Botones, Ayuda);
       double arriba = platform::secondsSinceMidnight() - antes;
@@ -315,9 +321,9 @@ void Reanuda() {
   const QString ip = IPAdministrador;
   vb::step([] { AbrePartida(kCodigoRed); });
   IPAdministrador = ip;
-  // The identities matched: a Cliente keeps the match under the Administrador's
-  // code, and a later header of it must not give the match a fresh one.
-  if (ModoDeJuegoEnRed == 2) CodigoRedRecibido = CodigoRedLocal = CodigoPartida;
+  // The identities matched: a Cliente goes on under the code it keeps the
+  // match under, and a later header of it must not give the match a fresh one.
+  if (ModoDeJuegoEnRed == 2) vb::step(CodigoAlReanudar);
   if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
   ComenzarNuevaPartida = vb::False;
   antesDeLaPartida = false;
@@ -391,10 +397,14 @@ QString CopiasDistintas() {
   return lineas;
 }
 
+enum class Decision { Nueva, Local, SinRespuesta };
+
 // The unfinished match cannot be taken up: the user says whether a new
-// network match takes its place. Otherwise network play ends here and the
-// work file is left as it is. Answers whether the new match goes ahead.
-bool NuevaPartidaSobreLaInacabada(const QString& Distintas) {
+// network match takes its place (Nueva). Otherwise network play ends here and
+// the work file is left as it is (Local). SinRespuesta: a box shown meanwhile
+// (a Cliente lost) took this one's place before its user answered it.
+Decision NuevaPartidaSobreLaInacabada(const QString& Distintas) {
+  const int antes = cajasMostradas;
   Caja(QStringLiteral("Juego en red"),
        QStringLiteral("No se puede continuar la última partida en red que no finalizó, porque no está guardada igual "
                       "en todos los ordenadores:") +
@@ -403,11 +413,12 @@ bool NuevaPartidaSobreLaInacabada(const QString& Distintas) {
                           "perderá. Si pulsa el botón Cancelar jugará en modo local y se conservará la partida "
                           "inacabada."),
        vb::fit16(Distintas.count(kSalto) + 6), kBotonesAceptarCancelar, kAyudaRed);
-  if (!JugarEnRed) return false;
-  if (RespuestaMensaje) return true;
+  if (!JugarEnRed) return Decision::Local;
+  if (cajasMostradas != antes + 1) return Decision::SinRespuesta;
+  if (RespuestaMensaje) return Decision::Nueva;
   CierraConexiones();
   OfreceVolverALocal(false);  // no network match was played
-  return false;
+  return Decision::Local;
 }
 
 void ConectaAdministrador() {
@@ -422,24 +433,31 @@ void ConectaAdministrador() {
   RecuentaRemotos();
   EnlazaServidor(0);
   if (!Escucha()) return;
-  while (JugarEnRed && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
-    MuestraConexionRed();
-    Pasa();
+  // Until the copies of the unfinished match agree or the user has answered
+  // for them: a Cliente lost meanwhile has no say in them.
+  for (;;) {
+    while (JugarEnRed && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
+      MuestraConexionRed();
+      Pasa();
+      RecuentaPuestos();
+      if (JugarEnRed && !AtendiendoConexion && PuestosConectados < PuestosRemotos) EsperaConexiones = vb::True;
+    }
+    Espera(2000);
     RecuentaPuestos();
-    if (JugarEnRed && !AtendiendoConexion && PuestosConectados < PuestosRemotos) EsperaConexiones = vb::True;
-  }
-  Espera(2000);
-  RecuentaPuestos();
-  if (!JugarEnRed || PuestosConectados < PuestosRemotos || PuestosRemotos == 0) {
-    JugarEnRed = vb::False;
+    if (!JugarEnRed || PuestosConectados < PuestosRemotos || PuestosRemotos == 0) {
+      JugarEnRed = vb::False;
+      Muestra(Mesa().Pic_Info, false);
+      return;
+    }
     Muestra(Mesa().Pic_Info, false);
-    return;
+    Muestra(Mesa().Pic_Boton(10), true);
+    const QString distintas = CopiasDistintas();
+    PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) && distintas.isEmpty() ? vb::True : vb::False;
+    if (distintas.isEmpty()) break;
+    const Decision d = NuevaPartidaSobreLaInacabada(distintas);
+    if (d == Decision::Local) return;
+    if (d == Decision::Nueva) break;
   }
-  Muestra(Mesa().Pic_Info, false);
-  Muestra(Mesa().Pic_Boton(10), true);
-  const QString distintas = CopiasDistintas();
-  PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) && distintas.isEmpty() ? vb::True : vb::False;
-  if (!distintas.isEmpty() && !NuevaPartidaSobreLaInacabada(distintas)) return;
   if (PartidaRedRecuperable) {
     Caja(QStringLiteral("Continuar partida anterior"),
                    QStringLiteral("Si lo desea, puede restaurar la situación de la última partida en red  que  no  "

@@ -293,7 +293,7 @@ void GuardaReglasRed() {
   // A deal under way has no turn saved yet.
   if (!ManoEnCurso && !ManoFinalizada) return;
   const QString identidad = LeeIdentidadPartida();
-  if (!IdentidadDePartida(identidad) || identidad.left(12) != CodigoPartida ||
+  if (!IdentidadDePartida(identidad) || identidad.left(12) != CodigoDeLaPartidaEnRed() ||
       identidad.mid(12, 3).toInt() != NumeroMano)
     return;
   GuardaTrabajoRed(true);

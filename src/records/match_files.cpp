@@ -12,6 +12,7 @@
 #include "header_record.h"
 #include "kit_state.h"
 #include "layout_state.h"
+#include "network_records.h"
 #include "record_fields.h"
 #include "records_hooks.h"
 #include "records_state.h"
@@ -452,6 +453,8 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
   int error = 0;
   try {
     registros = RegistrosEnMemoria(!SoloCabecera);
+    // Every computer's work file names the network match alike, for a resume to compare.
+    if (codigo == CodigoPartidaRed) registros.first().second.replace(0, 12, CodigoDeLaPartidaEnRed());
   } catch (const vb::Error& e) {
     // A record that could not be built is not written over a good one.
     error = e.number();

@@ -3,6 +3,7 @@
 
 #include "codes.h"
 #include "game_state.h"
+#include "match_files.h"
 #include "record_fields.h"
 #include "records_state.h"
 #include "red_state.h"
@@ -140,6 +141,24 @@ bool CargaDatosGeneralesRed() {
   CodigoRedRecibido = RegistroGeneral.left(12);
   CodigoRedLocal = CodigoPartida;
   return true;
+}
+
+QString CodigoDeLaPartidaEnRed() {
+  const bool propio = ModoDeJuegoEnRed == 2 && !CodigoRedLocal.isEmpty() && CodigoPartida == CodigoRedLocal;
+  return propio ? CodigoRedRecibido : CodigoPartida;
+}
+
+void CodigoAlReanudar() {
+  const QString red = CodigoPartida;
+  if (red == CodigoRedRecibido && !CodigoRedLocal.isEmpty() && CodigoRedLocal != red) {
+    // Its file may be gone, or hold a match that took the code since, when no
+    // hand of this one had reached it.
+    CodigoPartida = CodigoRedLocal;
+    const QString cabecera = CabeceraGuardada(CodigoRedLocal);
+    if (!cabecera.isEmpty() && CabeceraDeLaPartidaEnRed(cabecera)) return;
+    CodigoPartida = red;
+  }
+  CodigoRedRecibido = CodigoRedLocal = red;
 }
 
 bool CargaDatosManoRed() {

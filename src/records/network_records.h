@@ -6,6 +6,8 @@
 
 #include "vb.h"
 
+#include <QString>
+
 // The Cliente's seat for seat Jugador of the Administrador: Jugador + 4 -
 // GiroPuestos, less 4 when that is above 4.
 vb::Integer HallaPuesto(vb::Integer Jugador);
@@ -17,6 +19,18 @@ vb::Integer HallaPuesto(vb::Integer Jugador);
 // this computer's own (the same for every later header of that match), so
 // the network match never writes over another one.
 bool CargaDatosGeneralesRed();
+
+// The code every computer names the network match in memory by, which the
+// work file's header holds and a resume compares: the Administrador's, also
+// where this Cliente keeps the match under a code of its own.
+QString CodigoDeLaPartidaEnRed();
+
+// A Cliente has taken the network match up from its work file, under the
+// Administrador's code. The match goes on under the code this computer kept
+// it under in this session while that code's file holds it, else under the
+// Administrador's (whose file, where it holds another match, is left as it
+// is: FicheroDeOtraPartida). Later headers of the match keep that code.
+void CodigoAlReanudar();
 
 // Decodes the hands and the boneyard of RegistroMano; every seat then holds
 // FichasPorJugador tiles in as many slots. Refused like the header.

@@ -30,6 +30,7 @@
 #include <tuple>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -1010,6 +1011,88 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     CierraConexiones();
     if (HasFailure()) return;
   }
+}
+
+// A Cliente that keeps a local match under the network match's code keeps
+// the network match under a code of its own, but its work file names the
+// match as the Administrador's does: stopped mid-hand, the two take it up
+// together. The local match stays byte for byte; the ended match is archived
+// whole under a code of the Cliente's own.
+TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheOthers) {
+  // The Cliente's local matches: one under each code the set-up may give the network match.
+  std::map<QString, QByteArray> locales;
+  {
+    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
+    CarpetaDatos = datos[0].path() + QLatin1Char('/');
+    TituloPartida = QStringLiteral("Partida local");
+    PartidaEnCurso = vb::True;
+    for (int m = -1; m <= 5; ++m) {
+      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
+      GrabaPartida(CodigoPartida, vb::True);
+      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
+      ASSERT_FALSE(locales[CodigoPartida].isEmpty());
+    }
+    CarpetaDatos = carpeta;
+    TituloPartida = titulo;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+  }
+  const auto identidadEn = [](const QTemporaryDir& d) {
+    const QString carpeta = CarpetaDatos;
+    CarpetaDatos = d.path() + QLatin1Char('/');
+    const QString identidad = LeeIdentidadPartida();
+    CarpetaDatos = carpeta;
+    return identidad;
+  };
+
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Lanza(0, "Pepe");
+  bool parado = false;
+  // Both stop while this computer's user is to play the third tile or later of the first hand.
+  alEsperar = [&] {
+    if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    parado = true;
+    EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(parado);
+  clientes.clear();
+  CierraConexiones();
+  alEsperar = nullptr;
+  const QString codigo = CodigoPartida;
+  ASSERT_EQ(locales.count(codigo), 1u) << codigo.toStdString();
+  EXPECT_EQ(identidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
+
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  ConectaYJuega();
+  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(pepe.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|0|")));
+  const QString finPepe = pepe.Espera(QStringLiteral("FIN|"));
+  ASSERT_FALSE(finPepe.isEmpty());
+  EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Error")), QStringList());
+  ASSERT_EQ(lineas.filter(QStringLiteral("FIN|")).size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(lineas.filter(QStringLiteral("FIN|"))[0].section(QLatin1Char('|'), 1, 1), codigo);
+  for (const auto& [c, bytes] : locales)
+    EXPECT_EQ(Contenido(datos[0].path() + QLatin1Char('/') + c + QStringLiteral(".ddt")), bytes) << c.toStdString();
+  // The same match on both computers: as many hands, each of a whole record.
+  const QString archivada = finPepe.section(QLatin1Char('|'), 1, 1);
+  ASSERT_TRUE(EsCodigoFecha(archivada)) << archivada.toStdString();
+  EXPECT_EQ(locales.count(archivada), 0u);
+  const QByteArray suya = Contenido(datos[0].path() + QLatin1Char('/') + archivada + QStringLiteral(".ddt"));
+  const QByteArray propia = Contenido(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt"));
+  ASSERT_GE(propia.size(), 2 * 3730);
+  EXPECT_EQ(suya.left(12), archivada.toLatin1());
+  EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
+  EXPECT_EQ(suya.size(), propia.size());
 }
 
 TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
@@ -2031,6 +2114,101 @@ TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatc
     }
     EXPECT_EQ(contenido(), guardada) << "the unfinished match is kept as it was";
     EXPECT_EQ(LeeIdentidadPartida(), propia);
+  }
+}
+
+// A Cliente lost while the box naming the copies that differ is up: that box
+// closes unanswered and the loss is answered as its own box says. "Cancelar"
+// with another Cliente left goes on with it, and the copies are looked at
+// again without the lost one's: here they agree, and the unfinished match is
+// offered. With none left, network play ends and the situation from before
+// it is offered once. Either way the unfinished match is kept.
+TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxClosed) {
+  alEsperar = [] {
+    if (NumeroJugada >= 5) AbandonaPartida();
+  };
+  EjecutaPartida(IniciaPartida);
+  alEsperar = nullptr;
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  const QByteArray guardada = Contenido(CarpetaDatos + QStringLiteral("888888888888.ddt"));
+  // The real boxes, answered at the screen.
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    cajas << t + QLatin1Char('|') + m;
+    MuestraMensaje(t, m, l, b, a);
+  };
+  const struct {
+    const char* caso;
+    bool otro;  // Carmen, on Este, holds the same copy
+    const char* fin;
+    QStringList titulos;
+  } casos[] = {
+      {"another Cliente left", true, "continuará la conexión con los demás jugadores en red.",
+       {"Juego en red", "Juego en red", "Juego en red", "Jugador desconectado", "Continuar partida anterior"}},
+      {"none left", false, "se cancelará la conexión con los jugadores en red.",
+       {"Juego en red", "Juego en red", "Jugador desconectado", "Restaurar situación anterior"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cajas.clear();
+    JugarEnRed = vb::True;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p == 2 || (c.otro && p == 3) ? 3 : 2;
+    GuardaPartidaPrevia();
+    Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play goes no further here
+    plan = {{QStringLiteral("Norte"), {}}};
+    if (c.otro) plan.push_back({QStringLiteral("Este"), {}});
+    // Blas, on Norte, holds another match.
+    ClienteDesnudo distinto([&](QChar p) { return QStringLiteral("200901011200") + propia.mid(12, 5) + p; });
+    std::optional<ClienteDesnudo> igual;
+    bool cortado = false;
+    QTimer pantalla;
+    QObject::connect(&pantalla, &QTimer::timeout, [&] {
+      // Carmen asks once Blas has his seat and the prompt is done with.
+      if (c.otro && !igual && JugadorConectado(2) && !AtendiendoConexion)
+        igual.emplace([&](QChar p) { return propia.left(17) + p; });
+      mensajes* caja = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) caja = m;
+      if (!caja) return;
+      if (caja->Tex_Mensaje.caption().startsWith(QStringLiteral("No se puede continuar"))) {
+        // Blas goes while it is up; its user has not answered it.
+        if (!cortado) distinto.s.abort();
+        cortado = true;
+        return;
+      }
+      const QString titulo = caja->Tex_Titulo.caption();
+      const bool cancela =
+          titulo == QStringLiteral("Jugador desconectado") || titulo == QStringLiteral("Continuar partida anterior");
+      prueba::Clic(caja->Pic_BotSalir.isVisible() ? caja->Pic_BotSalir
+                   : cancela                      ? caja->Pic_BotCancelar
+                                                  : caja->Pic_BotAceptar);
+    });
+    pantalla.start(20);
+    ConectaConPlazo();
+    pantalla.stop();
+    ASSERT_TRUE(cortado) << cajas.join('\n').toStdString();
+    QStringList titulos;
+    for (const QString& k : cajas) titulos << k.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(titulos, c.titulos) << cajas.join('\n').toStdString();
+    const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+    ASSERT_EQ(perdido.size(), 1);
+    EXPECT_TRUE(perdido[0].endsWith(QString::fromUtf8(c.fin))) << perdido[0].toStdString();
+    if (c.otro) {
+      // A new network match with Carmen, as "Cancelar" to the offer says; Blas's seat is the computer's.
+      EXPECT_EQ(ControlDelJuego(2), 2);
+      EXPECT_EQ(JugarEnRed, vb::True);
+      EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+      ASSERT_TRUE(igual.has_value());
+      EXPECT_TRUE(prueba::Hasta([&] { return igual->recibido.contains("VRT35021"); }));
+      EXPECT_EQ(igual->s.state(), QAbstractSocket::ConnectedState);
+      ComenzarNuevaPartida = vb::False;
+      CierraConexiones();
+    } else {
+      EXPECT_EQ(cajas.last(), kCajaJugaraLocal);
+      EXPECT_EQ(JugarEnRed, vb::False);
+    }
+    EXPECT_EQ(Contenido(CarpetaDatos + QStringLiteral("888888888888.ddt")), guardada);
+    if (HasFailure()) return;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "codes.h"
+#include "match_files.h"
+#include "red_state.h"
 
 namespace {
 
@@ -122,6 +124,72 @@ TEST_F(NetworkTest, AReceivedCodeNeverNamesAMatchKeptHere) {
   EXPECT_EQ(CodigoPartida, "200901020304");
   ASSERT_TRUE(propia.open(QIODevice::ReadOnly));
   EXPECT_EQ(propia.readAll(), "mine");
+}
+
+// The Cliente keeps the network match under a code of its own, but its work
+// file names the match by the Administrador's code, which a resume compares.
+// Taken up from there, the match goes on under its own code only while that
+// code's file holds it; otherwise under the Administrador's.
+TEST_F(NetworkTest, AClientesWorkFileNamesTheMatchByTheAdministradorsCodeWhateverCodeItIsKeptUnder) {
+  const QString red = QStringLiteral("200808141530");
+  ModoDeJuegoEnRed = 2;
+  QFile propia(FilePath(red));
+  ASSERT_TRUE(propia.open(QIODevice::WriteOnly));
+  propia.write("mine");
+  propia.close();
+  RegistroGeneral = admin.header;
+  ASSERT_TRUE(CargaDatosGeneralesRed());
+  const QString local = CodigoPartida;
+  ASSERT_NE(local, red);
+  // Hand 1 kept in the match's own file at its end; hand 2 under way in the work file.
+  NumeroMano = 1;
+  GrabaPartida(local, vb::True);
+  NumeroMano = 2;
+  GrabaPartida(CodigoPartidaRed);
+  const auto codigoEn = [this](const QString& c) {
+    QFile f(FilePath(c));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.read(12)) : QString();
+  };
+  EXPECT_EQ(codigoEn(CodigoPartidaRed), red);
+  EXPECT_EQ(codigoEn(local), local);
+  EXPECT_EQ(CodigoPartida, local);
+
+  enum class Propio { Suyo, Borrado, Otro };
+  const struct {
+    const char* caso;
+    Propio propio;
+    const char* tras;  // the code the match goes on under
+  } casos[] = {
+      {"its own file holds it", Propio::Suyo, "local"},
+      {"its own file is gone", Propio::Borrado, "red"},
+      {"its own file holds another match", Propio::Otro, "red"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (c.propio == Propio::Borrado) ASSERT_TRUE(QFile::remove(FilePath(local)));
+    if (c.propio == Propio::Otro) {
+      CodigoPartida = local;
+      NumeroMano = 1;
+      ResumenesManos(1).Puntos = 5;
+      GrabaPartida(local, vb::True);
+    }
+    CodigoRedRecibido = red;
+    CodigoRedLocal = local;
+    ASSERT_TRUE(AbrePartida(CodigoPartidaRed));
+    ASSERT_EQ(CodigoPartida, red);
+    CodigoAlReanudar();
+    const QString tras = QString::fromLatin1(c.tras) == QStringLiteral("local") ? local : red;
+    EXPECT_EQ(CodigoPartida, tras);
+    // Its later headers and its work file keep to it.
+    RegistroGeneral = admin.header;
+    ASSERT_TRUE(CargaDatosGeneralesRed());
+    EXPECT_EQ(CodigoPartida, tras);
+    GrabaPartida(CodigoPartidaRed);
+    EXPECT_EQ(codigoEn(CodigoPartidaRed), red);
+  }
+  ASSERT_TRUE(propia.open(QIODevice::ReadOnly));
+  EXPECT_EQ(propia.readAll(), "mine");
+  EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
 }
 
 TEST_F(NetworkTest, ADealIsCheckedWithoutBeingTaken) {
