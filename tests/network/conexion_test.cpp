@@ -585,6 +585,27 @@ class Conexion : public ::testing::Test {
     PartidaEnCurso = vb::False;
   }
 
+  // Pepe plays Norte from a Cliente; both stop while this computer's user is
+  // to play the third tile or later of the first hand. Whether they did.
+  bool ParaLaPrimeraMano() {
+    plan = {{QStringLiteral("Norte"), {}}};
+    Lanza(0, "Pepe");
+    bool parado = false;
+    alEsperar = [&] {
+      if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+      parado = true;
+      EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      for (auto& c : clientes) c->Mata();
+      AbandonaPartida();
+    };
+    ConectaYJuega();
+    alEsperar = nullptr;
+    clientes.clear();
+    CierraConexiones();
+    return parado;
+  }
+
   // The program's button-bar tail: the set-up, then the new match it asks for.
   void ConectaYJuega() {
     ConectaJuegoRed();
@@ -932,23 +953,7 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     SCOPED_TRACE(pierde ? "the Cliente lost" : "played by both");
     ControlDelJuego(2) = 3;
     JugarEnRed = vb::True;
-    plan = {{QStringLiteral("Norte"), {}}};
-    Lanza(0, "Pepe");
-    bool parado = false;
-    // Both stop while this computer's user is to play the third tile or later of the first hand.
-    alEsperar = [&] {
-      if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
-      parado = true;
-      EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
-      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
-      for (auto& c : clientes) c->Mata();
-      AbandonaPartida();
-    };
-    ConectaYJuega();
-    ASSERT_TRUE(parado);
-    clientes.clear();
-    CierraConexiones();
-    alEsperar = nullptr;
+    ASSERT_TRUE(ParaLaPrimeraMano());
     const QString codigo = CodigoPartida;
     const QString nombre = QStringLiteral("/") + codigo + QStringLiteral(".ddt");
     const std::array<QString, 2> carpetas{dir.path(), datos[0].path()};
@@ -1046,23 +1051,7 @@ TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheO
   };
 
   ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
-  Lanza(0, "Pepe");
-  bool parado = false;
-  // Both stop while this computer's user is to play the third tile or later of the first hand.
-  alEsperar = [&] {
-    if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
-    parado = true;
-    EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
-    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
-    for (auto& c : clientes) c->Mata();
-    AbandonaPartida();
-  };
-  ConectaYJuega();
-  ASSERT_TRUE(parado);
-  clientes.clear();
-  CierraConexiones();
-  alEsperar = nullptr;
+  ASSERT_TRUE(ParaLaPrimeraMano());
   const QString codigo = CodigoPartida;
   ASSERT_EQ(locales.count(codigo), 1u) << codigo.toStdString();
   EXPECT_EQ(identidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
