@@ -596,10 +596,12 @@ void BorraCopiaSinModificar() {
   const QString nombrada = PartidaNombradaEnAjustes();
   QList<MarcaCopia> quedan;
   for (const MarcaCopia& m : MarcasCopia()) {
-    // Only a copy as nothing played in it left it; never the match the start takes up.
+    // Only a copy as nothing played in it left it, in progress as it was cut;
+    // never the match the start takes up.
+    const QString ruta = RutaDatos(NombreFichero(m.codigo));
     QByteArray datos;
-    if (m.codigo == nombrada || !ExisteEnDatos(NombreFichero(m.codigo)) ||
-        LeeFichero(RutaDatos(NombreFichero(m.codigo)), datos) != 0 || Huella(datos) != m.huella)
+    if (m.codigo == nombrada || !ExisteEnDatos(NombreFichero(m.codigo)) || LeeFichero(ruta, datos) != 0 ||
+        Huella(datos) != m.huella || !EnCursoEnFichero(ruta).value_or(false))
       continue;
     if (BorraFicheroDatos(NombreFichero(m.codigo)) != 0) quedan.append(m);
   }

@@ -84,7 +84,7 @@ int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QStrin
 // keeps it noted as what it then holds. The state is left as it was.
 // Returns 0 or the failure number.
 int CortaCopia(const QString& Origen, const QString& Codigo, vb::Integer Mano);
-// At the start: each copy still noted so and holding exactly what it was
-// noted with is deleted, as the exit deletes a copy not modified; never the
-// match the settings name. Then the note goes.
+// At the start: each copy still noted so, holding exactly what it was noted
+// with and in progress, is deleted, as the exit deletes a copy not modified;
+// never the match the settings name. Then the note goes.
 void BorraCopiaSinModificar();

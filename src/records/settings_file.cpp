@@ -156,8 +156,6 @@ void ValoresPorDefecto() {
     if (a->tipo == TipoAjuste::SeccionAnalisis) PonPorDefecto(*a);
 }
 
-std::optional<bool> EnCursoEnFichero(const QString& Ruta);
-
 // The code of the match file that folder Carpeta saved last (the exit saves
 // the match in progress, or the rules of the last one under "000000000000",
 // after the settings), or of the latest one still in progress saved since
@@ -190,22 +188,6 @@ QString BuscaEn(const QString& Carpeta, const QString& Nombre) {
   for (const QString& e : QDir(Carpeta).entryList(QDir::Files | QDir::Hidden))
     if (e.compare(Nombre, Qt::CaseInsensitive) == 0) return Carpeta + e;
   return {};
-}
-
-// Whether the match file at Ruta holds a match in progress; nothing when its
-// header cannot be read. The header is read aside, the state and the message
-// box are left alone.
-std::optional<bool> EnCursoEnFichero(const QString& Ruta) {
-  Respaldo respaldo;
-  GuardaCabecera(respaldo);
-  respaldo.Guarda(RegistroGeneral);
-  RechazosRetenidos retenidos;
-  platform::RecordFile fichero(kLongitudRegistro);
-  std::optional<bool> enCurso;
-  if (fichero.open(Ruta, platform::RecordFile::Mode::ReadOnly) && LeeDatosGenerales(fichero))
-    enCurso = PartidaEnCurso != vb::False;
-  respaldo.Restaura();
-  return enCurso;
 }
 
 void Reparaciones() {
@@ -292,6 +274,22 @@ void AvisoAjustesIlegibles(int Lectura, const QString& Ruta, int Partida, const 
 }
 
 }  // namespace
+
+// Whether the match file at Ruta holds a match in progress; nothing when its
+// header cannot be read. The header is read aside, the state and the message
+// box are left alone.
+std::optional<bool> EnCursoEnFichero(const QString& Ruta) {
+  Respaldo respaldo;
+  GuardaCabecera(respaldo);
+  respaldo.Guarda(RegistroGeneral);
+  RechazosRetenidos retenidos;
+  platform::RecordFile fichero(kLongitudRegistro);
+  std::optional<bool> enCurso;
+  if (fichero.open(Ruta, platform::RecordFile::Mode::ReadOnly) && LeeDatosGenerales(fichero))
+    enCurso = PartidaEnCurso != vb::False;
+  respaldo.Restaura();
+  return enCurso;
+}
 
 void CargaDatosIniciales() {
   ErrorFichero = 0;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 inline const QString kNombreFicheroIni = QStringLiteral("VrTes35.ini");
 
 // Reads the settings file once at start-up (defaults when it is missing,
@@ -30,6 +32,10 @@ QString PartidaDeLaCarpeta(const QString& Carpeta, bool* EnCurso = nullptr, bool
 // the settings file there names Codigo, the rest of it as it was. 0, or the
 // failure number (a file that cannot be read or holds no line is left as it is).
 int NombraPartidaEnAjustes(const QString& Codigo);
+
+// Whether the match file at Ruta holds a match in progress; nothing when its
+// header cannot be read. The state and the message box are left alone.
+std::optional<bool> EnCursoEnFichero(const QString& Ruta);
 
 // The code of the match the settings file of the data folder names in
 // progress; empty when it names none or cannot be read.

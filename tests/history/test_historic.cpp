@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -1141,6 +1142,13 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         CasoNota{"nota_de_una_archivada",
                  [](const QString&) { kNota(kFinal.toLatin1() + ' ' + QByteArray(64, 'a') + '\n'); },
+                 false},
+        CasoNota{"nota_con_la_huella_de_una_archivada",
+                 [](const QString&) {
+                   const QByteArray huella =
+                       QCryptographicHash::hash(Bytes(CarpetaDatos + kFinal + ".DDT"), QCryptographicHash::Sha256);
+                   kNota(kFinal.toLatin1() + ' ' + huella.toHex() + '\n');
+                 },
                  false},
         CasoNota{"nota_danada", [](const QString& copia) { kNota(copia.toLatin1() + " \x01\x02\n"); }, false}));
 
