@@ -494,6 +494,15 @@ struct Respuesta {
   std::function<void()> despues;  // what happens once it is given (the next Cliente starts)
 };
 
+// The identity of the network match in the work file of the data folder d.
+QString IdentidadEn(const QTemporaryDir& d) {
+  const QString carpeta = CarpetaDatos;
+  CarpetaDatos = d.path() + QLatin1Char('/');
+  const QString identidad = LeeIdentidadPartida();
+  CarpetaDatos = carpeta;
+  return identidad;
+}
+
 class Conexion : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { InicializaTextos(); }
@@ -771,13 +780,6 @@ TEST_F(Conexion, ARuleAcceptedMidMatchIsInEveryWorkFileBeforeTheNextPlayAndIsTak
     const QByteArray cabecera = f.read(columna);
     return cabecera.size() == columna ? cabecera.at(columna - 1) - '0' : -1;
   };
-  const auto identidadEn = [](const QTemporaryDir& d) {
-    const QString carpeta = CarpetaDatos;
-    CarpetaDatos = d.path() + QLatin1Char('/');
-    const QString identidad = LeeIdentidadPartida();
-    CarpetaDatos = carpeta;
-    return identidad;
-  };
   struct Vista {
     QString propia, suya, propiaTras, suyaTras;  // identities before the dialog and once it has gone
     int turnoPropio = -1, turnoSuyo = -1;
@@ -807,8 +809,8 @@ TEST_F(Conexion, ARuleAcceptedMidMatchIsInEveryWorkFileBeforeTheNextPlayAndIsTak
         EXPECT_FALSE(clientes.back()->Espera(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada)).isEmpty());
         pulsaContinuar = true;  // the user holds the turn
         v.jugada = NumeroJugada;
-        v.propia = identidadEn(dir);
-        v.suya = identidadEn(datos[0]);
+        v.propia = IdentidadEn(dir);
+        v.suya = IdentidadEn(datos[0]);
         fase = Dialogo;
         desde.start();
         mano.start(20);
@@ -822,8 +824,8 @@ TEST_F(Conexion, ARuleAcceptedMidMatchIsInEveryWorkFileBeforeTheNextPlayAndIsTak
       fase = Parado;
       v.turnoPropio = turnoEn(dir);
       v.turnoSuyo = turnoEn(datos[0]);
-      v.propiaTras = identidadEn(dir);
-      v.suyaTras = identidadEn(datos[0]);
+      v.propiaTras = IdentidadEn(dir);
+      v.suyaTras = IdentidadEn(datos[0]);
       v.jugadaTras = NumeroJugada;
       for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
       for (auto& c : clientes) c->Mata();
@@ -1042,19 +1044,12 @@ TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheO
     CodigoPartida = CodigoSinPartida;
     PartidaEnCurso = vb::False;
   }
-  const auto identidadEn = [](const QTemporaryDir& d) {
-    const QString carpeta = CarpetaDatos;
-    CarpetaDatos = d.path() + QLatin1Char('/');
-    const QString identidad = LeeIdentidadPartida();
-    CarpetaDatos = carpeta;
-    return identidad;
-  };
 
   ControlDelJuego(2) = 3;
   ASSERT_TRUE(ParaLaPrimeraMano());
   const QString codigo = CodigoPartida;
   ASSERT_EQ(locales.count(codigo), 1u) << codigo.toStdString();
-  EXPECT_EQ(identidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
 
   lineas.clear();
   cajas.clear();
