@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <array>
 
 #include "devolucion.h"
@@ -56,9 +55,9 @@ void PreparaMano() {
     NumeroJugada = 0;
     NumeroJugadores = 0;
   });
-  // A hand just dealt has no result yet, whatever the slot held before.
+  // A hand just dealt has no result yet, whatever its slot held before.
   vb::step([] {
-    for (int h = std::max<int>(NumeroMano, 1); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
+    if (NumeroMano >= 1 && NumeroMano <= ResumenesManos.ubound()) ResumenesManos(NumeroMano) = ResumenMano{};
   });
   for (int p = 1; p <= 4; ++p) {
     vb::step([p] {
