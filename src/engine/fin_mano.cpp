@@ -362,6 +362,12 @@ void GuardaPartidaHastaAqui(bool ConMano) {
 }
 
 bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
+  // A hand with no tile laid has not begun: nothing is scored, its lead is still to come.
+  if (!HayFichaEnLinea()) {
+    ManoEnCurso = vb::True;
+    ManoFinalizada = vb::False;
+    return true;
+  }
   if (!DesdeGrabadora) {
     // The end the player has seen, come back to by the recorder: the same
     // count and summary, without the victory or the result boxes again.

@@ -337,6 +337,11 @@ Paso UnTurno() {
     if (!PartidaEnCurso) return Paso::Retorna;
   }
   MuestraControl(ControlMesa::Pic_TexTurno, vb::False);
+  // Only a tile opens the line: a lead left with none is taken again.
+  if (!jugada.EsFicha() && !HayFichaEnLinea()) {
+    vb::step([] { RetrocedeTurno(); });
+    return Paso::Turno;
+  }
   vb::step([&] { RealizaMovimiento(jugada); });
   Llama(Hooks.DibujaGrabadora);
   MuestraAnalisis();
@@ -349,6 +354,8 @@ Paso UnTurno() {
 }  // namespace
 
 vb::Boolean ManoCerrada() {
+  // Every tile dealt and none laid yet is no block: the lead is still to come.
+  if (!HayFichaEnLinea()) return vb::False;
   const vb::Integer e1 = ExtremosCarro(1), e2 = ExtremosCarro(2);
   for (vb::Integer p = 1; p <= 4; ++p) {
     if (EstadoDelJugador(p) != 1) continue;

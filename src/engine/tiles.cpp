@@ -47,6 +47,12 @@ void RetrocedeTurno() {
   NumeroJugada = vb::fit16(NumeroJugada - 1);
 }
 
+bool HayFichaEnLinea() {
+  for (vb::Integer j = 1; j <= NumeroJugada && j <= Jugadas.ubound(); ++j)
+    if (Jugadas(j).Lado == 1 || Jugadas(j).Lado == 2) return true;
+  return false;
+}
+
 vb::Integer HallaPoseedorFicha(vb::Integer A) { return HallaPoseedorFicha(A, A); }
 
 vb::Integer HallaPoseedorFicha(vb::Integer A, vb::Integer B) {

@@ -50,6 +50,9 @@ void HallaJugadorSiguiente(vb::Integer& Jugador);
 void HallaJugadorAnterior(vb::Integer& Jugador);
 void AvanzaTurno();
 void RetrocedeTurno();
+// Whether a play of this hand up to the current one laid a tile: until the
+// lead is laid the line is empty, and no hand can be blocked or scored.
+bool HayFichaEnLinea();
 
 // Seat whose hand holds the unplayed tile A-B (A alone: the double), 0 when none.
 vb::Integer HallaPoseedorFicha(vb::Integer A);

@@ -81,6 +81,71 @@ TEST_F(Cierre, CasesThatAreNotBlockedAndOneThatIs) {
   EXPECT_TRUE(ManoCerrada());
 }
 
+// Every tile dealt and none laid: nothing fits the empty ends and nothing is
+// left to draw, yet the lead is still to come. A pass recorded at the lead
+// lays nothing either.
+TEST_F(EngineTest, AnEmptyLineWithEveryTileDealtIsNotABlockedHand) {
+  Reparte({1, 2, 3, 4}, 7);
+  RemanentesEnMonton = 0;
+  ASSERT_EQ(FichasEnMonton, 0);
+  NumeroJugada = 0;
+  EXPECT_FALSE(ManoCerrada());
+  NumeroJugada = 1;
+  Jugadas(1) = {};
+  Jugadas(1).Jugador = 1;
+  Jugadas(1).Lado = Movimiento::Pasa;
+  EXPECT_FALSE(ManoCerrada());
+}
+
+// The lead's turn ends without a tile: the loop finds the hand marked as
+// ended (a deal read back from its file while it went on), or the turn's
+// choice is no tile. Neither scores anything: the turn is taken again and
+// seat 1 leads with a tile as play 1.
+TEST_F(EngineTest, ALeadTurnThatEndsWithoutATileIsTakenAgainAndNothingIsScored) {
+  struct Caso {
+    const char* nombre;
+    bool marcadaComoAcabada;
+    int pasesAntes;  // analyses that leave no tile chosen (two a turn)
+  };
+  for (const Caso& c : {Caso{"a hand marked as ended", true, 0}, Caso{"a pass chosen at the lead", false, 2}}) {
+    SCOPED_TRACE(c.nombre);
+    Reparte({1, 2, 3, 4}, 7);  // seat 1 holds 0-0 .. 3-0
+    RemanentesEnMonton = 0;
+    ModoDeJuego = 1;
+    TantosDeLaPartida = 100;
+    SistemaDeReparto = 2;
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;
+    PartidaEnCurso = vb::True;
+    ManoEnCurso = vb::True;
+    ManoFinalizada = vb::toBool(c.marcadaComoAcabada);
+    NumeroJugada = 0;
+    JugadorSalida = 1;
+    JugadorEnTurno = 4;  // the loop moves on to seat 1
+    int pases = c.pasesAntes;
+    Hooks.AnalizaJugada = [&] {
+      NumeroJugadasPosibles = 7;
+      if (pases > 0) {
+        --pases;
+        return;  // the turn's choice left as no tile
+      }
+      MovimientoElegido = {JugadorEnTurno, 3, 0, 1};
+    };
+    Hooks.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
+    QStringList cajas;
+    Hooks.MuestraMensaje = [&](const QString& t, const QString&, vb::Integer, vb::Integer, vb::Integer) { cajas << t; };
+    std::vector<int> hecha;
+    Hooks.SenalaJugada = [&](const Movimiento& m) {
+      hecha = {NumeroMano, NumeroJugada, m.Jugador, m.A, m.B};
+      PartidaEnCurso = vb::False;
+    };
+    JuegaPartida();
+    EXPECT_EQ(hecha, (std::vector<int>{1, 1, 1, 3, 0}));
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(", ").toStdString();
+    EXPECT_EQ(ResumenesManos(1), ResumenMano{});
+    EXPECT_EQ(ManoFinalizada, vb::False);
+  }
+}
+
 // A Cliente waits for seat 1, played at another computer.
 class JugadaRemota : public EngineTest {
  protected:
@@ -304,7 +369,14 @@ class FinDePartida : public EngineTest {
     SistemaDeReparto = 2;
     for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("J%1").arg(p);
     JugadorSalida = JugadorEnTurno = 1;
-    for (int h = 1; h <= 7; ++h) Manos(1, h, 3) = 1;
+    for (int h = 1; h <= 7; ++h) {
+      Manos(1, h, 3) = 1;
+      Jugadas(h) = {};
+      Jugadas(h).Jugador = 1;
+      Jugadas(h).Lado = 1;
+      Jugadas(h).ValorA = Manos(1, h, 1);
+      Jugadas(h).ValorB = Manos(1, h, 2);
+    }
     FichasEnMano(1) = 0;
     NumeroJugada = 7;
     Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
