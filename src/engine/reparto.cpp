@@ -137,6 +137,8 @@ void RepartoAleatorio() {
 // The user deals on the grid while this waits. Returns false when the rules
 // turned to dealing at random meanwhile: the deal is then to start again.
 bool RepartoManual() {
+  // "Resto de fichas al azar" draws from here: each session deals its own.
+  Resiembra();
   RepartiendoManual = vb::True;
   MuestraControl(ControlMesa::Pic_Analisis, Pregunta(Hooks.DecideVentanaAnalisis, vb::False));
   MuestraControl(ControlMesa::Pic_BotoneraColorear, vb::False);
@@ -287,7 +289,9 @@ void ReparteFichas() {
     });
     Llama(Hooks.AnalizaSituacion);
     CreaListasJugadas(kMargenJugadas);
+    // The hand begins here, whatever a reload during the deal made of the last one.
     ManoEnCurso = vb::True;
+    ManoFinalizada = vb::False;
     return;
   }
 }

@@ -138,12 +138,13 @@ historic::historic()
 void historic::Form_Load() {
   CodigoGuardado = PartidaEnCurso ? CodigoPartida : CodigoSinPartida;
   // Saved where a file holds it, so the list shows it as it stands. With no
-  // match, or under the recorder, no file holds the state: nothing is written
-  // and it comes back from memory.
+  // match, under the recorder or during a deal, no file holds the state:
+  // nothing is written and it comes back from memory. A deal read back from
+  // its file would be a hand ended with nothing laid, under a deal that goes on.
   EstadoAlEntrar = std::make_shared<registros::Respaldo>();
   registros::GuardaCabecera(*EstadoAlEntrar);
   registros::GuardaMano(*EstadoAlEntrar);
-  EstadoSinFichero = !PartidaEnCurso || GrabadoraEncendida;
+  EstadoSinFichero = !PartidaEnCurso || GrabadoraEncendida || RepartoEnCurso();
   TituloGuardado.clear();
   if (!EstadoSinFichero) vb::step([&] { GrabaPartida(CodigoGuardado); });
   HistoricoAbierto = vb::True;

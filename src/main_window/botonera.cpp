@@ -383,7 +383,7 @@ bool BotonRechazado(vb::Integer Index) {
     case 9:
       // Only while a deal is under way; a finished hand waiting for
       // "Continuar" is left as a hand in play is, and taken up at the next start.
-      return PartidaEnCurso && !ManoEnCurso && !ManoFinalizada;
+      return RepartoEnCurso();
     case 11:
       return !PartidaEnCurso || NumeroJugada <= 1;
     default:

@@ -17,7 +17,6 @@
 #include "red_state.h"
 #include "settings.h"
 #include "settings_table.h"
-#include "table_state.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -446,7 +445,7 @@ void GuardaOpcionesAceptadas(bool ConPartida) {
   const QString codigo = CodigoPartida;
   QString nombrada = EsCodigoFecha(CodigoEnAjustes) ? CodigoEnAjustes : CodigoSinPartida;
   // A deal under way is no state to take a match up from (the exit refuses it too).
-  const bool repartiendo = RepartiendoManual || (PartidaEnCurso && !ManoEnCurso && !ManoFinalizada);
+  const bool repartiendo = RepartoEnCurso();
   // A network match left in memory by a lost connection is not this computer's match.
   if (ConPartida && !JugarEnRed && !PartidaRedPerdida && !ModificandoPartida && !repartiendo) {
     // As the exit: the match in progress with its hand as it stands, else

@@ -157,6 +157,8 @@ namespace {
 QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
 }  // namespace
 
+bool RepartoEnCurso() { return RepartiendoManual || (PartidaEnCurso && !ManoEnCurso && !ManoFinalizada); }
+
 void ReiniciaEstado() {
   ReiniciaAjustes();
   ReiniciaEstadoKit();

@@ -68,6 +68,9 @@ extern QString CodigoPartida;                    // 12 characters
 extern vb::Boolean PartidaEnCurso;
 extern vb::Boolean ManoEnCurso;
 extern vb::Boolean ManoFinalizada;
+// A deal under way: by hand on the grid, or any hand of the match dealt and
+// not yet begun. No file holds it, and nothing is to be taken up from it.
+bool RepartoEnCurso();
 extern vb::Integer NumeroMano;
 extern vb::Integer NumeroJugada;
 extern vb::Integer UltimaJugada;
