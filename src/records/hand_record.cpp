@@ -167,8 +167,11 @@ bool CodificaDatosMano() {
   EscribeD(r, 6, 2, NumeroJugada);
   EscribeB(r, 8, 2, EsperaJugadorLocal);
   EscribeB(r, 10, 2, ManoEnCurso);
-  EscribeD(r, 12, 1, ParejaGanadoraMano);
-  EscribeD(r, 13, 1, GanadorMano);
+  // A hand not begun has no result: what memory holds there is the last
+  // hand's, kept for the next lead, which the header's summary already has.
+  const bool sinEmpezar = !ManoEnCurso && NumeroJugada == 0;
+  EscribeD(r, 12, 1, sinEmpezar ? vb::Integer{0} : ParejaGanadoraMano);
+  EscribeD(r, 13, 1, sinEmpezar ? vb::Integer{0} : GanadorMano);
   for (int p = 1; p <= 4; ++p) vb::step([&] { EscribeD(r, 14 + 2 * (p - 1), 2, HuecosMano(p)); });
   EscribeD(r, 24, 2, FichasEnMonton);
   EscribeD(r, 46, 2, DadoMano);

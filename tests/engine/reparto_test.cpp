@@ -151,7 +151,17 @@ TEST_F(RepartoTest, ManualDealWaitsForTheHandsAndSendsTheGridToTheBoneyard) {
     PonEnManos(manos);
   };
   CursorActual = 27;
+  // "Resto de fichas al azar" draws from a seed of its own deal, as the random deal does.
+  int siembras = 0, siembrasAlEsperar = -1;
+  FijaSiembraRepartoParaPruebas([&] { ++siembras; });
+  const auto antes = alEsperar;
+  alEsperar = [&, antes] {
+    if (siembrasAlEsperar < 0) siembrasAlEsperar = siembras;
+    antes();
+  };
   ReparteFichas();
+  FijaSiembraRepartoParaPruebas([] {});
+  EXPECT_EQ(siembrasAlEsperar, 1);
 
   EXPECT_EQ(pasadas, 3);
   EXPECT_EQ(gridDuranteEspera, 28);

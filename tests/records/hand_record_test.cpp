@@ -70,6 +70,24 @@ TEST_F(HandTest, ColumnsAndPlayBlocks) {
   EXPECT_EQ(r.mid(370 + 60 * 11), QString(3730 - 370 - 60 * 11, ' '));
 }
 
+// Columns 12-13 hold the hand's own result: none while it is not begun (a
+// deal under way, a match never begun), though memory still holds the last
+// hand's for the next lead.
+TEST_F(HandTest, AHandNotBegunIsWrittenWithNoResult) {
+  struct Case { int numero; bool enCurso; const char* result; };
+  for (const Case c : {Case{0, false, "00"}, {1, true, "14"}, {12, false, "14"}}) {
+    SetUpMatch(kMatchCases[0]);
+    NumeroJugada = static_cast<vb::Integer>(c.numero);
+    ManoEnCurso = vb::toBool(c.enCurso);
+    ParejaGanadoraMano = 1;
+    GanadorMano = 4;
+    CodificaDatosMano();
+    EXPECT_EQ(Cols(RegistroMano, 12, 2), c.result) << c.numero;
+    EXPECT_EQ(ParejaGanadoraMano, 1);
+    EXPECT_EQ(GanadorMano, 4);
+  }
+}
+
 TEST_F(HandTest, DrawsKeepTheBoneyardAndTheTileDrawn) {
   SetUpMatch(kMatchCases[3]);  // individual, seats 2 and 4, two draws at plays 9 and 10
   CodificaDatosMano();
