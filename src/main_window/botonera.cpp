@@ -383,7 +383,7 @@ bool BotonRechazado(vb::Integer Index) {
     case 9:
       // Only while a deal is under way; a finished hand waiting for
       // "Continuar" is left as a hand in play is, and taken up at the next start.
-      return RepartoEnCurso();
+      return PartidaEnCurso && !ManoEnCurso && !ManoFinalizada;
     case 11:
       return !PartidaEnCurso || NumeroJugada <= 1;
     default:
