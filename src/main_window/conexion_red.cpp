@@ -60,6 +60,9 @@ bool enConexion = false;
 // The set-up runs and no match of it has begun yet (a resumed match runs inside it).
 bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
+// The code under which the Administrador's set-up has announced its new
+// match to the Clientes; empty while it has sent them no header.
+QString codigoAnunciado;
 // The listening socket could not take its port: another program holds it.
 bool puertoOcupado = false;
 // When the Cliente's last attempt to connect was made (ms since the epoch).
@@ -430,6 +433,7 @@ void ConectaAdministrador() {
   }
   RespuestasRed = 0;
   PuestosConectados = 0;
+  codigoAnunciado.clear();
   RecuentaRemotos();
   EnlazaServidor(0);
   if (!Escucha()) return;
@@ -473,10 +477,8 @@ void ConectaAdministrador() {
   ComenzarNuevaPartida = vb::True;
   // The header announces the new match under a code of its own: the Clientes
   // take no header whose code is not a date (none, while no match is kept).
-  const QString actual = CodigoPartida;
-  vb::step([] { CodigoPartida = HallaCodigoPartida(); });
-  EnviaDatosGeneralesRed();
-  CodigoPartida = actual;
+  vb::step([] { codigoAnunciado = HallaCodigoPartida(); });
+  EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
   EnviaATodos(QStringLiteral("VRT35021"));
 }
 
@@ -861,7 +863,14 @@ void WSServidor_Close(vb::Integer Index) {
   if (PuestosRemotos > 0) {
     // The wait under way goes on as it was, its turn box shown: a wait for
     // the lost seat's play ends by itself, and the computer plays that seat.
-    EnviaDatosGeneralesRed();
+    // The Clientes learn of the seat by the header of the match they play;
+    // in the set-up, only once it has announced one (never the header of a
+    // match this computer held before it).
+    if (!antesDeLaPartida) {
+      EnviaDatosGeneralesRed();
+    } else if (!codigoAnunciado.isEmpty()) {
+      EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
+    }
     AvisaPersonal();
     return;
   }

@@ -2268,6 +2268,64 @@ TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesT
   }
 }
 
+// Two Clientes join a set-up for two remote seats; the first, which has not
+// said its identity yet, goes and its seat is left to the computer
+// ("Cancelar"). The other stays connected, and the only header it is sent is
+// the one that announces the new match, under a code of its own: never the
+// header of whatever this computer holds, a match of its own or none.
+TEST_F(Conexion, AClienteLostInTheSetUpLeavesTheOtherConnectedWithOnlyTheNewMatchsHeader) {
+  for (const bool local : {false, true}) {
+    SCOPED_TRACE(local ? "a local match in memory" : "no match in memory");
+    cajas.clear();
+    JugarEnRed = vb::True;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p <= 2 ? 3 : 2;
+    if (local) {
+      CodigoPartida = QStringLiteral("202612130945");
+      PartidaEnCurso = vb::True;
+    } else {
+      CodigoPartida = CodigoSinPartida;
+      PartidaEnCurso = vb::False;
+    }
+    const QString enMemoria = CodigoPartida;
+    respuestas = {false};  // "Jugador desconectado": Cancelar
+    std::unique_ptr<ClienteDesnudo> otro;
+    plan = {{QStringLiteral("Oeste"),
+             [&] { otro = std::make_unique<ClienteDesnudo>([](QChar) { return QString(18, QLatin1Char('9')); }); }},
+            {QStringLiteral("Norte"), {}}};
+    ClienteDesnudo primero;  // given its seat, it says nothing
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (otro && otro->enviada && primero.s.state() == QAbstractSocket::ConnectedState) primero.s.abort();
+    });
+    mira.start(20);
+    ConectaConPlazo();
+    mira.stop();
+    ASSERT_TRUE(otro);
+    EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(ControlDelJuego(1), 2);
+    EXPECT_EQ(JugarEnRed, vb::True);
+    EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+    EXPECT_EQ(CodigoPartida, enMemoria);
+    QElapsedTimer desde;
+    desde.start();
+    while (!otro->recibido.contains("VRT35021") && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    EXPECT_EQ(otro->s.state(), QAbstractSocket::ConnectedState);
+    // The frames it was sent: its seat, the header, the start of a new match.
+    QStringList codigos;
+    for (qsizetype en = otro->recibido.indexOf("VRT3511"); en >= 0; en = otro->recibido.indexOf("VRT3511", en + 1))
+      codigos << QString::fromLatin1(otro->recibido.mid(en + 7, 12));
+    ASSERT_EQ(codigos.size(), 1) << codigos.join(' ').toStdString();
+    EXPECT_TRUE(EsCodigoFecha(codigos[0])) << codigos[0].toStdString();
+    EXPECT_NE(codigos[0], enMemoria);
+    EXPECT_EQ(otro->recibido.size(), 8 + 7 + 3730 + 8);
+    EXPECT_TRUE(otro->recibido.startsWith("VRT35032"));
+    EXPECT_TRUE(otro->recibido.endsWith("VRT35021"));
+    ComenzarNuevaPartida = vb::False;
+    CierraConexiones();
+    if (HasFailure()) return;
+  }
+}
+
 // A local match is being played when the options window asks for network
 // play. A click on the set-up's progress panel asks first; "Cancelar" waits
 // on. "Aceptar" ends the set-up at any of its waits, on either side, and then,
