@@ -60,6 +60,10 @@ bool enConexion = false;
 // The set-up runs and no match of it has begun yet (a resumed match runs inside it).
 bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
+// The seat rotation this computer had when its set-up as a Cliente began:
+// the seat it is given belongs to the network match, and a set-up cut before
+// that match began gives it back, so that it is never saved as a local match's.
+vb::Integer giroLocal = 0;
 // The code under which the Administrador's set-up has announced its new
 // match to the Clientes; empty while it has sent them no header.
 QString codigoAnunciado;
@@ -484,6 +488,7 @@ void ConectaAdministrador() {
 
 void ConectaCliente() {
   ConexionAceptada = vb::False;
+  giroLocal = GiroPuestos;
   platform::Socket& s = WSCliente();
   EnlazaCliente();
   s.close();
@@ -793,6 +798,7 @@ void CierraConexiones() {
     if (WSCliente().state() != platform::Socket::Closed) WSCliente().close();
   });
   PuestosConectados = 0;
+  if (enConexion && antesDeLaPartida && ModoDeJuegoEnRed == 2) GiroPuestos = giroLocal;
   JugarEnRed = vb::False;
   ConexionAceptada = vb::False;
   EsperaConexiones = vb::False;

@@ -2492,6 +2492,79 @@ TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
       << cajas[1].toStdString();
 }
 
+// A Cliente holding a local match is given the seat Norte, and its set-up is
+// cut before the network match begins. The seat belongs to that match, not
+// to the local one: whatever its user answers, the local match's file stays
+// byte for byte, and the match then taken up (the one from before, once the
+// personalisation dialog has closed; or a new local one) has no seat rotation.
+TEST_F(Conexion, ASetUpCutBeforeTheMatchLeavesTheLocalMatchWithoutTheSeatGiven) {
+  QTcpServer administrador;
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    QTcpSocket* cliente = administrador.nextPendingConnection();
+    // The seat Norte; its identity read, the Administrador goes.
+    cliente->write("VRT35032");
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente] {
+      cliente->readAll();
+      cliente->disconnectFromHost();
+    });
+  });
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+  int dialogos = 0;
+  QPointer<personal> visto;
+  QTimer mano;  // the user closes the dialog that opens to connect again
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible() || d == visto) return;
+    visto = d;
+    ++dialogos;
+    prueba::Clic(d->Pic_BotSalir);
+  });
+  mano.start(20);
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  for (const bool aceptar : {true, false}) {
+    SCOPED_TRACE(aceptar ? "Aceptar" : "Cancelar");
+    // The local match, three plays in, kept as the options window keeps it.
+    JugarEnRed = vb::False;
+    Hooks.DibujaDatosPartida = dibuja;
+    alEsperar = [] {
+      if (NumeroJugada >= 3) AbandonaPartida();
+    };
+    EjecutaPartida(IniciaPartida);
+    alEsperar = nullptr;
+    GuardaDatosIniciales();
+    const QString previa = CodigoPartida;
+    CodigoRestauracion = previa;
+    const QString ruta = CarpetaDatos + previa + QStringLiteral(".ddt");
+    const QByteArray fichero = Contenido(ruta);
+    ASSERT_GE(fichero.size(), 3730);
+    ASSERT_EQ(fichero.at(255), '0');
+
+    cajas.clear();
+    dialogos = 0;
+    JugarEnRed = vb::True;
+    // "Se ha cortado…", then "Restaurar situación anterior": Aceptar takes up the match from before.
+    respuestas = {aceptar, aceptar};
+    QString tomada;
+    vb::Integer giro = -1;
+    Hooks.DibujaDatosPartida = [&] {
+      tomada = CodigoPartida;
+      giro = GiroPuestos;
+      AbandonaPartida();
+    };
+    ConectaConPlazo();
+    ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|Se  ha  cortado"))) << cajas[0].toStdString();
+    EXPECT_EQ(dialogos, aceptar ? 1 : 0);
+    EXPECT_EQ(Contenido(ruta), fichero);
+    CompruebaPartidaLocal(tomada, previa, aceptar);
+    EXPECT_EQ(giro, 0);
+  }
+  Hooks.DibujaDatosPartida = dibuja;
+}
+
 // A Cliente's set-up takes its seat, then the start signal, from an
 // Administrador that sends something else before each: what comes first is
 // dropped and the wait goes on to the message it waits for.
