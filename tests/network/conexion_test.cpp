@@ -943,8 +943,9 @@ TEST_F(Conexion, AMatchStoppedAtTheEndOfAHandIsTakenUpPastThatHandCountedAlikeEv
 // A match stopped in its first hand has no file of its own yet; a local
 // match then saved under its code on both computers (as an older build did)
 // is kept byte for byte when the two take the network match up: each user is
-// told once, the hands go to the work file alone, and the ended match is
-// archived whole under a new code of each computer's. When the Cliente is
+// told once, the Administrador's hands go to the work file alone (the
+// Cliente takes its new code as it takes the match up), and the ended match
+// is archived whole under a new code of each computer's. When the Cliente is
 // lost and the match goes on here, it takes its new code there and then.
 TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchivedUnderANewCode) {
   const QString aviso = QStringLiteral(
@@ -1075,6 +1076,88 @@ TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheO
   const QByteArray propia = Contenido(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt"));
   ASSERT_GE(propia.size(), 2 * 3730);
   EXPECT_EQ(suya.left(12), archivada.toLatin1());
+  EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
+  EXPECT_EQ(suya.size(), propia.size());
+}
+
+// The same Cliente, started again between the stop and the resume, has
+// forgotten the code it kept the network match under. It says once, as the
+// match is taken up, that it keeps the match under a code of its own, and
+// never again at a hand's end, where the other computers would wait on it;
+// every hand played from then on goes to that code's file, and the local
+// match stays byte for byte.
+TEST_F(Conexion, AClienteStartedAgainBeforeTheResumeSaysOnceAsItTakesTheMatchUpThatItKeepsItUnderACodeOfItsOwn) {
+  std::map<QString, QByteArray> locales;
+  {
+    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
+    CarpetaDatos = datos[0].path() + QLatin1Char('/');
+    TituloPartida = QStringLiteral("Partida local");
+    PartidaEnCurso = vb::True;
+    for (int m = -1; m <= 5; ++m) {
+      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
+      GrabaPartida(CodigoPartida, vb::True);
+      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
+    }
+    CarpetaDatos = carpeta;
+    TituloPartida = titulo;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+  }
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  ControlDelJuego(2) = 3;
+  ASSERT_TRUE(ParaLaPrimeraMano());
+  const QString codigo = CodigoPartida;
+  ASSERT_EQ(locales.count(codigo), 1u) << codigo.toStdString();
+
+  // Taken up by both, and played until the fifth hand is dealt.
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  bool parada = false;
+  alEsperar = [&] {
+    if (parada || NumeroMano != 5) return;
+    parada = true;
+    EXPECT_FALSE(pepe.Espera(QStringLiteral("ESPERA|5|")).isEmpty());
+    WSServidor(2).onClose = nullptr;
+    pepe.Mata();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  alEsperar = nullptr;
+  ASSERT_TRUE(parada);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  const QStringList suyas = pepe.Con(QStringLiteral("CAJA|Grabación de la partida en red|"));
+  const QString aviso = QStringLiteral(
+      "CAJA|Grabación de la partida en red|El fichero de la partida %1.ddt guarda otra partida de este ordenador y "
+      "se deja como está.\\n\\nEsta partida en red se guarda en su fichero de trabajo, desde el que se puede "
+      "reanudar, y se archivará con otro código.").arg(codigo);
+  EXPECT_EQ(suyas, QStringList{aviso});
+  // Said before the match taken up was drawn, so before any hand's end.
+  const auto donde = [&](const QString& Prefijo) {
+    for (int i = 0; i < pepe.lineas.size(); ++i)
+      if (pepe.lineas[i].startsWith(Prefijo)) return i;
+    return -1;
+  };
+  EXPECT_GE(donde(QStringLiteral("CAJA|Grabación")), 0);
+  EXPECT_LT(donde(QStringLiteral("CAJA|Grabación")), donde(QStringLiteral("DATOS|")));
+  EXPECT_EQ(pepe.Con(QStringLiteral("MANO|")), lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))));
+  // The local matches as they were; the network match, every hand ended, under a code of the Cliente's own.
+  QStringList propias;
+  for (const QString& f : QDir(datos[0].path()).entryList({QStringLiteral("*.ddt")}, QDir::Files)) {
+    const QString c = f.left(12);
+    if (locales.count(c)) {
+      EXPECT_EQ(Contenido(datos[0].path() + QLatin1Char('/') + f), locales[c]) << c.toStdString();
+    } else if (c != QStringLiteral("888888888888")) {
+      propias << c;
+    }
+  }
+  ASSERT_EQ(propias.size(), 1) << propias.join(' ').toStdString();
+  const QByteArray suya = Contenido(datos[0].path() + QLatin1Char('/') + propias[0] + QStringLiteral(".ddt"));
+  const QByteArray propia = Contenido(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt"));
+  EXPECT_EQ(suya.left(12), propias[0].toLatin1());
+  EXPECT_EQ(suya.mid(192, 3), QByteArray("004"));
   EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
   EXPECT_EQ(suya.size(), propia.size());
 }
