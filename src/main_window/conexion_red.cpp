@@ -62,7 +62,7 @@ bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
 // The seat rotation this computer had when its set-up as a Cliente began:
 // the seat it is given belongs to the network match, and a set-up cut before
-// that match began gives it back, so that it is never saved as a local match's.
+// its start signal gives it back, so that it is never saved as a local match's.
 vb::Integer giroLocal = 0;
 // The code under which the Administrador's set-up has announced its new
 // match to the Clientes; empty while it has sent them no header.
@@ -798,7 +798,8 @@ void CierraConexiones() {
     if (WSCliente().state() != platform::Socket::Closed) WSCliente().close();
   });
   PuestosConectados = 0;
-  if (enConexion && antesDeLaPartida && ModoDeJuegoEnRed == 2) GiroPuestos = giroLocal;
+  // Cut before the start signal: no network match has been taken up or begun.
+  if (enConexion && antesDeLaPartida && EsperaConexiones && ModoDeJuegoEnRed == 2) GiroPuestos = giroLocal;
   JugarEnRed = vb::False;
   ConexionAceptada = vb::False;
   EsperaConexiones = vb::False;
