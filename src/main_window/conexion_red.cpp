@@ -60,6 +60,13 @@ bool enConexion = false;
 // The set-up runs and no match of it has begun yet (a resumed match runs inside it).
 bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
+// The seat rotation this computer had when its set-up as a Cliente began:
+// the seat it is given belongs to the network match, and a set-up cut before
+// its start signal gives it back, so that it is never saved as a local match's.
+vb::Integer giroLocal = 0;
+// The code under which the Administrador's set-up has announced its new
+// match to the Clientes; empty while it has sent them no header.
+QString codigoAnunciado;
 // The listening socket could not take its port: another program holds it.
 bool puertoOcupado = false;
 // When the Cliente's last attempt to connect was made (ms since the epoch).
@@ -430,6 +437,7 @@ void ConectaAdministrador() {
   }
   RespuestasRed = 0;
   PuestosConectados = 0;
+  codigoAnunciado.clear();
   RecuentaRemotos();
   EnlazaServidor(0);
   if (!Escucha()) return;
@@ -473,15 +481,14 @@ void ConectaAdministrador() {
   ComenzarNuevaPartida = vb::True;
   // The header announces the new match under a code of its own: the Clientes
   // take no header whose code is not a date (none, while no match is kept).
-  const QString actual = CodigoPartida;
-  vb::step([] { CodigoPartida = HallaCodigoPartida(); });
-  EnviaDatosGeneralesRed();
-  CodigoPartida = actual;
+  vb::step([] { codigoAnunciado = HallaCodigoPartida(); });
+  EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
   EnviaATodos(QStringLiteral("VRT35021"));
 }
 
 void ConectaCliente() {
   ConexionAceptada = vb::False;
+  giroLocal = GiroPuestos;
   platform::Socket& s = WSCliente();
   EnlazaCliente();
   s.close();
@@ -791,6 +798,8 @@ void CierraConexiones() {
     if (WSCliente().state() != platform::Socket::Closed) WSCliente().close();
   });
   PuestosConectados = 0;
+  // Cut before the start signal: no network match has been taken up or begun.
+  if (enConexion && antesDeLaPartida && EsperaConexiones && ModoDeJuegoEnRed == 2) GiroPuestos = giroLocal;
   JugarEnRed = vb::False;
   ConexionAceptada = vb::False;
   EsperaConexiones = vb::False;
@@ -861,7 +870,14 @@ void WSServidor_Close(vb::Integer Index) {
   if (PuestosRemotos > 0) {
     // The wait under way goes on as it was, its turn box shown: a wait for
     // the lost seat's play ends by itself, and the computer plays that seat.
-    EnviaDatosGeneralesRed();
+    // The Clientes learn of the seat by the header of the match they play;
+    // in the set-up, only once it has announced one (never the header of a
+    // match this computer held before it).
+    if (!antesDeLaPartida) {
+      EnviaDatosGeneralesRed();
+    } else if (!codigoAnunciado.isEmpty()) {
+      EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
+    }
     AvisaPersonal();
     return;
   }

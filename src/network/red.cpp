@@ -7,6 +7,7 @@
 #include <array>
 
 #include "botonera_state.h"
+#include "codes.h"
 #include "controls_state.h"
 #include "events.h"
 #include "fin_mano.h"
@@ -283,8 +284,20 @@ void EnviaWSCliente(const QString& Mensaje) {
   if (s.state() != platform::Socket::Closed) s.sendData(Mensaje);
 }
 
-void EnviaDatosGeneralesRed() {
-  CodificaDatosGenerales();
+void EnviaDatosGeneralesRed() { EnviaDatosGeneralesBajoCodigo(CodigoPartida); }
+
+void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
+  if (!EsCodigoFecha(Codigo)) return;
+  // The code goes back before anything else runs: the send handles events.
+  const QString propio = CodigoPartida;
+  CodigoPartida = Codigo;
+  try {
+    CodificaDatosGenerales();
+  } catch (...) {
+    CodigoPartida = propio;
+    throw;
+  }
+  CodigoPartida = propio;
   EnviaATodos(QStringLiteral("VRT3511") + RegistroGeneral);
 }
 

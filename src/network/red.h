@@ -28,7 +28,12 @@ void EnviaATodos(const QString& Mensaje);
 // Cliente: Mensaje to the Administrador when the connection is not closed.
 void EnviaWSCliente(const QString& Mensaje);
 // Administrador: the header of the match (message 11) to every Cliente.
+// With no match in memory nothing is sent: a Cliente refuses a header whose
+// code names no match, and the next match's header tells it everything.
 void EnviaDatosGeneralesRed();
+// The same header under the code Codigo instead of the match's own (the
+// set-up announces a new match under a code of its own).
+void EnviaDatosGeneralesBajoCodigo(const QString& Codigo);
 
 // Rules taken between two plays of a network match (the Administrador's
 // accepted in the rules dialog, a Cliente's as they come from it) go to the

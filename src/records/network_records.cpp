@@ -159,6 +159,14 @@ void CodigoAlReanudar() {
     CodigoPartida = red;
   }
   CodigoRedRecibido = CodigoRedLocal = red;
+  // That code's file holds another match of this computer's (the code it kept
+  // the match under was forgotten with a restart): the user is told now, and
+  // the match takes a code of its own, copied whole from the work file, so
+  // that no hand's end stops for it and every hand goes to that code's file.
+  if (FicheroDeOtraPartida(red)) {
+    TomaCodigoPropio();
+    CodigoRedLocal = CodigoPartida;
+  }
 }
 
 bool CargaDatosManoRed() {

@@ -28,8 +28,11 @@ QString CodigoDeLaPartidaEnRed();
 // A Cliente has taken the network match up from its work file, under the
 // Administrador's code. The match goes on under the code this computer kept
 // it under in this session while that code's file holds it, else under the
-// Administrador's (whose file, where it holds another match, is left as it
-// is: FicheroDeOtraPartida). Later headers of the match keep that code.
+// Administrador's; where that one's file holds another match, it is left as
+// it is, the user is told so once (FicheroDeOtraPartida) and the match takes
+// a new code of this computer's at once (TomaCodigoPropio). Later headers of
+// the match keep the code it goes on under; the work file names it by the
+// Administrador's.
 void CodigoAlReanudar();
 
 // Decodes the hands and the boneyard of RegistroMano; every seat then holds

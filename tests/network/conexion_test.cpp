@@ -943,8 +943,9 @@ TEST_F(Conexion, AMatchStoppedAtTheEndOfAHandIsTakenUpPastThatHandCountedAlikeEv
 // A match stopped in its first hand has no file of its own yet; a local
 // match then saved under its code on both computers (as an older build did)
 // is kept byte for byte when the two take the network match up: each user is
-// told once, the hands go to the work file alone, and the ended match is
-// archived whole under a new code of each computer's. When the Cliente is
+// told once, the Administrador's hands go to the work file alone (the
+// Cliente takes its new code as it takes the match up), and the ended match
+// is archived whole under a new code of each computer's. When the Cliente is
 // lost and the match goes on here, it takes its new code there and then.
 TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchivedUnderANewCode) {
   const QString aviso = QStringLiteral(
@@ -1075,6 +1076,88 @@ TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheO
   const QByteArray propia = Contenido(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt"));
   ASSERT_GE(propia.size(), 2 * 3730);
   EXPECT_EQ(suya.left(12), archivada.toLatin1());
+  EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
+  EXPECT_EQ(suya.size(), propia.size());
+}
+
+// The same Cliente, started again between the stop and the resume, has
+// forgotten the code it kept the network match under. It says once, as the
+// match is taken up, that it keeps the match under a code of its own, and
+// never again at a hand's end, where the other computers would wait on it;
+// every hand played from then on goes to that code's file, and the local
+// match stays byte for byte.
+TEST_F(Conexion, AClienteStartedAgainBeforeTheResumeSaysOnceAsItTakesTheMatchUpThatItKeepsItUnderACodeOfItsOwn) {
+  std::map<QString, QByteArray> locales;
+  {
+    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
+    CarpetaDatos = datos[0].path() + QLatin1Char('/');
+    TituloPartida = QStringLiteral("Partida local");
+    PartidaEnCurso = vb::True;
+    for (int m = -1; m <= 5; ++m) {
+      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
+      GrabaPartida(CodigoPartida, vb::True);
+      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
+    }
+    CarpetaDatos = carpeta;
+    TituloPartida = titulo;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+  }
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  ControlDelJuego(2) = 3;
+  ASSERT_TRUE(ParaLaPrimeraMano());
+  const QString codigo = CodigoPartida;
+  ASSERT_EQ(locales.count(codigo), 1u) << codigo.toStdString();
+
+  // Taken up by both, and played until the fifth hand is dealt.
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  bool parada = false;
+  alEsperar = [&] {
+    if (parada || NumeroMano != 5) return;
+    parada = true;
+    EXPECT_FALSE(pepe.Espera(QStringLiteral("ESPERA|5|")).isEmpty());
+    WSServidor(2).onClose = nullptr;
+    pepe.Mata();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  alEsperar = nullptr;
+  ASSERT_TRUE(parada);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  const QStringList suyas = pepe.Con(QStringLiteral("CAJA|Grabación de la partida en red|"));
+  const QString aviso = QStringLiteral(
+      "CAJA|Grabación de la partida en red|El fichero de la partida %1.ddt guarda otra partida de este ordenador y "
+      "se deja como está.\\n\\nEsta partida en red se guarda en su fichero de trabajo, desde el que se puede "
+      "reanudar, y se archivará con otro código.").arg(codigo);
+  EXPECT_EQ(suyas, QStringList{aviso});
+  // Said before the match taken up was drawn, so before any hand's end.
+  const auto donde = [&](const QString& Prefijo) {
+    for (int i = 0; i < pepe.lineas.size(); ++i)
+      if (pepe.lineas[i].startsWith(Prefijo)) return i;
+    return -1;
+  };
+  EXPECT_GE(donde(QStringLiteral("CAJA|Grabación")), 0);
+  EXPECT_LT(donde(QStringLiteral("CAJA|Grabación")), donde(QStringLiteral("DATOS|")));
+  EXPECT_EQ(pepe.Con(QStringLiteral("MANO|")), lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))));
+  // The local matches as they were; the network match, every hand ended, under a code of the Cliente's own.
+  QStringList propias;
+  for (const QString& f : QDir(datos[0].path()).entryList({QStringLiteral("*.ddt")}, QDir::Files)) {
+    const QString c = f.left(12);
+    if (locales.count(c)) {
+      EXPECT_EQ(Contenido(datos[0].path() + QLatin1Char('/') + f), locales[c]) << c.toStdString();
+    } else if (c != QStringLiteral("888888888888")) {
+      propias << c;
+    }
+  }
+  ASSERT_EQ(propias.size(), 1) << propias.join(' ').toStdString();
+  const QByteArray suya = Contenido(datos[0].path() + QLatin1Char('/') + propias[0] + QStringLiteral(".ddt"));
+  const QByteArray propia = Contenido(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt"));
+  EXPECT_EQ(suya.left(12), propias[0].toLatin1());
+  EXPECT_EQ(suya.mid(192, 3), QByteArray("004"));
   EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
   EXPECT_EQ(suya.size(), propia.size());
 }
@@ -2268,6 +2351,64 @@ TEST_F(Conexion, ALostClienteBeforeTheMatchHasBegunIsToldOfWithWhatCancelarDoesT
   }
 }
 
+// Two Clientes join a set-up for two remote seats; the first, which has not
+// said its identity yet, goes and its seat is left to the computer
+// ("Cancelar"). The other stays connected, and the only header it is sent is
+// the one that announces the new match, under a code of its own: never the
+// header of whatever this computer holds, a match of its own or none.
+TEST_F(Conexion, AClienteLostInTheSetUpLeavesTheOtherConnectedWithOnlyTheNewMatchsHeader) {
+  for (const bool local : {false, true}) {
+    SCOPED_TRACE(local ? "a local match in memory" : "no match in memory");
+    cajas.clear();
+    JugarEnRed = vb::True;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = p <= 2 ? 3 : 2;
+    if (local) {
+      CodigoPartida = QStringLiteral("202612130945");
+      PartidaEnCurso = vb::True;
+    } else {
+      CodigoPartida = CodigoSinPartida;
+      PartidaEnCurso = vb::False;
+    }
+    const QString enMemoria = CodigoPartida;
+    respuestas = {false};  // "Jugador desconectado": Cancelar
+    std::unique_ptr<ClienteDesnudo> otro;
+    plan = {{QStringLiteral("Oeste"),
+             [&] { otro = std::make_unique<ClienteDesnudo>([](QChar) { return QString(18, QLatin1Char('9')); }); }},
+            {QStringLiteral("Norte"), {}}};
+    ClienteDesnudo primero;  // given its seat, it says nothing
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (otro && otro->enviada && primero.s.state() == QAbstractSocket::ConnectedState) primero.s.abort();
+    });
+    mira.start(20);
+    ConectaConPlazo();
+    mira.stop();
+    ASSERT_TRUE(otro);
+    EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(ControlDelJuego(1), 2);
+    EXPECT_EQ(JugarEnRed, vb::True);
+    EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+    EXPECT_EQ(CodigoPartida, enMemoria);
+    QElapsedTimer desde;
+    desde.start();
+    while (!otro->recibido.contains("VRT35021") && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    EXPECT_EQ(otro->s.state(), QAbstractSocket::ConnectedState);
+    // The frames it was sent: its seat, the header, the start of a new match.
+    QStringList codigos;
+    for (qsizetype en = otro->recibido.indexOf("VRT3511"); en >= 0; en = otro->recibido.indexOf("VRT3511", en + 1))
+      codigos << QString::fromLatin1(otro->recibido.mid(en + 7, 12));
+    ASSERT_EQ(codigos.size(), 1) << codigos.join(' ').toStdString();
+    EXPECT_TRUE(EsCodigoFecha(codigos[0])) << codigos[0].toStdString();
+    EXPECT_NE(codigos[0], enMemoria);
+    EXPECT_EQ(otro->recibido.size(), 8 + 7 + 3730 + 8);
+    EXPECT_TRUE(otro->recibido.startsWith("VRT35032"));
+    EXPECT_TRUE(otro->recibido.endsWith("VRT35021"));
+    ComenzarNuevaPartida = vb::False;
+    CierraConexiones();
+    if (HasFailure()) return;
+  }
+}
+
 // A local match is being played when the options window asks for network
 // play. A click on the set-up's progress panel asks first; "Cancelar" waits
 // on. "Aceptar" ends the set-up at any of its waits, on either side, and then,
@@ -2432,6 +2573,79 @@ TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
   EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|Se  ha  cortado"))) << cajas[0].toStdString();
   EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|Jugará en modo local.")))
       << cajas[1].toStdString();
+}
+
+// A Cliente holding a local match is given the seat Norte, and its set-up is
+// cut before the network match begins. The seat belongs to that match, not
+// to the local one: whatever its user answers, the local match's file stays
+// byte for byte, and the match then taken up (the one from before, once the
+// personalisation dialog has closed; or a new local one) has no seat rotation.
+TEST_F(Conexion, ASetUpCutBeforeTheMatchLeavesTheLocalMatchWithoutTheSeatGiven) {
+  QTcpServer administrador;
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    QTcpSocket* cliente = administrador.nextPendingConnection();
+    // The seat Norte; its identity read, the Administrador goes.
+    cliente->write("VRT35032");
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente] {
+      cliente->readAll();
+      cliente->disconnectFromHost();
+    });
+  });
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+  int dialogos = 0;
+  QPointer<personal> visto;
+  QTimer mano;  // the user closes the dialog that opens to connect again
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible() || d == visto) return;
+    visto = d;
+    ++dialogos;
+    prueba::Clic(d->Pic_BotSalir);
+  });
+  mano.start(20);
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  for (const bool aceptar : {true, false}) {
+    SCOPED_TRACE(aceptar ? "Aceptar" : "Cancelar");
+    // The local match, three plays in, kept as the options window keeps it.
+    JugarEnRed = vb::False;
+    Hooks.DibujaDatosPartida = dibuja;
+    alEsperar = [] {
+      if (NumeroJugada >= 3) AbandonaPartida();
+    };
+    EjecutaPartida(IniciaPartida);
+    alEsperar = nullptr;
+    GuardaDatosIniciales();
+    const QString previa = CodigoPartida;
+    CodigoRestauracion = previa;
+    const QString ruta = CarpetaDatos + previa + QStringLiteral(".ddt");
+    const QByteArray fichero = Contenido(ruta);
+    ASSERT_GE(fichero.size(), 3730);
+    ASSERT_EQ(fichero.at(255), '0');
+
+    cajas.clear();
+    dialogos = 0;
+    JugarEnRed = vb::True;
+    // "Se ha cortado…", then "Restaurar situación anterior": Aceptar takes up the match from before.
+    respuestas = {aceptar, aceptar};
+    QString tomada;
+    vb::Integer giro = -1;
+    Hooks.DibujaDatosPartida = [&] {
+      tomada = CodigoPartida;
+      giro = GiroPuestos;
+      AbandonaPartida();
+    };
+    ConectaConPlazo();
+    ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|Se  ha  cortado"))) << cajas[0].toStdString();
+    EXPECT_EQ(dialogos, aceptar ? 1 : 0);
+    EXPECT_EQ(Contenido(ruta), fichero);
+    CompruebaPartidaLocal(tomada, previa, aceptar);
+    EXPECT_EQ(giro, 0);
+  }
+  Hooks.DibujaDatosPartida = dibuja;
 }
 
 // A Cliente's set-up takes its seat, then the start signal, from an

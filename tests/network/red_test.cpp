@@ -20,6 +20,7 @@
 #include "decision.h"
 #include "drawing_state.h"
 #include "clock.h"
+#include "codes.h"
 #include "events.h"
 #include "kit_state.h"
 #include "knowledge.h"
@@ -469,6 +470,25 @@ TEST_F(RedTest, ABadFrameOrAFloodClosesOnlyThatPeer) {
                                              "con el Administrador de la partida.")))
       << caja.toStdString();
   EXPECT_EQ(uno.Pregunta(QStringLiteral("estado"), QStringLiteral("ESTADO|")), QStringLiteral("ESTADO|0|0"));
+}
+
+// With no match in memory (one has ended, or none was begun) a header names
+// none, and a Cliente would refuse it and go: nothing is sent, and a chat
+// line sent after it still reaches every Cliente.
+TEST_F(RedTest, WithNoMatchInMemoryNoHeaderIsSentAndTheClientesStayConnected) {
+  Cliente& uno = Conecta("Pepe");
+  CodigoPartida = CodigoSinPartida;
+  EnviaDatosGeneralesRed();
+  EnviaATodos(QStringLiteral("VRT3520") + LineaChat("Dora", "12:00", QStringLiteral("Sigo aqui")));
+  // Once the line is in its log, whatever came before it was handled.
+  QString log;
+  ASSERT_TRUE(EsperaQue([&] {
+    log = uno.Pregunta(QStringLiteral("log"), QStringLiteral("LOG|"));
+    return log.contains(QStringLiteral("Sigo aqui")) || !uno.lineas_.filter(QStringLiteral("CAJA|")).isEmpty();
+  }));
+  EXPECT_EQ(uno.lineas_.filter(QStringLiteral("CAJA|")), QStringList());
+  EXPECT_TRUE(log.contains(QStringLiteral("Sigo aqui"))) << log.toStdString();
+  EXPECT_EQ(uno.Pregunta(QStringLiteral("estado"), QStringLiteral("ESTADO|")), QStringLiteral("ESTADO|7|1"));
 }
 
 TEST_F(RedTest, AWholeMatchWithThreeClientesEndsWithEveryComputerAgreeingOnEachPlayAndScore) {

@@ -129,7 +129,10 @@ TEST_F(NetworkTest, AReceivedCodeNeverNamesAMatchKeptHere) {
 // The Cliente keeps the network match under a code of its own, but its work
 // file names the match by the Administrador's code, which a resume compares.
 // Taken up from there, the match goes on under its own code only while that
-// code's file holds it; otherwise under the Administrador's.
+// code's file holds it; otherwise under the Administrador's, unless that
+// code's file holds another match of this computer: then the user is told,
+// once, and the match takes a new code of its own, copied whole from the
+// work file.
 TEST_F(NetworkTest, AClientesWorkFileNamesTheMatchByTheAdministradorsCodeWhateverCodeItIsKeptUnder) {
   const QString red = QStringLiteral("200808141530");
   ModoDeJuegoEnRed = 2;
@@ -155,18 +158,27 @@ TEST_F(NetworkTest, AClientesWorkFileNamesTheMatchByTheAdministradorsCodeWhateve
   EXPECT_EQ(CodigoPartida, local);
 
   enum class Propio { Suyo, Borrado, Otro };
+  enum class Tras { Local, Nuevo, Red };  // the code the match goes on under
   const struct {
     const char* caso;
     Propio propio;
-    const char* tras;  // the code the match goes on under
+    bool sinAjena;  // the file of the Administrador's code is gone
+    Tras tras;
   } casos[] = {
-      {"its own file holds it", Propio::Suyo, "local"},
-      {"its own file is gone", Propio::Borrado, "red"},
-      {"its own file holds another match", Propio::Otro, "red"},
+      {"its own file holds it", Propio::Suyo, false, Tras::Local},
+      {"its own file is gone", Propio::Borrado, false, Tras::Nuevo},
+      {"its own file holds another match", Propio::Otro, false, Tras::Nuevo},
+      {"neither file holds another match", Propio::Otro, true, Tras::Red},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     if (c.propio == Propio::Borrado) ASSERT_TRUE(QFile::remove(FilePath(local)));
+    if (c.sinAjena) {
+      ASSERT_TRUE(propia.open(QIODevice::ReadOnly));
+      EXPECT_EQ(propia.readAll(), "mine");
+      propia.close();
+      ASSERT_TRUE(QFile::remove(FilePath(red)));
+    }
     if (c.propio == Propio::Otro) {
       CodigoPartida = local;
       NumeroMano = 1;
@@ -178,8 +190,20 @@ TEST_F(NetworkTest, AClientesWorkFileNamesTheMatchByTheAdministradorsCodeWhateve
     ASSERT_TRUE(AbrePartida(CodigoPartidaRed));
     ASSERT_EQ(CodigoPartida, red);
     CodigoAlReanudar();
-    const QString tras = QString::fromLatin1(c.tras) == QStringLiteral("local") ? local : red;
-    EXPECT_EQ(CodigoPartida, tras);
+    const QString tras = CodigoPartida;
+    if (c.tras == Tras::Nuevo) {
+      EXPECT_TRUE(EsCodigoFecha(tras)) << tras.toStdString();
+      EXPECT_NE(tras, red);
+      // Every hand played so far, under the new code.
+      QFile copia(FilePath(tras)), trabajo(FilePath(CodigoPartidaRed));
+      ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+      ASSERT_TRUE(trabajo.open(QIODevice::ReadOnly));
+      const QByteArray a = copia.readAll(), b = trabajo.readAll();
+      EXPECT_EQ(a.left(12), tras.toLatin1());
+      EXPECT_EQ(a.mid(12), b.mid(12));
+    } else {
+      EXPECT_EQ(tras, c.tras == Tras::Local ? local : red);
+    }
     // Its later headers and its work file keep to it.
     RegistroGeneral = admin.header;
     ASSERT_TRUE(CargaDatosGeneralesRed());
@@ -187,9 +211,11 @@ TEST_F(NetworkTest, AClientesWorkFileNamesTheMatchByTheAdministradorsCodeWhateve
     GrabaPartida(CodigoPartidaRed);
     EXPECT_EQ(codigoEn(CodigoPartidaRed), red);
   }
-  ASSERT_TRUE(propia.open(QIODevice::ReadOnly));
-  EXPECT_EQ(propia.readAll(), "mine");
-  EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
+  // Told once, for the code whose file it leaves as it is.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Grabación de la partida en red");
+  EXPECT_TRUE(messages[0].text.startsWith("El fichero de la partida " + red + ".ddt guarda otra partida"))
+      << messages[0].text.toStdString();
 }
 
 TEST_F(NetworkTest, ADealIsCheckedWithoutBeingTaken) {
