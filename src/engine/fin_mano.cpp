@@ -409,6 +409,8 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
     while (EsperaJugadorLocal) ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     if (!PartidaEnCurso) return false;
   }
+  // Neither saved nor dealt on, nor reopened: a lost network match ends here.
+  if (PartidaPerdidaEnRed()) return false;
   if (GrabadoraEncendida) {
     vb::step([] { ResumenesManos(NumeroMano) = ResumenMano{}; });
     Llama(Hooks.DibujaTanteo);

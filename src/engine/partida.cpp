@@ -240,6 +240,7 @@ Paso UnTurno() {
     CierraPartidaYTrabajoRed();
     return Paso::Retorna;
   }
+  if (PartidaPerdidaEnRed()) return Paso::Retorna;
   UltimaJugada = NumeroJugada;
   if (ReanudacionPendiente && ManoFinalizada) {
     finMostrado = false;
@@ -316,7 +317,7 @@ Paso UnTurno() {
     Llama(Hooks.Espera, vb::Integer{500});
   }
   Llama(Hooks.PunteroBotonContinuar, kPunteroNormal);
-  if (!PartidaEnCurso) return Paso::Retorna;
+  if (!PartidaEnCurso || PartidaPerdidaEnRed()) return Paso::Retorna;
   if (ManoFinalizada) {
     vb::step([] { RetrocedeTurno(); });
     return finMostrado ? Paso::FinManoMostrada : Paso::FinMano;
@@ -486,6 +487,12 @@ void AbandonaPartida() {
     siguiente = nullptr;
   }
   if (nivelEventos == nivelDelBucle) throw BucleAbandonado{};
+}
+
+bool PartidaPerdidaEnRed() {
+  if (!PartidaRedPerdida) return false;
+  AbandonaPartida();
+  return true;
 }
 
 int BuclesDePartida() { return bucles; }

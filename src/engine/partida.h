@@ -33,6 +33,10 @@ void EjecutaPartida(std::function<void()> Entrada);
 // meanwhile; returns only when it cannot unwind now, and the wait then returns
 // without acting.
 void AbandonaPartida();
+// Whether the match in memory is a network match that a lost connection left
+// here (PartidaRedPerdida): it is played, dealt and saved no further, and its
+// loop, which finds it so at a step, is abandoned there (AbandonaPartida).
+bool PartidaPerdidaEnRed();
 // Match loops (JuegaPartida) now on the stack.
 int BuclesDePartida();
 // Whether a press meant for the wait for the local user may act on it now:

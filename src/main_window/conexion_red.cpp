@@ -57,7 +57,8 @@ const QString kSalto = QStringLiteral("\r\n");
 enum class Pendiente { Nada, RestauraPartida, NuevaPartidaLocal, AbrePersonal };
 
 bool enConexion = false;
-// The set-up runs and no match of it has begun yet (a resumed match runs inside it).
+// The set-up runs and no match of it has begun yet: none is agreed on, nor
+// taken up from the work file.
 bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
 // The seat rotation this computer had when its set-up as a Cliente began:
@@ -67,6 +68,9 @@ vb::Integer giroLocal = 0;
 // The code under which the Administrador's set-up has announced its new
 // match to the Clientes; empty while it has sent them no header.
 QString codigoAnunciado;
+// The four agreed to take up the match of the work file: it runs once the
+// set-up has ended, as any other match, not inside the set-up's waits.
+bool reanudar = false;
 // The listening socket could not take its port: another program holds it.
 bool puertoOcupado = false;
 // When the Cliente's last attempt to connect was made (ms since the epoch).
@@ -323,7 +327,8 @@ int TomaDigito(const QString& Codigo) {
   return datos.at(0).unicode() - u'0';
 }
 
-// Every computer takes up its own copy of the work file.
+// Every computer takes up its own copy of the work file; the match is played
+// once the set-up has ended.
 void Reanuda() {
   const QString ip = IPAdministrador;
   vb::step([] { AbrePartida(kCodigoRed); });
@@ -331,10 +336,11 @@ void Reanuda() {
   // The identities matched: a Cliente goes on under the code it keeps the
   // match under, and a later header of it must not give the match a fresh one.
   if (ModoDeJuegoEnRed == 2) vb::step(CodigoAlReanudar);
-  if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
   ComenzarNuevaPartida = vb::False;
   antesDeLaPartida = false;
-  EjecutaPartida(ReanudaJuego);
+  reanudar = true;
+  // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
+  if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
 }
 
 // The user's click on the progress panel ends the wait once they confirm it.
@@ -640,6 +646,7 @@ void ConectaJuegoRed() {
   enConexion = true;
   antesDeLaPartida = true;
   pendiente = Pendiente::Nada;
+  reanudar = false;
   {
     const CajasDeLaConexion cajas;
     Prepara();
@@ -660,11 +667,17 @@ void ConectaJuegoRed() {
   }
   const Pendiente p = pendiente;
   pendiente = Pendiente::Nada;
+  const bool reanuda = reanudar;
+  reanudar = false;
   if (p != Pendiente::Nada) {
     // What the lost connection asked for replaces the match the set-up was for.
     ComenzarNuevaPartida = vb::False;
     Pide(p);
+    return;
   }
+  // Out of the set-up, a connection lost from now on ends the match as it
+  // ends a match begun by the set-up: its loop is abandoned at once.
+  if (reanuda) EjecutaPartida(ReanudaJuego);
 }
 
 void TrasPersonal() {

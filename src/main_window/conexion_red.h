@@ -19,7 +19,8 @@
 
 // Runs the set-up in the role of the settings. Leaves ComenzarNuevaPartida set
 // when a new match is to start; clears JugarEnRed when the set-up failed or was
-// cancelled; a resumed match is handed to EjecutaPartida.
+// cancelled; a match taken up from the work file is handed to EjecutaPartida
+// once the set-up has ended, so that it runs as any other match.
 void ConectaJuegoRed();
 
 // The personalisation dialog's press is done, what its exit asked for

@@ -23,6 +23,7 @@
 #include "partida.h"
 #include "player_state.h"
 #include "records_state.h"
+#include "red_state.h"
 #include "reparto_state.h"
 #include "table_setup.h"
 #include "totals.h"
@@ -343,6 +344,40 @@ TEST_F(JugadaRemota, ALostPeerEndsTheWaitTheAdministradorPlaysTheSeatTheClienteL
   EXPECT_EQ(vueltas, 2);
 }
 
+// A network match that a lost connection has left here, as "Aceptar" for the
+// loss leaves it, is played no further by a loop still waiting in it: once
+// the wait for this computer's user ends ("Continuar"), the turn is not
+// played, no other begins, nothing is saved, and the loop unwinds.
+TEST_F(JugadaRemota, ALostNetworkMatchIsPlayedNoFurtherOnceTheLocalUsersWaitEnds) {
+  ModoDeJuegoEnRed = 1;
+  JugadorEnTurno = 3;  // the loop moves on to seat 4, this computer's user
+  bool perdida = false;
+  int grabadas = 0, turnos = 0;
+  vb::Integer jugada = -1;
+  Hooks.GrabaPartida = [&](const QString&, vb::Boolean) { grabadas += perdida ? 1 : 0; };
+  Hooks.ProcesaEventosPendientes = [&] {
+    if (perdida && ++turnos > 3) PartidaEnCurso = vb::False;  // played on: stopped rather than hanging
+  };
+  Hooks.ProcesaEventos = [&] {
+    perdida = true;
+    jugada = NumeroJugada;
+    JugarEnRed = vb::False;
+    PartidaRedPerdida = vb::True;
+    EsperaJugadorLocal = vb::False;
+  };
+  bool acabada = false;
+  EjecutaPartida([&] {
+    JuegaPartida();
+    acabada = true;
+  });
+  ASSERT_TRUE(perdida);
+  EXPECT_TRUE(hecha.empty()) << "the turn is not played";
+  EXPECT_EQ(NumeroJugada, jugada);
+  EXPECT_EQ(turnos, 0);
+  EXPECT_EQ(grabadas, 0);
+  EXPECT_FALSE(acabada) << "the loop unwinds";
+}
+
 TEST_F(JugadaRemota, APlayWhoseFaceDoesNotMeetItsEndGoesToTheOtherEnd) {
   ExtremosCarro(1) = 5;
   ExtremosCarro(2) = 3;
@@ -459,6 +494,31 @@ TEST_F(FinDePartida, TheEndIsKeptBeforeTheBoxes) {
     EXPECT_EQ(traza.contains(QStringLiteral("borra 888888888888")), red) << traza.join('\n').toStdString();
   }
   JugarEnRed = vb::False;
+}
+
+// The same at the hand's end of a network match: once "Continuar" ends its
+// wait, the hand is not saved to the match's file and the next is not dealt.
+TEST_F(FinDePartida, ALostNetworkMatchIsNeitherSavedNorDealtOnOnceTheHandsEndIsLeft) {
+  TantosDeLaPartida = 500;
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 1;
+  bool perdida = false;
+  QStringList grabadas;
+  Hooks.GrabaPartida = [&](const QString& c, vb::Boolean) {
+    if (perdida) grabadas << c;
+  };
+  Hooks.DibujaBotonContinuar = [](vb::Integer) { EsperaJugadorLocal = vb::True; };
+  Hooks.ProcesaEventos = [&] {
+    perdida = true;
+    JugarEnRed = vb::False;
+    PartidaRedPerdida = vb::True;
+    EsperaJugadorLocal = vb::False;
+  };
+  EXPECT_FALSE(FinDeMano(false));
+  ASSERT_TRUE(perdida);
+  EXPECT_TRUE(grabadas.isEmpty()) << grabadas.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(NumeroMano, 1) << "no hand is dealt";
+  EXPECT_EQ(PartidaEnCurso, vb::True);
 }
 
 // The file keeps the results of 522 hands: an undecided match goes on up to

@@ -137,6 +137,37 @@ QString Posicion() {
 
 QString Escapa(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")); }
 
+// A file as it stands: its size and a digest of its bytes, in one field.
+QString HuellaDe(const QString& Ruta) {
+  const QByteArray b = Contenido(Ruta);
+  return QStringLiteral("%1:").arg(b.size()) +
+         QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
+}
+
+// The files of a network match in the data folder Carpeta: the work file and the file of its code.
+QString FicherosDe(const QString& Carpeta, const QString& Codigo) {
+  return HuellaDe(Carpeta + QStringLiteral("888888888888.ddt")) + QLatin1Char(',') +
+         HuellaDe(Carpeta + Codigo + QStringLiteral(".ddt"));
+}
+
+// The match in memory where it stands, and its files.
+QString EstadoDePartida() { return Posicion() + QLatin1Char('|') + FicherosDe(CarpetaDatos, CodigoPartida); }
+
+// The wait of the match loop this computer is in, as a lost connection finds
+// it: "propia" (its user's play), "fin" (the hand's end, "Continuar"),
+// "otra" (another computer's play), "salida" (the leader: its user picks
+// it, or a Cliente waits for it); empty for anything else.
+QString EsperaEnCurso() {
+  if (EsperaEleccionSalida) return QStringLiteral("salida");
+  if (EsperaJugadaRemota) return QStringLiteral("otra");
+  if (ManoFinalizada && !ManoEnCurso && EsperaJugadorLocal) return QStringLiteral("fin");
+  if (ManoEnCurso && EsperaJugadorLocal && JugadorEnTurno == 4) return QStringLiteral("propia");
+  // The deal in hand, no leader yet: a Cliente waits for the one the Administrador's user picks.
+  if (ModoDeJuegoEnRed == 2 && !ManoEnCurso && NumeroJugada == 0 && JugadorSalida == 0 && FichasEnMano(4) > 0)
+    return QStringLiteral("salida");
+  return {};
+}
+
 void Di(const QString& linea) {
   const QByteArray b = (linea + QLatin1Char('\n')).toUtf8();
   std::fwrite(b.data(), 1, static_cast<size_t>(b.size()), stdout);
@@ -280,14 +311,36 @@ TEST(ClienteConexion, Corre) {
   PreparaComputadora(QString::fromLocal8Bit(datos), Di);
   // The answers of the boxes with two buttons, in order; then "Aceptar".
   static QByteArray respuestas = qgetenv("VR_CON_RESPUESTAS");
+  // With VR_CON_PIERDE its user stays at that wait of the match (as
+  // EsperaEnCurso names it, or "caja": the box of a hand's end) until the
+  // Administrador is lost there, saying RETENIDA once there; then it goes
+  // on pressing "Continuar" wherever it shows.
+  static const QString pierde = QString::fromLatin1(qgetenv("VR_CON_PIERDE"));
+  static bool retenida = false, cortado = false, enCaja = false;
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
-    if (m.startsWith(QStringLiteral("Se  ha  cortado"))) Di(QStringLiteral("TRABAJO|") + HuellaTrabajo());
+    if (m.startsWith(QStringLiteral("Se  ha  cortado"))) {
+      Di(QStringLiteral("TRABAJO|") + HuellaTrabajo());
+      // The wait the loss came in, and the lost match as it stood.
+      Di(QStringLiteral("PERDIDA|") + (enCaja ? QStringLiteral("caja") : EsperaEnCurso()) + QLatin1Char('|') +
+         EstadoDePartida());
+      cortado = true;
+    }
     bool acepta = true;
     if (b != 1 && !respuestas.isEmpty()) {
       acepta = respuestas.at(0) == 'A';
       respuestas.remove(0, 1);
     }
+    RespuestaMensaje = acepta ? vb::True : vb::False;
+    if (pierde != QStringLiteral("caja") || cortado || enCaja ||
+        (t != QStringLiteral("Final de este juego") && t != QStringLiteral("C i e r r e")))
+      return;
+    enCaja = true;
+    Di(QStringLiteral("RETENIDA|") + Posicion());
+    QElapsedTimer desde;
+    desde.start();
+    while (!cortado && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    enCaja = false;
     RespuestaMensaje = acepta ? vb::True : vb::False;
   };
   static int ultimaEspera = -1;
@@ -320,7 +373,12 @@ TEST(ClienteConexion, Corre) {
       personalPulsado = true;
       pulsa(Mesa().Pic_Boton(2));
     }
-    EsperaJugadorLocal = vb::False;
+    const bool sostiene = !pierde.isEmpty() && !cortado && EsperaEnCurso() == pierde;
+    if (sostiene && !retenida) {
+      retenida = true;
+      Di(QStringLiteral("RETENIDA|") + Posicion());
+    }
+    if (!sostiene) EsperaJugadorLocal = vb::False;
     if (EsperaJugadaRemota && !crudo.isEmpty()) {
       WSCliente().sendData(crudo);
       crudo.clear();
@@ -361,6 +419,8 @@ TEST(ClienteConexion, Corre) {
   });
   ConectaHooksOpciones();
   HooksBotonera.MuestraPersonal = [] {
+    // Whether a match loop is left, network play, and the match in memory.
+    Di(QStringLiteral("ABRE|%1|%2|").arg(BuclesDePartida()).arg(JugarEnRed ? 1 : 0) + EstadoDePartida());
     pantalla.start(20);
     MuestraPersonal();
     pantalla.stop();
@@ -430,7 +490,7 @@ class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
           const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
-          bool Personal = false) {
+          bool Personal = false, const QString& Pierde = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -440,6 +500,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_CRUDO"), Crudo);
     env.insert(QStringLiteral("VR_CON_NUEVO"), Nuevo ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("VR_CON_PERSONAL"), Personal ? QStringLiteral("1") : QString());
+    env.insert(QStringLiteral("VR_CON_PIERDE"), Pierde);
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -662,9 +723,10 @@ class Conexion : public ::testing::Test {
   }
 
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
-                 const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false) {
+                 const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false,
+                 const QString& Pierde = QString()) {
     clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
-                                                 Crudo, Nuevo, Personal));
+                                                 Crudo, Nuevo, Personal, Pierde));
     return *clientes.back();
   }
 
@@ -1864,6 +1926,170 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     Hooks.DibujaDatosPartida = dibuja;
   }
 }
+
+// "Aceptar" for a lost connection, on the Administrador ("Jugador
+// desconectado", its only Cliente killed) or on a Cliente ("Se ha cortado…",
+// the Administrador gone from under it), whatever wait the match is in at the
+// loss: the user's own play, the hand's end with "Continuar", another
+// computer's play, the choice of the leader, or a box of the hand's end up.
+// In a match the set-up began, or took up after both computers had stopped
+// (no match loop running when the set-up starts), the personalisation dialog
+// opens once the lost match's loop has gone, and nothing of that match is
+// played, dealt or written at that computer after the loss. Once the loss is
+// answered, the Administrador's user does nothing more, and the Cliente's
+// presses "Continuar" wherever it shows, as a user left at the table would.
+using CasoPerdida = std::tuple<const char*, bool, bool>;  // the wait, answered on the Cliente, taken up
+class PerdidaAceptada : public Conexion, public ::testing::WithParamInterface<CasoPerdida> {};
+
+TEST_P(PerdidaAceptada, OpensThePersonalisationAndNothingOfTheLostMatchFollowsThere) {
+  const std::string nombre = std::get<0>(GetParam());
+  const bool enCliente = std::get<1>(GetParam());
+  const bool reanudada = std::get<2>(GetParam());
+  const QString espera = QString::fromStdString(nombre);
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  // "Elegir en cada juego": this computer's user picks the leader of every hand.
+  if (espera == QStringLiteral("salida")) TurnoDeSalida = 2;
+  ControlDelJuego(2) = 3;
+  // No match before network play, as the options window keeps that situation.
+  CierraPartida();
+  CodigoRestauracion = CodigoPartida;
+  // The user picks Sur at once, but at the choice the loss comes in.
+  bool eligeAlInstante = true;
+  const auto pregunta = Hooks.PreguntaJugadorSalida;
+  Hooks.PreguntaJugadorSalida = [&, pregunta](vb::Integer Regla) {
+    if (!eligeAlInstante) return pregunta(Regla);
+    JugadorBajoRaton = 4;
+  };
+  if (reanudada) {
+    ASSERT_TRUE(ParaLaPrimeraMano());
+    JugarEnRed = vb::True;
+    respuestas = {true};  // "Continuar partida anterior"
+  }
+  eligeAlInstante = espera != QStringLiteral("salida");
+  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar.
+  if (!enCliente) respuestas.insert(respuestas.end(), {true, true});
+  plan = {{QStringLiteral("Norte"), {}}};
+  // The Cliente's user holds the wait the loss comes in; for the
+  // Administrador's wait for its play, that play.
+  const QString retiene = enCliente ? espera : espera == QStringLiteral("otra") ? QStringLiteral("propia") : QString();
+  Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), QStringLiteral("200601021530"), {}, false, false, retiene);
+
+  bool cortado = false;
+  // Either computer goes where the loss is to find the other: this
+  // Administrador's user does nothing more from then on.
+  const auto corta = [&] {
+    cortado = true;
+    pulsaContinuar = true;
+    if (!enCliente) {
+      pepe.Mata();
+      return;
+    }
+    for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
+    // The loop unwinds at its next wait; a timer is no place to unwind it from.
+    try {
+      AbandonaPartida();
+    } catch (...) {
+    }
+  };
+  // This computer's user holds its own play (for the Cliente's wait for it)
+  // or the wait the loss is to find here.
+  const QString sostenida =
+      enCliente ? (espera == QStringLiteral("otra") ? QStringLiteral("propia") : QString()) : espera;
+  const auto mira = [&] {
+    if (cortado) return;
+    const QString ahora = EsperaEnCurso();
+    if (!sostenida.isEmpty() && ahora == sostenida) pulsaContinuar = true;
+    const bool retenida = !pepe.Con(QStringLiteral("RETENIDA|")).isEmpty();
+    bool listo = false;
+    if (!enCliente) {
+      listo = espera != QStringLiteral("caja") && ahora == espera && (espera != QStringLiteral("otra") || retenida);
+    } else if (espera == QStringLiteral("otra")) {
+      listo = pulsaContinuar && ahora == QStringLiteral("propia") &&
+              !pepe.Con(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada)).isEmpty();
+    } else {
+      listo = retenida && (espera != QStringLiteral("salida") || ahora == QStringLiteral("salida"));
+    }
+    if (listo) corta();
+  };
+  alEsperar = mira;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, mira);
+  vigia.start(20);
+
+  // The loss as this computer answers it, and the dialog it opens.
+  QString esperaAlPerder, alPerder, codigoRed, alAbrir;
+  int dialogos = 0;
+  bool enCaja = false;
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    if (t == QStringLiteral("Jugador desconectado")) {
+      esperaAlPerder = enCaja ? QStringLiteral("caja") : EsperaEnCurso();
+      alPerder = EstadoDePartida();
+      codigoRed = CodigoPartida;
+    }
+    caja(t, m, l, b, a);
+    if (enCliente || espera != QStringLiteral("caja") || cortado ||
+        (t != QStringLiteral("Final de este juego") && t != QStringLiteral("C i e r r e")))
+      return;
+    // The loss comes while this box of the hand's end waits for its answer.
+    const vb::Boolean respuesta = RespuestaMensaje;
+    enCaja = true;
+    corta();
+    QElapsedTimer desde;
+    desde.start();
+    while (codigoRed.isEmpty() && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    enCaja = false;
+    RespuestaMensaje = respuesta;
+  };
+  HooksBotonera.MuestraPersonal = [&] {
+    ++dialogos;
+    alAbrir = QStringLiteral("%1|%2|").arg(BuclesDePartida()).arg(JugarEnRed ? 1 : 0) + EstadoDePartida();
+  };
+  {
+    prueba::PlazoPartida plazo([&] { return nombre + (cortado ? ", lost" : ""); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  vigia.stop();
+  alEsperar = nullptr;
+  pulsaContinuar = false;
+  Hooks.MuestraMensaje = caja;
+
+  ASSERT_TRUE(cortado) << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), reanudada ? 1 : 0);
+  if (!enCliente) {
+    EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(esperaAlPerder, espera) << "the wait the loss came in";
+    EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens";
+    // No loop left, network play over, the lost match where it was lost.
+    EXPECT_EQ(alAbrir, QStringLiteral("0|0|") + alPerder);
+    EXPECT_EQ(FicherosDe(CarpetaDatos, codigoRed), alPerder.section(QLatin1Char('|'), 1)) << "nor written since";
+    EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado});
+    return;
+  }
+  const QString abre = pepe.Espera(QStringLiteral("ABRE|"));
+  const QString perdida = pepe.Con(QStringLiteral("PERDIDA|")).value(0);
+  ASSERT_FALSE(perdida.isEmpty()) << pepe.lineas.join('\n').toStdString();
+  EXPECT_EQ(perdida.section(QLatin1Char('|'), 1, 1), espera) << "the wait the loss came in";
+  EXPECT_EQ(abre, QStringLiteral("ABRE|0|0|") + perdida.section(QLatin1Char('|'), 2))
+      << pepe.lineas.join('\n').toStdString();
+  // Closed without joining again: the match from before network play is taken up there.
+  EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|200601021530"));
+  EXPECT_EQ(pepe.Con(QStringLiteral("ABRE|")).size(), 1);
+  EXPECT_EQ(pepe.Con(QStringLiteral("PERDIDA|")).size(), 1);
+  const QString codigo = perdida.section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 0, 0);
+  EXPECT_EQ(FicherosDe(datos[0].path() + QLatin1Char('/'), codigo), perdida.section(QLatin1Char('|'), 3))
+      << "nor written since";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conexion, PerdidaAceptada,
+    ::testing::Combine(::testing::Values("propia", "fin", "otra", "salida", "caja"), ::testing::Bool(),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<CasoPerdida>& i) {
+      return std::string(std::get<0>(i.param)) + (std::get<1>(i.param) ? "_Cliente" : "_Administrador") +
+             (std::get<2>(i.param) ? "_Reanudada" : "_Comenzada");
+    });
 
 // A peer at the prompt that goes, or that streams without end: either way
 // the prompt closes by itself, the user is told that nobody got a seat, and
