@@ -333,11 +333,13 @@ void Reanuda() {
   const QString ip = IPAdministrador;
   vb::step([] { AbrePartida(kCodigoRed); });
   IPAdministrador = ip;
+  // The network match is in memory from here: a loss from now on (its code's
+  // box below included) leaves it as a lost network match, never a local one.
+  antesDeLaPartida = false;
   // The identities matched: a Cliente goes on under the code it keeps the
   // match under, and a later header of it must not give the match a fresh one.
   if (ModoDeJuegoEnRed == 2) vb::step(CodigoAlReanudar);
   ComenzarNuevaPartida = vb::False;
-  antesDeLaPartida = false;
   reanudar = true;
   // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
   if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
