@@ -42,6 +42,7 @@
 #include "layout_state.h"
 #include "match_files.h"
 #include "mensajes.h"
+#include "mesa_mostrada.h"
 #include "mesa_prueba.h"
 #include "partida.h"
 #include "plazo_partida.h"
@@ -73,12 +74,7 @@ struct Caja {
 };
 
 // Input goes through the window, as the window system delivers it.
-void envia(QWidget& control, QEvent::Type tipo, Qt::MouseButton boton, Qt::MouseButtons botones) {
-  QWidget* top = control.window();
-  const QPointF p = QPointF(control.mapTo(top, control.rect().center()));
-  QMouseEvent e(tipo, p, p, top->mapToGlobal(p), boton, botones, Qt::NoModifier);
-  QCoreApplication::sendEvent(top->windowHandle(), &e);
-}
+constexpr auto envia = prueba::EnviaAlControl;
 
 void pulsa(QWidget& control) {
   envia(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
@@ -122,17 +118,8 @@ class Botonera : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    if (!Mesa().isLoaded()) Mesa().load();
-    prueba::PreparaMesa();
-    Mesa().show();
-    // The recorder panel a previous match may have left shown lies over the colouring switch.
-    Mesa().Pic_Grabadora.setVisible(false);
-    for (int i = 0; i < 5; ++i) platform::waitForEvents(5);
-    ReiniciaHooks();
-    ConectaHooksMesa();
+    prueba::MuestraMesa(dir.path());
     ConectaHooksHistoria();
-    SaltoLinea = QStringLiteral("\r\n");
-    CarpetaDatos = dir.path() + "/";
     CodigoPartida = CodigoSinPartida;
     HooksBotonera.TerminaPrograma = [this] { ++terminado; };
     HooksBotonera.CierraConexiones = [this] { ++cierres; };

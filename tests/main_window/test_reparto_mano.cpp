@@ -38,6 +38,7 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
+#include "mesa_mostrada.h"
 #include "mesa_prueba.h"
 #include "partida.h"
 #include "personal.h"
@@ -58,12 +59,7 @@
 namespace {
 
 // Input goes through the window, as the window system delivers it.
-void envia(QWidget& control, QEvent::Type tipo, Qt::MouseButton boton, Qt::MouseButtons botones) {
-  QWidget* top = control.window();
-  const QPointF p = QPointF(control.mapTo(top, control.rect().center()));
-  QMouseEvent e(tipo, p, p, top->mapToGlobal(p), boton, botones, Qt::NoModifier);
-  QCoreApplication::sendEvent(top->windowHandle(), &e);
-}
+constexpr auto envia = prueba::EnviaAlControl;
 
 void pulsa(QWidget& control) {
   envia(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
@@ -117,17 +113,9 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    if (!Mesa().isLoaded()) Mesa().load();
-    prueba::PreparaMesa();
-    Mesa().show();
-    Mesa().Pic_Grabadora.setVisible(false);
-    for (int i = 0; i < 5; ++i) platform::waitForEvents(5);
-    ReiniciaHooks();
-    ConectaHooksMesa();
+    prueba::MuestraMesa(dir.path());
     ConectaHooksHistoria();
     ConectaHooksOpciones();
-    SaltoLinea = QStringLiteral("\r\n");
-    CarpetaDatos = dir.path() + "/";
     CodigoPartida = CodigoSinPartida;
     HooksBotonera.TerminaPrograma = [] {};
     HooksBotonera.CierraConexiones = [] {};
