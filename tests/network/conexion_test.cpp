@@ -312,7 +312,8 @@ TEST(ClienteConexion, Corre) {
   // The answers of the boxes with two buttons, in order; then "Aceptar".
   static QByteArray respuestas = qgetenv("VR_CON_RESPUESTAS");
   // With VR_CON_PIERDE its user stays at that wait of the match (as
-  // EsperaEnCurso names it, or "caja": the box of a hand's end) until the
+  // EsperaEnCurso names it, "caja": the box of a hand's end, or "grabacion":
+  // the box that a resumed match's code names another match here) until the
   // Administrador is lost there, saying RETENIDA once there; then it goes
   // on pressing "Continuar" wherever it shows.
   static const QString pierde = QString::fromLatin1(qgetenv("VR_CON_PIERDE"));
@@ -332,9 +333,11 @@ TEST(ClienteConexion, Corre) {
       respuestas.remove(0, 1);
     }
     RespuestaMensaje = acepta ? vb::True : vb::False;
-    if (pierde != QStringLiteral("caja") || cortado || enCaja ||
-        (t != QStringLiteral("Final de este juego") && t != QStringLiteral("C i e r r e")))
-      return;
+    const bool retieneCaja =
+        pierde == QStringLiteral("caja")
+            ? t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e")
+            : pierde == QStringLiteral("grabacion") && t == QStringLiteral("Grabación de la partida en red");
+    if (!retieneCaja || cortado || enCaja) return;
     enCaja = true;
     Di(QStringLiteral("RETENIDA|") + Posicion());
     QElapsedTimer desde;
@@ -642,6 +645,27 @@ class Conexion : public ::testing::Test {
     CierraSocketsRed();
     ReiniciaHooks();
     ReiniciaEstado();
+  }
+
+  // The local matches of the Cliente of data folder 0: one under each code
+  // the set-up may give the network match, with their bytes.
+  std::map<QString, QByteArray> PartidasLocalesDelCliente() {
+    std::map<QString, QByteArray> locales;
+    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
+    CarpetaDatos = datos[0].path() + QLatin1Char('/');
+    TituloPartida = QStringLiteral("Partida local");
+    PartidaEnCurso = vb::True;
+    for (int m = -1; m <= 5; ++m) {
+      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
+      GrabaPartida(CodigoPartida, vb::True);
+      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
+      EXPECT_FALSE(locales[CodigoPartida].isEmpty());
+    }
+    CarpetaDatos = carpeta;
+    TituloPartida = titulo;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+    return locales;
   }
 
   // The match played before network play, kept as the options window keeps
@@ -1089,24 +1113,7 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
 // together. The local match stays byte for byte; the ended match is archived
 // whole under a code of the Cliente's own.
 TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheOthers) {
-  // The Cliente's local matches: one under each code the set-up may give the network match.
-  std::map<QString, QByteArray> locales;
-  {
-    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
-    CarpetaDatos = datos[0].path() + QLatin1Char('/');
-    TituloPartida = QStringLiteral("Partida local");
-    PartidaEnCurso = vb::True;
-    for (int m = -1; m <= 5; ++m) {
-      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
-      GrabaPartida(CodigoPartida, vb::True);
-      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
-      ASSERT_FALSE(locales[CodigoPartida].isEmpty());
-    }
-    CarpetaDatos = carpeta;
-    TituloPartida = titulo;
-    CodigoPartida = CodigoSinPartida;
-    PartidaEnCurso = vb::False;
-  }
+  const std::map<QString, QByteArray> locales = PartidasLocalesDelCliente();
 
   ControlDelJuego(2) = 3;
   ASSERT_TRUE(ParaLaPrimeraMano());
@@ -1149,22 +1156,7 @@ TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheO
 // every hand played from then on goes to that code's file, and the local
 // match stays byte for byte.
 TEST_F(Conexion, AClienteStartedAgainBeforeTheResumeSaysOnceAsItTakesTheMatchUpThatItKeepsItUnderACodeOfItsOwn) {
-  std::map<QString, QByteArray> locales;
-  {
-    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
-    CarpetaDatos = datos[0].path() + QLatin1Char('/');
-    TituloPartida = QStringLiteral("Partida local");
-    PartidaEnCurso = vb::True;
-    for (int m = -1; m <= 5; ++m) {
-      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
-      GrabaPartida(CodigoPartida, vb::True);
-      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
-    }
-    CarpetaDatos = carpeta;
-    TituloPartida = titulo;
-    CodigoPartida = CodigoSinPartida;
-    PartidaEnCurso = vb::False;
-  }
+  std::map<QString, QByteArray> locales = PartidasLocalesDelCliente();
   prueba::ReglasDeRed(500);  // no one hand ends the match
   ControlDelJuego(2) = 3;
   ASSERT_TRUE(ParaLaPrimeraMano());
@@ -1222,6 +1214,67 @@ TEST_F(Conexion, AClienteStartedAgainBeforeTheResumeSaysOnceAsItTakesTheMatchUpT
   EXPECT_EQ(suya.mid(192, 3), QByteArray("004"));
   EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
   EXPECT_EQ(suya.size(), propia.size());
+}
+
+// The same restarted Cliente loses the Administrador while it says so, and
+// its user answers "Aceptar" to connect again: the match it was taking up is
+// a lost network match from the moment it was read. The personalisation
+// dialog opens with that match where it was lost, and nothing of it is
+// played or written there: every file of the Cliente stays byte for byte and
+// none is added (but the match it played before network play, taken up then,
+// and the options kept by the dialog's exit, which name no match).
+TEST_F(Conexion, AClienteLosingTheAdministradorWhileItSaysItKeepsTheMatchUnderACodeOfItsOwnWritesNothingOfIt) {
+  const std::map<QString, QByteArray> locales = PartidasLocalesDelCliente();
+  ControlDelJuego(2) = 3;
+  ASSERT_TRUE(ParaLaPrimeraMano());
+  ASSERT_EQ(locales.count(CodigoPartida), 1u) << CodigoPartida.toStdString();
+  const auto ficheros = [this] {
+    std::map<QString, QByteArray> f;
+    for (const QString& n : QDir(datos[0].path()).entryList(QDir::Files | QDir::Hidden))
+      f[n] = Contenido(datos[0].path() + QLatin1Char('/') + n);
+    return f;
+  };
+  std::map<QString, QByteArray> antes = ficheros();
+  ASSERT_EQ(antes.count(QStringLiteral("888888888888.ddt")), 1u);
+
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  respuestas = {true};  // "Continuar partida anterior"
+  plan = {{QStringLiteral("Norte"), {}}};
+  // "Se ha cortado…": Aceptar; "Restaurar situación anterior": Aceptar.
+  const QString previa = QStringLiteral("200601021530");
+  Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, false, false, QStringLiteral("grabacion"));
+  bool cortado = false;
+  CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("RETENIDA|")).isEmpty(); });
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the resume"); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  alEsperar = nullptr;
+  ASSERT_TRUE(cortado);
+  EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|") + previa)
+      << pepe.lineas.join('\n').toStdString();
+  EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Grabación de la partida en red|")).size(), 1);
+  const QString perdida = pepe.Con(QStringLiteral("PERDIDA|")).value(0);
+  ASSERT_EQ(perdida.section(QLatin1Char('|'), 1, 1), QStringLiteral("caja")) << pepe.lineas.join('\n').toStdString();
+  EXPECT_EQ(pepe.Con(QStringLiteral("ABRE|")), QStringList{QStringLiteral("ABRE|0|0|") + perdida.section(QLatin1Char('|'), 2)});
+  EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Restaurar situación anterior|")),
+            QStringList{QStringLiteral("CAJA|") + kCajaHaTerminado});
+  EXPECT_EQ(pepe.Con(QStringLiteral("DATOS|")), QStringList()) << "the lost match is not drawn";
+  EXPECT_EQ(pepe.Con(QStringLiteral("MANO|")), QStringList()) << "nor played";
+  // The options the dialog's exit keeps name no match of the network.
+  const QString codigoRed = perdida.section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 0, 0);
+  ASSERT_EQ(locales.count(codigoRed), 1u) << codigoRed.toStdString();
+  const QByteArray ajustes = Contenido(datos[0].path() + QLatin1Char('/') + kNombreFicheroIni);
+  EXPECT_TRUE(ajustes.isEmpty() || ajustes.mid(1, 12) == CodigoSinPartida.toLatin1()) << ajustes.left(13).toStdString();
+  std::map<QString, QByteArray> despues = ficheros();
+  despues.erase(previa + QStringLiteral(".ddt"));
+  despues.erase(kNombreFicheroIni);
+  for (const auto& [n, bytes] : despues)
+    EXPECT_TRUE(antes.count(n) && antes[n] == bytes) << n.toStdString() << (antes.count(n) ? " changed" : " added");
+  for (const auto& [n, bytes] : antes) EXPECT_EQ(despues.count(n), 1u) << n.toStdString();
 }
 
 TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
