@@ -12,11 +12,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QStyleHints>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -2686,6 +2688,107 @@ TEST_F(Conexion, AClienteLostInTheSetUpLeavesTheOtherConnectedWithOnlyTheNewMatc
     CierraConexiones();
     if (HasFailure()) return;
   }
+}
+
+// The Administrador's user opens the personalisation dialog in the middle of
+// a network match and makes Oeste "Remoto": a new set-up runs with that match
+// in memory. A Cliente joins it and goes, and the user answers "Aceptar" to
+// connect again: the match in memory is lost with network play, as one lost
+// while it was played. The dialog that opens writes nothing of it and keeps
+// the restore point of the match before network play, which, closed without
+// joining, is offered and taken up; no match file has changed since the
+// match was left for the set-up.
+TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAndWritesNothingOfIt) {
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's boxes, on the screen: Aceptar
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(2) = 3;
+  GuardaPartidaPrevia();
+  const QString previa = CodigoRestauracion;
+  JugarEnRed = vb::True;
+  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar.
+  respuestas = {true, true};
+  plan = {{QStringLiteral("Norte"), {}}};
+  // Cut off by the new set-up: "Cancelar", then its own match from before.
+  Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  const auto partidas = [this] {
+    std::map<QString, QByteArray> f;
+    for (const QString& n : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files))
+      f[n] = Contenido(dir.path() + QLatin1Char('/') + n);
+    return f;
+  };
+  // The match taken up at the end; it goes no further here.
+  QString tomada;
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (personal::Abierto() || cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) return dibuja();
+    tomada = CodigoPartida;
+    AbandonaPartida();
+  };
+  // The user opens the dialog while Norte's play is awaited.
+  bool pulsado = false;
+  alEsperar = [&] {
+    if (pulsado || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+    pulsado = true;
+    ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+  };
+  QString codigoRed, restauracionAlAbrir;
+  std::map<QString, QByteArray> alDejarla, alAbrir;
+  int dialogos = 0;
+  QPointer<personal> visto;
+  std::unique_ptr<ClienteDesnudo> quique;
+  QElapsedTimer cerrado;  // since the user closed the first dialog
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    // Once the new set-up waits, a Cliente joins on Oeste and goes as soon as
+    // it has its seat. The user's press at the prompt is not the second of a
+    // double-click with the one that closed the dialog.
+    if (dialogos == 1 && !quique && EsperaConexiones && cerrado.isValid() &&
+        cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      plan = {{QStringLiteral("Oeste"), {}}};
+      quique = std::make_unique<ClienteDesnudo>();
+    }
+    if (quique && quique->recibido.contains("VRT35031") && quique->s.state() == QAbstractSocket::ConnectedState)
+      quique->s.abort();
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible() || d == visto) return;
+    visto = d;
+    if (++dialogos == 1) {
+      codigoRed = CodigoPartida;
+      alDejarla = partidas();
+      prueba::Clic(d->Pic_Selector(25), QPoint(15, 20));
+      EXPECT_EQ(ControlDelJuego(1), 3) << "Oeste \"Remoto\"";
+    } else {
+      restauracionAlAbrir = CodigoRestauracion;
+      alAbrir = partidas();
+    }
+    prueba::Clic(d->Pic_BotSalir);
+    if (dialogos == 1) cerrado.start();
+  });
+  mano.start(20);
+  {
+    prueba::PlazoPartida plazo([&] { return std::string(quique ? "the set-up from the dialog" : "the match"); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  mano.stop();
+  alEsperar = nullptr;
+  Hooks.DibujaDatosPartida = dibuja;
+  ASSERT_TRUE(pulsado);
+  ASSERT_TRUE(quique) << cajas.join('\n').toStdString();
+  ASSERT_EQ(codigoRed.size(), 12);
+  ASSERT_NE(codigoRed, previa);
+  ASSERT_EQ(contestador.cajas.size(), 1u);
+  EXPECT_EQ(contestador.cajas[0].titulo, QStringLiteral("Control del juego"));
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(dialogos, 2) << "the dialog to connect again from opens";
+  EXPECT_EQ(restauracionAlAbrir, previa) << "the restore point stays the match before network play";
+  EXPECT_TRUE(alAbrir == alDejarla) << "nothing written as the dialog opens";
+  EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
+      << cajas.join('\n').toStdString();
+  EXPECT_EQ(tomada, previa);
+  EXPECT_TRUE(partidas() == alDejarla) << "no match file written since the set-up began";
+  EXPECT_NE(NombradaEnAjustes(), codigoRed);
 }
 
 // A local match is being played when the options window asks for network
