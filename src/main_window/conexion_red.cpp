@@ -61,6 +61,10 @@ bool enConexion = false;
 // taken up from the work file.
 bool antesDeLaPartida = false;
 Pendiente pendiente = Pendiente::Nada;
+// The set-up began with a network match in play in memory (asked for from
+// the personalisation dialog during it): that match is no local one, and a
+// loss during the set-up leaves it lost as one lost while it was played.
+bool redEnMemoria = false;
 // The seat rotation this computer had when its set-up as a Cliente began:
 // the seat it is given belongs to the network match, and a set-up cut before
 // its start signal gives it back, so that it is never saved as a local match's.
@@ -184,10 +188,20 @@ void AvisaPersonal() {
 }
 
 // A lost connection ends network play with a match of it in memory (the
-// set-up has returned, or has taken the match up from the work file): that
-// match is abandoned here, not taken as local.
+// set-up has returned, has taken the match up from the work file, or began
+// with one in play): that match is abandoned here, not taken as local.
 void DejaPartidaDeRed() {
-  if (!antesDeLaPartida) PartidaRedPerdida = vb::True;
+  if (!antesDeLaPartida || redEnMemoria) PartidaRedPerdida = vb::True;
+}
+
+// A network match is in play in memory: begun or taken up with the other
+// computers, still connected, and not left by a loss.
+bool PartidaDeRedEnJuego() {
+  if (!PartidaEnCurso || PartidaRedPerdida) return false;
+  if (ConexionAceptada) return true;
+  for (vb::Integer k = 1; k <= 3; ++k)
+    if (JugadorConectado(k)) return true;
+  return false;
 }
 
 // "Aceptar" after a lost connection: the personalisation dialog, where the
@@ -647,6 +661,7 @@ void ConectaJuegoRed() {
   if (enConexion || !JugarEnRed) return;
   enConexion = true;
   antesDeLaPartida = true;
+  redEnMemoria = PartidaDeRedEnJuego();
   pendiente = Pendiente::Nada;
   reanudar = false;
   {
@@ -660,6 +675,7 @@ void ConectaJuegoRed() {
   }
   enConexion = false;
   antesDeLaPartida = false;
+  redEnMemoria = false;
   EsperaConexiones = vb::False;
   VentanaMesa& mesa = Mesa();
   Muestra(mesa.Pic_Info, false);

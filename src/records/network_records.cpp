@@ -163,7 +163,11 @@ void CodigoAlReanudar() {
   // the match under was forgotten with a restart): the user is told now, and
   // the match takes a code of its own, copied whole from the work file, so
   // that no hand's end stops for it and every hand goes to that code's file.
+  const vb::Boolean enRed = JugarEnRed;
   if (FicheroDeOtraPartida(red)) {
+    // Network play ended while the user was told (the connection was lost):
+    // the match is not played on here, so nothing of it is written.
+    if (enRed && !JugarEnRed) return;
     TomaCodigoPropio();
     CodigoRedLocal = CodigoPartida;
   }

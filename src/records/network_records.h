@@ -30,9 +30,10 @@ QString CodigoDeLaPartidaEnRed();
 // it under in this session while that code's file holds it, else under the
 // Administrador's; where that one's file holds another match, it is left as
 // it is, the user is told so once (FicheroDeOtraPartida) and the match takes
-// a new code of this computer's at once (TomaCodigoPropio). Later headers of
-// the match keep the code it goes on under; the work file names it by the
-// Administrador's.
+// a new code of this computer's at once (TomaCodigoPropio), unless network
+// play ended while the user was told: nothing of a lost match is written.
+// Later headers of the match keep the code it goes on under; the work file
+// names it by the Administrador's.
 void CodigoAlReanudar();
 
 // Decodes the hands and the boneyard of RegistroMano; every seat then holds

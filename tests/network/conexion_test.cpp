@@ -12,11 +12,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QStyleHints>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -312,7 +314,8 @@ TEST(ClienteConexion, Corre) {
   // The answers of the boxes with two buttons, in order; then "Aceptar".
   static QByteArray respuestas = qgetenv("VR_CON_RESPUESTAS");
   // With VR_CON_PIERDE its user stays at that wait of the match (as
-  // EsperaEnCurso names it, or "caja": the box of a hand's end) until the
+  // EsperaEnCurso names it, "caja": the box of a hand's end, or "grabacion":
+  // the box that a resumed match's code names another match here) until the
   // Administrador is lost there, saying RETENIDA once there; then it goes
   // on pressing "Continuar" wherever it shows.
   static const QString pierde = QString::fromLatin1(qgetenv("VR_CON_PIERDE"));
@@ -332,9 +335,11 @@ TEST(ClienteConexion, Corre) {
       respuestas.remove(0, 1);
     }
     RespuestaMensaje = acepta ? vb::True : vb::False;
-    if (pierde != QStringLiteral("caja") || cortado || enCaja ||
-        (t != QStringLiteral("Final de este juego") && t != QStringLiteral("C i e r r e")))
-      return;
+    const bool retieneCaja =
+        pierde == QStringLiteral("caja")
+            ? t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e")
+            : pierde == QStringLiteral("grabacion") && t == QStringLiteral("Grabación de la partida en red");
+    if (!retieneCaja || cortado || enCaja) return;
     enCaja = true;
     Di(QStringLiteral("RETENIDA|") + Posicion());
     QElapsedTimer desde;
@@ -642,6 +647,27 @@ class Conexion : public ::testing::Test {
     CierraSocketsRed();
     ReiniciaHooks();
     ReiniciaEstado();
+  }
+
+  // The local matches of the Cliente of data folder 0: one under each code
+  // the set-up may give the network match, with their bytes.
+  std::map<QString, QByteArray> PartidasLocalesDelCliente() {
+    std::map<QString, QByteArray> locales;
+    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
+    CarpetaDatos = datos[0].path() + QLatin1Char('/');
+    TituloPartida = QStringLiteral("Partida local");
+    PartidaEnCurso = vb::True;
+    for (int m = -1; m <= 5; ++m) {
+      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
+      GrabaPartida(CodigoPartida, vb::True);
+      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
+      EXPECT_FALSE(locales[CodigoPartida].isEmpty());
+    }
+    CarpetaDatos = carpeta;
+    TituloPartida = titulo;
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+    return locales;
   }
 
   // The match played before network play, kept as the options window keeps
@@ -1089,24 +1115,7 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
 // together. The local match stays byte for byte; the ended match is archived
 // whole under a code of the Cliente's own.
 TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheOthers) {
-  // The Cliente's local matches: one under each code the set-up may give the network match.
-  std::map<QString, QByteArray> locales;
-  {
-    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
-    CarpetaDatos = datos[0].path() + QLatin1Char('/');
-    TituloPartida = QStringLiteral("Partida local");
-    PartidaEnCurso = vb::True;
-    for (int m = -1; m <= 5; ++m) {
-      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
-      GrabaPartida(CodigoPartida, vb::True);
-      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
-      ASSERT_FALSE(locales[CodigoPartida].isEmpty());
-    }
-    CarpetaDatos = carpeta;
-    TituloPartida = titulo;
-    CodigoPartida = CodigoSinPartida;
-    PartidaEnCurso = vb::False;
-  }
+  const std::map<QString, QByteArray> locales = PartidasLocalesDelCliente();
 
   ControlDelJuego(2) = 3;
   ASSERT_TRUE(ParaLaPrimeraMano());
@@ -1149,22 +1158,7 @@ TEST_F(Conexion, AClienteWhoseLocalMatchHasTheNetworkMatchsCodeTakesItUpWithTheO
 // every hand played from then on goes to that code's file, and the local
 // match stays byte for byte.
 TEST_F(Conexion, AClienteStartedAgainBeforeTheResumeSaysOnceAsItTakesTheMatchUpThatItKeepsItUnderACodeOfItsOwn) {
-  std::map<QString, QByteArray> locales;
-  {
-    const QString carpeta = CarpetaDatos, titulo = TituloPartida;
-    CarpetaDatos = datos[0].path() + QLatin1Char('/');
-    TituloPartida = QStringLiteral("Partida local");
-    PartidaEnCurso = vb::True;
-    for (int m = -1; m <= 5; ++m) {
-      CodigoPartida = platform::now().addSecs(60 * m).toString(QStringLiteral("yyyyMMddHHmm"));
-      GrabaPartida(CodigoPartida, vb::True);
-      locales[CodigoPartida] = Contenido(CarpetaDatos + CodigoPartida + QStringLiteral(".ddt"));
-    }
-    CarpetaDatos = carpeta;
-    TituloPartida = titulo;
-    CodigoPartida = CodigoSinPartida;
-    PartidaEnCurso = vb::False;
-  }
+  std::map<QString, QByteArray> locales = PartidasLocalesDelCliente();
   prueba::ReglasDeRed(500);  // no one hand ends the match
   ControlDelJuego(2) = 3;
   ASSERT_TRUE(ParaLaPrimeraMano());
@@ -1222,6 +1216,67 @@ TEST_F(Conexion, AClienteStartedAgainBeforeTheResumeSaysOnceAsItTakesTheMatchUpT
   EXPECT_EQ(suya.mid(192, 3), QByteArray("004"));
   EXPECT_EQ(suya.mid(192, 3), propia.mid(192, 3));
   EXPECT_EQ(suya.size(), propia.size());
+}
+
+// The same restarted Cliente loses the Administrador while it says so, and
+// its user answers "Aceptar" to connect again: the match it was taking up is
+// a lost network match from the moment it was read. The personalisation
+// dialog opens with that match where it was lost, and nothing of it is
+// played or written there: every file of the Cliente stays byte for byte and
+// none is added (but the match it played before network play, taken up then,
+// and the options kept by the dialog's exit, which name no match).
+TEST_F(Conexion, AClienteLosingTheAdministradorWhileItSaysItKeepsTheMatchUnderACodeOfItsOwnWritesNothingOfIt) {
+  const std::map<QString, QByteArray> locales = PartidasLocalesDelCliente();
+  ControlDelJuego(2) = 3;
+  ASSERT_TRUE(ParaLaPrimeraMano());
+  ASSERT_EQ(locales.count(CodigoPartida), 1u) << CodigoPartida.toStdString();
+  const auto ficheros = [this] {
+    std::map<QString, QByteArray> f;
+    for (const QString& n : QDir(datos[0].path()).entryList(QDir::Files | QDir::Hidden))
+      f[n] = Contenido(datos[0].path() + QLatin1Char('/') + n);
+    return f;
+  };
+  std::map<QString, QByteArray> antes = ficheros();
+  ASSERT_EQ(antes.count(QStringLiteral("888888888888.ddt")), 1u);
+
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  respuestas = {true};  // "Continuar partida anterior"
+  plan = {{QStringLiteral("Norte"), {}}};
+  // "Se ha cortado…": Aceptar; "Restaurar situación anterior": Aceptar.
+  const QString previa = QStringLiteral("200601021530");
+  Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, false, false, QStringLiteral("grabacion"));
+  bool cortado = false;
+  CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("RETENIDA|")).isEmpty(); });
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the resume"); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  alEsperar = nullptr;
+  ASSERT_TRUE(cortado);
+  EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|") + previa)
+      << pepe.lineas.join('\n').toStdString();
+  EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Grabación de la partida en red|")).size(), 1);
+  const QString perdida = pepe.Con(QStringLiteral("PERDIDA|")).value(0);
+  ASSERT_EQ(perdida.section(QLatin1Char('|'), 1, 1), QStringLiteral("caja")) << pepe.lineas.join('\n').toStdString();
+  EXPECT_EQ(pepe.Con(QStringLiteral("ABRE|")), QStringList{QStringLiteral("ABRE|0|0|") + perdida.section(QLatin1Char('|'), 2)});
+  EXPECT_EQ(pepe.Con(QStringLiteral("CAJA|Restaurar situación anterior|")),
+            QStringList{QStringLiteral("CAJA|") + kCajaHaTerminado});
+  EXPECT_EQ(pepe.Con(QStringLiteral("DATOS|")), QStringList()) << "the lost match is not drawn";
+  EXPECT_EQ(pepe.Con(QStringLiteral("MANO|")), QStringList()) << "nor played";
+  // The options the dialog's exit keeps name no match of the network.
+  const QString codigoRed = perdida.section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 0, 0);
+  ASSERT_EQ(locales.count(codigoRed), 1u) << codigoRed.toStdString();
+  const QByteArray ajustes = Contenido(datos[0].path() + QLatin1Char('/') + kNombreFicheroIni);
+  EXPECT_TRUE(ajustes.isEmpty() || ajustes.mid(1, 12) == CodigoSinPartida.toLatin1()) << ajustes.left(13).toStdString();
+  std::map<QString, QByteArray> despues = ficheros();
+  despues.erase(previa + QStringLiteral(".ddt"));
+  despues.erase(kNombreFicheroIni);
+  for (const auto& [n, bytes] : despues)
+    EXPECT_TRUE(antes.count(n) && antes[n] == bytes) << n.toStdString() << (antes.count(n) ? " changed" : " added");
+  for (const auto& [n, bytes] : antes) EXPECT_EQ(despues.count(n), 1u) << n.toStdString();
 }
 
 TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
@@ -2633,6 +2688,107 @@ TEST_F(Conexion, AClienteLostInTheSetUpLeavesTheOtherConnectedWithOnlyTheNewMatc
     CierraConexiones();
     if (HasFailure()) return;
   }
+}
+
+// The Administrador's user opens the personalisation dialog in the middle of
+// a network match and makes Oeste "Remoto": a new set-up runs with that match
+// in memory. A Cliente joins it and goes, and the user answers "Aceptar" to
+// connect again: the match in memory is lost with network play, as one lost
+// while it was played. The dialog that opens writes nothing of it and keeps
+// the restore point of the match before network play, which, closed without
+// joining, is offered and taken up; no match file has changed since the
+// match was left for the set-up.
+TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAndWritesNothingOfIt) {
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's boxes, on the screen: Aceptar
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(2) = 3;
+  GuardaPartidaPrevia();
+  const QString previa = CodigoRestauracion;
+  JugarEnRed = vb::True;
+  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar.
+  respuestas = {true, true};
+  plan = {{QStringLiteral("Norte"), {}}};
+  // Cut off by the new set-up: "Cancelar", then its own match from before.
+  Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  const auto partidas = [this] {
+    std::map<QString, QByteArray> f;
+    for (const QString& n : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files))
+      f[n] = Contenido(dir.path() + QLatin1Char('/') + n);
+    return f;
+  };
+  // The match taken up at the end; it goes no further here.
+  QString tomada;
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (personal::Abierto() || cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) return dibuja();
+    tomada = CodigoPartida;
+    AbandonaPartida();
+  };
+  // The user opens the dialog while Norte's play is awaited.
+  bool pulsado = false;
+  alEsperar = [&] {
+    if (pulsado || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+    pulsado = true;
+    ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+  };
+  QString codigoRed, restauracionAlAbrir;
+  std::map<QString, QByteArray> alDejarla, alAbrir;
+  int dialogos = 0;
+  QPointer<personal> visto;
+  std::unique_ptr<ClienteDesnudo> quique;
+  QElapsedTimer cerrado;  // since the user closed the first dialog
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    // Once the new set-up waits, a Cliente joins on Oeste and goes as soon as
+    // it has its seat. The user's press at the prompt is not the second of a
+    // double-click with the one that closed the dialog.
+    if (dialogos == 1 && !quique && EsperaConexiones && cerrado.isValid() &&
+        cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      plan = {{QStringLiteral("Oeste"), {}}};
+      quique = std::make_unique<ClienteDesnudo>();
+    }
+    if (quique && quique->recibido.contains("VRT35031") && quique->s.state() == QAbstractSocket::ConnectedState)
+      quique->s.abort();
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible() || d == visto) return;
+    visto = d;
+    if (++dialogos == 1) {
+      codigoRed = CodigoPartida;
+      alDejarla = partidas();
+      prueba::Clic(d->Pic_Selector(25), QPoint(15, 20));
+      EXPECT_EQ(ControlDelJuego(1), 3) << "Oeste \"Remoto\"";
+    } else {
+      restauracionAlAbrir = CodigoRestauracion;
+      alAbrir = partidas();
+    }
+    prueba::Clic(d->Pic_BotSalir);
+    if (dialogos == 1) cerrado.start();
+  });
+  mano.start(20);
+  {
+    prueba::PlazoPartida plazo([&] { return std::string(quique ? "the set-up from the dialog" : "the match"); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  mano.stop();
+  alEsperar = nullptr;
+  Hooks.DibujaDatosPartida = dibuja;
+  ASSERT_TRUE(pulsado);
+  ASSERT_TRUE(quique) << cajas.join('\n').toStdString();
+  ASSERT_EQ(codigoRed.size(), 12);
+  ASSERT_NE(codigoRed, previa);
+  ASSERT_EQ(contestador.cajas.size(), 1u);
+  EXPECT_EQ(contestador.cajas[0].titulo, QStringLiteral("Control del juego"));
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(dialogos, 2) << "the dialog to connect again from opens";
+  EXPECT_EQ(restauracionAlAbrir, previa) << "the restore point stays the match before network play";
+  EXPECT_TRUE(alAbrir == alDejarla) << "nothing written as the dialog opens";
+  EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaHaTerminado})
+      << cajas.join('\n').toStdString();
+  EXPECT_EQ(tomada, previa);
+  EXPECT_TRUE(partidas() == alDejarla) << "no match file written since the set-up began";
+  EXPECT_NE(NombradaEnAjustes(), codigoRed);
 }
 
 // A local match is being played when the options window asks for network
