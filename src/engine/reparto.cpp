@@ -34,7 +34,7 @@ void Resiembra() {
   if (SiembraDePrueba()) {
     SiembraDePrueba()();
   } else {
-    platform::seedRandomFromClock();
+    platform::seedRandomFresh();
   }
 }
 

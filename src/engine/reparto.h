@@ -13,6 +13,6 @@
 // through Hooks.ProcesaEventos.
 void ReparteFichas();
 
-// The random deal reseeds the generator from the clock; a test puts a fixed
-// seed in its place. An empty function goes back to the clock.
+// Each deal reseeds the generator with a fresh seed; a test puts a fixed
+// seed in its place. An empty function goes back to the fresh seeds.
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra);

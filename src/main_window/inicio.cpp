@@ -637,7 +637,7 @@ vb::Boolean MainDesde(const QString& CarpetaEjecutable) {
   // hands, the table would offer no way on and refuse the exit.
   const bool enMano = ManoEnCurso != vb::False;
   if (enMano || PartidaEnCurso) {
-    platform::seedRandomFromClock();
+    platform::seedRandomFresh();
     vb::step([] {
       MuestraMensaje(QStringLiteral("Continuar la partida anterior"),
                      QStringLiteral("Continúa el desarrollo de la partida que no finalizó en la sesión anterior."),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <random>
 #include <thread>
 
@@ -27,6 +28,35 @@ std::function<float()>& testTimeOfDay() {
 std::mt19937& generator() {
   static std::mt19937 g(0x5eed);
   return g;
+}
+
+struct FuenteSemillas {
+  bool iniciada = false;
+  std::uint32_t inicio = 0;
+  std::uint32_t cuenta = 0;
+};
+FuenteSemillas& fuenteSemillas() {
+  static FuenteSemillas f;
+  return f;
+}
+
+// One-to-one on 32 bits, so distinct counts give distinct seeds.
+std::uint32_t mezcla(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x85ebca6bU;
+  x ^= x >> 13;
+  x *= 0xc2b2ae35U;
+  x ^= x >> 16;
+  return x;
+}
+
+std::uint32_t entropia() {
+  try {
+    std::random_device rd;
+    return rd();
+  } catch (const std::exception&) {
+    return 0;  // no entropy device: the clocks alone start the count
+  }
 }
 
 }  // namespace
@@ -79,10 +109,21 @@ void holdUntilPast(std::int32_t target) {
 
 double rnd() { return static_cast<double>(generator()()) / 4294967296.0; }
 
-void seedRandomFromClock() {
-  generator().seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()) ^
-                   static_cast<std::uint32_t>(msClock()));
+std::uint32_t freshSeed() {
+  FuenteSemillas& f = fuenteSemillas();
+  if (!f.iniciada) {
+    // The two clocks move together, so each is mixed on its own before they meet.
+    const auto pared = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    f.inicio = entropia() ^ mezcla(static_cast<std::uint32_t>(pared) ^ mezcla(static_cast<std::uint32_t>(pared >> 32))) ^
+               mezcla(mezcla(static_cast<std::uint32_t>(msClock())) + 0x9e3779b9U);
+    f.cuenta = 0;
+    f.iniciada = true;
+  }
+  ++f.cuenta;
+  return mezcla(f.inicio + f.cuenta * 0x9e3779b9U);
 }
+
+void seedRandomFresh() { generator().seed(freshSeed()); }
 
 void seedRandom(std::uint32_t seed) { generator().seed(seed); }
 
@@ -91,5 +132,6 @@ void setSleepForTests(std::function<void(int)> sleeper) { testSleep() = std::mov
 void setTimeOfDayForTests(std::function<float()> secondsSinceMidnight) {
   testTimeOfDay() = std::move(secondsSinceMidnight);
 }
+void restartFreshSeedsForTests() { fuenteSemillas().iniciada = false; }
 
 }  // namespace platform

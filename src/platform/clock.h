@@ -24,12 +24,19 @@ void holdUntilPast(std::int32_t target);
 
 // Uniform number in [0, 1).
 double rnd();
-void seedRandomFromClock();
+// Reseeds with freshSeed(): what every deal of the game draws from.
+void seedRandomFresh();
+// A seed no earlier one of this session repeats (a count of reseeds through a
+// one-to-one mix), from a start drawn once from the system's entropy and the
+// clocks, so that two sessions begin apart too.
+std::uint32_t freshSeed();
 void seedRandom(std::uint32_t seed);
 
 // Tests replace the clocks to make waits and timings exact; an empty function restores the real ones.
 void setMsClockForTests(std::function<std::int32_t()> clock);
 void setSleepForTests(std::function<void(int ms)> sleeper);
 void setTimeOfDayForTests(std::function<float()> secondsSinceMidnight);
+// Makes the next freshSeed() draw its start again, as a new session would.
+void restartFreshSeedsForTests();
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "partida.h"
 
 #include <ostream>
+#include <set>
 
 namespace {
 
@@ -104,6 +105,21 @@ TEST_F(RepartoTest, AboutHalfTheNonDoublesShowTheirLowerFaceFirst) {
       }
   }
   EXPECT_NEAR(static_cast<double>(menorPrimero) / noDobles, 0.5, 0.06);
+}
+
+// Each deal reseeds; with the clocks moving together (here: standing still),
+// deals dealt one after another still never repeat.
+TEST_F(RepartoTest, RandomDealsOneAfterAnotherAreNeverAlike) {
+  platform::setMsClockForTests([] { return std::int32_t{5'000}; });
+  FijaSiembraRepartoParaPruebas({});
+  Activos({1, 2, 4});
+  std::set<QString> vistos;
+  for (int vez = 0; vez < 300; ++vez) {
+    NumeroMano = 1;
+    ReparteFichas();
+    ASSERT_TRUE(vistos.insert(Describe()).second) << "deal " << vez << " repeats: " << Describe().toStdString();
+  }
+  platform::setMsClockForTests({});
 }
 
 TEST_F(RepartoTest, RandomDealSoundsThenShowsTheHandsInTurnEndingWithTheLeader) {

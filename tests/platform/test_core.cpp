@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <optional>
+#include <unordered_set>
 
 #include "clock.h"
 #include "cp1252.h"
@@ -150,6 +151,26 @@ TEST(Chance, FixedSeedRepeatsAndStaysBelowOne) {
   }
   platform::seedRandom(42);
   for (double r : first) EXPECT_EQ(platform::rnd(), r);
+}
+
+// The clocks move together, so a seed made of them alone repeats; fresh seeds
+// never do, within a millisecond or over many, nor between two sessions begun
+// at the same readings.
+TEST(Chance, FreshSeedsNeverRepeatWhileTheClocksMoveTogether) {
+  std::int32_t ms = 1'000'000;
+  platform::setMsClockForTests([&] { return ms; });
+  platform::restartFreshSeedsForTests();
+  std::unordered_set<std::uint32_t> vistas;
+  for (int paso = 0; paso < 20'000; ++paso, ++ms)
+    for (int i = 0; i < (paso % 100 == 0 ? 50 : 1); ++i)
+      ASSERT_TRUE(vistas.insert(platform::freshSeed()).second) << "ms " << paso << ", reseed " << i;
+
+  std::unordered_set<std::uint32_t> primeras;
+  for (int sesion = 0; sesion < 100; ++sesion) {
+    platform::restartFreshSeedsForTests();
+    ASSERT_TRUE(primeras.insert(platform::freshSeed()).second) << sesion;
+  }
+  platform::setMsClockForTests({});
 }
 
 TEST(Hooks, EmptyDoesNothingOrAnswersTheDefaultAndAHandlerMayEmptyItself) {
