@@ -124,6 +124,7 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
     QObject::connect(&usuario, &QTimer::timeout, &dueno, [this] {
       if (mensajes* m = abierta<mensajes>()) {
         cajas.push_back(m->Tex_Titulo.caption());
+        manosCajas.push_back(NumeroMano);
         if (m->Pic_BotAceptar.isVisible()) pulsa(m->Pic_BotAceptar);
         else if (m->Pic_BotGuardar.isVisible()) pulsa(m->Pic_BotGuardar);
         else pulsa(m->Pic_BotSalir);
@@ -157,9 +158,14 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
     ReiniciaEstado();
   }
 
-  bool Puntuada() const {
-    for (const QString& t : cajas)
-      if (t == QStringLiteral("C i e r r e") || t == QStringLiteral("Final de este juego")) return true;
+  // Whether a hand from Mano on was scored: an earlier one's end may be shown
+  // again where a restart takes the match up.
+  bool Puntuada(int Mano) const {
+    for (std::size_t i = 0; i < cajas.size(); ++i) {
+      const QString& t = cajas[i];
+      if (manosCajas[i] >= Mano && (t == QStringLiteral("C i e r r e") || t == QStringLiteral("Final de este juego")))
+        return true;
+    }
     return false;
   }
 
@@ -167,6 +173,7 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
   QObject dueno;
   QTimer usuario;
   std::vector<QString> cajas;
+  std::vector<int> manosCajas;  // the hand of each box
 };
 
 TEST_P(RepartoPorMano, NoHandIsScoredBeforeItsLeadWhateverIsPressedOverTheDeal) {
@@ -212,6 +219,7 @@ TEST_P(RepartoPorMano, NoHandIsScoredBeforeItsLeadWhateverIsPressedOverTheDeal) 
       fase = 1;
       manoReparto = NumeroMano;
       cajas.clear();  // those of hand 1's end
+      manosCajas.clear();
       ficherosAntes = carpeta();
       c.accion();
       ficherosTras = carpeta();
@@ -260,7 +268,7 @@ TEST_P(RepartoPorMano, NoHandIsScoredBeforeItsLeadWhateverIsPressedOverTheDeal) 
   EXPECT_FALSE(durante.grabadora) << "the recorder strip is not offered over the deal";
   EXPECT_FALSE(durante.resultado);
   EXPECT_GT(durante.rejilla, 0) << "the deal was still to be made";
-  EXPECT_FALSE(Puntuada()) << [&] {
+  EXPECT_FALSE(Puntuada(c.mano)) << [&] {
     std::string t;
     for (const QString& x : cajas) t += x.toStdString() + " | ";
     return t;
@@ -295,10 +303,12 @@ const Caso kCasos[] = {
     {"comenzar", 1, [] { pulsa(Mesa().Pic_Boton(1)); }, false},
     {"historico", 1, [] { pulsa(Mesa().Pic_Boton(7)); }},
     {"historico_mano_2", 2, [] { pulsa(Mesa().Pic_Boton(7)); }},
-    // Personalizar keeps the match as it stands for its "Restaurar".
-    {"personalizar", 1, [] { pulsa(Mesa().Pic_Boton(2)); }, false},
-    // ... and then the program is killed.
-    {"reinicio", 2, [] { pulsa(Mesa().Pic_Boton(2)); }, false, true},
+    // Personalizar over a new match's first deal and over a later one.
+    {"personalizar", 1, [] { pulsa(Mesa().Pic_Boton(2)); }},
+    {"personalizar_mano_2", 2, [] { pulsa(Mesa().Pic_Boton(2)); }},
+    // ... and then the program is killed: the start takes the match up at
+    // hand 1's end, as last saved, and deals hand 2 again.
+    {"reinicio", 2, [] { pulsa(Mesa().Pic_Boton(2)); }, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controles, RepartoPorMano, ::testing::ValuesIn(kCasos),
