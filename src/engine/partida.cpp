@@ -76,7 +76,9 @@ void AcabaEsperas() {
   EsperaJugadaRemota = vb::False;
   EsperaEleccionSalida = vb::False;
   EsperaExtremo = vb::False;
+  // The deal by hand goes with its button, whichever path left the deal.
   RepartiendoManual = vb::False;
+  MuestraControl(ControlMesa::Pic_Pulsador74, vb::False);
   ArrastrandoReparto = vb::False;
   PausaTurno = vb::False;
 }

@@ -219,6 +219,8 @@ void historic::ListaManos() {
       vb::step([&] { Escribe(s, 60, y - 1, QStringLiteral("No se puede leer esta mano"), kGris); });
       continue;
     }
+    // A hand not begun has no tiles of its own nor points yet, and nothing to load.
+    if (!ManoEnCurso && NumeroJugada == 0) continue;
     ManoLegible(linea) = 1;
     const ResumenMano R = ResumenesManos(h);
     int x = 50;

@@ -270,8 +270,11 @@ void personal::Form_Load() {
   PararTambienSiPasaInicial = PararTambienSiPasa;
   MostrarVentanaAnalisisInicial = MostrarVentanaAnalisis;
   // A network match left by a lost connection is no local match to come back to.
+  // Over a deal nothing is written, as the history writes nothing: the file
+  // keeps the match as last saved, never a hand with part of its tiles dealt,
+  // nor a new match that nobody has played yet.
   if (!JugarEnRed && !PartidaRedPerdida) {
-    GrabaPartida(CodigoPartida);
+    if (!RepartoEnCurso()) GrabaPartida(CodigoPartida);
     CodigoRestauracion = CodigoPartida;
   }
   opcionesAlAbrir_ = OpcionesEscritas();

@@ -1676,6 +1676,34 @@ TEST_F(HistoricoVistas, AHandThatCannotBeReadIsShownSoAndLeftOutOfTheStatistics)
   EXPECT_EQ(w.EstadisticasPartida(2).FichasReparto, 7);
 }
 
+TEST_F(HistoricoVistas, AHandNotBegunShowsNoTilesNorPointsAndCannotBeLoaded) {
+  // Hand 3 saved in the middle of its deal: three tiles a seat so far, the other slots empty.
+  const QString enJuego = CodigoPartida;
+  AbrePartida(kPequena);
+  Mano(3, 0, {}, 0, false, [] {
+    for (int p = 1; p <= 4; ++p)
+      for (int k = 4; k <= 7; ++k) Ficha(p, k, 9, 9, 9);
+  });
+  AbrePartida(enJuego);
+  historic& w = AbreManos(kPequena);
+  ASSERT_EQ(NumeroMano, 3);
+  const platform::Surface& s = w.Pic_Dat.surface();
+  const int y = Bloque(3);
+  EXPECT_NE(w.ManoLegible(2), 0);
+  EXPECT_EQ(w.ManoLegible(3), 0);
+  // The frame and its number; no name, tile, heading or points in it.
+  EXPECT_EQ(s.point(16, y + 20), platform::rgb(128, 128, 128));
+  EXPECT_TRUE(HayTinta(s, 17, y + 15, 28, 24, platform::rgb(0, 0, 255)));
+  EXPECT_FALSE(HayTinta(s, 46, y + 1, 510, 38, platform::rgb(0, 0, 255)));
+  EXPECT_FALSE(HayTinta(s, 46, y + 1, 510, 12, 0));
+  EXPECT_FALSE(MismaCelda(s, 558, y + 6, Mesa().Pic_BmpVario, 257, 0, 29, 29));
+  Pasa(w.Pic_Dat, 570, y + 20);
+  EXPECT_EQ(w.Pic_Dat.pointer(), 0);
+  Pulsa(w.Pic_Dat, 570, y + 20);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(ReanudacionPendiente);
+}
+
 TEST_F(HistoricoVistas, TheTotalsCountTheReadableFinishedMatchesOnly) {
   historic& w = Abre();
   // What the readable finished files of the list add up to, newest first.

@@ -61,6 +61,19 @@ namespace {
 // Input goes through the window, as the window system delivers it.
 constexpr auto envia = prueba::EnviaAlControl;
 
+// A move onto (x, y) of control, then a press there.
+void pulsaEn(QWidget& control, int x, int y) {
+  QWidget* top = control.window();
+  const QPointF p = QPointF(control.mapTo(top, QPoint(x, y)));
+  const auto envia = [&](QEvent::Type tipo, Qt::MouseButton boton, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, p, p, top->mapToGlobal(p), boton, botones, Qt::NoModifier);
+    QCoreApplication::sendEvent(top->windowHandle(), &e);
+  };
+  envia(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+  envia(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  envia(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
 void pulsa(QWidget& control) {
   envia(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
   envia(control, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
@@ -124,13 +137,14 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
     QObject::connect(&usuario, &QTimer::timeout, &dueno, [this] {
       if (mensajes* m = abierta<mensajes>()) {
         cajas.push_back(m->Tex_Titulo.caption());
+        manosCajas.push_back(NumeroMano);
         if (m->Pic_BotAceptar.isVisible()) pulsa(m->Pic_BotAceptar);
         else if (m->Pic_BotGuardar.isVisible()) pulsa(m->Pic_BotGuardar);
         else pulsa(m->Pic_BotSalir);
         return;
       }
       if (historic* h = abierta<historic>()) {
-        pulsa(h->Pic_BotSalir);
+        if (!enHistorico || !enHistorico(*h)) pulsa(h->Pic_BotSalir);
         return;
       }
       if (personal* p = abierta<personal>()) pulsa(p->Pic_BotSalir);
@@ -157,9 +171,14 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
     ReiniciaEstado();
   }
 
-  bool Puntuada() const {
-    for (const QString& t : cajas)
-      if (t == QStringLiteral("C i e r r e") || t == QStringLiteral("Final de este juego")) return true;
+  // Whether a hand from Mano on was scored: an earlier one's end may be shown
+  // again where a restart takes the match up.
+  bool Puntuada(int Mano) const {
+    for (std::size_t i = 0; i < cajas.size(); ++i) {
+      const QString& t = cajas[i];
+      if (manosCajas[i] >= Mano && (t == QStringLiteral("C i e r r e") || t == QStringLiteral("Final de este juego")))
+        return true;
+    }
     return false;
   }
 
@@ -167,6 +186,9 @@ class RepartoPorMano : public ::testing::TestWithParam<Caso> {
   QObject dueno;
   QTimer usuario;
   std::vector<QString> cajas;
+  std::vector<int> manosCajas;  // the hand of each box
+  // What the user does in the history instead of leaving it; false: leave it.
+  std::function<bool(historic&)> enHistorico;
 };
 
 TEST_P(RepartoPorMano, NoHandIsScoredBeforeItsLeadWhateverIsPressedOverTheDeal) {
@@ -212,6 +234,7 @@ TEST_P(RepartoPorMano, NoHandIsScoredBeforeItsLeadWhateverIsPressedOverTheDeal) 
       fase = 1;
       manoReparto = NumeroMano;
       cajas.clear();  // those of hand 1's end
+      manosCajas.clear();
       ficherosAntes = carpeta();
       c.accion();
       ficherosTras = carpeta();
@@ -260,7 +283,7 @@ TEST_P(RepartoPorMano, NoHandIsScoredBeforeItsLeadWhateverIsPressedOverTheDeal) 
   EXPECT_FALSE(durante.grabadora) << "the recorder strip is not offered over the deal";
   EXPECT_FALSE(durante.resultado);
   EXPECT_GT(durante.rejilla, 0) << "the deal was still to be made";
-  EXPECT_FALSE(Puntuada()) << [&] {
+  EXPECT_FALSE(Puntuada(c.mano)) << [&] {
     std::string t;
     for (const QString& x : cajas) t += x.toStdString() + " | ";
     return t;
@@ -295,13 +318,59 @@ const Caso kCasos[] = {
     {"comenzar", 1, [] { pulsa(Mesa().Pic_Boton(1)); }, false},
     {"historico", 1, [] { pulsa(Mesa().Pic_Boton(7)); }},
     {"historico_mano_2", 2, [] { pulsa(Mesa().Pic_Boton(7)); }},
-    // Personalizar keeps the match as it stands for its "Restaurar".
-    {"personalizar", 1, [] { pulsa(Mesa().Pic_Boton(2)); }, false},
-    // ... and then the program is killed.
-    {"reinicio", 2, [] { pulsa(Mesa().Pic_Boton(2)); }, false, true},
+    // Personalizar over a new match's first deal and over a later one.
+    {"personalizar", 1, [] { pulsa(Mesa().Pic_Boton(2)); }},
+    {"personalizar_mano_2", 2, [] { pulsa(Mesa().Pic_Boton(2)); }},
+    // ... and then the program is killed: the start takes the match up at
+    // hand 1's end, as last saved, and deals hand 2 again.
+    {"reinicio", 2, [] { pulsa(Mesa().Pic_Boton(2)); }, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controles, RepartoPorMano, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+class RepartoDejado : public RepartoPorMano {};
+
+TEST_F(RepartoDejado, TheRestAtRandomButtonGoesWithADealLeftForAHandOpenedFromTheHistory) {
+  // Hand 1 dealt at random, hand 2 by hand.
+  SistemaDeReparto = 2;
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(515 + NumeroMano)); });
+  // Over hand 2's deal the user opens this match's hand list and loads hand 1.
+  enHistorico = [](historic& h) {
+    if (h.VistaPartidas) pulsaEn(h.Pic_Dat, 530, 46);
+    else if (h.VistaManos) pulsaEn(h.Pic_Dat, 570, 115);
+    return true;
+  };
+  int fase = 0;  // 0 before the deal by hand, 1 the history left, 2 the next wait seen
+  bool visible = false, repartiendo = true, antes = false;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (fase == 0 && !RepartiendoManual && ManoFinalizada && !ManoEnCurso) SistemaDeReparto = 1;
+    if (fase == 0 && RepartiendoManual && NumeroMano == 2) {
+      antes = Mesa().Pic_Pulsador(74).isVisible();
+      pulsa(Mesa().Pic_Boton(7));
+      fase = 1;
+      return;
+    }
+    if (fase == 1) {
+      // The first wait after the deal was left: hand 1's end, taken up again.
+      fase = 2;
+      repartiendo = RepartiendoManual != vb::False;
+      visible = Mesa().Pic_Pulsador(74).isVisible();
+      AbandonaPartida();
+      return;
+    }
+    EsperaJugadorLocal = vb::False;
+  };
+
+  prueba::PlazoPartida plazo([&] { return "phase " + std::to_string(fase); });
+  pulsa(Mesa().Pic_Boton(1));
+  EXPECT_TRUE(plazo.Espera([] { return true; }));
+  ASSERT_EQ(fase, 2);
+  EXPECT_TRUE(antes) << "the button showed over the deal";
+  EXPECT_EQ(NumeroMano, 1) << "hand 1 loaded";
+  EXPECT_FALSE(repartiendo);
+  EXPECT_FALSE(visible) << "no button of a deal left behind";
+}
 
 }  // namespace
