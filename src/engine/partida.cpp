@@ -35,6 +35,7 @@ int nivelEventos = 0;   // waits processing events, one inside a handler of anot
 int nivelDelBucle = 0;  // the level of the running entry's own waits
 bool abandonado = false;
 std::function<void()> siguiente;
+unsigned partidaEnMemoria = 0;
 // The hand's end was shown to the player before the recorder reopened it:
 // switched off there, the recorder comes back to that same end.
 bool finMostrado = false;
@@ -402,6 +403,7 @@ void JuegaPartida() {
 }
 
 void IniciaPartida() {
+  SustituyePartida();
   vb::step([] {
     CodigoPartida = platform::ask(Hooks.HallaCodigoPartida, QStringLiteral("000000000000"));
   });
@@ -429,7 +431,7 @@ void IniciaPartida() {
     NumeroJugador(p) = 0;
   }
   ParejaGanadoraPartida = 0;
-  if (JugarEnRed && ModoDeJuegoEnRed == 1) Llama(Hooks.EnviaDatosGeneralesRed);
+  if (JugarEnRed && ModoDeJuegoEnRed == 1) reparto::LlamaEnvio(Hooks.EnviaDatosGeneralesRed);
   ManoEnCurso = vb::False;
   for (int h = ResumenesManos.lbound(); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
@@ -440,6 +442,7 @@ void IniciaPartida() {
 }
 
 void ReanudaJuego() {
+  SustituyePartida();
   Llama(Hooks.BorraDibujoMesa);
   PartidaEnCurso = vb::True;
   // Whatever match is taken up is the one played from now on.
@@ -462,6 +465,8 @@ void ReanudaJuego() {
 
 void EjecutaPartida(std::function<void()> Entrada) {
   if (ejecuciones > 0) {
+    // The running loop's match is given up: a loop inside a handler stops too.
+    SustituyePartida();
     siguiente = std::move(Entrada);
     abandonado = true;
     return;
@@ -499,12 +504,20 @@ bool PartidaPerdidaEnRed() {
 
 int BuclesDePartida() { return bucles; }
 
+unsigned PartidaEnMemoria() { return partidaEnMemoria; }
+
+void SustituyePartida() { ++partidaEnMemoria; }
+
+bool PartidaSustituida(unsigned Nota) { return Nota != partidaEnMemoria; }
+
 bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
 
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
+  const unsigned partida = partidaEnMemoria;
   {
     const Cuenta enEspera(nivelEventos);
     Llama(Procesa);
   }
   if (abandonado && ejecuciones > 0 && nivelEventos == nivelDelBucle) throw BucleAbandonado{};
+  if (PartidaSustituida(partida)) AbandonaPartida();
 }

@@ -39,6 +39,17 @@ void AbandonaPartida();
 bool PartidaPerdidaEnRed();
 // Match loops (JuegaPartida) now on the stack.
 int BuclesDePartida();
+// The match in memory, as a count that every load, new match and take-up
+// advances (SustituyePartida), and so does a request for another entry while
+// a loop runs (EjecutaPartida). A loop that acts on the match notes it before
+// it processes events and asks PartidaSustituida after them: when the match
+// was replaced meanwhile it stops, with no further step, play, save or score.
+unsigned PartidaEnMemoria();
+void SustituyePartida();
+// Whether the match noted (PartidaEnMemoria) is no longer the one in memory.
+// A wait of the match loop then abandons it (AbandonaPartida); a loop that
+// runs inside a handler (the recorder's runs) just stops.
+bool PartidaSustituida(unsigned Nota);
 // Whether a press meant for the wait for the local user may act on it now:
 // the wait stands (EsperaJugadorLocal) and the loop is not between a wait
 // it has left and its next, where "Continuar" may already be drawn but the
@@ -47,8 +58,9 @@ bool EsperaLocalAbierta();
 // Procesa (the events of a wait of the match loop, the deal or the end
 // choice: Hooks.ProcesaEventos, Hooks.ProcesaEventosPendientes or the
 // window's own) as a step. When a handler has abandoned the running loop
-// meanwhile, the loop unwinds from here, unless this wait is itself inside
-// a handler of another wait, which unwinds once that handler has returned.
+// meanwhile, or replaced the match it plays (PartidaSustituida), the loop
+// unwinds from here, unless this wait is itself inside a handler of another
+// wait, which unwinds once that handler has returned.
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa);
 
 // Whether play is blocked with the line as it stands after the play just

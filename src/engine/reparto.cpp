@@ -193,7 +193,7 @@ bool RepartoManual() {
 bool TransfiereReparto() {
   if (ModoDeJuegoEnRed == 1) {
     Llama(Hooks.CodificaDatosMano);
-    Llama(Hooks.EnviaATodos, Trama(QStringLiteral("12"), RegistroMano));
+    LlamaEnvio(Hooks.EnviaATodos, Trama(QStringLiteral("12"), RegistroMano));
     return true;
   }
   SegundosEspera = -1;

@@ -43,6 +43,16 @@ R Pregunta(const std::function<R(P...)>& f, R Vacio, A&&... args) {
 
 inline void ProcesaEventos() { ProcesaEventosDeEspera(Hooks.ProcesaEventos); }
 
+// As Llama for a hook that sends to the other computers (EnviaATodos, the
+// header): the send processes events, and the loop that sent it acts no
+// further on a match replaced meanwhile, as after any of its waits.
+template <class F, class... A>
+void LlamaEnvio(const std::function<F>& f, A&&... args) {
+  const unsigned partida = PartidaEnMemoria();
+  Llama(f, std::forward<A>(args)...);
+  if (PartidaSustituida(partida)) AbandonaPartida();
+}
+
 // Whether a wait for a message of another computer can still get it: network
 // play is on and, on the Administrador, the seat Puesto (1..3) it waits for is
 // still played from its Cliente's computer over a connection not closed.

@@ -206,7 +206,7 @@ void SalidaSegundaEtapa(const DoblesPorJugador& Dobles) {
     if (cliente) {
       RecibeSalida();
     } else {
-      Llama(Hooks.EnviaATodos, Trama(QStringLiteral("01"), QString::number(JugadorSalida)));
+      LlamaEnvio(Hooks.EnviaATodos, Trama(QStringLiteral("01"), QString::number(JugadorSalida)));
     }
   }
   if (NumeroMano == 1 && TurnoDeSalida != 2) vb::step(AnunciaSalida);

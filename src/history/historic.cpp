@@ -21,6 +21,7 @@
 #include "mensajes.h"
 #include "mesa.h"
 #include "panel_datos.h"
+#include "partida.h"
 #include "record_fields.h"
 #include "records_state.h"
 #include "refresca_mesa.h"
@@ -607,6 +608,8 @@ void historic::CierraConReanudacion() {
     vb::step([&] { AbrePartida(elegido); });
   }
 
+  // The match chosen replaces the one the window opened on.
+  SustituyePartida();
   HistoricoAbierto = vb::False;
   vb::step([] { DibujaDatosPartida(); });
   unload();

@@ -34,7 +34,9 @@ bool EsFicha(const Jugada& J) { return J.Lado == 1 || J.Lado == 2; }
 
 // A continuous run: one step at a time while its flag stays on and there is
 // a play to go to; events are processed between steps, so a second press on
-// its button (which clears the flag), a hover or power reach the panel.
+// its button (which clears the flag), a hover or power reach the panel. A
+// match loaded meanwhile (the history opened there) ends the run: its plays
+// are not this run's to step.
 void RecorridoContinuo(vb::Boolean& Activo, bool Adelante) {
   if (Activo) {
     Activo = vb::False;
@@ -52,7 +54,9 @@ void RecorridoContinuo(vb::Boolean& Activo, bool Adelante) {
     }
     DibujaGrabadora();
     Espera(kPausaContinua);
+    const unsigned partida = PartidaEnMemoria();
     platform::doEvents();
+    if (PartidaSustituida(partida)) break;
   }
   ReproduceSonido(0, SonidoSoltar);
   Activo = vb::False;

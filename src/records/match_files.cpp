@@ -13,6 +13,7 @@
 #include "kit_state.h"
 #include "layout_state.h"
 #include "network_records.h"
+#include "partida.h"
 #include "record_fields.h"
 #include "records_hooks.h"
 #include "records_state.h"
@@ -364,6 +365,7 @@ int EscribeRegistrosPartida(const QString& Codigo, const QList<QPair<int, QStrin
 bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera) {
   // A copy: the caller's field may be CodigoPartida itself, which the header overwrites.
   const QString codigo = Codigo;
+  if (!HistoricoAbierto) SustituyePartida();
   ErrorFichero = 0;
   // A match reopened while its saves fail (the history's close) comes back as last saved, not as last written.
   const QMap<int, QString> pendientes = RegistrosSinGrabar.value(codigo);

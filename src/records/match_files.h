@@ -19,7 +19,9 @@
 // new match and stores it with the settings, and the code is
 // dropped: nothing is written under it while no match is in progress with
 // it. Only whether SoloCabecera is given counts, not its value. Returns
-// whether the match was loaded.
+// whether the match was loaded. A loop still on the stack stops acting on
+// the match it had (SustituyePartida), except over the history's own reads,
+// which its plain close puts back as they were.
 bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
 // Saves the header and, unless SoloCabecera is given or there is no match,

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "fin_mano.h"
@@ -24,8 +26,10 @@
 #include "player_state.h"
 #include "records_state.h"
 #include "red_state.h"
+#include "reparto.h"
 #include "reparto_state.h"
 #include "table_setup.h"
+#include "table_state.h"
 #include "totals.h"
 
 namespace {
@@ -620,5 +624,190 @@ TEST_F(EngineTest, ResumingWithNoDealOnRecordDealsFromTheLastFinishedHand) {
         << "no hand end shown again";
   }
 }
+
+
+// A match replaced while a wait of the loop processes its events (a load, as
+// the history's close or a network take-up makes it, with no entry asked
+// for): the loop stops there, with no further step, play, save, score or
+// deal, and what it waited for comes too late to count.
+struct CasoSustituida {
+  const char* nombre;
+  std::function<void()> prepara;  // the state, and the hook of the wait in which the match is replaced
+  std::function<void()> entrada;
+};
+void PrintTo(const CasoSustituida& c, std::ostream* os) { *os << c.nombre; }
+
+class PartidaSustituidaEnEspera : public EngineTest, public ::testing::WithParamInterface<CasoSustituida> {
+ public:
+  // What a load does to the loops below it; the hook that calls this ends its wait as the loaded state would.
+  static void Sustituye() {
+    sustituida = true;
+    mano = NumeroMano;
+    resumen = ResumenesManos(NumeroMano);
+    SustituyePartida();
+  }
+  static inline bool sustituida = false;
+  static inline vb::Integer mano = 0;
+  static inline ResumenMano resumen;
+};
+
+// Four seats of seven tiles, the computer's choice a tile of the seat in turn.
+void ManoEnJuego() {
+  Reparte({1, 2, 3, 4}, 7);
+  RemanentesEnMonton = 0;
+  ModoDeJuego = 1;
+  TantosDeLaPartida = 1000;
+  SistemaDeReparto = 2;
+  TurnoDeSalida = 1;
+  JugadorConNDobles = 1;
+  for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 1;
+  JugadorSalida = 1;
+  JugadorEnTurno = 4;  // the loop moves on to seat 1
+  Hooks.AnalizaJugada = [] {
+    NumeroJugadasPosibles = 1;
+    for (int h = 1; h <= HuecosMano(JugadorEnTurno); ++h)
+      if (Manos(JugadorEnTurno, h, 3) == 0) {
+        MovimientoElegido = {JugadorEnTurno, Manos(JugadorEnTurno, h, 1), Manos(JugadorEnTurno, h, 2), 1};
+        return;
+      }
+  };
+}
+
+// The next hand dealt and played, as the loop does after a hand's end.
+void DealAndPlay() {
+  ReparteFichas();
+  JuegaPartida();
+}
+
+// Seat 1 has laid its seven tiles: the hand has ended.
+void ManoAcabada() {
+  ManoEnJuego();
+  JugadorSalida = JugadorEnTurno = 1;
+  for (int h = 1; h <= 7; ++h) {
+    Manos(1, h, 3) = 1;
+    Jugadas(h) = {};
+    Jugadas(h).Jugador = 1;
+    Jugadas(h).Lado = 1;
+    Jugadas(h).ValorA = Manos(1, h, 1);
+    Jugadas(h).ValorB = Manos(1, h, 2);
+  }
+  FichasEnMano(1) = 0;
+  NumeroJugada = 7;
+}
+
+TEST_P(PartidaSustituidaEnEspera, TheLoopStopsWithNoStepPlaySaveOrScore) {
+  const CasoSustituida& c = GetParam();
+  sustituida = false;
+  mano = -1;
+  c.prepara();
+  int jugadas = 0, guardadas = 0, envios = 0;
+  const auto senala = Hooks.SenalaJugada;
+  Hooks.SenalaJugada = [&](const Movimiento& m) {
+    if (senala) senala(m);
+    if (sustituida) ++jugadas;
+    PartidaEnCurso = vb::False;  // one play is enough to see
+  };
+  Hooks.GuardaPartidaEnCurso = [&](vb::Boolean) { guardadas += sustituida ? 1 : 0; };
+  Hooks.GrabaPartida = [&](const QString&, vb::Boolean) { guardadas += sustituida ? 1 : 0; };
+  const auto envia = Hooks.EnviaATodos;
+  Hooks.EnviaATodos = [&](const QString& m) {
+    const bool antes = sustituida;
+    if (envia) envia(m);
+    if (antes) ++envios;
+  };
+  Hooks.DibujaBotonContinuar = [](vb::Integer) { EsperaJugadorLocal = vb::True; };
+  bool acabada = false;
+  EjecutaPartida([&] {
+    c.entrada();
+    acabada = true;
+  });
+  ASSERT_TRUE(sustituida) << "the wait was reached";
+  EXPECT_FALSE(acabada) << "the loop unwinds from its wait";
+  EXPECT_EQ(jugadas, 0);
+  EXPECT_EQ(guardadas, 0);
+  EXPECT_EQ(envios, 0);
+  EXPECT_EQ(NumeroMano, mano) << "no hand dealt";
+  EXPECT_EQ(ResumenesManos(mano), resumen) << "no hand scored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esperas, PartidaSustituidaEnEspera,
+    ::testing::Values(
+        CasoSustituida{"own_turn",
+                       [] {
+                         ManoEnJuego();
+                         Hooks.ProcesaEventos = [] {
+                           PartidaSustituidaEnEspera::Sustituye();
+                           EsperaJugadorLocal = vb::False;
+                         };
+                       },
+                       JuegaPartida},
+        CasoSustituida{"pass_at_the_turns_start",
+                       [] {
+                         ManoEnJuego();
+                         Hooks.ProcesaEventosPendientes = [] { PartidaSustituidaEnEspera::Sustituye(); };
+                         Hooks.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
+                       },
+                       JuegaPartida},
+        CasoSustituida{"hand_end_continuar",
+                       [] {
+                         ManoAcabada();
+                         Hooks.ProcesaEventos = [] {
+                           PartidaSustituidaEnEspera::Sustituye();
+                           EsperaJugadorLocal = vb::False;
+                         };
+                       },
+                       [] { FinDeMano(false); }},
+        CasoSustituida{"deal_by_hand",
+                       [] {
+                         ManoEnJuego();
+                         NumeroMano = 1;  // the deal makes hand 2
+                         SistemaDeReparto = 1;
+                         // The user deals every tile while the match is replaced.
+                         Hooks.ProcesaEventos = [] {
+                           if (!RepartiendoManual) {
+                             EsperaJugadorLocal = vb::False;
+                             return;
+                           }
+                           PartidaSustituidaEnEspera::Sustituye();
+                           int ficha = 1;
+                           for (int p = 1; p <= 4; ++p)
+                             for (int h = 1; h <= 7; ++h, ++ficha) {
+                               Manos(p, h, 1) = HallaCaraMayor(static_cast<vb::Integer>(ficha));
+                               Manos(p, h, 2) = HallaCaraMenor(static_cast<vb::Integer>(ficha));
+                               Manos(p, h, 3) = 0;
+                               FichasEnMano(p) = static_cast<vb::Integer>(h);
+                             }
+                           FichasPorRepartir.fill(vb::False);
+                         };
+                       },
+                       DealAndPlay},
+        CasoSustituida{"another_computers_play",
+                       [] {
+                         ManoEnJuego();
+                         JugarEnRed = vb::True;
+                         ModoDeJuegoEnRed = 2;
+                         for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = p == 4 ? 1 : 3;
+                         // Seat 1 leads 0-0 from the Administrador's computer.
+                         Hooks.ProcesaEventos = [] {
+                           PartidaSustituidaEnEspera::Sustituye();
+                           Encola(QStringLiteral("0601001"));
+                         };
+                       },
+                       JuegaPartida},
+        CasoSustituida{"deal_sent_to_every_cliente",
+                       [] {
+                         ManoEnJuego();
+                         NumeroMano = 1;  // the deal makes hand 2
+                         JugarEnRed = vb::True;
+                         ModoDeJuegoEnRed = 1;
+                         for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;
+                         // The send processes events, and the match is replaced there.
+                         Hooks.EnviaATodos = [](const QString& m) {
+                           if (m.startsWith(QStringLiteral("VRT3512"))) PartidaSustituidaEnEspera::Sustituye();
+                         };
+                         Hooks.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
+                       },
+                       DealAndPlay}));
 
 }  // namespace

@@ -40,12 +40,14 @@
 #include "historic.h"
 #include "hooks.h"
 #include "kit_state.h"
+#include "layout_state.h"
 #include "lectura_texto.h"
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "plazo_partida.h"
+#include "plays.h"
 #include "reparto.h"
 #include "records_hooks.h"
 #include "records_state.h"
@@ -969,6 +971,184 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
 }
 
 INSTANTIATE_TEST_SUITE_P(Salidas, HistoricoGrabadora, ::testing::Values("boton", "cierre", "sesion", "muerte"));
+
+// A continuous run of the recorder on the copy of hand 2 of an archived
+// sample, and the history opened during it (its press posted from a timer
+// while the tiles travel). Another match loaded there (hand 3 of the same
+// sample, or a match archived in progress, continued) is the match from
+// then on: the run stops with no step over it, the copy of hand 3 keeps its
+// plays and power gives it the archive's result, and the match archived in
+// progress keeps its play. A plain close lets the run go on to play 1.
+struct CasoRecorrido {
+  const char* nombre;
+  bool adelante;  // the forward run (from play 1) rather than the back run
+  enum Historico { Mano3, Continua, Cierra } historico;
+};
+void PrintTo(const CasoRecorrido& c, std::ostream* os) { *os << c.nombre; }
+
+class HistoricoRecorrido : public Historico, public ::testing::WithParamInterface<CasoRecorrido> {
+ protected:
+  // Hand 3 of the newest sample archived in progress under Codigo at play
+  // Jugada, as a turn's save leaves it, every turn waiting for "Continuar".
+  void ArchivaEnCurso(const QString& Codigo, int Jugada) {
+    Deriva(kFinal, Codigo, 3, [] { PausaEntreJugadas = vb::True; });
+    AbrePartida(Codigo);
+    ASSERT_TRUE(ManoFinalizada);
+    ManoEnCurso = vb::True;
+    ManoFinalizada = vb::False;
+    AvanzaTurno();
+    while (NumeroJugada > Jugada) {
+      ASSERT_NE(Jugadas(NumeroJugada - 1).Lado, 8) << "no draws in a hand of four seats";
+      RetrocedeTurno();
+      AplicaJugada(2);
+    }
+    GrabaPartida(Codigo);
+  }
+};
+
+// Hand record h of a match file: its play number, then each play it keeps
+// (seat, faces and end), up to the first empty block.
+QByteArray JugadasDelRegistro(const QByteArray& fichero, int h) {
+  const QByteArray r = fichero.mid(3730 * h, 3730);
+  QByteArray jugadas = r.mid(5, 2);
+  for (int c = 370; c + 4 <= r.size() && r.mid(c, 4).trimmed().size() == 4; c += 60) jugadas += " " + r.mid(c, 4);
+  return jugadas;
+}
+
+TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
+  const CasoRecorrido& c = GetParam();
+  const QString enCurso = QStringLiteral("200904041000");
+  ArchivaEnCurso(enCurso, 9);
+  const QByteArray archivadoEnCurso = Bytes(CarpetaDatos + enCurso + ".ddt");
+  ASSERT_EQ(JugadasDelRegistro(archivadoEnCurso, 3).left(2), "09");
+  const QByteArray muestra = Bytes(CarpetaDatos + kFinal + ".DDT");
+  AbrePartida(kFinal, vb::True);
+  const ResumenMano archivada2 = ResumenesManos(2), archivada3 = ResumenesManos(3);
+  ASSERT_NE(archivada3.Salida, 0);
+  AbrePartida(kParejasSinAcabar);
+  CalculaDisposicionManos();
+
+  int historicos = 0;
+  QObject dueno;
+  QTimer usuario;
+  QObject::connect(&usuario, &QTimer::timeout, &dueno, [&] {
+    historic* h = HistoricoEnPantalla();
+    if (!h || CajaEnPantalla()) return;
+    const auto linea = [h](const QString& codigo) {
+      for (int i = 0; i < h->Lis_Partidas.listCount(); ++i)
+        if (h->Lis_Partidas.list(i).left(12) == codigo) return i - h->PrimeraPartida;
+      return -1;
+    };
+    if (++historicos == 1) {
+      // The copy of the sample's hand 2, by the load icon of its hand list.
+      const int k = linea(kFinal);
+      ASSERT_TRUE(k >= 0 && k < kLineasPagina);
+      Pulsa(h->Pic_Dat, 530, FilaLinea(k) + 10);
+      Pulsa(h->Pic_Dat, 570, Bloque(2) + 20);
+    } else if (c.historico == CasoRecorrido::Mano3) {
+      const int k = linea(kFinal);
+      ASSERT_TRUE(k >= 0 && k < kLineasPagina);
+      Pulsa(h->Pic_Dat, 530, FilaLinea(k) + 10);
+      Pulsa(h->Pic_Dat, 570, Bloque(3) + 20);
+    } else if (c.historico == CasoRecorrido::Continua) {
+      const int k = linea(enCurso);
+      ASSERT_TRUE(k >= 0 && k < kLineasPagina);
+      Pulsa(h->Pic_Dat, 380, FilaLinea(k) + 10);
+    } else {
+      Pulsa(h->Pic_BotSalir);
+    }
+  });
+  usuario.start(10);
+
+  int paso = 0;
+  QString copia, cargada;
+  bool enElRecorrido = false;
+  int jugadaTras = 0, jugadasCargada = 0;
+  bool corriendoTras = true;
+  QString codigoTras;
+  std::optional<ResumenMano> final;
+  QString codigoFinal;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (paso == 0 && GrabadoraEncendida && ManoEnCurso) {
+      paso = 1;
+      copia = CodigoPartida;
+      if (c.adelante) PulsaBotonGrabadora(BotonGrabadora::RetrocesoContinuo);
+      // The history's press, at the first pass of events of the run.
+      QTimer::singleShot(0, &dueno, [&] {
+        enElRecorrido = RetrocesoContinuo || AvanceContinuo;
+        Pulsa(Mesa().Pic_Boton(7));
+      });
+      PulsaBotonGrabadora(c.adelante ? BotonGrabadora::AvanceContinuo : BotonGrabadora::RetrocesoContinuo);
+      jugadaTras = NumeroJugada;
+      codigoTras = CodigoPartida;
+      corriendoTras = RetrocesoContinuo || AvanceContinuo;
+      // Back at the copy's end, as the archive has it.
+      if (c.historico == CasoRecorrido::Cierra) PulsaBotonGrabadora(BotonGrabadora::Encender);
+      return;
+    }
+    if (paso == 1 && GrabadoraEncendida && CodigoPartida != copia) {
+      // The copy of hand 3, taken up at its end under the recorder: power.
+      paso = 2;
+      cargada = CodigoPartida;
+      jugadasCargada = UltimaJugada;
+      PulsaBotonGrabadora(BotonGrabadora::Encender);
+      return;
+    }
+    if (paso >= 1 && ManoFinalizada && !GrabadoraEncendida) {
+      paso = 3;
+      final = ResumenesManos(NumeroMano);
+      codigoFinal = CodigoPartida;
+    }
+    // Nothing more to see: the match is left.
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(paso); });
+  Pulsa(Mesa().Pic_Boton(7));
+  EXPECT_TRUE(plazo.Espera([] { return true; }));
+  usuario.stop();
+
+  ASSERT_GE(paso, 1);
+  EXPECT_EQ(historicos, 2);
+  EXPECT_TRUE(enElRecorrido) << "the history was opened during the run";
+  EXPECT_FALSE(corriendoTras);
+  EXPECT_EQ(Bytes(CarpetaDatos + kFinal + ".DDT"), muestra) << "the archive is not written";
+  switch (c.historico) {
+    case CasoRecorrido::Cierra:
+      EXPECT_EQ(codigoTras, copia);
+      EXPECT_EQ(jugadaTras, 1) << "the run went on to play 1";
+      ASSERT_EQ(paso, 3);
+      EXPECT_EQ(codigoFinal, copia);
+      ASSERT_TRUE(final.has_value());
+      EXPECT_EQ(*final, archivada2);
+      break;
+    case CasoRecorrido::Mano3: {
+      ASSERT_EQ(paso, 3);
+      EXPECT_EQ(codigoFinal, cargada);
+      const QByteArray archivo = Bytes(CarpetaDatos + cargada + ".ddt");
+      EXPECT_EQ(JugadasDelRegistro(archivo, 3), JugadasDelRegistro(muestra, 3)) << "the copy keeps its plays";
+      EXPECT_EQ(jugadasCargada, JugadasDelRegistro(muestra, 3).left(2).toInt());
+      ASSERT_TRUE(final.has_value());
+      EXPECT_EQ(*final, archivada3) << "the power gives hand 3 the archive's result";
+      // The copy's file holds the archive's result for hand 3, or none yet.
+      const QByteArray resultado = archivo.mid(598 + 6 * 2, 6);
+      EXPECT_TRUE(resultado == muestra.mid(598 + 6 * 2, 6) || resultado == "000000") << resultado.toStdString();
+      break;
+    }
+    case CasoRecorrido::Continua:
+      EXPECT_EQ(JugadasDelRegistro(Bytes(CarpetaDatos + enCurso + ".ddt"), 3), JugadasDelRegistro(archivadoEnCurso, 3))
+          << "the match archived in progress keeps its play";
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorridos, HistoricoRecorrido,
+                         ::testing::Values(CasoRecorrido{"atras_mano_3", false, CasoRecorrido::Mano3},
+                                           CasoRecorrido{"atras_continua_en_curso", false, CasoRecorrido::Continua},
+                                           CasoRecorrido{"adelante_mano_3", true, CasoRecorrido::Mano3},
+                                           CasoRecorrido{"atras_cierre_sin_mas", false, CasoRecorrido::Cierra}));
 
 // The copy of hand 2 of an archived match, taken over three plays back and
 // played to a new end, is reopened there by the recorder and the session

@@ -16,6 +16,7 @@
 
 #include "clock.h"
 #include "dispone_mesa.h"
+#include "eleccion_extremo.h"
 #include "disposicion_manos.h"
 #include "eleccion_salida.h"
 #include "events.h"
@@ -24,6 +25,7 @@
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
+#include "partida.h"
 #include "plazo.h"
 #include "reparto.h"
 #include "reparto_state.h"
@@ -253,6 +255,61 @@ TEST_F(EleccionSalida, PairRulesTakeAnyClickAndLeaveTheComputerToChooseAwayFromT
     });
     EXPECT_EQ(JugadorSalida, c.salida) << c.regla << " " << c.salida;
     EXPECT_EQ(DiferenciasConElTapiz(), 0);
+  }
+}
+
+// The window's own waits of the match loop, the choice of the leader and of
+// the end, with the match replaced while they wait (a load, with no entry
+// asked for) and their click made after it: the loop stops at the wait, and
+// nothing of the deal or the turn follows.
+TEST_F(EleccionSalida, AWaitOverAMatchReplacedMeanwhileStopsTheLoop) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> espera;     // the wait, with what the loop does after it
+    std::function<bool()> esperando;  // whether the wait is up
+    std::function<void()> clic;       // what ends it
+  };
+  const Caso casos[] = {
+      {"the leader's choice",
+       [] {
+         Hooks.PreguntaJugadorSalida = PreguntaJugadorSalida;
+         ReparteFichas();
+       },
+       [] { return EsperaEleccionSalida != vb::False; }, [] { hazClic(enMano(3)); }},
+      {"the end's choice", [] { EsperaEleccionExtremo(); }, [] { return EsperaExtremo != vb::False; },
+       Ima_FlechaDer_Click},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TearDown();
+    SetUp();
+    TurnoDeSalida = 2;
+    Velocidad = 100;
+    // A line whose two ends point left and right of the centre, for the arrows.
+    for (int e = 1; e <= 2; ++e) {
+      SentidoRama(e) = static_cast<vb::Integer>(e == 1 ? 1 : 3);
+      ExtremoRamaX(e) = static_cast<vb::Integer>(CentroMesaX + (e == 1 ? -60 : 60));
+      ExtremoRamaY(e) = static_cast<vb::Integer>(CentroMesaY);
+    }
+    bool sustituida = false, acabada = false;
+    QObject dueno;
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, &dueno, [&] {
+      if (sustituida || !c.esperando()) return;
+      sustituida = true;
+      SustituyePartida();
+      c.clic();
+    });
+    usuario.start(5);
+    EjecutaPartida([&] {
+      c.espera();
+      acabada = true;
+    });
+    usuario.stop();
+    EXPECT_TRUE(sustituida);
+    EXPECT_FALSE(acabada) << "the loop unwinds from the wait";
+    EXPECT_EQ(ManoEnCurso, vb::False) << "no hand begins";
+    EXPECT_FALSE(Mesa().Ima_FlechaDer.visible());
   }
 }
 
