@@ -79,6 +79,10 @@ bool reanudar = false;
 bool puertoOcupado = false;
 // When the Cliente's last attempt to connect was made (ms since the epoch).
 qint64 ultimoIntento = 0;
+// This computer's work file names a match that its reader refuses in part
+// (its header or the hand it stands at): taking it up would deal that hand
+// again here while the others play it on, so it is a copy that differs.
+bool copiaRechazada = false;
 
 // The message box, through the engine's hook as every box of a match, so that
 // a box shown inside a wait of the match loop is the same box.
@@ -394,7 +398,10 @@ void Prepara() {
   ManoRecibida.clear();
   PreparaEspera();
   IdentidadPartida = LeeIdentidadPartida();
-  PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) ? vb::True : vb::False;
+  copiaRechazada = IdentidadDePartida(IdentidadPartida) && !PartidaSeLeeEntera(kCodigoRed);
+  // A Cliente's refused copy is no match to take up: the Administrador names it as one that differs.
+  if (copiaRechazada && ModoDeJuegoEnRed == 2) IdentidadPartida = QString(18, QLatin1Char('9'));
+  PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) && !copiaRechazada ? vb::True : vb::False;
 }
 
 // Why the copy of the unfinished match on seat Puesto's computer, its
@@ -411,17 +418,23 @@ QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
 }
 
 // One line for each connected computer whose copy of this computer's
-// unfinished match differs from it; empty when there is no such match here
-// or every copy is the same. A Cliente lost during the set-up has no say.
+// unfinished match differs from it, and one for this computer when its own
+// copy was refused; empty when there is no such match here or every copy is
+// the same. A Cliente lost during the set-up has no say.
 QString CopiasDistintas() {
   if (!IdentidadDePartida(IdentidadPartida)) return {};
+  const auto linea = [](vb::Integer Puesto, const QString& Direccion, const QString& Motivo) {
+    return QStringLiteral("El ordenador del jugador ") + NombresJugadores(Puesto).trimmed() + QStringLiteral(" (") +
+           Direccion + QStringLiteral(") ") + Motivo + kSalto;
+  };
+  // This computer's own copy refused by its reader: the others' are measured
+  // against its identity, but it holds no match that could be taken up.
   QString lineas;
+  if (copiaRechazada) lineas = linea(4, platform::Socket::localIP(), MotivoCopiaDistinta(4, QString()));
   for (vb::Integer s = 1; s <= 3; ++s) {
     if (!JugadorConectado(s) || !IdentidadRecibidaRed(s)) continue;
     const QString motivo = MotivoCopiaDistinta(s, IdentidadRedRecibida(s));
-    if (motivo.isEmpty()) continue;
-    lineas += QStringLiteral("El ordenador del jugador ") + NombresJugadores(s).trimmed() + QStringLiteral(" (") +
-              WSServidor(s).remoteHostIP() + QStringLiteral(") ") + motivo + kSalto;
+    if (!motivo.isEmpty()) lineas += linea(s, WSServidor(s).remoteHostIP(), motivo);
   }
   return lineas;
 }

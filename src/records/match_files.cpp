@@ -427,6 +427,23 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   return cargada;
 }
 
+bool PartidaSeLeeEntera(const QString& Codigo) {
+  if (!EsCodigoPartidaValido(Codigo)) return false;
+  const QMap<int, QString> pendientes = RegistrosSinGrabar.value(Codigo);
+  Respaldo respaldo;
+  GuardaCabecera(respaldo);
+  GuardaMano(respaldo);
+  respaldo.Guarda(RegistroGeneral);
+  respaldo.Guarda(RegistroMano);
+  platform::RecordFile fichero(kLongitudRegistro);
+  const bool abierto = fichero.open(RutaDatos(NombreFichero(Codigo)), platform::RecordFile::Mode::ReadOnly);
+  bool entera = (abierto || pendientes.contains(1)) && LeeCabecera(fichero, pendientes);
+  // The hand AbrePartida would read: the one the header stands at.
+  if (entera && CodigoPartida != CodigoSinPartida && NumeroMano >= 1) entera = LeeMano(NumeroMano, fichero, pendientes);
+  respaldo.Restaura();
+  return entera;
+}
+
 namespace {
 
 // The records of the match in memory: the header and, with ConMano, the hand

@@ -24,6 +24,11 @@
 // which its plain close puts back as they were.
 bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
+// Whether AbrePartida would take match Codigo up whole: its header and the
+// record of the hand it stands at are there and hold together. What is
+// refused is shown as the reader shows it; nothing in memory changes.
+bool PartidaSeLeeEntera(const QString& Codigo);
+
 // Saves the header and, unless SoloCabecera is given or there is no match,
 // the current hand into the file of Codigo; the other hands in the file stay.
 // A failure is reported in the message box, and the records it could not

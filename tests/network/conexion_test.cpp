@@ -2560,6 +2560,110 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
   }
 }
 
+// One computer's work file holds a hand record its reader refuses, damaged
+// in a column the identity does not read. That computer says so as its
+// set-up begins, and the Administrador's user is told that the copies
+// differ, with that computer named: nobody takes the stored hand up, nor
+// deals it again alone. "Aceptar" there starts a new match that both play,
+// and their work files then agree again.
+TEST_F(Conexion, AWorkFileWithADamagedHandRecordIsACopyThatDiffersWhicheverComputerHoldsIt) {
+  ControlDelJuego(2) = 3;
+  ASSERT_TRUE(ParaLaPrimeraMano());
+  const QString codigo = CodigoPartida;
+  const QString propio = dir.path() + QStringLiteral("/888888888888.ddt");
+  const QString suyo = datos[0].path() + QStringLiteral("/888888888888.ddt");
+  const QByteArray guardados[] = {Contenido(propio), Contenido(suyo)};
+  const QString identidad = LeeIdentidadPartida();
+  ASSERT_EQ(IdentidadEn(datos[0]).left(17), identidad.left(17));
+  const QString rechazo = QStringLiteral(
+      "Error en el registro de la partida|El registro de la mano 1 de la partida está dañado y no se ha cargado.");
+  const auto distintas = [](const QString& Linea) {
+    return QStringLiteral(
+               "Juego en red|No se puede continuar la última partida en red que no finalizó, porque no está guardada "
+               "igual en todos los ordenadores:\r\n") +
+           Linea +
+           QStringLiteral(" no tiene guardada ninguna partida en red.\r\nPulse el botón Aceptar para comenzar una "
+                          "nueva partida en red; la partida inacabada se perderá. Si pulsa el botón Cancelar jugará "
+                          "en modo local y se conservará la partida inacabada.");
+  };
+  const struct {
+    const char* caso;
+    bool administrador;  // whose work file is damaged
+    QString linea;       // the computer the Administrador's box names
+  } casos[] = {
+      {"the Administrador's", true,
+       QStringLiteral("El ordenador del jugador Dora (") + platform::Socket::localIP() + QLatin1Char(')')},
+      {"the Cliente's", false, QStringLiteral("El ordenador del jugador Blas (127.0.0.1)")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    // Both copies as the stop left them; then hand 1's leader (column 5 of record 2) is no digit.
+    const QString rutas[] = {propio, suyo};
+    for (int i = 0; i < 2; ++i) {
+      QByteArray bytes = guardados[i];
+      if ((i == 0) == c.administrador) bytes[3730 + 4] = 'X';
+      QFile f(rutas[i]);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    ASSERT_EQ(LeeIdentidadPartida(), identidad);
+
+    lineas.clear();
+    cajas.clear();
+    JugarEnRed = vb::True;
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    respuestas = {true};
+    Cliente& pepe = Lanza(0, "Pepe");
+    // Both stop while this computer's user is to play the third tile or later of the new match's first hand.
+    bool parado = false;
+    const auto para = [&] {
+      parado = true;
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      pepe.Mata();
+      CierraConexiones();
+      AbandonaPartida();
+    };
+    alEsperar = [&] {
+      if (parado || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+      EXPECT_FALSE(pepe.Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+      para();
+    };
+    // Two computers each waiting for the other never get there: the bound stops them.
+    bool vencido = false;
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, [&] {
+      vencido = true;
+      para();
+    });
+    plazo.start(prueba::kPlazoMs);
+    ConectaYJuega();
+    plazo.stop();
+    alEsperar = nullptr;
+    EXPECT_FALSE(vencido) << "a computer waits for the other for ever";
+
+    QStringList suyas;
+    for (const QString& l : pepe.Con(QStringLiteral("CAJA|"))) suyas << l.mid(5);
+    // The computer with the damaged copy says so; neither takes the stored hand up.
+    EXPECT_EQ((c.administrador ? cajas : suyas).filter(rechazo).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ((c.administrador ? suyas : cajas).filter(rechazo).size(), 0);
+    for (const QStringList* l : {&cajas, &suyas})
+      EXPECT_EQ(l->filter(QStringLiteral("repartirá de nuevo")), QStringList());
+    EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")), QStringList());
+    EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList{distintas(c.linea)});
+    // A new match, dealt on both and played by both; the work files agree on it.
+    EXPECT_TRUE(pepe.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|")));
+    EXPECT_TRUE(parado);
+    const QString nueva = LeeIdentidadPartida();
+    EXPECT_TRUE(IdentidadDePartida(nueva));
+    EXPECT_NE(nueva.left(12), codigo);
+    EXPECT_EQ(IdentidadEn(datos[0]).left(17), nueva.left(17));
+    clientes.clear();
+    if (HasFailure()) return;
+  }
+}
+
 // "Jugador desconectado" before the match has begun: "Cancelar" gives the
 // seat to the computer, and the set-up waits on for the other remote seats.
 // With none left the set-up ends and, as when nobody could be received, the

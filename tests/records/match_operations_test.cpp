@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -231,6 +232,51 @@ TEST_F(MatchOperationsTest, ARefusedRecordKeepsTheFileAsideAndTheMatchGoesOnFrom
     }
     EXPECT_EQ(Read(copia), bytes);
     EXPECT_EQ(Entries().filter(QString::fromUtf8("dañado")).size(), 1);
+  }
+}
+
+// Whether a file would be taken up whole is read as the match is opened: a
+// refused record says so as the reader does, and nothing else follows. The
+// match in memory, the file and the data folder stay as they were.
+TEST_F(MatchOperationsTest, AFileCheckedWholeShowsWhatItsReaderRefusesAndChangesNothing) {
+  const struct {
+    const char* nombre;
+    qsizetype columna;  // where the damage goes, from 0; negative: none
+    const char* dano;
+    const char* rechazo;  // the reader's own words; empty: read whole
+  } casos[] = {
+      {"whole", -1, "", ""},
+      {"hand", 3 * 3730 + 4, "X", "El registro de la mano 3 de la partida está dañado y no se ha cargado."},
+      {"header", 192, "x12", "El registro de datos generales de la partida está dañado y no se ha cargado."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const QString& e : Entries()) QFile::remove(Path(e));
+    Match(kMatchCases[0]);
+    GrabaPartida(CodigoPartida);
+    QByteArray bytes = Read("200808141530.ddt");
+    if (c.columna >= 0) bytes.replace(c.columna, qsizetype(std::strlen(c.dano)), c.dano);
+    Write("200808141530.ddt", bytes);
+    // Another match in memory, as a set-up begun in the middle of one finds it.
+    Match(kMatchCases[2]);
+    CodigoPartida = QStringLiteral("201101011200");
+    const Picture cabecera = HeaderPicture(), mano = HandPicture();
+    const QStringList entradas = Entries();
+    messages.clear();
+    EXPECT_EQ(PartidaSeLeeEntera(QStringLiteral("200808141530")), *c.rechazo == '\0');
+    if (*c.rechazo == '\0') {
+      EXPECT_TRUE(messages.empty());
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].title, "Error en el registro de la partida");
+      EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(c.rechazo) + "\r\n\r\n")) << messages[0].text.toStdString();
+      EXPECT_FALSE(messages[0].text.contains("Se ha guardado una copia")) << "nothing is kept aside";
+    }
+    EXPECT_EQ(HeaderPicture(), cabecera);
+    EXPECT_EQ(HandPicture(), mano);
+    EXPECT_EQ(CodigoPartida, "201101011200");
+    EXPECT_EQ(Entries(), entradas);
+    EXPECT_EQ(Read("200808141530.ddt"), bytes);
   }
 }
 
