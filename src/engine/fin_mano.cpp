@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "clock.h"
 #include "controls_state.h"
 #include "drawing_state.h"
@@ -91,8 +93,7 @@ struct Caja {
 };
 
 // A blocked hand: the lowest count and a tie by the rules; the box shows the counts.
-Caja Cierre(vb::Integer Cerro) {
-  const bool parejas = ModoDeJuego != 2;
+Caja Cierre(vb::Integer Cerro, bool parejas) {
   vb::Integer lineas = 0;
   if (parejas) {
     TextoTrabajo = Nombre(2) + QStringLiteral(" y ") + Nombre(4) + QStringLiteral(": ") +
@@ -176,10 +177,9 @@ Caja Cierre(vb::Integer Cerro) {
   return {QStringLiteral("C i e r r e"), TextoTrabajo, lineas};
 }
 
-// The points of the hand, 0 when nobody scores, and the box that shows them.
-vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, Caja& Final) {
+// The points of the hand, 0 when nobody scores.
+vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, bool parejas) {
   if (NadieSeApunta) return 0;
-  const bool parejas = ModoDeJuego != 2;
   if (Bloqueada) {
     if (parejas && ParejaGanadoraMano == 0) {
       ParejaGanadoraMano = Pips(1) + Pips(3) > Pips(2) + Pips(4) ? 1 : 2;
@@ -196,7 +196,12 @@ vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, Caja& Final) {
   } else {
     for (int p = 1; p <= 4; ++p) puntos += Pips(p);
   }
-  const vb::Integer tantos = vb::fit16(puntos);
+  return vb::fit16(puntos);
+}
+
+// The box of the points and the winner, none when nobody scores.
+Caja CajaFinal(vb::Integer tantos, bool parejas) {
+  if (NadieSeApunta) return {};
   TextoTrabajo = QStringLiteral("Puntos: ") + QString::number(tantos);
   if (SistemaDeAnotacion == 1) TextoTrabajo += QStringLiteral("       Decenas: ") + QString::number(CalculaDecenas(tantos));
   TextoTrabajo += SaltoLinea;
@@ -208,8 +213,24 @@ vb::Integer Puntua(bool Bloqueada, vb::Integer Cerro, Caja& Final) {
     TextoTrabajo += GanadorMano == 4 ? Nombre(4) + QStringLiteral(", has ganado el juego. ")
                                      : QStringLiteral("Ha ganado el juego ") + Nombre(GanadorMano);
   }
-  Final = {QStringLiteral("Final de este juego"), TextoTrabajo, 2};
-  return tantos;
+  return {QStringLiteral("Final de este juego"), TextoTrabajo, 2};
+}
+
+// The result a hand's end was counted with, when it was counted before: in
+// its summary, or set aside while the recorder had the hand open.
+std::optional<ResumenMano> ResultadoContado() {
+  if (NumeroMano < 1 || NumeroMano > ResumenesManos.ubound()) return std::nullopt;
+  if (ResumenesManos(NumeroMano).Salida != 0) return ResumenesManos(NumeroMano);
+  if (ManoReabierta == NumeroMano && ResumenReabierta.Salida != 0) return ResumenReabierta;
+  return std::nullopt;
+}
+
+// The mode a result was counted in: only "Parejas" names a pair, and a seat
+// that scored alone names "Individual"; a hand nobody scored tells neither.
+bool ContadoEnParejas(const ResumenMano& r) {
+  if (r.ParejaGanadora != 0) return true;
+  if (r.Ganador != 0 && r.Puntos != 0) return false;
+  return ModoDeJuego != 2;
 }
 
 bool PartidaTerminada() {
@@ -361,7 +382,7 @@ void GuardaPartidaHastaAqui(bool ConMano) {
   }
 }
 
-bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
+bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
   // A hand with no tile laid has not begun: nothing is scored, its lead is still to come.
   if (!HayFichaEnLinea()) {
     ManoEnCurso = vb::True;
@@ -381,6 +402,13 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
     MuestraControl(ControlMesa::Pic_Analisis, vb::False);
     UltimaJugada = NumeroJugada;
     const bool bloqueada = FichasEnMano(JugadorEnTurno) != 0;
+    // Passed again, the end keeps the result it was counted with, whatever
+    // the rules became at it: a change counts from the next hand on.
+    const std::optional<ResumenMano> contado = YaContada ? ResultadoContado() : std::nullopt;
+    ManoReabierta = 0;
+    ResumenReabierta = ResumenMano{};
+    const bool parejas = contado ? ContadoEnParejas(*contado) : ModoDeJuego != 2;
+    const vb::Integer finalContado = FinalMano;
     CuentaPuntos();
     NadieSeApunta = vb::False;
     ParejaGanadoraMano = 0;
@@ -389,10 +417,18 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
     Caja cierre, final;
     if (bloqueada) {
       vb::step([&] { cerro = JugadorQueCerro(); });
-      vb::step([&] { cierre = Cierre(cerro); });
+      vb::step([&] { cierre = Cierre(cerro, parejas); });
     }
     vb::Integer puntos = 0;
-    vb::step([&] { puntos = Puntua(bloqueada, cerro, final); });
+    vb::step([&] { puntos = Puntua(bloqueada, cerro, parejas); });
+    if (contado) {
+      GanadorMano = contado->Ganador;
+      ParejaGanadoraMano = contado->ParejaGanadora;
+      NadieSeApunta = vb::toBool(parejas ? contado->ParejaGanadora == 0 : contado->Ganador == 0);
+      FinalMano = finalContado;
+      puntos = contado->Puntos;
+    }
+    vb::step([&] { final = CajaFinal(puntos, parejas); });
     vb::step([&] { ResumenesManos(NumeroMano) = ResumenMano{JugadorSalida, GanadorMano, ParejaGanadoraMano, puntos}; });
     // Counted and saved before anything is shown or waited for: a match
     // stopped from here on, by a quit, a lost computer or a kill, is taken up
@@ -412,7 +448,11 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada) {
   // Neither saved nor dealt on, nor reopened: a lost network match ends here.
   if (PartidaPerdidaEnRed()) return false;
   if (GrabadoraEncendida) {
-    vb::step([] { ResumenesManos(NumeroMano) = ResumenMano{}; });
+    vb::step([] {
+      ManoReabierta = NumeroMano;
+      ResumenReabierta = ResumenesManos(NumeroMano);
+      ResumenesManos(NumeroMano) = ResumenMano{};
+    });
     Llama(Hooks.DibujaTanteo);
     ManoEnCurso = vb::True;
     vb::step([] { AvanzaTurno(); });

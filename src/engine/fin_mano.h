@@ -6,9 +6,12 @@
 // DesdeGrabadora enters at the recorder branch, which reopens the hand under
 // the move recorder. YaMostrada: the recorder was switched off at the end the
 // player was shown before it reopened the hand, and the hand is scored again
-// without its victory or result boxes. Returns true when the loop is to go on
-// with a new turn, false when it is to return.
-bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false);
+// without its victory or result boxes. YaContada: the end is passed again (a
+// take-up, the recorder's return), and the result it was counted with, kept
+// in its summary or set aside by the recorder, stands whatever the rules
+// became since. Returns true when the loop is to go on with a new turn, false
+// when it is to return.
+bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false, bool YaContada = false);
 
 // Takes up a match whose last hand has no deal on record (its record was
 // refused, or no hand was dealt yet) from its last finished hand: hand

@@ -236,7 +236,9 @@ void GuardaJugadaHecha() {
   if (JugarEnRed || !GrabadoraEncendida) GuardaPartidaHastaAqui(true);
 }
 
-enum class Paso { Turno, FinMano, FinManoMostrada, RamaGrabadora, Retorna };
+// FinMano: an end just reached; FinManoContada and FinManoMostrada: an end
+// counted before and passed again, its boxes shown again or not.
+enum class Paso { Turno, FinMano, FinManoContada, FinManoMostrada, RamaGrabadora, Retorna };
 
 Paso UnTurno() {
   if (!PartidaEnCurso) {
@@ -256,7 +258,7 @@ Paso UnTurno() {
     vb::step([] { AvanzaTurno(); });
     Llama(Hooks.RefrescaMesa);
     vb::step([] { RetrocedeTurno(); });
-    return Paso::FinMano;
+    return Paso::FinManoContada;
   }
   vb::step([] { AvanzaTurno(); });
   MovimientoElegido = Movimiento{JugadorEnTurno};
@@ -323,7 +325,7 @@ Paso UnTurno() {
   if (!PartidaEnCurso || PartidaPerdidaEnRed()) return Paso::Retorna;
   if (ManoFinalizada) {
     vb::step([] { RetrocedeTurno(); });
-    return finMostrado ? Paso::FinManoMostrada : Paso::FinMano;
+    return finMostrado ? Paso::FinManoMostrada : Paso::FinManoContada;
   }
   // Taken over before its end, the hand goes on to an end of its own.
   finMostrado = false;
@@ -385,8 +387,9 @@ void JuegaPartida() {
         paso = UnTurno();
         break;
       case Paso::FinMano:
+      case Paso::FinManoContada:
       case Paso::FinManoMostrada: {
-        const bool sigue = FinDeMano(false, paso == Paso::FinManoMostrada);
+        const bool sigue = FinDeMano(false, paso == Paso::FinManoMostrada, paso != Paso::FinMano);
         // Reopened under the recorder, the hand keeps the end it was shown.
         finMostrado = sigue && GrabadoraEncendida && ManoFinalizada;
         paso = sigue ? Paso::Turno : Paso::Retorna;
@@ -434,6 +437,7 @@ void IniciaPartida() {
   if (JugarEnRed && ModoDeJuegoEnRed == 1) reparto::LlamaEnvio(Hooks.EnviaDatosGeneralesRed);
   ManoEnCurso = vb::False;
   for (int h = ResumenesManos.lbound(); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
+  ManoReabierta = 0;
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
   Llama(Hooks.CalculaDisposicionManos);
   Llama(Hooks.DibujaDatosPartida);
@@ -445,8 +449,10 @@ void ReanudaJuego() {
   SustituyePartida();
   Llama(Hooks.BorraDibujoMesa);
   PartidaEnCurso = vb::True;
-  // Whatever match is taken up is the one played from now on.
+  // Whatever match is taken up is the one played from now on, with the
+  // results its file keeps, none the recorder set aside from another.
   PartidaRedPerdida = vb::False;
+  ManoReabierta = 0;
   Llama(Hooks.DibujaDatosPartida);
   GrabadoraEncendida = vb::False;
   if (ManoEnCurso) {

@@ -20,6 +20,7 @@
 #include "red_state.h"
 #include "settings_file.h"
 #include "settings_table.h"
+#include "tiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -299,6 +300,24 @@ bool LeeMano(vb::Integer Mano, platform::RecordFile& Fichero, const QMap<int, QS
                      [&] { return LeeDatosMano(Mano, Fichero); });
 }
 
+// No hand ends before its lead: a last hand dealt, with no tile laid and not
+// under way, has not begun, whatever result an earlier build saved for it. It
+// counts nothing, holds no deal to take up, and is dealt again. A record with
+// no slots stands for one that was refused, whose result the header keeps.
+void ManoSinSalidaSinEmpezar() {
+  if (ManoEnCurso || HayFichaEnLinea()) return;
+  if (NumeroJugada == 0 && ResumenesManos(NumeroMano) == ResumenMano{}) return;
+  bool repartida = false;
+  for (int p = 1; p <= 4; ++p) repartida = repartida || HuecosMano(p) > 0;
+  if (!repartida) return;
+  ResumenesManos(NumeroMano) = ResumenMano{};
+  NumeroJugada = 0;
+  UltimaJugada = -1;
+  ParejaGanadoraMano = 0;
+  GanadorMano = 0;
+  FinalMano = 0;
+}
+
 }  // namespace
 
 QString CabeceraGuardada(const QString& Codigo) {
@@ -403,6 +422,8 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
           // With no file there is nothing damaged to keep aside: the hand is dealt again.
           if (!soloEnMemoria) rechazo = Rechazo::Mano;
           ValoresManoSinReparto();
+        } else {
+          ManoSinSalidaSinEmpezar();
         }
       }
     } else if (!soloEnMemoria) {

@@ -40,6 +40,8 @@ vb::Array<Jugada> Jugadas;
 vb::Array<RectanguloCarro> RectangulosCarro;
 
 vb::Array<ResumenMano> ResumenesManos;
+vb::Integer ManoReabierta;
+ResumenMano ResumenReabierta;
 vb::Array<vb::Integer> Tanteo;
 vb::Array<float> PuntosJugador;
 Clasificacion ClasificacionFinal;
@@ -200,6 +202,8 @@ void ReiniciaEstado() {
   RectangulosCarro = {};
 
   ResumenesManos.redim(0, kMaximoManos);
+  ManoReabierta = 0;
+  ResumenReabierta = ResumenMano{};
   Tanteo.redim(0, 4);
   PuntosJugador.redim(0, 4);
   ClasificacionFinal = Clasificacion{};

@@ -59,6 +59,10 @@ void AmpliaListasJugadas();
 
 // ---- Finished hands and scores ----
 extern vb::Array<ResumenMano> ResumenesManos;    // 0..kMaximoManos
+// The summary of hand ManoReabierta (0: none) as it stood when the recorder
+// reopened that hand and took it out: its end, passed again, keeps it.
+extern vb::Integer ManoReabierta;
+extern ResumenMano ResumenReabierta;
 extern vb::Array<vb::Integer> Tanteo;            // pair totals 1..2 or seat totals 1..4, at most 999
 extern vb::Array<float> PuntosJugador;
 extern Clasificacion ClasificacionFinal;

@@ -46,10 +46,12 @@
 #include "reasoning.h"
 #include "records_state.h"
 #include "refresca_mesa.h"
+#include "reglas_modo.h"
 #include "reglas_partida.h"
 #include "reparto.h"
 #include "reparto_state.h"
 #include "settings.h"
+#include "settings_file.h"
 #include "table_state.h"
 #include "textos.h"
 #include "tiles.h"
@@ -1145,6 +1147,112 @@ TEST_F(GrabadoraPartida, SwitchedOffAtTheEndItDoesNotShowTheResultAgain) {
   EXPECT_FALSE(ManoEnCurso);
 }
 
+
+// The mode the rules take at a hand's "Continuar" counts from the next hand:
+// the end passed again, by the recorder switched on and off or by the next
+// start taking the match up there, keeps the winner and points it was
+// counted with, in memory, in the header's summary and in the hand record.
+struct CasoModo {
+  const char* nombre;
+  int antes, despues;  // ModoDeJuego at the end and from its "Continuar"
+  bool reinicio;       // taken up by a new start instead of the recorder
+};
+
+void PrintTo(const CasoModo& c, std::ostream* os) { *os << c.nombre; }
+
+class ResultadoContado : public GrabadoraPartida, public ::testing::WithParamInterface<CasoModo> {
+ protected:
+  // The header's summary of hand 1 and columns 12-13 of its record, as saved.
+  static QByteArray Guardado(const QString& carpeta) {
+    QFile f(carpeta + "/" + CodigoPartida + ".ddt");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray d = f.readAll();
+    return d.mid(598, 6) + " " + d.mid(3730 + 11, 2);
+  }
+};
+
+TEST_P(ResultadoContado, AFinishedHandKeepsItsResultWhateverModeTheRulesTookAtItsEnd) {
+  const CasoModo& c = GetParam();
+  prueba::PoneReglas({c.antes, 4, 1, 1, 1, 100});
+  QTemporaryDir alMatar;
+  ASSERT_TRUE(alMatar.isValid());
+  QByteArray alFinal;
+  ResumenMano resumen;
+  int fase = 0;
+  const auto compruebaFinal = [&](const QString& carpeta) {
+    EXPECT_EQ(ResumenesManos(1), resumen);
+    EXPECT_EQ(Guardado(carpeta).toStdString(), alFinal.toStdString());
+    EXPECT_EQ(ModoDeJuego, c.despues);
+    fase = 9;
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  enEspera = [&] {
+    if (NumeroMano != 1 || !ManoFinalizada) return false;
+    if (fase == 0 && !GrabadoraEncendida) {
+      fase = 1;
+      resumen = ResumenesManos(1);
+      alFinal = Guardado(dir.path());
+      // Normas at "Continuar": the other mode, accepted and saved.
+      ModoDeJuego = static_cast<vb::Integer>(c.despues);
+      AjustaReglasAlModo();
+      GuardaOpcionesAceptadas(true);
+      if (c.reinicio) {
+        // Killed here.
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+          QFile::copy(dir.filePath(f), alMatar.filePath(f));
+        PartidaEnCurso = vb::False;
+        EsperaJugadorLocal = vb::False;
+      } else {
+        Pulsa(kEncender);
+      }
+      return true;
+    }
+    if (fase == 1 && GrabadoraEncendida) {
+      fase = 2;
+      Pulsa(kEncender);
+      return true;
+    }
+    if (fase == 2 && !GrabadoraEncendida) {
+      compruebaFinal(dir.path());
+      return true;
+    }
+    return false;
+  };
+  IniciaPartida();
+  ASSERT_EQ(fase, c.reinicio ? 1 : 9);
+  ASSERT_NE(resumen.Ganador, 0) << "a hand somebody scored";
+  EXPECT_EQ(alFinal.right(2), c.antes == 1 ? QByteArray::number(resumen.ParejaGanadora * 10 + resumen.Ganador)
+                                           : "0" + QByteArray::number(resumen.Ganador));
+  if (!c.reinicio) return;
+
+  // The next start, on what the kill left: the match is taken up at the end of hand 1.
+  prueba::PreparaMesa();
+  InicializaTextos();
+  SaltoLinea = QStringLiteral("\r\n");
+  CarpetaDatos = alMatar.path() + "/";
+  CargaDatosIniciales();
+  ASSERT_TRUE(PartidaEnCurso);
+  ASSERT_FALSE(ManoEnCurso);
+  ASSERT_EQ(NumeroMano, 1);
+  fase = 2;
+  enEspera = [&] {
+    if (fase == 2 && NumeroMano == 1 && ManoFinalizada) {
+      compruebaFinal(alMatar.path());
+      return true;
+    }
+    return false;
+  };
+  EjecutaPartida(ReanudaJuego);
+  EXPECT_EQ(fase, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ResultadoContado,
+                         ::testing::Values(CasoModo{"IndividualToPairsRecorder", 2, 1, false},
+                                           CasoModo{"IndividualToPairsRestart", 2, 1, true},
+                                           CasoModo{"PairsToIndividualRecorder", 1, 2, false},
+                                           CasoModo{"PairsToIndividualRestart", 1, 2, true}),
+                         [](const ::testing::TestParamInfo<CasoModo>& i) { return std::string(i.param.nombre); });
 
 // Counts one kind of input reaching the object it watches.
 class CuentaEntradas : public QObject {

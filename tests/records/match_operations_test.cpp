@@ -1,6 +1,8 @@
 #include "files_setup.h"
 
 #include "drawing_state.h"
+#include "fin_mano.h"
+#include "totals.h"
 
 #include "cp1252.h"
 #include "record_file.h"
@@ -277,6 +279,64 @@ TEST_F(MatchOperationsTest, AFileCheckedWholeShowsWhatItsReaderRefusesAndChanges
     EXPECT_EQ(CodigoPartida, "201101011200");
     EXPECT_EQ(Entries(), entradas);
     EXPECT_EQ(Read("200808141530.ddt"), bytes);
+  }
+}
+
+// Matches an earlier build saved with their last hand scored as a block
+// before any tile was laid: the header holds a result for a hand whose record
+// is not under way with no tile on the line. Read, that hand has not begun:
+// it counts nothing, is saved so, and the take-up deals it again.
+TEST_F(MatchOperationsTest, AHandWithNoTileLaidHasNotBegunWhateverResultItWasSavedWith) {
+  struct Caso {
+    const char* nombre;
+    const char* codigo;
+    int mano;
+    bool pasa;  // the record holds one play: a pass at the lead
+  };
+  const Caso casos[] = {
+      {"hand 1 at play 0", "202612142147", 1, false},
+      {"hand 7 at play 0", "202612142210", 7, false},
+      {"hand 1 with a pass at the lead", "202612142147", 1, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const QString& e : Entries()) QFile::remove(Path(e));
+    QFile muestra(QStringLiteral(VR_DATOS_REGISTROS "/%1.ddt").arg(QString::fromLatin1(c.codigo)));
+    ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
+    QByteArray bytes = muestra.readAll();
+    const qsizetype registro = static_cast<qsizetype>(c.mano) * 3730;
+    ASSERT_EQ(bytes.mid(registro + 5, 2), "00");
+    if (c.pasa) {
+      bytes.replace(registro + 5, 2, "01");
+      bytes.replace(registro + 370, 6, "3999 0");
+      bytes.replace(registro + 370 + 54, 2, "00");
+    }
+    const QString fichero = QString::fromLatin1(c.codigo) + ".ddt";
+    Write(fichero, bytes);
+    Restart();
+    messages.clear();
+    ASSERT_TRUE(AbrePartida(QString::fromLatin1(c.codigo)));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(NumeroMano, c.mano);
+    EXPECT_EQ(PartidaEnCurso, vb::True);
+    EXPECT_EQ(ResumenesManos(c.mano), ResumenMano{});
+    const auto antes = TotalesHastaMano(static_cast<vb::Integer>(c.mano - 1));
+    EXPECT_EQ(TotalesHastaMano(NumeroMano), antes) << "no points from it";
+
+    GrabaPartida(CodigoPartida);
+    const QByteArray guardado = Read(fichero);
+    EXPECT_EQ(guardado.mid(598 + 6 * (c.mano - 1), 6), "000000");
+    EXPECT_EQ(guardado.mid(registro + 5, 2), "00") << "no play";
+    EXPECT_EQ(guardado.mid(registro + 11, 2), "00") << "no result";
+
+    // Taken up as the start does a hand with no deal on record, the computers at every seat.
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;
+    SistemaDeReparto = 2;
+    ASSERT_TRUE(SigueSinRegistroDeMano());
+    EXPECT_EQ(NumeroMano, c.mano) << "the same hand dealt again";
+    EXPECT_EQ(ManoEnCurso, vb::True);
+    EXPECT_EQ(ResumenesManos(c.mano), ResumenMano{});
+    EXPECT_EQ(TotalesHastaMano(NumeroMano), antes);
   }
 }
 
