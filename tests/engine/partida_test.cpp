@@ -52,6 +52,21 @@ void AgotaCuatrosYSeises(bool sinSeisDoble) {
   if (!sinSeisDoble) Tendidas({{6, 6}});
 }
 
+// Seat 1 leads and lays its seven tiles, as plays 1 to 7: the hand has ended.
+void AsientoUnoTiraSusSiete() {
+  JugadorSalida = JugadorEnTurno = 1;
+  for (int h = 1; h <= 7; ++h) {
+    Manos(1, h, 3) = 1;
+    Jugadas(h) = {};
+    Jugadas(h).Jugador = 1;
+    Jugadas(h).Lado = 1;
+    Jugadas(h).ValorA = Manos(1, h, 1);
+    Jugadas(h).ValorB = Manos(1, h, 2);
+  }
+  FichasEnMano(1) = 0;
+  NumeroJugada = 7;
+}
+
 class Cierre : public EngineTest {
  protected:
   void SetUp() override {
@@ -407,17 +422,7 @@ class FinDePartida : public EngineTest {
     JugadorConNDobles = 1;
     SistemaDeReparto = 2;
     for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("J%1").arg(p);
-    JugadorSalida = JugadorEnTurno = 1;
-    for (int h = 1; h <= 7; ++h) {
-      Manos(1, h, 3) = 1;
-      Jugadas(h) = {};
-      Jugadas(h).Jugador = 1;
-      Jugadas(h).Lado = 1;
-      Jugadas(h).ValorA = Manos(1, h, 1);
-      Jugadas(h).ValorB = Manos(1, h, 2);
-    }
-    FichasEnMano(1) = 0;
-    NumeroJugada = 7;
+    AsientoUnoTiraSusSiete();
     Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
       cajas.push_back({t, m});
       RespuestaMensaje = vb::toBool(b != 3 || guardar);
@@ -682,17 +687,7 @@ void DealAndPlay() {
 // Seat 1 has laid its seven tiles: the hand has ended.
 void ManoAcabada() {
   ManoEnJuego();
-  JugadorSalida = JugadorEnTurno = 1;
-  for (int h = 1; h <= 7; ++h) {
-    Manos(1, h, 3) = 1;
-    Jugadas(h) = {};
-    Jugadas(h).Jugador = 1;
-    Jugadas(h).Lado = 1;
-    Jugadas(h).ValorA = Manos(1, h, 1);
-    Jugadas(h).ValorB = Manos(1, h, 2);
-  }
-  FichasEnMano(1) = 0;
-  NumeroJugada = 7;
+  AsientoUnoTiraSusSiete();
 }
 
 TEST_P(PartidaSustituidaEnEspera, TheLoopStopsWithNoStepPlaySaveOrScore) {

@@ -237,6 +237,27 @@ class Historico : public ::testing::Test {
     return *ventana;
   }
 
+  // The line on the page of window H that lists match Codigo; -1 when none does.
+  static int LineaEnPagina(const historic& H, const QString& Codigo) {
+    for (int i = 0; i < H.Lis_Partidas.listCount(); ++i)
+      if (H.Lis_Partidas.list(i).left(12) == Codigo) return i - H.PrimeraPartida;
+    return -1;
+  }
+  // What the user's leaving does to the match loop: it ends at its next wait.
+  static void DejaLaPartida() {
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  }
+  // "Histórico" pressed over the match in play; the timer user acts in what
+  // follows until it leaves the match. Paso says where it was should the
+  // deadline pass.
+  static void HistoricoHastaDejarLaPartida(QTimer& usuario, std::function<std::string()> Paso) {
+    prueba::PlazoPartida plazo(std::move(Paso));
+    Pulsa(Mesa().Pic_Boton(7));
+    EXPECT_TRUE(plazo.Espera([] { return true; }));
+    usuario.stop();
+  }
+
   int IndiceDe(const QString& codigo) const {
     for (int i = 0; i < ventana->Lis_Partidas.listCount(); ++i)
       if (ventana->Lis_Partidas.list(i).left(12) == codigo) return i;
@@ -863,9 +884,7 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
     if (!h || CajaEnPantalla()) return;
     if (++historicos == 1) {
       // The development icon of the archived match, then the load icon of its hand 2.
-      int k = -1;
-      for (int i = 0; i < h->Lis_Partidas.listCount(); ++i)
-        if (h->Lis_Partidas.list(i).left(12) == kFinal) k = i - h->PrimeraPartida;
+      const int k = LineaEnPagina(*h, kFinal);
       ASSERT_TRUE(k >= 0 && k < kLineasPagina);
       Pulsa(h->Pic_Dat, 530, FilaLinea(k) + 10);
       Pulsa(h->Pic_Dat, 570, Bloque(2) + 20);
@@ -918,8 +937,7 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
       }
       if (caso == "muerte") {
         // What a kill here leaves; the start after it is below.
-        PartidaEnCurso = vb::False;
-        EsperaJugadorLocal = vb::False;
+        DejaLaPartida();
         return;
       }
       Pulsa(Mesa().Pic_Boton(7));
@@ -934,13 +952,9 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
       jugadasFinal = NumeroJugada;
     }
     // Nothing more to see: the match is left.
-    PartidaEnCurso = vb::False;
-    EsperaJugadorLocal = vb::False;
+    DejaLaPartida();
   };
-  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(paso); });
-  Pulsa(Mesa().Pic_Boton(7));
-  EXPECT_TRUE(plazo.Espera([] { return true; }));
-  usuario.stop();
+  HistoricoHastaDejarLaPartida(usuario, [&] { return "step " + std::to_string(paso); });
   ASSERT_GE(paso, 1);
   ASSERT_TRUE(EsCodigoFecha(copia));
 
@@ -1034,11 +1048,7 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
   QObject::connect(&usuario, &QTimer::timeout, &dueno, [&] {
     historic* h = HistoricoEnPantalla();
     if (!h || CajaEnPantalla()) return;
-    const auto linea = [h](const QString& codigo) {
-      for (int i = 0; i < h->Lis_Partidas.listCount(); ++i)
-        if (h->Lis_Partidas.list(i).left(12) == codigo) return i - h->PrimeraPartida;
-      return -1;
-    };
+    const auto linea = [h](const QString& codigo) { return LineaEnPagina(*h, codigo); };
     if (++historicos == 1) {
       // The copy of the sample's hand 2, by the load icon of its hand list.
       const int k = linea(kFinal);
@@ -1102,13 +1112,9 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
       codigoFinal = CodigoPartida;
     }
     // Nothing more to see: the match is left.
-    PartidaEnCurso = vb::False;
-    EsperaJugadorLocal = vb::False;
+    DejaLaPartida();
   };
-  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(paso); });
-  Pulsa(Mesa().Pic_Boton(7));
-  EXPECT_TRUE(plazo.Espera([] { return true; }));
-  usuario.stop();
+  HistoricoHastaDejarLaPartida(usuario, [&] { return "step " + std::to_string(paso); });
 
   ASSERT_GE(paso, 1);
   EXPECT_EQ(historicos, 2);
@@ -1165,8 +1171,7 @@ TEST_F(Historico, ACopyPlayedInIsKeptAsPlayedByALogoutUnderTheRecorder) {
     historic* h = HistoricoEnPantalla();
     if (!h || CajaEnPantalla() || cargada) return;
     cargada = true;
-    for (int i = 0; i < h->Lis_Partidas.listCount(); ++i)
-      if (h->Lis_Partidas.list(i).left(12) == kFinal) Pulsa(h->Pic_Dat, 530, FilaLinea(i - h->PrimeraPartida) + 10);
+    if (const int k = LineaEnPagina(*h, kFinal); k >= 0) Pulsa(h->Pic_Dat, 530, FilaLinea(k) + 10);
     Pulsa(h->Pic_Dat, 570, Bloque(2) + 20);
   });
   usuario.start(10);
@@ -1211,13 +1216,9 @@ TEST_F(Historico, ACopyPlayedInIsKeptAsPlayedByALogoutUnderTheRecorder) {
       EsperaJugadorLocal = vb::False;  // "Continuar" at each computer's turn
       return;
     }
-    PartidaEnCurso = vb::False;
-    EsperaJugadorLocal = vb::False;
+    DejaLaPartida();
   };
-  prueba::PlazoPartida plazo([&] { return "step " + std::to_string(paso); });
-  Pulsa(Mesa().Pic_Boton(7));
-  EXPECT_TRUE(plazo.Espera([] { return true; }));
-  usuario.stop();
+  HistoricoHastaDejarLaPartida(usuario, [&] { return "step " + std::to_string(paso); });
   ASSERT_EQ(paso, 3);
   EXPECT_EQ(terminado, 1);
   ASSERT_NE(jugada.Salida, 0);
