@@ -14,6 +14,12 @@ vb::Integer CalculaDecenas(vb::Integer Tantos) {
   return vb::fit16(cociente + 1);
 }
 
+vb::Integer ParejaDelResumen(const ResumenMano& Resumen) {
+  if (Resumen.ParejaGanadora != 0) return Resumen.ParejaGanadora;
+  if (Resumen.Ganador >= 1 && Resumen.Ganador <= 4 && Resumen.Puntos != 0) return ParejaJugador(Resumen.Ganador);
+  return 0;
+}
+
 namespace {
 
 // Adds hands 1..NumManos into Totales (cleared first), indexed as Tanteo.
@@ -26,8 +32,9 @@ void SumaTotales(vb::Array<vb::Integer>& Totales, vb::Integer NumManos) {
     const vb::Integer valor = SistemaDeAnotacion == 1 ? CalculaDecenas(resumen.Puntos) : resumen.Puntos;
     int destino;
     if (ModoDeJuego == 1) {
-      const bool paraPareja1 = (ParejaQueSeAnotaLosTantos == 1 && resumen.ParejaGanadora == 1) ||
-                               (ParejaQueSeAnotaLosTantos == 2 && resumen.ParejaGanadora == 2);
+      const vb::Integer pareja = ParejaDelResumen(resumen);
+      const bool paraPareja1 = (ParejaQueSeAnotaLosTantos == 1 && pareja == 1) ||
+                               (ParejaQueSeAnotaLosTantos == 2 && pareja == 2);
       destino = paraPareja1 ? 1 : 2;
     } else {
       destino = resumen.Ganador;

@@ -228,7 +228,7 @@ void historic::ListaManos() {
       vb::step([&] {
         const double w = HuecosMano(p) * 16 - 1;
         const QString nombre = NombresJugadores(p);
-        const bool gano = parejas ? ParejaJugador(p) == R.ParejaGanadora : p == R.Ganador;
+        const bool gano = parejas ? ParejaJugador(p) == ParejaDelResumen(R) : p == R.Ganador;
         Escribe(s, (x - 5) + w / 2 - s.textWidth(nombre) / 2, y - 1, nombre, gano ? kRojo : kNegro);
       });
       for (int k = 1; k <= HuecosMano(p); ++k) {

@@ -210,12 +210,13 @@ void marcador::ListaPareja() {
     else
       escribe(s, 26, y, QStringLiteral(" ") + derecha(h, 2));
     escribe(s, 59, y, izquierda(nombre(r.Salida), 12));
-    if (r.Puntos == 0 && r.ParejaGanadora == 0) {
+    const vb::Integer pareja = ParejaDelResumen(r);
+    if (r.Puntos == 0 && pareja == 0) {
       escribe(s, 162, y, QStringLiteral("Mano empatada"));
       continue;
     }
-    const bool primera = (ParejaQueSeAnotaLosTantos == 1 && r.ParejaGanadora == 1) ||
-                         (ParejaQueSeAnotaLosTantos == 2 && r.ParejaGanadora == 2);
+    const bool primera = (ParejaQueSeAnotaLosTantos == 1 && pareja == 1) ||
+                         (ParejaQueSeAnotaLosTantos == 2 && pareja == 2);
     const int o = primera ? 0 : 80;
     if (SistemaDeAnotacion == 1) {
       escribe(s, 142 + o, y, derecha(r.Puntos, 3));

@@ -1,4 +1,5 @@
 #include "table_setup.h"
+#include "tiles.h"
 #include "totals.h"
 
 #include <ostream>
@@ -33,6 +34,7 @@ TEST_P(Totals, RecomputedFromTheHands) {
   ModoDeJuego = static_cast<vb::Integer>(c.modo);
   SistemaDeAnotacion = static_cast<vb::Integer>(c.sistema);
   ParejaQueSeAnotaLosTantos = static_cast<vb::Integer>(c.seAnota);
+  AsignaParejas();
   int h = 0;
   for (const Mano& m : c.manos) {
     ResumenMano& r = ResumenesManos(++h);
@@ -58,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTotales{"pairs_tens_winners_score", 1, 1, 1, {{2, 1, 30}, {1, 2, 7}}, {0, 3, 1, 0, 0}},
         CasoTotales{"pairs_tens_losers_score", 1, 1, 2, {{2, 1, 30}, {1, 2, 7}}, {0, 1, 3, 0, 0}},
         CasoTotales{"pairs_units_tie_credits_pair_2", 1, 2, 1, {{0, 0, 0}, {4, 1, 25}}, {0, 25, 0, 0, 0}},
+        // Hand 1 won by seat 4 alone, counted before the mode became pairs: its pair's.
+        CasoTotales{"pairs_a_seat_won_alone_for_its_pair", 1, 2, 1, {{4, 0, 27}, {3, 2, 2}}, {0, 27, 2, 0, 0}},
+        CasoTotales{"pairs_a_seat_won_alone_losers_score", 1, 2, 2, {{4, 0, 27}, {3, 2, 2}}, {0, 2, 27, 0, 0}},
         CasoTotales{"pairs_units_capped",
                     1, 2, 1,
                     {{2, 1, 150}, {2, 1, 150}, {2, 1, 150}, {2, 1, 150}, {2, 1, 150}, {2, 1, 150}, {2, 1, 150},
