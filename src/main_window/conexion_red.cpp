@@ -15,6 +15,7 @@
 #include "cola_red.h"
 #include "controles.h"
 #include "cursores.h"
+#include "data_files.h"
 #include "espera.h"
 #include "events.h"
 #include "files_state.h"
@@ -79,8 +80,8 @@ bool reanudar = false;
 bool puertoOcupado = false;
 // When the Cliente's last attempt to connect was made (ms since the epoch).
 qint64 ultimoIntento = 0;
-// This computer's work file names a match that its reader refuses in part
-// (its header or the hand it stands at): taking it up would deal that hand
+// This computer's work file is there and its reader refuses it (cut short,
+// its header or the hand it stands at): taking it up would deal that hand
 // again here while the others play it on, so it is a copy that differs.
 bool copiaRechazada = false;
 
@@ -398,7 +399,11 @@ void Prepara() {
   ManoRecibida.clear();
   PreparaEspera();
   IdentidadPartida = LeeIdentidadPartida();
-  copiaRechazada = IdentidadDePartida(IdentidadPartida) && !PartidaSeLeeEntera(kCodigoRed);
+  // A work file that is there and that its reader refuses is never no match,
+  // whatever identity it gives (none, when it is cut short or its counts are
+  // no digits): it is kept aside as a local open keeps it, and differs.
+  copiaRechazada =
+      registros::ExisteEnDatos(kCodigoRed + QStringLiteral(".ddt")) && !PartidaSeLeeEntera(kCodigoRed, true);
   // A Cliente's refused copy is no match to take up: the Administrador names it as one that differs.
   if (copiaRechazada && ModoDeJuegoEnRed == 2) IdentidadPartida = QString(18, QLatin1Char('9'));
   PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) && !copiaRechazada ? vb::True : vb::False;
@@ -419,18 +424,21 @@ QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
 
 // One line for each connected computer whose copy of this computer's
 // unfinished match differs from it, and one for this computer when its own
-// copy was refused; empty when there is no such match here or every copy is
-// the same. A Cliente lost during the set-up has no say.
+// copy was refused; empty when there is no such match here (nor a refused
+// copy) or every copy is the same. A Cliente lost during the set-up has no say.
 QString CopiasDistintas() {
-  if (!IdentidadDePartida(IdentidadPartida)) return {};
+  if (!IdentidadDePartida(IdentidadPartida) && !copiaRechazada) return {};
   const auto linea = [](vb::Integer Puesto, const QString& Direccion, const QString& Motivo) {
     return QStringLiteral("El ordenador del jugador ") + NombresJugadores(Puesto).trimmed() + QStringLiteral(" (") +
            Direccion + QStringLiteral(") ") + Motivo + kSalto;
   };
   // This computer's own copy refused by its reader: the others' are measured
-  // against its identity, but it holds no match that could be taken up.
+  // against its identity, if it gives one, but it holds no match that could
+  // be taken up.
   QString lineas;
   if (copiaRechazada) lineas = linea(4, platform::Socket::localIP(), MotivoCopiaDistinta(4, QString()));
+  // With no identity of its own there is nothing to measure them against: its line says it all.
+  if (!IdentidadDePartida(IdentidadPartida)) return lineas;
   for (vb::Integer s = 1; s <= 3; ++s) {
     if (!JugadorConectado(s) || !IdentidadRecibidaRed(s)) continue;
     const QString motivo = MotivoCopiaDistinta(s, IdentidadRedRecibida(s));

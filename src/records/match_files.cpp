@@ -219,7 +219,8 @@ void AvisaRegistro(const QString& Titulo, const QString& Texto, int Lineas) {
   AvisaUsuario(Titulo, Texto, static_cast<vb::Integer>(Lineas), 1);
 }
 
-// The refusal shown with the copy of the file kept aside and what becomes of the match.
+// The refusal shown with the copy of the file kept aside and what becomes of
+// the match; Ninguno: that is the caller's to say.
 void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& Nombre, Rechazo Que) {
   QString copia;
   const int error = ApartaFicheroDanado(Nombre, copia);
@@ -228,7 +229,7 @@ void AvisaRechazo(std::vector<RechazosRetenidos::Aviso>& Avisos, const QString& 
                                   .arg(error);
   if (Que == Rechazo::Cabecera) {
     nota += QStringLiteral(" La partida no se puede recuperar y se prepara una nueva.");
-  } else if (PartidaEnCurso) {
+  } else if (Que == Rechazo::Mano && PartidaEnCurso) {
     const bool terminada = NumeroMano >= 1 && NumeroMano <= kMaximoManos && ResumenesManos(NumeroMano).Salida != 0;
     nota += terminada ? QStringLiteral(" La partida continuará con la mano siguiente.")
                       : QStringLiteral(" La mano %1 se repartirá de nuevo.").arg(NumeroMano);
@@ -442,20 +443,36 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera)
   return cargada;
 }
 
-bool PartidaSeLeeEntera(const QString& Codigo) {
+bool PartidaSeLeeEntera(const QString& Codigo, bool ApartaCopia) {
   if (!EsCodigoPartidaValido(Codigo)) return false;
   const QMap<int, QString> pendientes = RegistrosSinGrabar.value(Codigo);
+  const QString ruta = RutaDatos(NombreFichero(Codigo));
   Respaldo respaldo;
   GuardaCabecera(respaldo);
   GuardaMano(respaldo);
   respaldo.Guarda(RegistroGeneral);
   respaldo.Guarda(RegistroMano);
-  platform::RecordFile fichero(kLongitudRegistro);
-  const bool abierto = fichero.open(RutaDatos(NombreFichero(Codigo)), platform::RecordFile::Mode::ReadOnly);
-  bool entera = (abierto || pendientes.contains(1)) && LeeCabecera(fichero, pendientes);
-  // The hand AbrePartida would read: the one the header stands at.
-  if (entera && CodigoPartida != CodigoSinPartida && NumeroMano >= 1) entera = LeeMano(NumeroMano, fichero, pendientes);
+  bool abierto = false, entera = false;
+  std::vector<RechazosRetenidos::Aviso> avisos;
+  {
+    RechazosRetenidos retenidos;
+    platform::RecordFile fichero(kLongitudRegistro);
+    abierto = fichero.open(ruta, platform::RecordFile::Mode::ReadOnly);
+    entera = (abierto || pendientes.contains(1)) && LeeCabecera(fichero, pendientes);
+    // The hand AbrePartida would read: the one the header stands at.
+    if (entera && CodigoPartida != CodigoSinPartida && NumeroMano >= 1) entera = LeeMano(NumeroMano, fichero, pendientes);
+    avisos = std::move(retenidos.avisos);
+  }
   respaldo.Restaura();
+  if (!ApartaCopia || entera || !QFileInfo::exists(ruta)) {
+    for (const auto& a : avisos) AvisaRegistro(a.titulo, a.texto, a.lineas);
+  } else if (!abierto && !pendientes.contains(1)) {
+    // Nothing of it could be read, nor kept aside: named with the cause, as a start names it.
+    const int error = PruebaLectura(ruta);
+    AvisoCarga(error != 0 ? error : kErrorAccesoRuta, ruta);
+  } else {
+    AvisaRechazo(avisos, NombreFichero(Codigo), Rechazo::Ninguno);
+  }
   return entera;
 }
 

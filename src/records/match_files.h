@@ -26,8 +26,12 @@ bool AbrePartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera 
 
 // Whether AbrePartida would take match Codigo up whole: its header and the
 // record of the hand it stands at are there and hold together. What is
-// refused is shown as the reader shows it; nothing in memory changes.
-bool PartidaSeLeeEntera(const QString& Codigo);
+// refused is shown as the reader shows it; nothing in memory changes. With
+// ApartaCopia, a file that is there and is refused is first kept aside as
+// AbrePartida keeps it (ApartaFicheroDanado), and the box names that copy
+// but leaves what becomes of the match to the caller; one that cannot even
+// be opened is named with the cause, as AbrePartida names it.
+bool PartidaSeLeeEntera(const QString& Codigo, bool ApartaCopia = false);
 
 // Saves the header and, unless SoloCabecera is given or there is no match,
 // the current hand into the file of Codigo; the other hands in the file stay.

@@ -2560,23 +2560,26 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
   }
 }
 
-// One computer's work file holds a hand record its reader refuses, damaged
-// in a column the identity does not read. That computer says so as its
-// set-up begins, and the Administrador's user is told that the copies
-// differ, with that computer named: nobody takes the stored hand up, nor
-// deals it again alone. "Aceptar" there starts a new match that both play,
-// and their work files then agree again.
-TEST_F(Conexion, AWorkFileWithADamagedHandRecordIsACopyThatDiffersWhicheverComputerHoldsIt) {
+// One computer's work file is there and its reader refuses it: a hand
+// record damaged in a column the identity does not read, the file cut inside
+// its last record, or a hand count that is no digits (the last two give no
+// identity at all). That computer says so as its set-up begins, as a local
+// open does, with a copy of the file kept aside; the Administrador's user is
+// told that the copies differ, with that computer named: nobody takes the
+// stored hand up, nor deals it again alone. "Cancelar" there plays locally
+// and leaves every work file byte for byte; "Aceptar" starts a new match
+// that both play, and their work files then agree again.
+TEST_F(Conexion, AWorkFileItsReaderRefusesIsACopyThatDiffersWhicheverComputerHoldsIt) {
   ControlDelJuego(2) = 3;
   ASSERT_TRUE(ParaLaPrimeraMano());
   const QString codigo = CodigoPartida;
-  const QString propio = dir.path() + QStringLiteral("/888888888888.ddt");
-  const QString suyo = datos[0].path() + QStringLiteral("/888888888888.ddt");
-  const QByteArray guardados[] = {Contenido(propio), Contenido(suyo)};
+  const QString carpetas[] = {dir.path() + QLatin1Char('/'), datos[0].path() + QLatin1Char('/')};
+  const QString trabajo = QStringLiteral("888888888888.ddt");
+  const QString copia = QStringLiteral("888888888888.ddt.dañado");
+  const QByteArray guardados[] = {Contenido(carpetas[0] + trabajo), Contenido(carpetas[1] + trabajo)};
+  ASSERT_EQ(guardados[0].size(), 2 * 3730);
   const QString identidad = LeeIdentidadPartida();
   ASSERT_EQ(IdentidadEn(datos[0]).left(17), identidad.left(17));
-  const QString rechazo = QStringLiteral(
-      "Error en el registro de la partida|El registro de la mano 1 de la partida está dañado y no se ha cargado.");
   const auto distintas = [](const QString& Linea) {
     return QStringLiteral(
                "Juego en red|No se puede continuar la última partida en red que no finalizó, porque no está guardada "
@@ -2586,36 +2589,75 @@ TEST_F(Conexion, AWorkFileWithADamagedHandRecordIsACopyThatDiffersWhicheverCompu
                           "nueva partida en red; la partida inacabada se perderá. Si pulsa el botón Cancelar jugará "
                           "en modo local y se conservará la partida inacabada.");
   };
+  const QString apartada =
+      QStringLiteral("\\n\\nSe ha guardado una copia del fichero original con el nombre 888888888888.ddt.dañado.");
+  const QString propia = QStringLiteral("El ordenador del jugador Dora (") + platform::Socket::localIP() + QLatin1Char(')');
+  const QString suya = QStringLiteral("El ordenador del jugador Blas (127.0.0.1)");
+  // Hand 1's leader (column 5 of record 2) no digit; the file cut halfway
+  // through that record; the header's hand count (columns 193-195) "0X1".
+  const auto mano = [](QByteArray& b) { b[3730 + 4] = 'X'; };
+  const auto corto = [](QByteArray& b) { b.truncate(3730 + 1865); };
+  const auto manos = [](QByteArray& b) { b[193] = 'X'; };
+  const QString mal = QStringLiteral(
+      "El registro de la mano 1 de la partida está dañado y no se ha cargado.\\n\\nColumna 5: el dato no es válido "
+      "(X).");
+  const QString incompleto = QStringLiteral(
+      "No se ha podido leer el registro de la mano 1 de la partida.\\n\\nEl fichero de la partida no contiene ese "
+      "registro completo.");
+  const QString cabecera = QStringLiteral(
+      "El registro de datos generales de la partida está dañado y no se ha cargado.\\n\\nColumnas 193 a 195: el dato "
+      "no es válido (0X1).");
   const struct {
     const char* caso;
     bool administrador;  // whose work file is damaged
-    QString linea;       // the computer the Administrador's box names
+    std::function<void(QByteArray&)> dano;
+    QString rechazo;  // what its reader says
+    bool conIdentidad;  // the damaged file still gives an identity
+    bool acepta;        // the Administrador's user's answer to the copies that differ
   } casos[] = {
-      {"the Administrador's", true,
-       QStringLiteral("El ordenador del jugador Dora (") + platform::Socket::localIP() + QLatin1Char(')')},
-      {"the Cliente's", false, QStringLiteral("El ordenador del jugador Blas (127.0.0.1)")},
+      {"the Administrador's hand record", true, mano, mal, true, true},
+      {"the Cliente's hand record", false, mano, mal, true, true},
+      {"the Administrador's cut short, Cancelar", true, corto, incompleto, false, false},
+      {"the Administrador's cut short, Aceptar", true, corto, incompleto, false, true},
+      {"the Administrador's hand count, Cancelar", true, manos, cabecera, false, false},
+      {"the Administrador's hand count, Aceptar", true, manos, cabecera, false, true},
+      {"the Cliente's cut short, Cancelar", false, corto, incompleto, false, false},
+      {"the Cliente's hand count, Aceptar", false, manos, cabecera, false, true},
   };
+  const auto dibuja = Hooks.DibujaDatosPartida;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    // Both copies as the stop left them; then hand 1's leader (column 5 of record 2) is no digit.
-    const QString rutas[] = {propio, suyo};
+    // Both copies as the stop left them, then the damage to one; no copy set aside yet.
+    QByteArray ficheros[2];
     for (int i = 0; i < 2; ++i) {
-      QByteArray bytes = guardados[i];
-      if ((i == 0) == c.administrador) bytes[3730 + 4] = 'X';
-      QFile f(rutas[i]);
+      ficheros[i] = guardados[i];
+      if ((i == 0) == c.administrador) c.dano(ficheros[i]);
+      QFile::remove(carpetas[i] + copia);
+      QFile f(carpetas[i] + trabajo);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      ASSERT_EQ(f.write(bytes), bytes.size());
+      ASSERT_EQ(f.write(ficheros[i]), ficheros[i].size());
     }
-    ASSERT_EQ(LeeIdentidadPartida(), identidad);
+    const int danado = c.administrador ? 0 : 1;
+    EXPECT_EQ(IdentidadDePartida(c.administrador ? LeeIdentidadPartida() : IdentidadEn(datos[0])), c.conIdentidad);
 
     lineas.clear();
     cajas.clear();
     JugarEnRed = vb::True;
     ControlDelJuego(2) = 3;
     plan = {{QStringLiteral("Norte"), {}}};
-    respuestas = {true};
-    Cliente& pepe = Lanza(0, "Pepe");
-    // Both stop while this computer's user is to play the third tile or later of the new match's first hand.
+    // After "Cancelar" to the copies that differ, each user takes up the
+    // match from before network play: the Cliente's once it has answered
+    // "Cancelar" to the Administrador's going.
+    respuestas = {c.acepta, true};
+    const QString previa = QStringLiteral("202612130945");
+    Hooks.DibujaDatosPartida = dibuja;
+    if (!c.acepta) {
+      GuardaPartidaPrevia();
+      Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };
+    }
+    Cliente& pepe = c.acepta ? Lanza(0, "Pepe") : Lanza(0, "Pepe", QStringLiteral("C"), previa);
+    // After "Aceptar" both stop while this computer's user is to play the
+    // third tile or later of the new match's first hand.
     bool parado = false;
     const auto para = [&] {
       parado = true;
@@ -2645,20 +2687,36 @@ TEST_F(Conexion, AWorkFileWithADamagedHandRecordIsACopyThatDiffersWhicheverCompu
 
     QStringList suyas;
     for (const QString& l : pepe.Con(QStringLiteral("CAJA|"))) suyas << l.mid(5);
-    // The computer with the damaged copy says so; neither takes the stored hand up.
-    EXPECT_EQ((c.administrador ? cajas : suyas).filter(rechazo).size(), 1) << cajas.join('\n').toStdString();
-    EXPECT_EQ((c.administrador ? suyas : cajas).filter(rechazo).size(), 0);
+    QStringList propias;
+    for (const QString& k : cajas) propias << Escapa(k);
+    // The computer with the damaged copy says so, naming the copy kept aside; neither takes the stored hand up.
+    const QStringList rechazos = (c.administrador ? propias : suyas).filter(c.rechazo);
+    EXPECT_EQ(rechazos, QStringList{QStringLiteral("Error en el registro de la partida|") + c.rechazo + apartada})
+        << (c.administrador ? propias : suyas).join('\n').toStdString();
+    EXPECT_EQ((c.administrador ? suyas : propias).filter(QStringLiteral("Error en el registro")), QStringList());
     for (const QStringList* l : {&cajas, &suyas})
       EXPECT_EQ(l->filter(QStringLiteral("repartirá de nuevo")), QStringList());
     EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")), QStringList());
-    EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList{distintas(c.linea)});
-    // A new match, dealt on both and played by both; the work files agree on it.
-    EXPECT_TRUE(pepe.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|")));
-    EXPECT_TRUE(parado);
-    const QString nueva = LeeIdentidadPartida();
-    EXPECT_TRUE(IdentidadDePartida(nueva));
-    EXPECT_NE(nueva.left(12), codigo);
-    EXPECT_EQ(IdentidadEn(datos[0]).left(17), nueva.left(17));
+    EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")),
+              QStringList{distintas(c.administrador ? propia : suya)});
+    EXPECT_EQ(Contenido(carpetas[danado] + copia), ficheros[danado]) << "the damaged file is kept aside";
+    EXPECT_FALSE(QFile::exists(carpetas[1 - danado] + copia));
+    if (c.acepta) {
+      // A new match, dealt on both and played by both; the work files agree on it.
+      EXPECT_TRUE(pepe.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|")));
+      EXPECT_TRUE(parado);
+      const QString nueva = LeeIdentidadPartida();
+      EXPECT_TRUE(IdentidadDePartida(nueva));
+      EXPECT_NE(nueva.left(12), codigo);
+      EXPECT_EQ(IdentidadEn(datos[0]).left(17), nueva.left(17));
+    } else {
+      // Each computer plays locally the match from before; nothing of either work file was written.
+      EXPECT_EQ(cajas.last(), kCajaJugaraLocal);
+      EXPECT_EQ(JugarEnRed, vb::False);
+      EXPECT_EQ(pepe.Espera(QStringLiteral("REANUDA|")), QStringLiteral("REANUDA|") + previa);
+      pepe.Mata();
+      for (int i = 0; i < 2; ++i) EXPECT_EQ(Contenido(carpetas[i] + trabajo), ficheros[i]) << i;
+    }
     clientes.clear();
     if (HasFailure()) return;
   }

@@ -239,18 +239,28 @@ TEST_F(MatchOperationsTest, ARefusedRecordKeepsTheFileAsideAndTheMatchGoesOnFrom
 
 // Whether a file would be taken up whole is read as the match is opened: a
 // refused record says so as the reader does, and nothing else follows. The
-// match in memory, the file and the data folder stay as they were.
+// match in memory, the file and the data folder stay as they were. Asked to
+// keep a refused file aside, it does so as the open does, and its box names
+// the copy but not what becomes of the match: the caller says that.
 TEST_F(MatchOperationsTest, AFileCheckedWholeShowsWhatItsReaderRefusesAndChangesNothing) {
   const struct {
     const char* nombre;
     qsizetype columna;  // where the damage goes, from 0; negative: none
     const char* dano;
     const char* rechazo;  // the reader's own words; empty: read whole
+    bool aparta;          // a refused file is kept aside
+    qsizetype largo;      // the file cut to this many bytes; negative: whole
   } casos[] = {
-      {"whole", -1, "", ""},
-      {"hand", 3 * 3730 + 4, "X", "El registro de la mano 3 de la partida está dañado y no se ha cargado."},
-      {"header", 192, "x12", "El registro de datos generales de la partida está dañado y no se ha cargado."},
+      {"whole", -1, "", "", false, -1},
+      {"hand", 3 * 3730 + 4, "X", "El registro de la mano 3 de la partida está dañado y no se ha cargado.", false, -1},
+      {"header", 192, "x12", "El registro de datos generales de la partida está dañado y no se ha cargado.", false, -1},
+      {"whole, kept aside if refused", -1, "", "", true, -1},
+      {"header, kept aside", 192, "x12", "El registro de datos generales de la partida está dañado y no se ha cargado.",
+       true, -1},
+      {"cut inside the last record, kept aside", -1, "", "No se ha podido leer el registro de la mano 3 de la partida.",
+       true, 3 * 3730 + 100},
   };
+  const QString copia = QString::fromUtf8("200808141530.ddt.dañado");
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     for (const QString& e : Entries()) QFile::remove(Path(e));
@@ -258,6 +268,7 @@ TEST_F(MatchOperationsTest, AFileCheckedWholeShowsWhatItsReaderRefusesAndChanges
     GrabaPartida(CodigoPartida);
     QByteArray bytes = Read("200808141530.ddt");
     if (c.columna >= 0) bytes.replace(c.columna, qsizetype(std::strlen(c.dano)), c.dano);
+    if (c.largo >= 0) bytes.truncate(c.largo);
     Write("200808141530.ddt", bytes);
     // Another match in memory, as a set-up begun in the middle of one finds it.
     Match(kMatchCases[2]);
@@ -265,19 +276,29 @@ TEST_F(MatchOperationsTest, AFileCheckedWholeShowsWhatItsReaderRefusesAndChanges
     const Picture cabecera = HeaderPicture(), mano = HandPicture();
     const QStringList entradas = Entries();
     messages.clear();
-    EXPECT_EQ(PartidaSeLeeEntera(QStringLiteral("200808141530")), *c.rechazo == '\0');
+    const bool apartada = c.aparta && *c.rechazo != '\0';
+    EXPECT_EQ(PartidaSeLeeEntera(QStringLiteral("200808141530"), c.aparta), *c.rechazo == '\0');
     if (*c.rechazo == '\0') {
       EXPECT_TRUE(messages.empty());
     } else {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].title, "Error en el registro de la partida");
       EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(c.rechazo) + "\r\n\r\n")) << messages[0].text.toStdString();
-      EXPECT_FALSE(messages[0].text.contains("Se ha guardado una copia")) << "nothing is kept aside";
+      if (apartada) {
+        EXPECT_TRUE(messages[0].text.endsWith("\r\n\r\nSe ha guardado una copia del fichero original con el nombre " +
+                                              copia + "."))
+            << messages[0].text.toStdString();
+      } else {
+        EXPECT_FALSE(messages[0].text.contains("Se ha guardado una copia")) << "nothing is kept aside";
+      }
     }
     EXPECT_EQ(HeaderPicture(), cabecera);
     EXPECT_EQ(HandPicture(), mano);
     EXPECT_EQ(CodigoPartida, "201101011200");
-    EXPECT_EQ(Entries(), entradas);
+    QStringList ahora = Entries();
+    EXPECT_EQ(ahora.removeAll(copia), apartada ? 1 : 0);
+    EXPECT_EQ(ahora, entradas);
+    if (apartada) EXPECT_EQ(Read(copia), bytes);
     EXPECT_EQ(Read("200808141530.ddt"), bytes);
   }
 }
