@@ -19,6 +19,7 @@
 #include "events.h"
 #include "files_state.h"
 #include "game_state.h"
+#include "handler_wait.h"
 #include "hooks.h"
 #include "identidad_red.h"
 #include "kit_state.h"
@@ -392,6 +393,8 @@ void Prepara() {
   Muestra(mesa.Pic_TexTurno, false);
   Muestra(mesa.Pic_Grabadora, false);
   Muestra(mesa.Pic_BotoneraTutor, false);
+  // Nor is a deal by hand under way on a table the set-up has taken.
+  Muestra(mesa.Pic_Pulsador(74), false);
   vb::step([] { OcultaBotonContinuar(); });
   EsperaConexiones = vb::True;
   ColaRed.clear();
@@ -678,6 +681,16 @@ void ConectaJuegoRed() {
   pendiente = Pendiente::Nada;
   reanudar = false;
   {
+    // However the set-up ends, network play can be set up again.
+    struct FinDeConexion {
+      ~FinDeConexion() {
+        enConexion = false;
+        antesDeLaPartida = false;
+        redEnMemoria = false;
+      }
+    } fin;
+    // A match asked for over the set-up's waits begins once it has returned.
+    const platform::HandlerWait espera;
     const CajasDeLaConexion cajas;
     Prepara();
     if (ModoDeJuegoEnRed == 1) {
@@ -686,9 +699,6 @@ void ConectaJuegoRed() {
       ConectaCliente();
     }
   }
-  enConexion = false;
-  antesDeLaPartida = false;
-  redEnMemoria = false;
   EsperaConexiones = vb::False;
   VentanaMesa& mesa = Mesa();
   Muestra(mesa.Pic_Info, false);
@@ -774,6 +784,8 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   });
   RespuestaEntrante = vb::False;
   EsperaRespuestaEntrante = vb::True;
+  // A match asked for over the prompt, or its boxes, begins once it has returned.
+  const platform::HandlerWait espera;
   // The prompt also closes when its request does: its peer went, or sent too much.
   while (EsperaRespuestaEntrante && EsAdministrador() && platform::Socket::requestPending(RequestId))
     platform::waitForEvents();
