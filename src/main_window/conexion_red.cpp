@@ -142,17 +142,6 @@ class CajasDeLaConexion {
   decltype(Hooks.MuestraMensaje) caja_;
 };
 
-void RestauraPartidaAnterior() {
-  vb::step([] { AbrePartida(CodigoRestauracion); });
-  // The situation before network play was no match: none is taken up, the rules of the last one stay.
-  // A loop still waiting below is ended first, so nothing of its turn is drawn again.
-  if (CodigoPartida == CodigoSinPartida) {
-    EjecutaPartida([] { vb::step(CierraPartida); });
-    return;
-  }
-  EjecutaPartida(ReanudaJuego);
-}
-
 // How many of the requests of a lost connection have been carried out (Pide).
 int pedidosHechos = 0;
 
@@ -238,7 +227,7 @@ void Pide(Pendiente p) {
   if (p != Pendiente::Nada) ++pedidosHechos;
   switch (p) {
     case Pendiente::RestauraPartida:
-      RestauraPartidaAnterior();
+      RestauraSituacionAnterior();
       break;
     case Pendiente::NuevaPartidaLocal:
       EjecutaPartida(IniciaPartida);

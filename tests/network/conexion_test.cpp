@@ -76,6 +76,7 @@
 #include "reparto_state.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "table_state.h"
 #include "textos.h"
 #include "tiles.h"
 
@@ -3135,6 +3136,70 @@ TEST_F(Conexion, AMatchAskedForOverTheSetUpWithNoMatchInPlayBeginsOnlyOnceTheSet
     clientes.clear();
     CierraConexiones();
   }
+}
+
+// Over the first deal by hand of a new match, the personalisation switches
+// network play on: the set-up takes the table, the deal's button with it.
+// Switched off again over the set-up, "Aceptar" on "Restaurar situación
+// anterior" takes up the situation before, a new match nobody had played
+// that no file keeps: a new match is dealt, with the players in force.
+TEST_F(Conexion, ASetUpOverTheFirstDealByHandHidesItsButtonAndTheRestoreDealsANewMatch) {
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+  // "Jugar en red": Aceptar; over the set-up "Jugar en red": Aceptar, "Restaurar situación anterior": Aceptar.
+  contestador.respuestas = {true, true, true};
+  JugarEnRed = vb::False;
+  SistemaDeReparto = 1;
+  ControlDelJuego(2) = 2;
+  int dialogos = 0, dibujos = 0;
+  bool botonEnConexion = true, repartida = false;
+  QPointer<personal> visto;
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+      visto = d;
+      ++dialogos;
+      prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+      if (JugarEnRed && ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+      prueba::Clic(d->Pic_BotSalir);
+      return;
+    }
+    // The set-up waits: its table has no deal's button; the personalisation again.
+    if (ocupado || dialogos != 1 || !EsperaConexiones || !Mesa().Pic_Info.isVisible()) return;
+    botonEnConexion = Mesa().Pic_Pulsador(74).isVisible();
+    ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+  });
+  mano.start(20);
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    ++dibujos;
+    dibuja();
+  };
+  Hooks.ProcesaEventos = [&] {
+    platform::waitForEvents(5);
+    if (!RepartiendoManual || ocupado) return;
+    // The first deal by hand: the user opens the personalisation over it.
+    if (dialogos == 0 && dibujos == 1) ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+    // The match the restore has begun is being dealt by hand.
+    if (dialogos == 2 && dibujos == 2) {
+      repartida = PartidaEnCurso && Mesa().Pic_Pulsador(74).isVisible();
+      AbandonaPartida();
+    }
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the deal, the set-up, the restore"); });
+    EjecutaPartida(IniciaPartida);
+    plazo.Para();
+  }
+  mano.stop();
+  Hooks.DibujaDatosPartida = dibuja;
+  EXPECT_EQ(dialogos, 2);
+  EXPECT_FALSE(botonEnConexion) << "\"Resto de fichas al azar\" stayed over the set-up";
+  EXPECT_TRUE(repartida) << "no new match was dealt";
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_EQ(NombresJugadores(1), QStringLiteral("Ana"));
+  EXPECT_EQ(CodigoPartida.size(), 12);
+  EXPECT_NE(CodigoPartida, CodigoSinPartida);
 }
 
 // A Cliente connected and not yet given a seat says on its progress panel
