@@ -286,7 +286,7 @@ void PosicionConsejo(vb::Integer hueco) {
 void RestauraSituacionAnterior() {
   // A new match nobody had played yet (its first deal under way) is kept
   // nowhere: it begins again, with the settings in force, as it was about to.
-  const bool sinGuardar = CodigoRestauracion != CodigoSinPartida &&
+  const bool sinGuardar = EsCodigoFecha(CodigoRestauracion) &&
                           !registros::ExisteEnDatos(CodigoRestauracion + QStringLiteral(".ddt")) &&
                           CabeceraGuardada(CodigoRestauracion).isEmpty();
   if (sinGuardar) {
