@@ -1,5 +1,7 @@
 #include "partida.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -8,6 +10,7 @@
 #include "drawing_state.h"
 #include "fin_mano.h"
 #include "game_state.h"
+#include "handler_wait.h"
 #include "hooks.h"
 #include "kit_state.h"
 #include "movimiento.h"
@@ -36,6 +39,10 @@ int nivelDelBucle = 0;  // the level of the running entry's own waits
 bool abandonado = false;
 std::function<void()> siguiente;
 unsigned partidaEnMemoria = 0;
+// An entry asked for inside a handler's wait with no loop running, put off
+// until the wait has returned (EjecutaPartida).
+std::function<void()> aplazada;
+bool aplazadaEnCola = false;
 // The hand's end was shown to the player before the recorder reopened it:
 // switched off there, the recorder comes back to that same end.
 bool finMostrado = false;
@@ -469,12 +476,51 @@ void ReanudaJuego() {
   JuegaPartida();
 }
 
+namespace {
+
+QObject* Dueno() {
+  static QObject* o = new QObject;
+  return o;
+}
+
+// The last handler's wait has returned, still inside its handler: the entry
+// put off runs once that handler has returned too, so that what the handler
+// does after its wait (the set-up's own match) comes first.
+void ProgramaAplazada() {
+  QMetaObject::invokeMethod(
+      Dueno(),
+      [] {
+        aplazadaEnCola = false;
+        if (!aplazada) return;
+        std::function<void()> entrada = std::move(aplazada);
+        aplazada = nullptr;
+        EjecutaPartida(std::move(entrada));
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace
+
 void EjecutaPartida(std::function<void()> Entrada) {
+  // Whatever is asked for later takes the place of what was put off.
+  aplazada = nullptr;
   if (ejecuciones > 0) {
     // The running loop's match is given up: a loop inside a handler stops too.
     SustituyePartida();
     siguiente = std::move(Entrada);
     abandonado = true;
+    return;
+  }
+  if (platform::handlerWaits() > 0) {
+    // No loop to leave, but a handler's wait below (the network set-up, a
+    // prompt, a modal window): a match begun here would hold that wait until
+    // the match ended. It runs once the wait has returned, unless the handler
+    // that ran the wait asks for another entry first.
+    aplazada = std::move(Entrada);
+    if (!aplazadaEnCola) {
+      aplazadaEnCola = true;
+      platform::afterHandlerWaits(ProgramaAplazada);
+    }
     return;
   }
   const Cuenta enMarcha(ejecuciones);

@@ -218,14 +218,7 @@ void ColoreaFichas() {
 void Cola() {
   if (RecargarPartida) {
     RecargarPartida = vb::False;
-    vb::step([] { AbrePartida(CodigoRestauracion); });
-    // The situation before was no match: none is taken up, the rules of the last one stay.
-    // A loop still waiting below is ended first, so nothing of its turn is drawn again.
-    if (CodigoPartida == CodigoSinPartida) {
-      EjecutaPartida([] { vb::step(CierraPartida); });
-      return;
-    }
-    EjecutaPartida(ReanudaJuego);
+    RestauraSituacionAnterior();
     return;
   }
   if (ConectarRed) {
@@ -289,6 +282,26 @@ void PosicionConsejo(vb::Integer hueco) {
 }
 
 }  // namespace
+
+void RestauraSituacionAnterior() {
+  // A new match nobody had played yet (its first deal under way) is kept
+  // nowhere: it begins again, with the settings in force, as it was about to.
+  const bool sinGuardar = EsCodigoFecha(CodigoRestauracion) &&
+                          !registros::ExisteEnDatos(CodigoRestauracion + QStringLiteral(".ddt")) &&
+                          CabeceraGuardada(CodigoRestauracion).isEmpty();
+  if (sinGuardar) {
+    EjecutaPartida(IniciaPartida);
+    return;
+  }
+  vb::step([] { AbrePartida(CodigoRestauracion); });
+  // The situation before was no match: none is taken up, the rules of the last one stay.
+  // A loop still waiting below is ended first, so nothing of its turn is drawn again.
+  if (CodigoPartida == CodigoSinPartida) {
+    EjecutaPartida([] { vb::step(CierraPartida); });
+    return;
+  }
+  EjecutaPartida(ReanudaJuego);
+}
 
 void MuestraConsejoTutor() {
   if (!ManoEnCurso || !EsperaLocalAbierta() || GrabadoraEncendida) return;

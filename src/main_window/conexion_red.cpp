@@ -20,6 +20,7 @@
 #include "events.h"
 #include "files_state.h"
 #include "game_state.h"
+#include "handler_wait.h"
 #include "hooks.h"
 #include "identidad_red.h"
 #include "kit_state.h"
@@ -142,17 +143,6 @@ class CajasDeLaConexion {
   decltype(Hooks.MuestraMensaje) caja_;
 };
 
-void RestauraPartidaAnterior() {
-  vb::step([] { AbrePartida(CodigoRestauracion); });
-  // The situation before network play was no match: none is taken up, the rules of the last one stay.
-  // A loop still waiting below is ended first, so nothing of its turn is drawn again.
-  if (CodigoPartida == CodigoSinPartida) {
-    EjecutaPartida([] { vb::step(CierraPartida); });
-    return;
-  }
-  EjecutaPartida(ReanudaJuego);
-}
-
 // How many of the requests of a lost connection have been carried out (Pide).
 int pedidosHechos = 0;
 
@@ -238,7 +228,7 @@ void Pide(Pendiente p) {
   if (p != Pendiente::Nada) ++pedidosHechos;
   switch (p) {
     case Pendiente::RestauraPartida:
-      RestauraPartidaAnterior();
+      RestauraSituacionAnterior();
       break;
     case Pendiente::NuevaPartidaLocal:
       EjecutaPartida(IniciaPartida);
@@ -393,6 +383,8 @@ void Prepara() {
   Muestra(mesa.Pic_TexTurno, false);
   Muestra(mesa.Pic_Grabadora, false);
   Muestra(mesa.Pic_BotoneraTutor, false);
+  // Nor is a deal by hand under way on a table the set-up has taken.
+  Muestra(mesa.Pic_Pulsador(74), false);
   vb::step([] { OcultaBotonContinuar(); });
   EsperaConexiones = vb::True;
   ColaRed.clear();
@@ -686,6 +678,16 @@ void ConectaJuegoRed() {
   pendiente = Pendiente::Nada;
   reanudar = false;
   {
+    // However the set-up ends, network play can be set up again.
+    struct FinDeConexion {
+      ~FinDeConexion() {
+        enConexion = false;
+        antesDeLaPartida = false;
+        redEnMemoria = false;
+      }
+    } fin;
+    // A match asked for over the set-up's waits begins once it has returned.
+    const platform::HandlerWait espera;
     const CajasDeLaConexion cajas;
     Prepara();
     if (ModoDeJuegoEnRed == 1) {
@@ -694,9 +696,6 @@ void ConectaJuegoRed() {
       ConectaCliente();
     }
   }
-  enConexion = false;
-  antesDeLaPartida = false;
-  redEnMemoria = false;
   EsperaConexiones = vb::False;
   VentanaMesa& mesa = Mesa();
   Muestra(mesa.Pic_Info, false);
@@ -782,6 +781,8 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   });
   RespuestaEntrante = vb::False;
   EsperaRespuestaEntrante = vb::True;
+  // A match asked for over the prompt, or its boxes, begins once it has returned.
+  const platform::HandlerWait espera;
   // The prompt also closes when its request does: its peer went, or sent too much.
   while (EsperaRespuestaEntrante && EsAdministrador() && platform::Socket::requestPending(RequestId))
     platform::waitForEvents();

@@ -16,6 +16,7 @@
 
 #include "controls.h"
 #include "events.h"
+#include "handler_wait.h"
 #include "pointers.h"
 #include "vb.h"
 
@@ -143,7 +144,10 @@ void Form::showModal(QWidget* owner) {
   QPointer<Form> alive(this);
   show();
   QPointer<QWidget> back(over != this ? over : nullptr);
-  if (alive && isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (alive && isVisible()) {
+    const HandlerWait nested;
+    loop.exec(QEventLoop::DialogExec);
+  }
   if (!alive) return;
   modalLoop_ = nullptr;
   if (!isVisible()) setWindowModality(Qt::NonModal);

@@ -76,6 +76,7 @@
 #include "reparto_state.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "table_state.h"
 #include "textos.h"
 #include "tiles.h"
 
@@ -702,9 +703,11 @@ class Conexion : public ::testing::Test {
     return parado;
   }
 
-  // The program's button-bar tail: the set-up, then the new match it asks for.
-  void ConectaYJuega() {
+  // The program's button-bar tail: the set-up, then the new match it asks
+  // for; EnConexion, when given, is cleared once the set-up has returned.
+  void ConectaYJuega(bool* EnConexion = nullptr) {
     ConectaJuegoRed();
+    if (EnConexion) *EnConexion = false;
     if (ComenzarNuevaPartida) {
       ComenzarNuevaPartida = vb::False;
       EjecutaPartida(IniciaPartida);
@@ -3059,6 +3062,202 @@ TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarEndsTheSetUpWithTheSituat
     CompruebaPartidaLocal(tomada, previa, c.restaura);
     EXPECT_FALSE(Mesa().Pic_Boton(10).visible());
   }
+}
+
+// With no match in play, a match asked for while the Administrador's set-up
+// waits begins only once the set-up has returned, never inside its wait:
+// "Comenzar" on the bar, after which the Cliente that joins plays the new
+// network match with this computer; or the personalisation switching network
+// play off, "Cancelar" on "Restaurar situación anterior", whose new local
+// match is played here, and from which network play is set up again.
+TEST_F(Conexion, AMatchAskedForOverTheSetUpWithNoMatchInPlayBeginsOnlyOnceTheSetUpHasReturned) {
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+  enum class Pide { Comenzar, PersonalSinRed };
+  for (const Pide pide : {Pide::Comenzar, Pide::PersonalSinRed}) {
+    SCOPED_TRACE(pide == Pide::Comenzar ? "Comenzar" : "Personalizar");
+    ASSERT_EQ(PartidaEnCurso, vb::False);
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    ControlDelJuego(2) = 3;
+    lineas.clear();
+    cajas.clear();
+    // "Jugar en red": Aceptar, "Restaurar situación anterior": Cancelar; later "Jugar en red": Aceptar.
+    if (pide == Pide::PersonalSinRed) contestador.respuestas = {true, false, true};
+    bool primera = false;   // the first set-up has not returned
+    bool pedida = false;    // the request has been made over it
+    bool dentro = false;    // a match loop ran inside its wait
+    int setups = 0;         // set-ups asked for by the bar
+    bool segunda = false;   // the bar's set-up waited for its Clientes
+    int personales = 0;     // personalisation dialogs closed
+    const auto envia = Hooks.EnviaATodos;
+    Hooks.EnviaATodos = [&, envia](const QString& m) {
+      if (m == QStringLiteral("VRT3508")) pedida = true;
+      envia(m);
+    };
+    const auto conecta = HooksBotonera.ConectaJuegoRed;
+    HooksBotonera.ConectaJuegoRed = [&, conecta] {
+      ++setups;
+      conecta();
+    };
+    const auto muestra = HooksBotonera.MuestraPersonal;
+    HooksBotonera.MuestraPersonal = [&, muestra] {
+      muestra();
+      ++personales;
+      if (personales == 1) pedida = true;
+    };
+    plan = {{QStringLiteral("Norte"), {}}};
+    QPointer<personal> visto;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      if (primera && BuclesDePartida() > 0) {
+        // Stops what began inside, so that the test ends.
+        dentro = true;
+        CierraConexiones();
+        AbandonaPartida();
+        return;
+      }
+      if (setups == 1 && EsperaConexiones && Mesa().Pic_Info.isVisible()) {
+        segunda = true;
+        CierraConexiones();
+        return;
+      }
+      if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+        visto = d;
+        prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+        if (JugarEnRed && ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+        prueba::Clic(d->Pic_BotSalir);
+        return;
+      }
+      if (ocupado || pedida || !EsperaConexiones || !Mesa().Pic_Info.isVisible()) return;
+      ClicEn(Mesa().Pic_Boton(pide == Pide::Comenzar ? 1 : 2), QPoint(20, 20));
+    });
+    mano.start(20);
+    // The local match: this computer's user holds a turn of theirs, where
+    // they open the personalisation to play in network again.
+    pulsaContinuar = pide == Pide::PersonalSinRed;
+    bool pulsado = false;
+    alEsperar = [&] {
+      if (personales >= 2) {
+        AbandonaPartida();
+        return;
+      }
+      if (pide != Pide::PersonalSinRed || pulsado || !ManoEnCurso || JugadorEnTurno != 4 || !EsperaJugadorLocal ||
+          ocupado)
+        return;
+      pulsado = true;
+      ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+    };
+    Cliente* pepe = nullptr;
+    if (pide == Pide::Comenzar) {
+      // The Cliente joins once the request has been made.
+      QTimer llega;
+      QObject::connect(&llega, &QTimer::timeout, [&] {
+        if (!pedida || dentro || pepe) return;
+        pepe = &Lanza(0, "Pepe");
+      });
+      llega.start(20);
+      prueba::PlazoPartida plazo([] { return std::string("the set-up and its match"); });
+      primera = true;
+      ConectaYJuega(&primera);
+      plazo.Para();
+    } else {
+      prueba::PlazoPartida plazo([] { return std::string("the set-up, then the local match"); });
+      primera = true;
+      ConectaYJuega(&primera);
+      EXPECT_EQ(BuclesDePartida(), 0);
+      // The local match asked for begins now, in the events the program handles next.
+      plazo.Espera([&] { return dentro || (personales >= 2 && BuclesDePartida() == 0); });
+    }
+    mano.stop();
+    alEsperar = nullptr;
+    pulsaContinuar = false;
+    ASSERT_TRUE(pedida);
+    ASSERT_FALSE(dentro) << "a match loop ran inside the set-up's wait";
+    if (pide == Pide::Comenzar) {
+      // One match, the set-up's own, played by both.
+      ASSERT_NE(pepe, nullptr);
+      EXPECT_TRUE(pepe->Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|")));
+      Coinciden(*pepe);
+      platform::doEvents();
+      EXPECT_EQ(lineas.filter(QStringLiteral("FIN|")).size(), 1) << lineas.join('\n').toStdString();
+      EXPECT_EQ(BuclesDePartida(), 0);
+    } else {
+      EXPECT_TRUE(pulsado) << "the local match never waited for this computer's user";
+      EXPECT_EQ(personales, 2);
+      EXPECT_TRUE(segunda) << "network play was not set up again";
+      EXPECT_EQ(setups, 1);
+    }
+    Hooks.EnviaATodos = envia;
+    HooksBotonera.ConectaJuegoRed = conecta;
+    HooksBotonera.MuestraPersonal = muestra;
+    clientes.clear();
+    CierraConexiones();
+  }
+}
+
+// Over the first deal by hand of a new match, the personalisation switches
+// network play on: the set-up takes the table, the deal's button with it.
+// Switched off again over the set-up, "Aceptar" on "Restaurar situación
+// anterior" takes up the situation before, a new match nobody had played
+// that no file keeps: a new match is dealt, with the players in force.
+TEST_F(Conexion, ASetUpOverTheFirstDealByHandHidesItsButtonAndTheRestoreDealsANewMatch) {
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+  // "Jugar en red": Aceptar; over the set-up "Jugar en red": Aceptar, "Restaurar situación anterior": Aceptar.
+  contestador.respuestas = {true, true, true};
+  JugarEnRed = vb::False;
+  SistemaDeReparto = 1;
+  ControlDelJuego(2) = 2;
+  int dialogos = 0, dibujos = 0;
+  bool botonEnConexion = true, repartida = false;
+  QPointer<personal> visto;
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+      visto = d;
+      ++dialogos;
+      prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+      if (JugarEnRed && ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+      prueba::Clic(d->Pic_BotSalir);
+      return;
+    }
+    // The set-up waits: its table has no deal's button; the personalisation again.
+    if (ocupado || dialogos != 1 || !EsperaConexiones || !Mesa().Pic_Info.isVisible()) return;
+    botonEnConexion = Mesa().Pic_Pulsador(74).isVisible();
+    ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+  });
+  mano.start(20);
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    ++dibujos;
+    dibuja();
+  };
+  Hooks.ProcesaEventos = [&] {
+    platform::waitForEvents(5);
+    if (!RepartiendoManual || ocupado) return;
+    // The first deal by hand: the user opens the personalisation over it.
+    if (dialogos == 0 && dibujos == 1) ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+    // The match the restore has begun is being dealt by hand.
+    if (dialogos == 2 && dibujos == 2) {
+      repartida = PartidaEnCurso && Mesa().Pic_Pulsador(74).isVisible();
+      AbandonaPartida();
+    }
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the deal, the set-up, the restore"); });
+    EjecutaPartida(IniciaPartida);
+    plazo.Para();
+  }
+  mano.stop();
+  Hooks.DibujaDatosPartida = dibuja;
+  EXPECT_EQ(dialogos, 2);
+  EXPECT_FALSE(botonEnConexion) << "\"Resto de fichas al azar\" stayed over the set-up";
+  EXPECT_TRUE(repartida) << "no new match was dealt";
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_EQ(NombresJugadores(1), QStringLiteral("Ana"));
+  EXPECT_EQ(CodigoPartida.size(), 12);
+  EXPECT_NE(CodigoPartida, CodigoSinPartida);
 }
 
 // A Cliente connected and not yet given a seat says on its progress panel
