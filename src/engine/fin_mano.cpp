@@ -90,8 +90,27 @@ struct Caja {
   }
 };
 
-// A blocked hand: the lowest count and a tie by the rules; the box shows the counts.
-Caja Cierre(vb::Integer Cerro, bool parejas) {
+// "Individual": the seat that takes part with fewest pips, 0 when that count is shared.
+vb::Integer MenorCuenta() {
+  vb::Integer ganador = 0;
+  int menor = 999;
+  for (int p = 1; p <= 4; ++p) {
+    if (EstadoDelJugador(p) != 1) continue;
+    if (Pips(p) < menor) {
+      menor = Pips(p);
+      ganador = vb::fit16(p);
+    }
+  }
+  int conMenor = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == 1 && Pips(p) == menor) ++conMenor;
+  return conMenor > 1 ? vb::Integer{0} : ganador;
+}
+
+bool Empate(bool parejas) { return parejas ? Pips(2) + Pips(4) == Pips(1) + Pips(3) : MenorCuenta() == 0; }
+
+// A blocked hand: the lowest count and a tie by the tie rule Regla; the box shows the counts.
+Caja Cierre(vb::Integer Cerro, bool parejas, vb::Integer Regla) {
   vb::Integer lineas = 0;
   if (parejas) {
     TextoTrabajo = Nombre(2) + QStringLiteral(" y ") + Nombre(4) + QStringLiteral(": ") +
@@ -109,27 +128,13 @@ Caja Cierre(vb::Integer Cerro, bool parejas) {
   }
   // In "Individual" the seat with fewest pips wins; in "Parejas" the pairs'
   // sums decide, and a tie nobody scores leaves the hand without a winner.
-  if (!parejas) {
-    int menor = 999;
-    for (int p = 1; p <= 4; ++p) {
-      if (EstadoDelJugador(p) != 1) continue;
-      if (Pips(p) < menor) {
-        menor = Pips(p);
-        GanadorMano = vb::fit16(p);
-      }
-    }
-    int conMenor = 0;
-    for (int p = 1; p <= 4; ++p)
-      if (EstadoDelJugador(p) == 1 && Pips(p) == menor) ++conMenor;
-    if (conMenor > 1) GanadorMano = 0;
-  }
+  if (!parejas) GanadorMano = MenorCuenta();
 
-  const bool empate = parejas ? Pips(2) + Pips(4) == Pips(1) + Pips(3) : GanadorMano == 0;
-  if (empate) {
+  if (Empate(parejas)) {
     FinalMano = 2;
     ++lineas;
     QString linea;
-    switch (ReglaDelModo(GanadorSiHayEmpate)) {
+    switch (Regla) {
       case 1:
         linea = QStringLiteral("EMPATE -> Nadie se apunta los tantos");
         NadieSeApunta = vb::True;
@@ -231,11 +236,41 @@ std::optional<ResumenMano> ResultadoContado() {
 }
 
 // The mode a result was counted in: only "Parejas" names a pair, and a seat
-// that scored alone names "Individual"; a hand nobody scored tells neither.
-bool ContadoEnParejas(const ResumenMano& r) {
+// that scored alone names "Individual". A blocked hand nobody scored was a
+// tie: of the mode in force when the counts tie there, else of the other
+// mode when they tie in it. The pips must be counted.
+bool ContadoEnParejas(const ResumenMano& r, bool Bloqueada) {
   if (r.ParejaGanadora != 0) return true;
   if (r.Ganador != 0 && r.Puntos != 0) return false;
-  return ModoDeJuego != 2;
+  const bool ahora = ModoDeJuego != 2;
+  if (Bloqueada && !Empate(ahora) && Empate(!ahora)) return !ahora;
+  return ahora;
+}
+
+// The tie rule that gives a blocked hand the result it was counted with
+// (the pair in "Parejas", the seat in "Individual", 0 for nobody): the rule
+// in force when it does, else the first that does, so that a box shown
+// again words the result kept, not what the rules now would give.
+vb::Integer ReglaDelContado(const ResumenMano& r, vb::Integer Cerro, bool parejas) {
+  const vb::Integer contado = parejas ? r.ParejaGanadora : r.Ganador;
+  const auto da = [&](vb::Integer regla) -> vb::Integer {
+    const auto lado = [parejas](vb::Integer p) { return parejas ? ParejaJugador(p) : p; };
+    switch (regla) {
+      case 2: return lado(JugadorSalida);
+      case 3: return lado(Cerro);
+      case 4: return vb::fit16(3 - ParejaJugador(JugadorSalida));
+      case 5: return ParejaJugador(Siguiente(Cerro));
+      default: return 0;
+    }
+  };
+  // Options 4 and 5 speak of pairs only.
+  const vb::Integer ultima = parejas ? 5 : 3;
+  vb::Integer enVigor = ReglaDelModo(GanadorSiHayEmpate);
+  if (enVigor > ultima) enVigor = 1;
+  if (da(enVigor) == contado) return enVigor;
+  for (vb::Integer regla = 1; regla <= ultima; ++regla)
+    if (da(regla) == contado) return regla;
+  return enVigor;
 }
 
 bool PartidaTerminada() {
@@ -272,19 +307,22 @@ vb::Integer GanadorPorTanteo() {
 void FinDePartida(bool PorLimite) {
   PartidaEnCurso = vb::False;
   Llama(Hooks.OcultaBotonContinuar);
-  // The pair ("Parejas") or seat named the winner: by rule the winner of the last hand.
-  vb::Integer ganador = ModoDeJuego != 2 ? ParejaGanadoraMano : GanadorMano;
+  // The pair ("Parejas") or seat named the winner: the one the totals put
+  // ahead, which is the side of the hand that decided the match unless the
+  // rules changed at its end; level on the totals, that hand's side.
+  vb::Integer ganador = GanadorPorTanteo();
+  if (ganador == 0 && !PorLimite && NumeroMano >= 1 && NumeroMano <= ResumenesManos.ubound())
+    ganador = LeeResultado(ResumenesManos(NumeroMano)).Lado;
   QString nota;
   vb::Integer lineas = 0;
   if (PorLimite) {
-    ganador = GanadorPorTanteo();
     nota = QStringLiteral("Se ha llegado a la mano %1, la última que se puede archivar, y la partida termina con el "
                           "tanteo actual.")
                .arg(kManosPorPartida) +
            SaltoLinea + SaltoLinea;
     lineas = 3;
   }
-  if (PorLimite && ganador == 0) {
+  if (ganador == 0) {
     TextoTrabajo = QStringLiteral("La partida termina en empate.");
     lineas += 1;
   } else if (ModoDeJuego != 2) {
@@ -346,6 +384,15 @@ bool SigueTrasLaMano() {
   vb::step([] { CalculaTotales(NumeroMano); });
   const bool ultimaMano = NumeroMano >= kManosPorPartida;
   if (!PartidaTerminada() && !ultimaMano) {
+    // The next lead reads the hand's result as the totals do, under the rules
+    // in force: a hand a seat won alone before the mode became Parejas is its
+    // pair's, not a hand nobody won. The hand's own record is saved by now.
+    if (NumeroMano >= 1 && NumeroMano <= ResumenesManos.ubound() && ResumenesManos(NumeroMano).Salida != 0) {
+      const LecturaResultado l = LeeResultado(ResumenesManos(NumeroMano));
+      NadieSeApunta = vb::toBool(l.Lado == 0);
+      GanadorMano = l.Lado != 0 ? l.Ganador : vb::Integer{0};
+      if (ModoDeJuego != 2) ParejaGanadoraMano = l.Lado;
+    }
     if (NadieSeApunta && EnCasoDeEmpateSale == 1) {
       if (ReglaDelModo(TurnoDeSalida) == 1) {
         vb::step([] { HallaJugadorAnterior(JugadorSalida); });
@@ -412,14 +459,14 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
     const std::optional<ResumenMano> contado = YaContada ? ResultadoContado() : std::nullopt;
     ManoReabierta = 0;
     ResumenReabierta = ResumenMano{};
+    const vb::Integer finalContado = FinalMano;
     // Counted again, the hand keeps the mode its record's winner names: a
     // pair, or a seat alone.
     const bool registrado = YaContada && (ParejaGanadoraMano != 0 || GanadorMano != 0);
-    const bool parejas = contado      ? ContadoEnParejas(*contado)
+    CuentaPuntos();
+    const bool parejas = contado      ? ContadoEnParejas(*contado, bloqueada)
                          : registrado ? ParejaGanadoraMano != 0
                                       : ModoDeJuego != 2;
-    const vb::Integer finalContado = FinalMano;
-    CuentaPuntos();
     NadieSeApunta = vb::False;
     ParejaGanadoraMano = 0;
     GanadorMano = 0;
@@ -427,7 +474,9 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
     Caja cierre, final;
     if (bloqueada) {
       vb::step([&] { cerro = JugadorQueCerro(); });
-      vb::step([&] { cierre = Cierre(cerro, parejas); });
+      vb::Integer regla = ReglaDelModo(GanadorSiHayEmpate);
+      if (contado) vb::step([&] { regla = ReglaDelContado(*contado, cerro, parejas); });
+      vb::step([&] { cierre = Cierre(cerro, parejas, regla); });
     }
     vb::Integer puntos = 0;
     vb::step([&] { puntos = Puntua(bloqueada, cerro, parejas); });
@@ -482,13 +531,12 @@ bool SigueSinRegistroDeMano() {
   if (NumeroMano >= 1 && ResumenesManos(NumeroMano).Salida == 0) NumeroMano = vb::fit16(NumeroMano - 1);
   if (NumeroMano < 0) NumeroMano = 0;
   NadieSeApunta = vb::False;
+  // Its result, as every reader takes it, is read before the next deal.
+  GanadorMano = 0;
+  ParejaGanadoraMano = 0;
   if (NumeroMano >= 1) {
-    const ResumenMano r = ResumenesManos(NumeroMano);
-    JugadorSalida = r.Salida;
-    ParejaGanadoraMano = r.ParejaGanadora;
-    NadieSeApunta = vb::toBool(ModoDeJuego != 2 ? r.ParejaGanadora == 0 : r.Ganador == 0);
-    // A hand nobody scored has no winner, whatever seat an older save named.
-    GanadorMano = NadieSeApunta ? vb::Integer{0} : r.Ganador;
+    JugadorSalida = ResumenesManos(NumeroMano).Salida;
+    ParejaGanadoraMano = ResumenesManos(NumeroMano).ParejaGanadora;
   }
   ManoEnCurso = vb::False;
   ManoFinalizada = vb::True;

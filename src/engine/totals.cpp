@@ -14,10 +14,24 @@ vb::Integer CalculaDecenas(vb::Integer Tantos) {
   return vb::fit16(cociente + 1);
 }
 
-vb::Integer ParejaDelResumen(const ResumenMano& Resumen) {
-  if (Resumen.ParejaGanadora != 0) return Resumen.ParejaGanadora;
-  if (Resumen.Ganador >= 1 && Resumen.Ganador <= 4 && Resumen.Puntos != 0) return ParejaJugador(Resumen.Ganador);
-  return 0;
+LecturaResultado LeeResultado(const ResumenMano& Resumen) {
+  LecturaResultado l;
+  const bool asiento = Resumen.Ganador >= 1 && Resumen.Ganador <= 4;
+  if (asiento) l.Ganador = Resumen.Ganador;
+  if (Resumen.ParejaGanadora == 1 || Resumen.ParejaGanadora == 2) {
+    l.Pareja = Resumen.ParejaGanadora;
+  } else if (asiento && Resumen.Puntos != 0) {
+    l.Pareja = ParejaJugador(Resumen.Ganador);
+  }
+  if (ModoDeJuego != 2) {
+    l.Lado = l.Pareja;
+    if (l.Lado != 0) l.Anotado = ParejaQueSeAnotaLosTantos == 2 ? vb::fit16(3 - l.Lado) : l.Lado;
+  } else {
+    l.Lado = l.Ganador;
+    l.Anotado = l.Lado;
+  }
+  if (l.Lado != 0) l.Puntos = Resumen.Puntos;
+  return l;
 }
 
 namespace {
@@ -28,18 +42,10 @@ void SumaTotales(vb::Array<vb::Integer>& Totales, vb::Integer NumManos) {
   // Summaries stop at the last hand the list holds; later hands have none.
   const int manos = std::min<int>(NumManos, ResumenesManos.ubound());
   for (int h = 1; h <= manos; ++h) {
-    const ResumenMano& resumen = ResumenesManos(h);
-    const vb::Integer valor = SistemaDeAnotacion == 1 ? CalculaDecenas(resumen.Puntos) : resumen.Puntos;
-    int destino;
-    if (ModoDeJuego == 1) {
-      const vb::Integer pareja = ParejaDelResumen(resumen);
-      const bool paraPareja1 = (ParejaQueSeAnotaLosTantos == 1 && pareja == 1) ||
-                               (ParejaQueSeAnotaLosTantos == 2 && pareja == 2);
-      destino = paraPareja1 ? 1 : 2;
-    } else {
-      destino = resumen.Ganador;
-    }
-    Totales(destino) = vb::fit16(Totales(destino) + valor);
+    const LecturaResultado l = LeeResultado(ResumenesManos(h));
+    if (l.Anotado == 0) continue;
+    const vb::Integer valor = SistemaDeAnotacion == 1 ? CalculaDecenas(l.Puntos) : l.Puntos;
+    Totales(l.Anotado) = vb::fit16(Totales(l.Anotado) + valor);
   }
   for (int i = 1; i <= 4; ++i) Totales(i) = std::min(Totales(i), kTanteoMaximo);
 }

@@ -5,6 +5,7 @@
 
 #include "game_state.h"
 #include "lists.h"
+#include "totals.h"
 
 namespace {
 
@@ -97,18 +98,16 @@ TotalJugador& TablaTotales::Entrada(const QString& a, const QString& b) {
   return entradas_.back();
 }
 
-void TablaTotales::SumaPartida() {
+void TablaTotales::SumaPartida(vb::Integer Manos) {
   const bool parejas = ModoDeJuego == 1;
   long long manos[5] = {0, 0, 0, 0, 0}, tantos[5] = {0, 0, 0, 0, 0};
-  for (int h = 1; h <= NumeroMano && h <= kMaximoManos; ++h) {
-    const ResumenMano& R = ResumenesManos(h);
+  for (int h = 1; h <= Manos && h <= kMaximoManos; ++h) {
+    const LecturaResultado R = LeeResultado(ResumenesManos(h));
     if (!parejas) {
-      if (R.Ganador >= 0 && R.Ganador <= 4) {
-        manos[R.Ganador] += 1;
-        tantos[R.Ganador] += R.Puntos;
-      }
-    } else if (R.ParejaGanadora == 1 || R.ParejaGanadora == 2) {
-      const int a = R.ParejaGanadora == 1 ? 2 : 3, b = R.ParejaGanadora == 1 ? 4 : 1;
+      manos[R.Lado] += 1;
+      tantos[R.Lado] += R.Puntos;
+    } else if (R.Lado != 0) {
+      const int a = R.Lado == 1 ? 2 : 3, b = R.Lado == 1 ? 4 : 1;
       for (int s : {a, b}) {
         manos[s] += 1;
         tantos[s] += R.Puntos;

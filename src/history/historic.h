@@ -140,6 +140,12 @@ class historic : public platform::Form {
   // Reads hand Mano of the opened match into the hand state; false, with the
   // hand state as it was, when its record cannot be read.
   bool LeeManoAbierta(vb::Integer Mano);
+  // The hands whose results count in the match whose header was just read,
+  // from file Fichero (the opened match when empty): all but a last hand
+  // still being played or not begun. A last hand whose record cannot be read
+  // counts as finished, so that no earlier file's hand decides anything; its
+  // ManoEnCurso is then false.
+  vb::Integer ManosTerminadas(const QString& Fichero = QString());
 
   // ---- Accumulated data ----
   void CargaParciales();

@@ -98,6 +98,26 @@ bool historic::LeeManoAbierta(vb::Integer Mano) {
   return leida;
 }
 
+vb::Integer historic::ManosTerminadas(const QString& Fichero) {
+  if (NumeroMano < 1) return NumeroMano;
+  bool leida = false;
+  if (Fichero.isEmpty()) {
+    leida = LeeManoAbierta(NumeroMano);
+  } else {
+    registros::RechazosRetenidos retenidos;
+    platform::RecordFile fichero(registros::kLongitudRegistro);
+    vb::step([&] {
+      leida = fichero.open(CarpetaDatos + Fichero, platform::RecordFile::Mode::ReadOnly) &&
+              LeeDatosMano(NumeroMano, fichero);
+    });
+  }
+  if (!leida) {
+    ManoEnCurso = vb::False;
+    return NumeroMano;
+  }
+  return ManoEnCurso || ManoSinEmpezar() ? vb::fit16(NumeroMano - 1) : NumeroMano;
+}
+
 void historic::ListaManos() {
   VistaManos = vb::True;
   PrimeraManoFinal = static_cast<vb::Integer>(((NumeroMano - 1) / kManosPagina) * kManosPagina + 1);
@@ -151,11 +171,10 @@ void historic::ListaManos() {
     Txt_Titulo.setText(TituloPartida.trimmed());
   });
 
-  // The finished hands: the last one counts unless it is still being played.
-  // A last hand that cannot be read adds nothing to the header's results.
-  vb::Integer terminadas = NumeroMano;
-  if (NumeroMano >= 1 && LeeManoAbierta(NumeroMano) && ManoEnCurso)
-    terminadas = static_cast<vb::Integer>(NumeroMano - 1);
+  // The finished hands: the last one counts unless it is still being played
+  // or has not begun. A last hand that cannot be read adds nothing to the
+  // header's results.
+  const vb::Integer terminadas = ManosTerminadas();
   vb::step([&] { HallaClasificacion(terminadas); });
   vb::step([&] {
     if (PartidaEnCurso) {
@@ -222,13 +241,13 @@ void historic::ListaManos() {
     // A hand not begun has no tiles of its own nor points yet, and nothing to load.
     if (!ManoEnCurso && NumeroJugada == 0) continue;
     ManoLegible(linea) = 1;
-    const ResumenMano R = ResumenesManos(h);
+    const LecturaResultado R = LeeResultado(ResumenesManos(h));
     int x = 50;
     for (vb::Integer p : AsientosDesde(JugadorSalida)) {
       vb::step([&] {
         const double w = HuecosMano(p) * 16 - 1;
         const QString nombre = NombresJugadores(p);
-        const bool gano = parejas ? ParejaJugador(p) == ParejaDelResumen(R) : p == R.Ganador;
+        const bool gano = R.Lado != 0 && (parejas ? ParejaJugador(p) == R.Lado : p == R.Lado);
         Escribe(s, (x - 5) + w / 2 - s.textWidth(nombre) / 2, y - 1, nombre, gano ? kRojo : kNegro);
       });
       for (int k = 1; k <= HuecosMano(p); ++k) {

@@ -9,6 +9,7 @@
 #include "codes.h"
 #include "escritura.h"
 #include "game_state.h"
+#include "hand_record.h"
 #include "historic.h"
 #include "mesa.h"
 #include "records_state.h"
@@ -45,11 +46,11 @@ QString ConDecimales(double valor, const QString& patron) {
 
 void historic::CargaParciales() {
   for (int r = 0; r <= 6; ++r) EstadisticasPartida(r) = EstadisticaPartida{};
-  // The last hand counts unless it is still being played; a hand whose record
-  // cannot be read is left out whole, and nothing of the hand read before it
-  // is counted again.
+  // The last hand counts unless it is still being played or has not begun; a
+  // hand whose record cannot be read is left out whole, and nothing of the
+  // hand read before it is counted again.
   vb::Integer contadas = NumeroMano;
-  if (NumeroMano >= 1 && (!LeeManoAbierta(NumeroMano) || ManoEnCurso))
+  if (NumeroMano >= 1 && (!LeeManoAbierta(NumeroMano) || ManoEnCurso || ManoSinEmpezar()))
     contadas = static_cast<vb::Integer>(NumeroMano - 1);
   TotalManos = 0;
   TotalJugadas = 0;
@@ -62,15 +63,15 @@ void historic::CargaParciales() {
   for (int h = 1; h <= contadas; ++h) {
     if (!LeeManoAbierta(static_cast<vb::Integer>(h))) continue;
     ++TotalManos;
-    const ResumenMano R = ResumenesManos(h);
+    const LecturaResultado R = LeeResultado(ResumenesManos(h));
     vb::step([&] {
       if (!parejas) {
-        EstadisticaPartida& e = EstadisticasPartida(R.Ganador);
+        EstadisticaPartida& e = EstadisticasPartida(R.Lado);
         e.ManosGanadas += 1;
         e.TantosGanados += R.Puntos;
-      } else if (R.ParejaGanadora == 1 || R.ParejaGanadora == 2) {
-        const int a = R.ParejaGanadora == 1 ? 2 : 3, b = R.ParejaGanadora == 1 ? 4 : 1;
-        for (int r : {a, b, R.ParejaGanadora + 4}) {
+      } else if (R.Lado != 0) {
+        const int a = R.Lado == 1 ? 2 : 3, b = R.Lado == 1 ? 4 : 1;
+        for (int r : {a, b, R.Lado + 4}) {
           EstadisticasPartida(r).ManosGanadas += 1;
           EstadisticasPartida(r).TantosGanados += R.Puntos;
         }

@@ -113,20 +113,8 @@ void historic::ListaPartidas() {
     // Where nothing can be written nothing can be deleted either: no line offers it.
     LineaBorrable(l) = vb::toBool(CodigoPartida != CodigoACargar && !DatosSinEscritura);
 
-    // The last hand tells whether it is still being played; a hand record
-    // that cannot be read counts as finished, so that no earlier file's hand
-    // decides the ranking.
-    bool mano = false;
-    if (NumeroMano >= 1) {
-      registros::RechazosRetenidos retenidos;
-      platform::RecordFile fichero(registros::kLongitudRegistro);
-      vb::step([&] {
-        mano = fichero.open(CarpetaDatos + nombre, platform::RecordFile::Mode::ReadOnly) &&
-               LeeDatosMano(NumeroMano, fichero);
-      });
-    }
-    if (!mano) ManoEnCurso = vb::False;
-    const auto terminadas = static_cast<vb::Integer>(ManoEnCurso ? NumeroMano - 1 : NumeroMano);
+    // The last hand counts unless it is still being played or has not begun.
+    const vb::Integer terminadas = ManosTerminadas(nombre);
     vb::step([terminadas] { HallaClasificacion(terminadas); });
     const vb::Array<vb::Integer>& Puesto = ClasificacionFinal.Puesto;
     const vb::Array<vb::Integer>& Puntos = ClasificacionFinal.Puntos;

@@ -38,7 +38,8 @@ void historic::CargaTotales() {
     bool leida = false;
     vb::step([&] { leida = LeeCabeceraLinea(i); });
     if (!leida || PartidaEnCurso) continue;
-    vb::step([&] { TotalesJugadores.SumaPartida(); });
+    const vb::Integer terminadas = ManosTerminadas(Lis_Partidas.list(i));
+    vb::step([&] { TotalesJugadores.SumaPartida(terminadas); });
   }
   Lis_Acumu.clear();
   Lis_Trabajo.clear();

@@ -210,20 +210,18 @@ void marcador::ListaPareja() {
     else
       escribe(s, 26, y, QStringLiteral(" ") + derecha(h, 2));
     escribe(s, 59, y, izquierda(nombre(r.Salida), 12));
-    const vb::Integer pareja = ParejaDelResumen(r);
-    if (r.Puntos == 0 && pareja == 0) {
+    const LecturaResultado l = LeeResultado(r);
+    if (l.Lado == 0) {
       escribe(s, 162, y, QStringLiteral("Mano empatada"));
       continue;
     }
-    const bool primera = (ParejaQueSeAnotaLosTantos == 1 && pareja == 1) ||
-                         (ParejaQueSeAnotaLosTantos == 2 && pareja == 2);
-    const int o = primera ? 0 : 80;
+    const int o = l.Anotado == 1 ? 0 : 80;
     if (SistemaDeAnotacion == 1) {
-      escribe(s, 142 + o, y, derecha(r.Puntos, 3));
+      escribe(s, 142 + o, y, derecha(l.Puntos, 3));
       escribe(s, 166 + o, y, QStringLiteral("-"));
-      escribe(s, 173 + o, y, derecha(CalculaDecenas(r.Puntos), 3));
+      escribe(s, 173 + o, y, derecha(CalculaDecenas(l.Puntos), 3));
     } else {
-      escribe(s, 158 + o, y, derecha(r.Puntos, 3));
+      escribe(s, 158 + o, y, derecha(l.Puntos, 3));
     }
   }
 
@@ -272,18 +270,19 @@ void marcador::ListaIndividual() {
     const ResumenMano& r = ResumenesManos(h);
     escribe(p, 31, y, (h < 10 ? QStringLiteral(" ") : QString()) + derecha(h, 2));
     escribe(p, 67, y, izquierda(nombre(r.Salida), 12));
-    if (r.Puntos == 0 && r.Ganador == 0) {
+    const LecturaResultado l = LeeResultado(r);
+    if (l.Lado == 0) {
       escribe(p, 171, y, QStringLiteral("------- Mano empatada -------"));
       continue;
     }
-    const int k = columnaDe(r.Ganador);
+    const int k = columnaDe(l.Anotado);
     if (k == 0) continue;  // a seat without a column shows no points
     if (SistemaDeAnotacion == 1) {
-      escribe(p, 70 * k + 71, y, derecha(r.Puntos, 3));
+      escribe(p, 70 * k + 71, y, derecha(l.Puntos, 3));
       escribe(p, 70 * k + 94, y, QStringLiteral("-"));
-      escribe(p, 70 * k + 103, y, derecha(CalculaDecenas(r.Puntos), 3));
+      escribe(p, 70 * k + 103, y, derecha(CalculaDecenas(l.Puntos), 3));
     } else {
-      escribe(p, 70 * k + 86, y, derecha(r.Puntos, 3));
+      escribe(p, 70 * k + 86, y, derecha(l.Puntos, 3));
     }
   }
 

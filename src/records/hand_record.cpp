@@ -2,6 +2,7 @@
 
 #include "plays.h"
 #include "record_fields.h"
+#include "tiles.h"
 
 #include <algorithm>
 #include <array>
@@ -157,6 +158,13 @@ std::optional<QString> Decodifica() {
 }
 
 }  // namespace
+
+bool ManoSinEmpezar() {
+  if (ManoEnCurso || HayFichaEnLinea()) return false;
+  for (int p = 1; p <= 4; ++p)
+    if (HuecosMano(p) > 0) return true;
+  return false;
+}
 
 bool CodificaDatosMano() {
   QString& r = RegistroMano;

@@ -24,6 +24,12 @@ bool LeeDatosMano(vb::Integer Mano, platform::RecordFile& Fichero);
 // Decodes the text already in RegistroMano as LeeDatosMano does for hand Mano.
 bool DecodificaDatosMano(vb::Integer Mano);
 
+// The hand in memory, as a record read it, has not begun: dealt, not under
+// way, with no tile on the line. No hand ends before its lead, so whatever
+// result an earlier build saved for it, it counts nothing. A record with no
+// slots stands for one that was refused, whose result the header keeps.
+bool ManoSinEmpezar();
+
 namespace registros {
 class Respaldo;
 // Keeps every variable of the hand in play that a hand record decodes into

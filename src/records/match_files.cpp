@@ -300,16 +300,10 @@ bool LeeMano(vb::Integer Mano, platform::RecordFile& Fichero, const QMap<int, QS
                      [&] { return LeeDatosMano(Mano, Fichero); });
 }
 
-// No hand ends before its lead: a last hand dealt, with no tile laid and not
-// under way, has not begun, whatever result an earlier build saved for it. It
-// counts nothing, holds no deal to take up, and is dealt again. A record with
-// no slots stands for one that was refused, whose result the header keeps.
+// A last hand not begun counts nothing, holds no deal to take up, and is dealt again.
 void ManoSinSalidaSinEmpezar() {
-  if (ManoEnCurso || HayFichaEnLinea()) return;
+  if (!ManoSinEmpezar()) return;
   if (NumeroJugada == 0 && ResumenesManos(NumeroMano) == ResumenMano{}) return;
-  bool repartida = false;
-  for (int p = 1; p <= 4; ++p) repartida = repartida || HuecosMano(p) > 0;
-  if (!repartida) return;
   ResumenesManos(NumeroMano) = ResumenMano{};
   NumeroJugada = 0;
   UltimaJugada = -1;

@@ -89,10 +89,8 @@ const Caso kCasos[] = {
     {"single of three seats", 2, {0, -1, 12, 5, 9}, 1, 2, 3, {2, 3, 0, 26}, 1, "", 3},
 };
 
-class ManoCerrada : public EngineTest, public ::testing::WithParamInterface<Caso> {};
-
-TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
-  const Caso& c = GetParam();
+// The blocked hand of a case, seat 2 having led and seat 3 closed, with the rules of the case.
+void PreparaMano(const Caso& c) {
   Reparte({1, 2, 3, 4}, 7);
   SaltoLinea = QStringLiteral("\r\n");
   NumeroJugadores = 0;
@@ -135,6 +133,13 @@ TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
   Jugadas(2).ValorA = 5;
   Jugadas(2).ValorB = 1;
   Jugadas(2).NoDoble = vb::True;
+}
+
+class ManoCerrada : public EngineTest, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
+  const Caso& c = GetParam();
+  PreparaMano(c);
 
   QString cierre;
   bool finalDeJuego = false;
@@ -172,6 +177,58 @@ TEST_P(ManoCerrada, TheRulesNameTheWinnerAndTheNextLeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ManoCerrada, ::testing::ValuesIn(kCasos), [](const auto& info) {
+  std::string n;
+  for (const char* p = info.param.nombre; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+});
+
+// The end of a blocked hand passed again (a take-up there) after Normas
+// changed the tie rule, or the mode, at its "Continuar": the "C i e r r e"
+// box words the result the hand was counted with, which its summary keeps.
+struct CasoContado {
+  const char* nombre;
+  int caso;          // the case of kCasos the hand was counted under
+  int modo, empate;  // ModoDeJuego and GanadorSiHayEmpate at the take-up
+  const char* cuentas;  // how the box starts
+};
+
+void PrintTo(const CasoContado& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoContado kContados[] = {
+    {"single nobody scores, now the leader's rule", 11, 2, 2, "J1:   5\r\n"},
+    {"single nobody scores, now pairs", 11, 1, 1, "J1:   5\r\n"},
+    {"single, the closer, now the leader's rule", 17, 2, 2, "J1:   5\r\n"},
+    {"pairs, the closing pair, now the leading pair's rule", 7, 1, 2, "J2 y J4: 14\r\n"},
+    {"pairs nobody scores, now the rule of the pair that did not lead", 0, 1, 4, "J2 y J4: 14\r\n"},
+};
+
+class ManoContada : public EngineTest, public ::testing::WithParamInterface<CasoContado> {};
+
+TEST_P(ManoContada, ACountsBoxShownAgainWordsTheResultKept) {
+  const CasoContado& k = GetParam();
+  const Caso& c = kCasos[k.caso];
+  PreparaMano(c);
+  ResumenesManos(2) = c.resumen;
+  FinalMano = static_cast<vb::Integer>(c.final);
+  ModoDeJuego = static_cast<vb::Integer>(k.modo);
+  GanadorSiHayEmpate = static_cast<vb::Integer>(k.empate);
+  QString cierre;
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
+    if (t == QStringLiteral("C i e r r e")) cierre = m;
+  };
+  // The match stops at the hand's "Continuar".
+  Hooks.DibujaBotonContinuar = [](vb::Integer) { EsperaJugadorLocal = vb::True; };
+  Hooks.ProcesaEventos = [] {
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  EXPECT_FALSE(FinDeMano(false, false, true));
+  EXPECT_EQ(ResumenesManos(2), c.resumen);
+  EXPECT_TRUE(cierre.startsWith(QString::fromUtf8(k.cuentas))) << cierre.toStdString();
+  EXPECT_TRUE(cierre.endsWith(QStringLiteral("\r\n") + QString::fromUtf8(c.linea))) << cierre.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ManoContada, ::testing::ValuesIn(kContados), [](const auto& info) {
   std::string n;
   for (const char* p = info.param.nombre; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
   return n;

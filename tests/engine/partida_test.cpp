@@ -52,18 +52,18 @@ void AgotaCuatrosYSeises(bool sinSeisDoble) {
   if (!sinSeisDoble) Tendidas({{6, 6}});
 }
 
-// Seat 1 leads and lays its seven tiles, as plays 1 to 7: the hand has ended.
-void AsientoUnoTiraSusSiete() {
-  JugadorSalida = JugadorEnTurno = 1;
+// Seat p leads and lays its seven tiles, as plays 1 to 7: the hand has ended.
+void AsientoTiraSusSiete(int p = 1) {
+  JugadorSalida = JugadorEnTurno = static_cast<vb::Integer>(p);
   for (int h = 1; h <= 7; ++h) {
-    Manos(1, h, 3) = 1;
+    Manos(p, h, 3) = 1;
     Jugadas(h) = {};
-    Jugadas(h).Jugador = 1;
+    Jugadas(h).Jugador = static_cast<vb::Integer>(p);
     Jugadas(h).Lado = 1;
-    Jugadas(h).ValorA = Manos(1, h, 1);
-    Jugadas(h).ValorB = Manos(1, h, 2);
+    Jugadas(h).ValorA = Manos(p, h, 1);
+    Jugadas(h).ValorB = Manos(p, h, 2);
   }
-  FichasEnMano(1) = 0;
+  FichasEnMano(p) = 0;
   NumeroJugada = 7;
 }
 
@@ -422,7 +422,7 @@ class FinDePartida : public EngineTest {
     JugadorConNDobles = 1;
     SistemaDeReparto = 2;
     for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QStringLiteral("J%1").arg(p);
-    AsientoUnoTiraSusSiete();
+    AsientoTiraSusSiete();
     Hooks.MuestraMensaje = [this](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
       cajas.push_back({t, m});
       RespuestaMensaje = vb::toBool(b != 3 || guardar);
@@ -577,6 +577,59 @@ TEST_F(FinDePartida, AnUndecidedMatchEndsAtTheLastHandItsFileKeeps) {
   }
 }
 
+// The hand that decides the match was won by seat 2 alone, 37 pips in its
+// hand and 131 in the others': counted in "Individual" before the mode
+// became "Parejas" at its end, or the other way round. The match is won by
+// the side its totals put ahead, which is that hand's side unless the
+// earlier hands say otherwise: the box and the header's winner name it.
+TEST_F(FinDePartida, TheWinnerOfTheMatchIsTheSideItsTotalsSay) {
+  struct Caso {
+    const char* nombre;
+    int contado, ahora;         // ModoDeJuego when the hand was counted and at its "Continuar"
+    bool tomada;                // taken up at the hand's end (its result kept) instead of counted there
+    int seAnota;                // ParejaQueSeAnotaLosTantos
+    std::vector<ResumenMano> antes;
+    int ganadora;               // ParejaGanadoraPartida
+    const char* final;          // the "Final de Partida" box
+  };
+  const Caso casos[] = {
+      {"individual to pairs, taken up", 2, 1, true, 1, {}, 1, "Habéis ganado la partida \r\nJ2 y J4"},
+      {"individual to pairs at its Continuar", 2, 1, false, 1, {}, 1, "Habéis ganado la partida \r\nJ2 y J4"},
+      // Pair 2 is credited 131 and reaches the target: pair 1, with fewer, wins.
+      {"individual to pairs, the losing pair scores", 2, 1, true, 2, {}, 1, "Habéis ganado la partida \r\nJ2 y J4"},
+      // Seats 1 and 3 won 90 each alone: as pairs, 180 against 131.
+      {"individual to pairs, earlier hands ahead", 2, 1, true, 1, {{1, 1, 0, 90}, {3, 3, 0, 90}}, 2,
+       "Han ganado la partida \r\nJ1 y J3"},
+      {"pairs to individual", 1, 2, true, 1, {}, 2, "Ha ganado la partida J2"},
+      {"individual throughout", 2, 2, false, 1, {}, 2, "Ha ganado la partida J2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Reparte({1, 2, 3, 4}, 7);
+    SetUp();
+    cajas.clear();
+    TantosDeLaPartida = 100;
+    ParejaQueSeAnotaLosTantos = static_cast<vb::Integer>(c.seAnota);
+    AsientoTiraSusSiete(2);
+    for (std::size_t h = 0; h < c.antes.size(); ++h) ResumenesManos(static_cast<int>(h) + 1) = c.antes[h];
+    NumeroMano = static_cast<vb::Integer>(c.antes.size() + 1);
+    ModoDeJuego = static_cast<vb::Integer>(c.contado);
+    if (c.tomada) {
+      ResumenesManos(NumeroMano) = ResumenMano{2, 2, static_cast<vb::Integer>(c.contado == 1 ? 1 : 0), 131};
+      ModoDeJuego = static_cast<vb::Integer>(c.ahora);
+    }
+    // Normas at "Continuar".
+    Hooks.DibujaBotonContinuar = [](vb::Integer) { EsperaJugadorLocal = vb::True; };
+    Hooks.ProcesaEventos = [&c] {
+      ModoDeJuego = static_cast<vb::Integer>(c.ahora);
+      EsperaJugadorLocal = vb::False;
+    };
+    EXPECT_FALSE(FinDeMano(false, false, c.tomada));
+    EXPECT_EQ(ParejaGanadoraPartida, c.ganadora);
+    EXPECT_EQ(Texto(QStringLiteral("Final de Partida")), QString::fromUtf8(c.final));
+  }
+}
+
 // A match opened with no deal on record for its last hand (the record was
 // refused, or no hand was dealt yet): taken up from the last finished hand,
 // whose result gives the next leader.
@@ -595,6 +648,10 @@ TEST_F(EngineTest, ResumingWithNoDealOnRecordDealsFromTheLastFinishedHand) {
       {"no hand yet: hand 1", 0, {}, 1, -1},
       // A pairs' tie nobody scores names no seat, even where an older save did.
       {"a tie nobody scores, the winner leads: the same seat", 2, {{1, 1, 2, 10}, {2, 4, 0, 0}}, 3, 2, 3, 2},
+      // Hand 2 won by seat 4 alone before the mode became "Parejas": its
+      // pair's, no tie that keeps the lead where it was.
+      {"a seat won alone, rotation: the lead passes on", 2, {{1, 1, 2, 10}, {2, 4, 0, 9}}, 3, 3},
+      {"a seat won alone, the winner leads: that seat", 2, {{1, 1, 2, 10}, {2, 4, 0, 9}}, 3, 4, 3, 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -687,7 +744,7 @@ void DealAndPlay() {
 // Seat 1 has laid its seven tiles: the hand has ended.
 void ManoAcabada() {
   ManoEnJuego();
-  AsientoUnoTiraSusSiete();
+  AsientoTiraSusSiete();
 }
 
 TEST_P(PartidaSustituidaEnEspera, TheLoopStopsWithNoStepPlaySaveOrScore) {

@@ -1,12 +1,23 @@
 // The sums behind the history window's accumulated data: the rating and its
 // roundings, the ordering lines, the totals' name matching and their pages.
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "acumulados.h"
+#include "drawing_state.h"
+#include "fin_mano.h"
 #include "game_state.h"
+#include "hooks.h"
+#include "kit_state.h"
+#include "match_files.h"
+#include "records_state.h"
+#include "tiles.h"
+#include "totals.h"
 
 namespace {
 
@@ -94,9 +105,9 @@ class Totales : public ::testing::Test {
 TEST_F(Totales, APairIsOneEntryWhicheverOrderItsNamesComeIn) {
   TablaTotales t;
   Partida(1, "Ana", "Luis", "Eva", "Pepe", 1, 2, 10);  // pair 1: Luis and Pepe
-  t.SumaPartida();
+  t.SumaPartida(NumeroMano);
   Partida(1, "Eva", "Pepe", "Ana", "Luis", 1, 1, 7);  // Pepe and Luis now
-  t.SumaPartida();
+  t.SumaPartida(NumeroMano);
   int pares = 0;
   for (int i = 1; i <= t.Cuantas(); ++i) {
     const TotalJugador& e = t(i);
@@ -126,7 +137,7 @@ TEST_F(Totales, OnlyTheWinnerOfAnIndividualMatchGetsTheMatchAndAHandNobodyWonCre
   TablaTotales t;
   Partida(2, "Ana", "Luis", "Eva", "", 3, 2, 9);
   ResumenesManos(2).Ganador = 0;
-  t.SumaPartida();
+  t.SumaPartida(NumeroMano);
   ASSERT_EQ(t.Cuantas(), 1);
   EXPECT_EQ(t(1).Nombre1, vb::fixedText("Eva", 9));
   EXPECT_EQ(t(1).PartidasGanadas, 1);
@@ -155,7 +166,7 @@ TEST_P(PaginasTotales, PadsThePlayersLastPageSoThatThePairsStartOnTheirOwn) {
     const bool uno = c.jugadores - jugadores == 1;
     // An odd count ends with a match whose two winners are one name.
     Partida(1, "X", a.toUtf8().constData(), "Y", uno ? a.toUtf8().constData() : b.toUtf8().constData(), 1, 1, 5);
-    t.SumaPartida();
+    t.SumaPartida(NumeroMano);
     jugadores += uno ? 1 : 2;
   }
   const QStringList lineas = PaginaTotales(t, 2);
@@ -176,7 +187,7 @@ TEST_F(Totales, EqualKeysListTheLaterNameFirstWithoutRegardToCase) {
   TablaTotales t;
   for (const char* n : {"beto", "Ana", "Carla"}) {
     Partida(2, n, "Otro", "", "", 1, 1, 5);
-    t.SumaPartida();
+    t.SumaPartida(NumeroMano);
   }
   const QStringList lineas = PaginaTotales(t, 1);
   ASSERT_EQ(lineas.size(), 3);
@@ -184,5 +195,105 @@ TEST_F(Totales, EqualKeysListTheLaterNameFirstWithoutRegardToCase) {
   EXPECT_EQ(lineas[1].mid(7, 9).trimmed(), "beto");
   EXPECT_EQ(lineas[2].mid(7, 9).trimmed(), "Ana");
 }
+
+// An "Individual" match to 5 points whose hand 1 Jugador2 won alone with 9
+// (slot 402009), saved at that hand's end with the mode switched to
+// "Parejas". Its "Continuar", with the hand's end passed again by a take-up
+// or with the hand just counted there, ends the match for Jugador2 and
+// Jugador4: the box, the header's winner, and what the history ranks and
+// adds up over the finished matches from the file.
+class PartidaDecidida : public ::testing::TestWithParam<bool> {
+ protected:
+  void TearDown() override {
+    ReiniciaHooks();
+    ReiniciaEstado();
+  }
+};
+
+TEST_P(PartidaDecidida, TheSideWithThePointsWinsInTheBoxTheHeaderAndTheHistory) {
+  const bool tomada = GetParam();
+  const QString codigo = QStringLiteral("202612150536");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ReiniciaEstado();
+  // The seat tables, as the start-up leaves them.
+  AsignaParejas();
+  CarpetaDatos = dir.path() + "/";
+  SaltoLinea = QStringLiteral("\r\n");
+  const QString fichero = CarpetaDatos + codigo + ".ddt";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VR_DATOS_HISTORIA "/202612150536.ddt"), fichero));
+  QFile::setPermissions(fichero, QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_TRUE(AbrePartida(codigo));
+  ASSERT_EQ(NumeroMano, 1);
+  ASSERT_EQ(ModoDeJuego, 1);
+  ASSERT_EQ(ResumenesManos(1), (ResumenMano{4, 2, 0, 9}));
+  if (!tomada) {
+    // Counted at its end in "Individual"; Normas at its "Continuar".
+    ResumenesManos(1) = ResumenMano{};
+    ModoDeJuego = 2;
+  }
+  ReiniciaHooks();
+  QString final;
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
+    if (t == QStringLiteral("Final de Partida")) final = m;
+    RespuestaMensaje = vb::True;
+  };
+  Hooks.GrabaPartida = [](const QString& c, vb::Boolean solo) { GrabaPartida(c, solo); };
+  Hooks.DibujaBotonContinuar = [](vb::Integer) { EsperaJugadorLocal = vb::True; };
+  Hooks.ProcesaEventos = [] {
+    ModoDeJuego = 1;
+    EsperaJugadorLocal = vb::False;
+  };
+  EXPECT_FALSE(FinDeMano(false, false, tomada));
+  EXPECT_EQ(final, QStringLiteral("Habéis ganado la partida \r\nJugador2 y Jugador4"));
+  QFile f(fichero);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray guardado = f.readAll();
+  EXPECT_EQ(guardado.mid(196, 1), "1") << "the header's winning pair";
+  EXPECT_EQ(guardado.mid(598, 6), "402009") << "the result the hand was counted with";
+
+  // The history's reading of the archived file.
+  ReiniciaEstado();
+  AsignaParejas();
+  CarpetaDatos = dir.path() + "/";
+  ASSERT_TRUE(AbrePartida(codigo, vb::True));
+  ASSERT_FALSE(PartidaEnCurso);
+  HallaClasificacion(NumeroMano);
+  EXPECT_EQ(ClasificacionFinal.Puesto(1), 2) << "Ganadores: Jugador2 y Jugador4";
+  TablaTotales t;
+  t.SumaPartida(NumeroMano);
+  // Each winner, and their pair.
+  int ganadores = 0;
+  bool pareja = false;
+  for (int i = 1; i <= t.Cuantas(); ++i) {
+    const TotalJugador& e = t(i);
+    SCOPED_TRACE(LineaTotal(e, 1).toStdString());
+    const QString n = e.Nombre1.trimmed();
+    if ((n == "Jugador2" || n == "Jugador4") && e.Nombre2.trimmed().isEmpty()) {
+      ++ganadores;
+      EXPECT_EQ(e.PartidasGanadas, 1);
+      EXPECT_EQ(e.ManosGanadas, 1);
+      EXPECT_EQ(e.TantosGanados, 9);
+    } else if (e.Nombre2.trimmed().isEmpty()) {
+      EXPECT_EQ(e.PartidasGanadas, 0);
+      EXPECT_EQ(e.ManosGanadas, 0);
+    } else if (e.Nombre1.trimmed() == "Jugador2") {
+      pareja = true;
+      EXPECT_EQ(e.PartidasPareja, 1);
+      EXPECT_EQ(e.ManosPareja, 1);
+      EXPECT_EQ(e.TantosPareja, 9);
+    } else {
+      EXPECT_EQ(e.PartidasPareja, 0);
+      EXPECT_EQ(e.TantosPareja, 0);
+    }
+  }
+  EXPECT_EQ(ganadores, 2);
+  EXPECT_TRUE(pareja);
+}
+
+INSTANTIATE_TEST_SUITE_P(Continuar, PartidaDecidida, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "TakenUpAtTheHandsEnd" : "CountedAtTheHandsEnd");
+                         });
 
 }  // namespace

@@ -204,7 +204,7 @@ class Historico : public ::testing::Test {
     GrabaPartida(Codigo, vb::True);
   }
 
-  void EscribeCarpeta() {
+  virtual void EscribeCarpeta() {
     const QDir muestras(QStringLiteral(VR_MUESTRAS_DATOS));
     for (const QString& n : muestras.entryList({"*.DDT"}, QDir::Files))
       ASSERT_TRUE(QFile::copy(muestras.filePath(n), CarpetaDatos + n));
@@ -1933,7 +1933,7 @@ TEST_F(HistoricoVistas, TheTotalsCountTheReadableFinishedMatchesOnly) {
     AbrePartida(codigo, vb::True);
     if (PartidaEnCurso) continue;
     ++finalizadas;
-    esperada.SumaPartida();
+    esperada.SumaPartida(NumeroMano);
   }
   ASSERT_GT(finalizadas, 0);
 
@@ -1959,6 +1959,97 @@ TEST_F(HistoricoVistas, TheTotalsCountTheReadableFinishedMatchesOnly) {
   Pulsa(w.Pic_BotSalir);
   EXPECT_TRUE(w.VistaPartidas);
   EXPECT_FALSE(w.VistaTotales);
+}
+
+// Matches whose hands were counted in another mode than the one in force or
+// were saved with a result for a hand not begun, and no match in play.
+class HistoricoLectura : public Historico {
+ protected:
+  // An "Individual" match whose hand 1 Jugador2 won alone with 9, saved at
+  // that hand's end with the mode switched to "Parejas".
+  static inline const QString kDecidida = QStringLiteral("202612150536");
+  // A "Parejas" match by tens at hand 7, not begun, whose slot an earlier
+  // build filled with 168 points; and the same match finished.
+  static inline const QString kSinEmpezar = QStringLiteral("202612142210");
+  static inline const QString kSinEmpezarFinalizada = QStringLiteral("202612142211");
+
+  void EscribeCarpeta() override {
+    Copia(QStringLiteral(VR_DATOS_HISTORIA), kDecidida, kDecidida);
+    Copia(QStringLiteral(VR_DATOS_REGISTROS), kSinEmpezar, kSinEmpezar);
+    Copia(QStringLiteral(VR_DATOS_REGISTROS), kSinEmpezar, kSinEmpezarFinalizada);
+    AbrePartida(kSinEmpezarFinalizada, vb::True);
+    PartidaEnCurso = vb::False;
+    FechaFinPartida = QStringLiteral("202612142300");
+    ParejaGanadoraPartida = 1;
+    GrabaPartida(kSinEmpezarFinalizada, vb::True);
+    CierraPartida();
+    Velocidad = 100;
+    Sonido = vb::False;
+  }
+
+  // File Origen of folder Carpeta as match Codigo of the data folder.
+  static void Copia(const QString& Carpeta, const QString& Origen, const QString& Codigo) {
+    QFile f(Carpeta + "/" + Origen + ".ddt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    bytes.replace(0, 12, Codigo.toLatin1());
+    QFile g(CarpetaDatos + Codigo + ".ddt");
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(bytes);
+  }
+
+  // The totals of the two pairs, as the last view drawn left them.
+  static std::pair<int, int> Tanteos() { return {Tanteo(1), Tanteo(2)}; }
+};
+
+// Hands 1 to 6 give pair 1 16 tens and pair 2 12; hand 7 holds 168 points,
+// 17 tens, for pair 2 in its slot, with no tile laid.
+TEST_F(HistoricoLectura, AHandNotBegunCountsNothingInAnyView) {
+  historic& w = Abre();
+  ASSERT_EQ(w.Lis_Partidas.listCount(), 3);
+  // The list's last line, the oldest match, is the one left in the totals.
+  ASSERT_EQ(w.Lis_Partidas.list(2).left(12), kSinEmpezar);
+  EXPECT_EQ(Tanteos(), std::make_pair(16, 12)) << "the list's line";
+  PulsaLinea(IndiceDe(kSinEmpezar), 530);
+  ASSERT_TRUE(w.VistaManos);
+  EXPECT_EQ(Tanteos(), std::make_pair(16, 12)) << "the hand list";
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaParciales);
+  EXPECT_EQ(w.TotalManos, 6) << "the statistics of the match";
+  EXPECT_EQ(w.EstadisticasPartida(6).ManosGanadas, 2);
+  EXPECT_EQ(w.EstadisticasPartida(6).TantosGanados, 22 + 82);
+  EXPECT_EQ(w.MayorTantos, 82);
+  Pulsa(w.Pic_BotSalir);
+  Pulsa(w.Pic_BotSalir);
+  ASSERT_TRUE(w.VistaPartidas);
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaTotales);
+  bool ellos = false;
+  for (int i = 1; i <= w.TotalesJugadores.Cuantas(); ++i) {
+    const TotalJugador& e = w.TotalesJugadores(i);
+    if (e.Nombre2.trimmed().isEmpty() || e.Nombre1.trimmed() != QStringLiteral("Jugador3")) continue;
+    ellos = true;
+    EXPECT_EQ(e.ManosPareja, 2) << "the totals over the finished matches";
+    EXPECT_EQ(e.TantosPareja, 22 + 82);
+  }
+  EXPECT_TRUE(ellos);
+}
+
+// Jugador2's hand, counted when the mode was "Individual", is his pair's in
+// the statistics of the match read under "Parejas".
+TEST_F(HistoricoLectura, TheStatisticsOfTheMatchGiveAHandASeatWonAloneToItsPair) {
+  historic& w = Abre();
+  PulsaLinea(IndiceDe(kDecidida), 530);
+  ASSERT_TRUE(w.VistaManos);
+  EXPECT_EQ(Tanteos(), std::make_pair(9, 0));
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaParciales);
+  EXPECT_EQ(w.TotalManos, 1);
+  const int manos[7] = {0, 0, 1, 0, 1, 1, 0}, tantos[7] = {0, 0, 9, 0, 9, 9, 0};
+  for (int r = 1; r <= 6; ++r) {
+    EXPECT_EQ(w.EstadisticasPartida(r).ManosGanadas, manos[r]) << "record " << r;
+    EXPECT_EQ(w.EstadisticasPartida(r).TantosGanados, tantos[r]) << "record " << r;
+  }
 }
 
 TEST_F(HistoricoVistas, WithoutAFinishedMatchTheTotalsOnlySaySoAndTheListStays) {
