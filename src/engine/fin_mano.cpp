@@ -16,6 +16,7 @@
 #include "reglas_modo.h"
 #include "reparto.h"
 #include "reparto_interno.h"
+#include "resultado_mano.h"
 #include "tiles.h"
 #include "totals.h"
 
@@ -77,10 +78,7 @@ void MuestraManosBocaArriba() {
 }
 
 void CuentaPuntos() {
-  for (int p = 1; p <= 4; ++p) PuntosJugador(p) = 0;
-  for (int p = 1; p <= 4; ++p)
-    for (int h = 1; h <= HuecosMano(p); ++h)
-      if (Manos(p, h, 3) == 0) PuntosJugador(p) = PuntosJugador(p) + Manos(p, h, 1) + Manos(p, h, 2);
+  for (int p = 1; p <= 4; ++p) PuntosJugador(p) = static_cast<float>(PipsQueQuedan(p));
 }
 
 // A box of the hand's end, shown once the hand is counted and saved.
@@ -222,12 +220,19 @@ Caja CajaFinal(vb::Integer tantos, bool parejas) {
 }
 
 // The result a hand's end was counted with, when it was counted before: in
-// its summary, or set aside while the recorder had the hand open.
+// its summary, or set aside while the recorder had the hand open. Kept only
+// where it agrees with the hand's record and plays: a damaged or foreign one
+// leaves the hand to be counted again from its plays.
 std::optional<ResumenMano> ResultadoContado() {
   if (NumeroMano < 1 || NumeroMano > ResumenesManos.ubound()) return std::nullopt;
-  if (ResumenesManos(NumeroMano).Salida != 0) return ResumenesManos(NumeroMano);
-  if (ManoReabierta == NumeroMano && ResumenReabierta.Salida != 0) return ResumenReabierta;
-  return std::nullopt;
+  std::optional<ResumenMano> contado;
+  if (ResumenesManos(NumeroMano).Salida != 0) {
+    contado = ResumenesManos(NumeroMano);
+  } else if (ManoReabierta == NumeroMano && ResumenReabierta.Salida != 0) {
+    contado = ResumenReabierta;
+  }
+  if (contado && !ResultadoDeAcuerdoConLaMano(*contado)) return std::nullopt;
+  return contado;
 }
 
 // The mode a result was counted in: only "Parejas" names a pair, and a seat
@@ -455,8 +460,13 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
     ManoReabierta = 0;
     ResumenReabierta = ResumenMano{};
     const vb::Integer finalContado = FinalMano;
+    // Counted again, the hand keeps the mode its record's winner names: a
+    // pair, or a seat alone.
+    const bool registrado = YaContada && (ParejaGanadoraMano != 0 || GanadorMano != 0);
     CuentaPuntos();
-    const bool parejas = contado ? ContadoEnParejas(*contado, bloqueada) : ModoDeJuego != 2;
+    const bool parejas = contado      ? ContadoEnParejas(*contado, bloqueada)
+                         : registrado ? ParejaGanadoraMano != 0
+                                      : ModoDeJuego != 2;
     NadieSeApunta = vb::False;
     ParejaGanadoraMano = 0;
     GanadorMano = 0;

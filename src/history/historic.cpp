@@ -558,6 +558,9 @@ void historic::CierraConReanudacion() {
   const QString originalAlEntrar = CodigoOriginal;
   vb::step([&] { AbrePartida(elegido); });
   const bool corta = !PartidaEnCurso || ManoElegida < NumeroMano;
+  // The result the archive keeps for the hand chosen, which the copy holds without.
+  const ResumenMano archivado =
+      ManoElegida >= 1 && ManoElegida <= ResumenesManos.ubound() ? ResumenesManos(ManoElegida) : ResumenMano{};
 
   // The copy is made before the modified copy that was current is settled:
   // settling may delete the very file a hand of it is loaded from.
@@ -600,6 +603,11 @@ void historic::CierraConReanudacion() {
         !registros::ExisteEnDatos(elegido + QStringLiteral(".ddt")))
       origen = originalAlEntrar;
     vb::step([&] { AbrePartida(nuevo); });
+    // The copy's hand reopens under the recorder at its end, which sets its
+    // result aside as for any hand reopened there: passed again, that end
+    // keeps the archive's result, whatever the rules became since.
+    if (NumeroMano == ManoElegida && ManoFinalizada && NumeroJugada > 0 && ResumenesManos(NumeroMano).Salida == 0)
+      ResumenesManos(NumeroMano) = archivado;
     ModificandoPartida = vb::True;
     PartidaModificada = vb::False;
     CodigoOriginal = origen;

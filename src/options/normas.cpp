@@ -155,6 +155,10 @@ void normas::Form_Load() {
   // have changed since they were last loaded (a seat switched off): load them
   // before they are drawn.
   CargaTextosOpciones();
+  // The spins' limits are those of the match in memory, whose seats and
+  // tiles a load may have changed since they were set: an untouched value
+  // is never clamped to another match's.
+  FijaLimitesParametros();
   DibujaNormas();
   if (EsCliente())
     for (const vb::Integer id : kSpins) Tex_Spin(id).setEnabled(false);

@@ -209,6 +209,9 @@ TEST_P(ManoContada, ACountsBoxShownAgainWordsTheResultKept) {
   const Caso& c = kCasos[k.caso];
   PreparaMano(c);
   ResumenesManos(2) = c.resumen;
+  // The hand's record holds the winner it was counted with, as a take-up reads it.
+  GanadorMano = c.resumen.Ganador;
+  ParejaGanadoraMano = c.resumen.ParejaGanadora;
   FinalMano = static_cast<vb::Integer>(c.final);
   ModoDeJuego = static_cast<vb::Integer>(k.modo);
   GanadorSiHayEmpate = static_cast<vb::Integer>(k.empate);

@@ -51,6 +51,7 @@
 #include "reparto.h"
 #include "records_hooks.h"
 #include "records_state.h"
+#include "reglas_modo.h"
 #include "settings_file.h"
 #include "settings.h"
 #include "textos.h"
@@ -993,10 +994,15 @@ INSTANTIATE_TEST_SUITE_P(Salidas, HistoricoGrabadora, ::testing::Values("boton",
 // then on: the run stops with no step over it, the copy of hand 3 keeps its
 // plays and power gives it the archive's result, and the match archived in
 // progress keeps its play. A plain close lets the run go on to play 1.
+// Where the archive's rules changed after its hand 3 was counted (its mode
+// switched at that end), the copy's end still keeps the archive's result,
+// and so it does after Normas switches the mode there and the recorder goes
+// on and off: in memory and in the copy's file.
 struct CasoRecorrido {
   const char* nombre;
   bool adelante;  // the forward run (from play 1) rather than the back run
   enum Historico { Mano3, Continua, Cierra } historico;
+  bool normas = false;
 };
 void PrintTo(const CasoRecorrido& c, std::ostream* os) { *os << c.nombre; }
 
@@ -1035,6 +1041,15 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
   ArchivaEnCurso(enCurso, 9);
   const QByteArray archivadoEnCurso = Bytes(CarpetaDatos + enCurso + ".ddt");
   ASSERT_EQ(JugadasDelRegistro(archivadoEnCurso, 3).left(2), "09");
+  if (c.normas) {
+    // The archive's mode, column 154 of its header: "Individual" from the end of a hand counted in pairs.
+    QFile archivo(CarpetaDatos + kFinal + ".DDT");
+    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(archivo.seek(153));
+    ASSERT_EQ(archivo.read(1), "1");
+    ASSERT_TRUE(archivo.seek(153));
+    archivo.write("2");
+  }
   const QByteArray muestra = Bytes(CarpetaDatos + kFinal + ".DDT");
   AbrePartida(kFinal, vb::True);
   const ResumenMano archivada2 = ResumenesManos(2), archivada3 = ResumenesManos(3);
@@ -1076,7 +1091,7 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
   int jugadaTras = 0, jugadasCargada = 0;
   bool corriendoTras = true;
   QString codigoTras;
-  std::optional<ResumenMano> final;
+  std::optional<ResumenMano> final, otraVez;
   QString codigoFinal;
   Hooks.ProcesaEventos = [&] {
     platform::doEvents();
@@ -1106,10 +1121,27 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
       PulsaBotonGrabadora(BotonGrabadora::Encender);
       return;
     }
-    if (paso >= 1 && ManoFinalizada && !GrabadoraEncendida) {
+    if (paso >= 1 && paso < 3 && ManoFinalizada && !GrabadoraEncendida) {
       paso = 3;
       final = ResumenesManos(NumeroMano);
       codigoFinal = CodigoPartida;
+      if (c.normas) {
+        // Normas at that end: the other mode, accepted and saved; then the recorder on.
+        ModoDeJuego = static_cast<vb::Integer>(3 - ModoDeJuego);
+        AjustaReglasAlModo();
+        GuardaOpcionesAceptadas(true);
+        PulsaBotonGrabadora(BotonGrabadora::Encender);
+        return;
+      }
+    }
+    if (paso == 3 && c.normas && GrabadoraEncendida) {
+      paso = 4;
+      PulsaBotonGrabadora(BotonGrabadora::Encender);
+      return;
+    }
+    if (paso == 4 && ManoFinalizada && !GrabadoraEncendida) {
+      paso = 5;
+      otraVez = ResumenesManos(NumeroMano);
     }
     // Nothing more to see: the match is left.
     DejaLaPartida();
@@ -1131,7 +1163,7 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
       EXPECT_EQ(*final, archivada2);
       break;
     case CasoRecorrido::Mano3: {
-      ASSERT_EQ(paso, 3);
+      ASSERT_EQ(paso, c.normas ? 5 : 3);
       EXPECT_EQ(codigoFinal, cargada);
       const QByteArray archivo = Bytes(CarpetaDatos + cargada + ".ddt");
       EXPECT_EQ(JugadasDelRegistro(archivo, 3), JugadasDelRegistro(muestra, 3)) << "the copy keeps its plays";
@@ -1141,6 +1173,10 @@ TEST_P(HistoricoRecorrido, AMatchLoadedDuringTheRunIsNotSteppedByIt) {
       // The copy's file holds the archive's result for hand 3, or none yet.
       const QByteArray resultado = archivo.mid(598 + 6 * 2, 6);
       EXPECT_TRUE(resultado == muestra.mid(598 + 6 * 2, 6) || resultado == "000000") << resultado.toStdString();
+      if (c.normas) {
+        ASSERT_TRUE(otraVez.has_value());
+        EXPECT_EQ(*otraVez, archivada3) << "after Normas at its end and the recorder on and off";
+      }
       break;
     }
     case CasoRecorrido::Continua:
@@ -1154,7 +1190,8 @@ INSTANTIATE_TEST_SUITE_P(Recorridos, HistoricoRecorrido,
                          ::testing::Values(CasoRecorrido{"atras_mano_3", false, CasoRecorrido::Mano3},
                                            CasoRecorrido{"atras_continua_en_curso", false, CasoRecorrido::Continua},
                                            CasoRecorrido{"adelante_mano_3", true, CasoRecorrido::Mano3},
-                                           CasoRecorrido{"atras_cierre_sin_mas", false, CasoRecorrido::Cierra}));
+                                           CasoRecorrido{"atras_cierre_sin_mas", false, CasoRecorrido::Cierra},
+                                           CasoRecorrido{"atras_mano_3_normas", false, CasoRecorrido::Mano3, true}));
 
 // The copy of hand 2 of an archived match, taken over three plays back and
 // played to a new end, is reopened there by the recorder and the session

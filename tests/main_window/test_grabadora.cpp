@@ -1152,10 +1152,14 @@ TEST_F(GrabadoraPartida, SwitchedOffAtTheEndItDoesNotShowTheResultAgain) {
 // the end passed again, by the recorder switched on and off or by the next
 // start taking the match up there, keeps the winner and points it was
 // counted with, in memory, in the header's summary and in the hand record.
+// A summary the kill left damaged in its pair or its points is not kept: the
+// hand is counted again from its plays, in the mode its record names, which
+// gives the same result and never writes the damage over the record.
 struct CasoModo {
   const char* nombre;
   int antes, despues;  // ModoDeJuego at the end and from its "Continuar"
   bool reinicio;       // taken up by a new start instead of the recorder
+  enum Dano { Ninguno, Pareja, Puntos } dano = Ninguno;  // to the summary the kill left
 };
 
 void PrintTo(const CasoModo& c, std::ostream* os) { *os << c.nombre; }
@@ -1227,6 +1231,18 @@ TEST_P(ResultadoContado, AFinishedHandKeepsItsResultWhateverModeTheRulesTookAtIt
   if (!c.reinicio) return;
 
   // The next start, on what the kill left: the match is taken up at the end of hand 1.
+  if (c.dano != CasoModo::Ninguno) {
+    QFile f(alMatar.filePath(CodigoPartida + ".ddt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray d = f.readAll();
+    if (c.dano == CasoModo::Pareja) {
+      d[599] = static_cast<char>('0' + 3 - resumen.ParejaGanadora);
+    } else {
+      d.replace(601, 3, resumen.Puntos == 99 ? "098" : "099");
+    }
+    f.seek(0);
+    f.write(d);
+  }
   prueba::PreparaMesa();
   InicializaTextos();
   SaltoLinea = QStringLiteral("\r\n");
@@ -1251,7 +1267,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, ResultadoContado,
                          ::testing::Values(CasoModo{"IndividualToPairsRecorder", 2, 1, false},
                                            CasoModo{"IndividualToPairsRestart", 2, 1, true},
                                            CasoModo{"PairsToIndividualRecorder", 1, 2, false},
-                                           CasoModo{"PairsToIndividualRestart", 1, 2, true}),
+                                           CasoModo{"PairsToIndividualRestart", 1, 2, true},
+                                           CasoModo{"PairsDamagedPairRestart", 1, 1, true, CasoModo::Pareja},
+                                           CasoModo{"PairsDamagedPointsRestart", 1, 1, true, CasoModo::Puntos},
+                                           CasoModo{"PairsToIndividualDamagedPairRestart", 1, 2, true,
+                                                    CasoModo::Pareja}),
                          [](const ::testing::TestParamInfo<CasoModo>& i) { return std::string(i.param.nombre); });
 
 // Counts one kind of input reaching the object it watches.

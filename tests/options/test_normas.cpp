@@ -493,6 +493,41 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
   }
 }
 
+// Normas closed untouched over a match of two seats and nine tiles each,
+// opened (as the history does) where one of four seats and seven tiles set
+// the limits: its spins hold the match's own counts, nothing is asked and
+// nothing changes, in memory or in the data folder.
+TEST_F(Normas, CerradaSinTocarSobreUnaPartidaCargadaNoPreguntaNiCambiaNada) {
+  const QString codigo = QStringLiteral("201201011200");
+  prueba::PoneReglas({2, 2, 1, 1, 1, 100});
+  NumeroJugadores = 2;
+  FichasPorJugador = 9;
+  RemanentesEnMonton = 4;
+  CodigoPartida = codigo;
+  PartidaEnCurso = vb::True;
+  NumeroMano = 1;
+  GrabaPartida(codigo, vb::True);
+  // The match of four seats and seven tiles the limits were set for.
+  prueba::ReglasParejas();
+  NumeroJugadores = 4;
+  FijaLimitesParametros();
+  AbrePartida(codigo, vb::True);
+  ASSERT_EQ(NumeroJugadores, 2);
+  ASSERT_EQ(FichasPorJugador, 9);
+  NumeroJugada = 5;
+  const auto ficheros = Ficheros();
+  ComenzarNuevaPartida = vb::False;
+  normas& n = Abre();
+  EXPECT_EQ(n.Tex_Spin(82).text().trimmed(), QStringLiteral("9"));
+  Sal();
+  EXPECT_TRUE(Titulos().empty());
+  EXPECT_FALSE(ComenzarNuevaPartida);
+  EXPECT_EQ(FichasPorJugador, 9);
+  EXPECT_EQ(RemanentesEnMonton, 4);
+  EXPECT_EQ(RangosParametros(82).Maximo, 14);
+  EXPECT_EQ(Ficheros(), ficheros);
+}
+
 // What the exit accepts is in the data folder at once, as the program's exit
 // would leave it: the rules in the file of the match in progress (or of no
 // match) and the settings naming it, so that a start after a kill finds them.

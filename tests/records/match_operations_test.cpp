@@ -2,6 +2,7 @@
 
 #include "drawing_state.h"
 #include "fin_mano.h"
+#include "tiles.h"
 #include "totals.h"
 
 #include "cp1252.h"
@@ -358,6 +359,64 @@ TEST_F(MatchOperationsTest, AHandWithNoTileLaidHasNotBegunWhateverResultItWasSav
     EXPECT_EQ(ManoEnCurso, vb::True);
     EXPECT_EQ(ResumenesManos(c.mano), ResumenMano{});
     EXPECT_EQ(TotalesHastaMano(NumeroMano), antes);
+  }
+}
+
+// A match taken up at a finished hand whose result in the header does not
+// agree with the hand's record and plays (a digit of the pair or of the
+// points changed, a hand record copied in from another match) has that hand
+// counted again from its plays: its end keeps the record's winner and the
+// points its plays give, never the damaged result. A result that agrees is
+// kept as it was counted.
+TEST_F(MatchOperationsTest, AResultThatDoesNotAgreeWithItsHandIsCountedAgainFromItsPlays) {
+  QFile muestra(QStringLiteral(VR_DATOS_REGISTROS "/202612141746.ddt"));
+  ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
+  const QByteArray danado = muestra.readAll();
+  QFile otra(QStringLiteral(VR_DATOS_REGISTROS "/202612142210.ddt"));
+  ASSERT_TRUE(otra.open(QIODevice::ReadOnly));
+  const QByteArray ajena = otra.readAll().mid(3730, 3730);
+  ASSERT_EQ(danado.mid(598, 6), "311024");
+  ASSERT_EQ(danado.mid(3730 + 11, 2), "21") << "the record: pair 2, seat 1";
+  const struct {
+    const char* nombre;
+    const char* resultado;
+    bool ajena;  // hand 1's record from another match, whose own result is 312021
+    const char* contado;
+  } casos[] = {
+      {"the pair", "311024", false, "321024"},
+      {"the points", "321099", false, "321024"},
+      {"a record from another match", "321024", true, "312021"},
+      {"as counted", "321024", false, "321024"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const QString& e : Entries()) QFile::remove(Path(e));
+    QByteArray bytes = danado;
+    bytes.replace(598, 6, c.resultado);
+    if (c.ajena) bytes.replace(3730, 3730, ajena);
+    Write("202612141746.ddt", bytes);
+    Restart();
+    ASSERT_TRUE(AbrePartida(QStringLiteral("202612141746")));
+    ASSERT_EQ(NumeroMano, 1);
+    ASSERT_TRUE(ManoFinalizada);
+    const vb::Integer pareja = ParejaGanadoraMano, ganador = GanadorMano;
+    // Its end passed again, as the take-up does, every seat a computer's.
+    AsignaParejas();
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;
+    SistemaDeReparto = 2;
+    ASSERT_TRUE(FinDeMano(false, false, true));
+    const QByteArray contado(c.contado);
+    const ResumenMano esperado{static_cast<vb::Integer>(contado[0] - '0'), static_cast<vb::Integer>(contado[2] - '0'),
+                               static_cast<vb::Integer>(contado[1] - '0'),
+                               static_cast<vb::Integer>(contado.mid(3).toInt())};
+    EXPECT_EQ(ResumenesManos(1), esperado);
+    EXPECT_EQ(esperado.ParejaGanadora, pareja) << "the record's winner";
+    EXPECT_EQ(esperado.Ganador, ganador);
+    EXPECT_EQ(NumeroMano, 2) << "the next hand dealt";
+    GrabaPartida(CodigoPartida);
+    const QByteArray guardado = Read("202612141746.ddt");
+    EXPECT_EQ(guardado.mid(598, 6), contado);
+    EXPECT_EQ(guardado.mid(3730, 3730), bytes.mid(3730, 3730)) << "hand 1's record as it was";
   }
 }
 
