@@ -280,39 +280,19 @@ bool PartidaTerminada() {
   return false;
 }
 
-// The pair ("Parejas") or the seat ahead on the totals as they stand; 0 when
-// the lead is shared. Where the losing pair scores, the pair with fewer points leads.
-vb::Integer GanadorPorTanteo() {
-  if (ModoDeJuego != 2) {
-    if (Tanteo(1) == Tanteo(2)) return 0;
-    const bool unoMas = Tanteo(1) > Tanteo(2);
-    return unoMas == (ParejaQueSeAnotaLosTantos != 2) ? 1 : 2;
-  }
-  vb::Integer mejor = 0;
-  bool compartido = false;
-  for (vb::Integer p = 1; p <= 4; ++p) {
-    if (EstadoDelJugador(p) != 1) continue;
-    if (mejor == 0 || Tanteo(p) > Tanteo(mejor)) {
-      mejor = p;
-      compartido = false;
-    } else if (Tanteo(p) == Tanteo(mejor)) {
-      compartido = true;
-    }
-  }
-  return compartido ? vb::Integer{0} : mejor;
-}
-
 // PorLimite: the match reached the last hand its file keeps without being
 // decided, and ends with the totals as they stand.
 void FinDePartida(bool PorLimite) {
   PartidaEnCurso = vb::False;
   Llama(Hooks.OcultaBotonContinuar);
   // The pair ("Parejas") or seat named the winner: the one the totals put
-  // ahead, which is the side of the hand that decided the match unless the
-  // rules changed at its end; level on the totals, that hand's side.
-  vb::Integer ganador = GanadorPorTanteo();
-  if (ganador == 0 && !PorLimite && NumeroMano >= 1 && NumeroMano <= ResumenesManos.ubound())
-    ganador = LeeResultado(ResumenesManos(NumeroMano)).Lado;
+  // at the top, which is the side of the hand that decided the match unless
+  // the rules changed at its end; where the top is shared, that hand's side
+  // if it is there, else nobody: a draw.
+  vb::Integer decisivo = 0;
+  if (!PorLimite && NumeroMano >= 1 && NumeroMano <= ResumenesManos.ubound())
+    decisivo = LeeResultado(ResumenesManos(NumeroMano)).Lado;
+  const vb::Integer ganador = GanadorPorTanteo(TotalesHastaMano(NumeroMano), decisivo);
   QString nota;
   vb::Integer lineas = 0;
   if (PorLimite) {

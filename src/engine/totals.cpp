@@ -62,13 +62,39 @@ std::array<vb::Integer, 5> TotalesHastaMano(vb::Integer NumManos) {
 
 void CalculaTotales(vb::Integer NumManos) { SumaTotales(Tanteo, NumManos); }
 
+vb::Integer GanadorPorTanteo(const std::array<vb::Integer, 5>& Totales, vb::Integer Decisivo) {
+  const bool parejas = ModoDeJuego != 2;
+  const int ultimo = parejas ? 2 : 4;
+  const auto juega = [parejas](int p) { return parejas || EstadoDelJugador(p) == 1; };
+  const auto total = [&Totales](int p) { return Totales[static_cast<std::size_t>(p)]; };
+  // Where the losing pair scores, the pair with fewer points leads.
+  const bool menosGana = parejas && ParejaQueSeAnotaLosTantos == 2;
+  int mejor = 0;
+  for (int p = 1; p <= ultimo; ++p)
+    if (juega(p) && (mejor == 0 || (menosGana ? total(p) < total(mejor) : total(p) > total(mejor)))) mejor = p;
+  if (mejor == 0) return 0;
+  int enCabeza = 0;
+  for (int p = 1; p <= ultimo; ++p)
+    if (juega(p) && total(p) == total(mejor)) ++enCabeza;
+  if (enCabeza == 1) return static_cast<vb::Integer>(mejor);
+  if (Decisivo >= 1 && Decisivo <= ultimo && juega(Decisivo) && total(Decisivo) == total(mejor)) return Decisivo;
+  return 0;
+}
+
+vb::Integer GanadorDeLaPartida(vb::Integer NumManos) {
+  if (PartidaEnCurso) return 0;
+  return GanadorPorTanteo(TotalesHastaMano(NumManos), ParejaGanadoraPartida);
+}
+
 void HallaClasificacion(vb::Integer NumManos) {
+  const vb::Integer ganador = GanadorDeLaPartida(NumManos);
   CalculaTotales(NumManos);
   Clasificacion& c = ClasificacionFinal;
   if (ModoDeJuego == 1) {
     static constexpr vb::Integer kGanaPareja1[5] = {0, 2, 4, 3, 1};
     static constexpr vb::Integer kGanaPareja2[5] = {0, 3, 1, 2, 4};
-    const vb::Integer* orden = ParejaGanadoraPartida == 1 ? kGanaPareja1 : kGanaPareja2;
+    // A match with no winner, in play or drawn, lists pair 2 first.
+    const vb::Integer* orden = ganador == 1 ? kGanaPareja1 : kGanaPareja2;
     for (int k = 1; k <= 4; ++k) c.Puesto(k) = orden[k];
     const vb::Integer mayor = std::max(Tanteo(1), Tanteo(2)), menor = std::min(Tanteo(1), Tanteo(2));
     c.Puntos(1) = ParejaQueSeAnotaLosTantos == 1 ? mayor : menor;
@@ -79,9 +105,10 @@ void HallaClasificacion(vb::Integer NumManos) {
   }
   for (int k = 1; k <= NumeroJugadores; ++k) {
     vb::Integer mejor = kSinPuntos, elegido = 0;
-    // >= so that on equal totals the higher-numbered seat ranks first.
+    // On equal totals the match's winner ranks first, then the higher-numbered seat.
     for (int p = 1; p <= 4; ++p) {
-      if (EstadoDelJugador(p) == 1 && Tanteo(p) >= mejor) {
+      const bool antes = Tanteo(p) > mejor || (Tanteo(p) == mejor && (elegido == 0 || elegido != ganador));
+      if (EstadoDelJugador(p) == 1 && antes) {
         mejor = Tanteo(p);
         elegido = static_cast<vb::Integer>(p);
       }

@@ -37,6 +37,23 @@ std::array<vb::Integer, 5> TotalesHastaMano(vb::Integer NumManos);
 // Fills Tanteo from hands 1..NumManos.
 void CalculaTotales(vb::Integer NumManos);
 
-// CalculaTotales, then the ranking in ClasificacionFinal. In the individual
-// mode it leaves -999 in Tanteo for every ranked seat.
+// Who won a match, or who leads one in play, from its totals (indexed as
+// Tanteo): the pair ("Parejas") or the seat taking part ("Individual") at the
+// top, the lower total in "Parejas" where the losing pair scores, the higher
+// otherwise. Where several share the top, Decisivo wins if it is one of them
+// (the side of the hand that decided the match, or the winner its file
+// names); else nobody does: 0, a match drawn or level. Every reader of a
+// match's winner or leader (the end's box and the header's winner, the
+// history's lists, ranking and totals, the tutor's forecast) takes it from
+// here, so that none names a side below the top.
+vb::Integer GanadorPorTanteo(const std::array<vb::Integer, 5>& Totales, vb::Integer Decisivo = 0);
+
+// The winner of the match the state holds, over its hands 1..NumManos: 0
+// while it is in play or when it ended drawn. The winner its header keeps
+// (ParejaGanadoraPartida) stands where it shares the top.
+vb::Integer GanadorDeLaPartida(vb::Integer NumManos);
+
+// CalculaTotales, then the ranking in ClasificacionFinal: the winner of a
+// finished match first (GanadorDeLaPartida), then by totals. In the
+// individual mode it leaves -999 in Tanteo for every ranked seat.
 void HallaClasificacion(vb::Integer NumManos);

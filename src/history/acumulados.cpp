@@ -116,11 +116,12 @@ void TablaTotales::SumaPartida(vb::Integer Manos) {
   }
   const auto nombre = [](int s) { return NombresJugadores(s); };
   const auto cap = [](long long v) { return static_cast<vb::Long>(std::min<long long>(v, 2147483647LL)); };
+  // A drawn match is won by nobody.
+  const vb::Integer ganador = GanadorDeLaPartida(Manos);
   if (!parejas) {
-    if (ParejaGanadoraPartida >= 1 && ParejaGanadoraPartida <= 4)
-      Entrada(nombre(ParejaGanadoraPartida)).PartidasGanadas += 1;
-  } else {
-    const bool uno = ParejaGanadoraPartida == 1;
+    if (ganador != 0) Entrada(nombre(ganador)).PartidasGanadas += 1;
+  } else if (ganador != 0) {
+    const bool uno = ganador == 1;
     Entrada(nombre(uno ? 2 : 1)).PartidasGanadas += 1;
     Entrada(nombre(uno ? 4 : 3)).PartidasGanadas += 1;
   }
@@ -135,9 +136,9 @@ void TablaTotales::SumaPartida(vb::Integer Manos) {
     }
   }
   if (parejas) {
-    if (ParejaGanadoraPartida == 1)
+    if (ganador == 1)
       Entrada(nombre(2), nombre(4)).PartidasPareja += 1;
-    else
+    else if (ganador == 2)
       Entrada(nombre(3), nombre(1)).PartidasPareja += 1;
     TotalJugador& p1 = Entrada(nombre(2), nombre(4));
     p1.ManosPareja = cap(p1.ManosPareja + manos[2]);

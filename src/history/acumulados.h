@@ -66,8 +66,9 @@ class TablaTotales {
   // The entry of player a (b blank) or of the pair a and b in either order,
   // made at the end when there is none; names compared trimmed, case included.
   TotalJugador& Entrada(const QString& a, const QString& b = QString());
-  // Adds one finished match of the shared header state: its winners and the
-  // results of its hands 1..Manos (those that count, ManosTerminadas).
+  // Adds one finished match of the shared header state: its winners (none
+  // for a drawn match, GanadorDeLaPartida) and the results of its hands
+  // 1..Manos (those that count, ManosTerminadas).
   void SumaPartida(vb::Integer Manos);
   int Cuantas() const { return static_cast<int>(entradas_.size()) - 1; }
   const TotalJugador& operator()(int i) const { return entradas_.at(static_cast<size_t>(i)); }

@@ -184,11 +184,15 @@ void historic::ListaManos() {
                 (SistemaDeAnotacion == 1 ? QStringLiteral(" decenas") : QStringLiteral(" unidades")),
             kAzul);
     } else {
-      const vb::Integer primero = ClasificacionFinal.Puesto(1);
+      // A drawn match names nobody.
+      const vb::Integer ganador = GanadorDeLaPartida(terminadas);
       Escribe(s, 303, 41, parejas ? QStringLiteral("Ganadores: ") : QStringLiteral("Ganador..: "), kNegro);
-      QString nombres = NombresJugadores(primero);
-      if (parejas) nombres += QStringLiteral(" y ") + NombresJugadores(Companero(primero));
-      Sigue(s, nombres, kAzul);
+      if (ganador != 0) {
+        const vb::Integer primero = parejas ? static_cast<vb::Integer>(ganador == 1 ? 2 : 3) : ganador;
+        QString nombres = NombresJugadores(primero);
+        if (parejas) nombres += QStringLiteral(" y ") + NombresJugadores(Companero(primero));
+        Sigue(s, nombres, kAzul);
+      }
     }
   });
 

@@ -116,6 +116,9 @@ void historic::ListaPartidas() {
     // The last hand counts unless it is still being played or has not begun.
     const vb::Integer terminadas = ManosTerminadas(nombre);
     vb::step([terminadas] { HallaClasificacion(terminadas); });
+    // A drawn match names nobody.
+    vb::Integer ganador = 0;
+    vb::step([&] { ganador = GanadorDeLaPartida(terminadas); });
     const vb::Array<vb::Integer>& Puesto = ClasificacionFinal.Puesto;
     const vb::Array<vb::Integer>& Puntos = ClasificacionFinal.Puntos;
     const bool parejas = ModoDeJuego == 1;
@@ -173,9 +176,10 @@ void historic::ListaPartidas() {
         Escribe(s, 356, y + 15, QStringLiteral("en juego"), kGris);
       } else if (PartidaEnCurso) {
         Icono(s, 257, 0, 369, y + 1);
-      } else {
-        Centra(s, 381, y, Nombre(Puesto(1)) + (parejas ? QStringLiteral(" y") : QString()), kAzul);
-        if (parejas) Centra(s, 381, y + 15, Nombre(Companero(Puesto(1))), kAzul);
+      } else if (ganador != 0) {
+        const vb::Integer asiento = parejas ? static_cast<vb::Integer>(ganador == 1 ? 2 : 3) : ganador;
+        Centra(s, 381, y, Nombre(asiento) + (parejas ? QStringLiteral(" y") : QString()), kAzul);
+        if (parejas) Centra(s, 381, y + 15, Nombre(Companero(asiento)), kAzul);
       }
     });
 

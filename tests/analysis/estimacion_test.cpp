@@ -87,8 +87,9 @@ TEST(Estimacion, TantosEnDecenasOUnidades) {
 }
 
 struct CasoMarcador {
-  int T, P, C, N;
+  int T, P, C, N;  // P the pair's total, C the other pair's
   const char* frase;
+  int seAnota = 1;  // ParejaQueSeAnotaLosTantos
 };
 
 TEST(Estimacion, FraseDelMarcadorEnSusBordes) {
@@ -110,12 +111,28 @@ TEST(Estimacion, FraseDelMarcadorEnSusBordes) {
       {100, 10, 21, 4, " que os permitirían manteneros cerca de la pareja oponente."},
       {100, 10, 20, 4, " con los que os acercaríais en el marcador a la pareja contraria."},
       {100, 10, 15, 4, " con los que os acercaríais en el marcador a la pareja contraria."},
+      // Where the losing pair scores, the pair's win adds to the other pair
+      // and the lower total leads: the match is won when the other pair's
+      // total reaches the target above the pair's.
+      {30, 10, 25, 5, " que os permitirían ganar esta partida.", 2},
+      {30, 25, 0, 5, " que os permitirían manteneros cerca de la pareja oponente.", 2},
+      {30, 10, 22, 5, " con los que os acercarías mucho al límite de tantos de la partida.", 2},
+      {100, 10, 20, 1, " con los que os distanciaríais un poco más de la pareja contraria.", 2},
+      {100, 10, 30, 2, " que os permitirían alejaros aún más de la pareja contraria.", 2},
+      {100, 10, 10, 2, " con los que podríais romper la igualdad en el marcador.", 2},
+      {100, 20, 10, 12, " con los que podríais adelantar a la pareja contraria.", 2},
+      {100, 20, 10, 10, " con los que podríais igualar los puntos que lleva la pareja contraria.", 2},
+      {100, 20, 10, 4, " con los que os acercaríais en el marcador a la pareja contraria.", 2},
   };
   for (const CasoMarcador& c : casos) {
-    Mesa(c.N / 2, c.N - c.N / 2, c.P, c.C, c.T);
+    // Lucía's pair scores the first hand's points where the winning pair
+    // scores, the second's where the losing pair does.
+    const bool perdedora = c.seAnota == 2;
+    Mesa(c.N / 2, c.N - c.N / 2, perdedora ? c.C : c.P, perdedora ? c.P : c.C, c.T);
+    ParejaQueSeAnotaLosTantos = static_cast<vb::Integer>(c.seAnota);
     const QString t = Escribe();
     EXPECT_TRUE(t.contains(U(c.frase) + U(" Por tanto")))
-        << c.T << " " << c.P << " " << c.C << " " << c.N << ": " << t.toStdString();
+        << c.seAnota << ": " << c.T << " " << c.P << " " << c.C << " " << c.N << ": " << t.toStdString();
   }
 }
 

@@ -580,8 +580,9 @@ TEST_F(FinDePartida, AnUndecidedMatchEndsAtTheLastHandItsFileKeeps) {
 // The hand that decides the match was won by seat 2 alone, 37 pips in its
 // hand and 131 in the others': counted in "Individual" before the mode
 // became "Parejas" at its end, or the other way round. The match is won by
-// the side its totals put ahead, which is that hand's side unless the
-// earlier hands say otherwise: the box and the header's winner name it.
+// the side its totals put at the top, which is that hand's side unless the
+// earlier hands say otherwise; a top shared without that hand's side is a
+// draw: the box and the header's winner say so.
 TEST_F(FinDePartida, TheWinnerOfTheMatchIsTheSideItsTotalsSay) {
   struct Caso {
     const char* nombre;
@@ -602,6 +603,14 @@ TEST_F(FinDePartida, TheWinnerOfTheMatchIsTheSideItsTotalsSay) {
        "Han ganado la partida \r\nJ1 y J3"},
       {"pairs to individual", 1, 2, true, 1, {}, 2, "Ha ganado la partida J2"},
       {"individual throughout", 2, 2, false, 1, {}, 2, "Ha ganado la partida J2"},
+      // Seat 1 level at the top with seat 2, whose hand counts 116 there: the hand's seat is there.
+      {"individual, a top shared with the hand's seat", 2, 2, false, 1, {{1, 1, 0, 116}}, 2,
+       "Ha ganado la partida J2"},
+      // Seats 1 and 3 share the top with 150 each, seat 2 below.
+      {"individual, a top shared without the hand's seat", 2, 2, false, 1, {{1, 1, 0, 150}, {3, 3, 0, 150}}, 0,
+       "La partida termina en empate."},
+      {"pairs to individual, a top shared without the hand's seat", 1, 2, true, 1,
+       {{1, 1, 0, 150}, {3, 3, 0, 150}}, 0, "La partida termina en empate."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

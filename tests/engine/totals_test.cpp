@@ -87,6 +87,7 @@ struct CasoClasificacion {
   std::vector<int> activos;
   std::vector<Mano> manos;
   std::vector<int> puestos, puntos;  // positions 1..4
+  bool enCurso = false;              // PartidaEnCurso
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoClasificacion& c) { return os << c.nombre; }
@@ -99,6 +100,7 @@ TEST_P(Ranking, PositionsAndPoints) {
   SistemaDeAnotacion = 2;
   ParejaQueSeAnotaLosTantos = static_cast<vb::Integer>(c.seAnota);
   ParejaGanadoraPartida = static_cast<vb::Integer>(c.ganadoraPartida);
+  PartidaEnCurso = vb::toBool(c.enCurso);
   for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 2;
   for (int p : c.activos) EstadoDelJugador(p) = 1;
   NumeroJugadores = static_cast<vb::Integer>(c.activos.size());
@@ -127,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoClasificacion{"pairs_pair_1_won_losers_score", 1, 2, 1, {1, 2, 3, 4},
                           {{1, 2, 95}, {2, 1, 120}}, {2, 4, 3, 1}, {95, 120, 0, 0}},
         CasoClasificacion{"pairs_unfinished", 1, 1, 0, {1, 2, 3, 4},
-                          {{2, 1, 60}}, {3, 1, 2, 4}, {60, 0, 0, 0}}));
+                          {{2, 1, 60}}, {3, 1, 2, 4}, {60, 0, 0, 0}, true},
+        // The winner the file names ranks first among the seats level with it.
+        CasoClasificacion{"individual_the_winner_first_at_a_shared_top", 2, 1, 1, {1, 2, 4},
+                          {{1, 0, 55}, {2, 0, 40}, {4, 0, 55}}, {1, 4, 2, 0}, {55, 55, 40, -99}},
+        // A winner below the top is none: the top shared, the seats rank as their totals.
+        CasoClasificacion{"individual_a_winner_below_a_shared_top", 2, 1, 2, {1, 2, 4},
+                          {{1, 0, 55}, {2, 0, 40}, {4, 0, 55}}, {4, 1, 2, 0}, {55, 55, 40, -99}},
+        // Named where the other pair is ahead, pair 1 has not won.
+        CasoClasificacion{"pairs_a_winner_below_the_top", 1, 1, 1, {1, 2, 3, 4},
+                          {{2, 1, 50}, {1, 2, 60}}, {3, 1, 2, 4}, {60, 50, 0, 0}}));
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "acumulados.h"
 #include "drawing_state.h"
@@ -85,12 +87,16 @@ class Totales : public ::testing::Test {
  protected:
   void TearDown() override { ReiniciaEstado(); }
 
-  // A finished match of four seats whose every hand pair 1 won, for Puntos each.
+  // A finished match whose every hand the winner of the match won, for
+  // Puntos each; in "Individual" the named seats take part.
   static void Partida(int modo, const char* n1, const char* n2, const char* n3, const char* n4, int ganadora,
                       int manos, int puntos) {
     ModoDeJuego = static_cast<vb::Integer>(modo);
     const char* nombres[] = {"", n1, n2, n3, n4};
-    for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromUtf8(nombres[p]);
+    for (int p = 1; p <= 4; ++p) {
+      NombresJugadores(p) = QString::fromUtf8(nombres[p]);
+      EstadoDelJugador(p) = modo == 1 || *nombres[p] != '\0' ? 1 : 2;
+    }
     NumeroMano = static_cast<vb::Integer>(manos);
     for (int h = 1; h <= manos; ++h) {
       ResumenesManos(h) = ResumenMano{};
@@ -196,13 +202,29 @@ TEST_F(Totales, EqualKeysListTheLaterNameFirstWithoutRegardToCase) {
   EXPECT_EQ(lineas[2].mid(7, 9).trimmed(), "Ana");
 }
 
-// An "Individual" match to 5 points whose hand 1 Jugador2 won alone with 9
-// (slot 402009), saved at that hand's end with the mode switched to
-// "Parejas". Its "Continuar", with the hand's end passed again by a take-up
-// or with the hand just counted there, ends the match for Jugador2 and
-// Jugador4: the box, the header's winner, and what the history ranks and
-// adds up over the finished matches from the file.
-class PartidaDecidida : public ::testing::TestWithParam<bool> {
+// A match file at the end of the hand that decides it, passed by "Continuar"
+// with the hand's end passed again by a take-up or with the hand just
+// counted there, and Normas changed at that "Continuar": the box, the
+// header's winner, and what the history ranks and adds up over the finished
+// matches from the file name the side the totals put at the top, or nobody.
+struct CasoDecidida {
+  const char* nombre;
+  const char* codigo;
+  bool tomada;
+  int modoAlContar;         // ModoDeJuego where the hand is counted at its end (not taken up)
+  int modoAlContinuar;      // Normas at "Continuar": ModoDeJuego, and TantosDeLaPartida (0 kept)
+  int tantosAlContinuar;
+  const char* final;        // the "Final de Partida" box
+  const char* ganadora;     // column 197
+  int mano;                 // the deciding hand, whose slot keeps
+  const char* ranura;       // the result it was counted with
+  int primero;              // the ranking's first seat, where the match has a winner
+  // The all-matches table: "name|partner|matches|hands|points|pair's matches|pair's hands|pair's points".
+  std::vector<const char*> totales;
+};
+void PrintTo(const CasoDecidida& c, std::ostream* os) { *os << c.nombre; }
+
+class PartidaDecidida : public ::testing::TestWithParam<CasoDecidida> {
  protected:
   void TearDown() override {
     ReiniciaHooks();
@@ -210,9 +232,9 @@ class PartidaDecidida : public ::testing::TestWithParam<bool> {
   }
 };
 
-TEST_P(PartidaDecidida, TheSideWithThePointsWinsInTheBoxTheHeaderAndTheHistory) {
-  const bool tomada = GetParam();
-  const QString codigo = QStringLiteral("202612150536");
+TEST_P(PartidaDecidida, OnlyASideAtTheTopWinsInTheBoxTheHeaderAndTheHistory) {
+  const CasoDecidida& c = GetParam();
+  const QString codigo = QString::fromLatin1(c.codigo);
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ReiniciaEstado();
@@ -221,16 +243,13 @@ TEST_P(PartidaDecidida, TheSideWithThePointsWinsInTheBoxTheHeaderAndTheHistory) 
   CarpetaDatos = dir.path() + "/";
   SaltoLinea = QStringLiteral("\r\n");
   const QString fichero = CarpetaDatos + codigo + ".ddt";
-  ASSERT_TRUE(QFile::copy(QStringLiteral(VR_DATOS_HISTORIA "/202612150536.ddt"), fichero));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VR_DATOS_HISTORIA "/") + codigo + ".ddt", fichero));
   QFile::setPermissions(fichero, QFile::ReadOwner | QFile::WriteOwner);
   ASSERT_TRUE(AbrePartida(codigo));
-  ASSERT_EQ(NumeroMano, 1);
-  ASSERT_EQ(ModoDeJuego, 1);
-  ASSERT_EQ(ResumenesManos(1), (ResumenMano{4, 2, 0, 9}));
-  if (!tomada) {
-    // Counted at its end in "Individual"; Normas at its "Continuar".
-    ResumenesManos(1) = ResumenMano{};
-    ModoDeJuego = 2;
+  ASSERT_EQ(NumeroMano, c.mano);
+  if (!c.tomada) {
+    ResumenesManos(NumeroMano) = ResumenMano{};
+    ModoDeJuego = static_cast<vb::Integer>(c.modoAlContar);
   }
   ReiniciaHooks();
   QString final;
@@ -238,19 +257,20 @@ TEST_P(PartidaDecidida, TheSideWithThePointsWinsInTheBoxTheHeaderAndTheHistory) 
     if (t == QStringLiteral("Final de Partida")) final = m;
     RespuestaMensaje = vb::True;
   };
-  Hooks.GrabaPartida = [](const QString& c, vb::Boolean solo) { GrabaPartida(c, solo); };
+  Hooks.GrabaPartida = [](const QString& cod, vb::Boolean solo) { GrabaPartida(cod, solo); };
   Hooks.DibujaBotonContinuar = [](vb::Integer) { EsperaJugadorLocal = vb::True; };
-  Hooks.ProcesaEventos = [] {
-    ModoDeJuego = 1;
+  Hooks.ProcesaEventos = [&c] {
+    if (c.modoAlContinuar != 0) ModoDeJuego = static_cast<vb::Integer>(c.modoAlContinuar);
+    if (c.tantosAlContinuar != 0) TantosDeLaPartida = static_cast<vb::Integer>(c.tantosAlContinuar);
     EsperaJugadorLocal = vb::False;
   };
-  EXPECT_FALSE(FinDeMano(false, false, tomada));
-  EXPECT_EQ(final, QStringLiteral("Habéis ganado la partida \r\nJugador2 y Jugador4"));
+  EXPECT_FALSE(FinDeMano(false, false, c.tomada));
+  EXPECT_EQ(final, QString::fromUtf8(c.final));
   QFile f(fichero);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray guardado = f.readAll();
-  EXPECT_EQ(guardado.mid(196, 1), "1") << "the header's winning pair";
-  EXPECT_EQ(guardado.mid(598, 6), "402009") << "the result the hand was counted with";
+  EXPECT_EQ(guardado.mid(196, 1), c.ganadora) << "the header's winner";
+  EXPECT_EQ(guardado.mid(598 + 6 * (c.mano - 1), 6), c.ranura) << "the result the hand was counted with";
 
   // The history's reading of the archived file.
   ReiniciaEstado();
@@ -259,41 +279,48 @@ TEST_P(PartidaDecidida, TheSideWithThePointsWinsInTheBoxTheHeaderAndTheHistory) 
   ASSERT_TRUE(AbrePartida(codigo, vb::True));
   ASSERT_FALSE(PartidaEnCurso);
   HallaClasificacion(NumeroMano);
-  EXPECT_EQ(ClasificacionFinal.Puesto(1), 2) << "Ganadores: Jugador2 y Jugador4";
+  if (c.primero != 0) EXPECT_EQ(ClasificacionFinal.Puesto(1), c.primero) << "the winner ranks first";
   TablaTotales t;
   t.SumaPartida(NumeroMano);
-  // Each winner, and their pair.
-  int ganadores = 0;
-  bool pareja = false;
+  std::vector<QString> totales, esperados;
   for (int i = 1; i <= t.Cuantas(); ++i) {
     const TotalJugador& e = t(i);
-    SCOPED_TRACE(LineaTotal(e, 1).toStdString());
-    const QString n = e.Nombre1.trimmed();
-    if ((n == "Jugador2" || n == "Jugador4") && e.Nombre2.trimmed().isEmpty()) {
-      ++ganadores;
-      EXPECT_EQ(e.PartidasGanadas, 1);
-      EXPECT_EQ(e.ManosGanadas, 1);
-      EXPECT_EQ(e.TantosGanados, 9);
-    } else if (e.Nombre2.trimmed().isEmpty()) {
-      EXPECT_EQ(e.PartidasGanadas, 0);
-      EXPECT_EQ(e.ManosGanadas, 0);
-    } else if (e.Nombre1.trimmed() == "Jugador2") {
-      pareja = true;
-      EXPECT_EQ(e.PartidasPareja, 1);
-      EXPECT_EQ(e.ManosPareja, 1);
-      EXPECT_EQ(e.TantosPareja, 9);
-    } else {
-      EXPECT_EQ(e.PartidasPareja, 0);
-      EXPECT_EQ(e.TantosPareja, 0);
-    }
+    totales.push_back(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                          .arg(e.Nombre1.trimmed(), e.Nombre2.trimmed())
+                          .arg(e.PartidasGanadas)
+                          .arg(e.ManosGanadas)
+                          .arg(e.TantosGanados)
+                          .arg(e.PartidasPareja)
+                          .arg(e.ManosPareja)
+                          .arg(e.TantosPareja));
   }
-  EXPECT_EQ(ganadores, 2);
-  EXPECT_TRUE(pareja);
+  for (const char* e : c.totales) esperados.push_back(QString::fromUtf8(e));
+  std::sort(totales.begin(), totales.end());
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(totales, esperados);
 }
 
-INSTANTIATE_TEST_SUITE_P(Continuar, PartidaDecidida, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "TakenUpAtTheHandsEnd" : "CountedAtTheHandsEnd");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Continuar, PartidaDecidida,
+    ::testing::Values(
+        // An "Individual" match to 5 points whose hand 1 Jugador2 won alone
+        // with 9, saved at that hand's end with the mode switched to
+        // "Parejas": the match is Jugador2's and Jugador4's.
+        CasoDecidida{"TakenUpAtTheHandsEnd", "202612150536", true, 0, 1, 0,
+                     "Habéis ganado la partida \r\nJugador2 y Jugador4", "1", 1, "402009", 2,
+                     {"Jugador2||1|1|9|0|0|0", "Jugador4||1|1|9|0|0|0", "Jugador2|Jugador4|0|0|0|1|1|9",
+                      "Jugador3|Jugador1|0|0|0|0|0|0"}},
+        CasoDecidida{"CountedAtTheHandsEnd", "202612150536", false, 2, 1, 0,
+                     "Habéis ganado la partida \r\nJugador2 y Jugador4", "1", 1, "402009", 2,
+                     {"Jugador2||1|1|9|0|0|0", "Jugador4||1|1|9|0|0|0", "Jugador2|Jugador4|0|0|0|1|1|9",
+                      "Jugador3|Jugador1|0|0|0|0|0|0"}},
+        // The four-seat "Individual" sample at hand 4's end, in tens: Marisa
+        // 5, Ramón 3, Pilar 2 (hand 4's winner), Jorge 5; the target lowered
+        // to 5 at its "Continuar". The top Marisa and Jorge share is a draw.
+        CasoDecidida{"ATopSharedBelowTheDecidingSeat", "200806151707", true, 0, 0, 5,
+                     "La partida termina en empate.", "0", 4, "203015", 0,
+                     {"Marisa||0|1|41|0|0|0", "Ramón||0|1|26|0|0|0", "Pilar||0|1|15|0|0|0",
+                      "Jorge||0|1|44|0|0|0"}}),
+    [](const ::testing::TestParamInfo<CasoDecidida>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

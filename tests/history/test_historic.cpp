@@ -344,11 +344,14 @@ TEST_F(Historico, DrawsEachKindOfLineAndOffersOnlyTheDeletionOfAnUnreadableOne) 
   EXPECT_EQ(s.point(300, 419), platform::rgb(128, 128, 128));
 }
 
-// The players and the result of a line, as read back from the sheet. A match
-// in play names no leader, so its result follows the rows (pair 1 over pair
-// 2, or the seats in the order written); a finished one puts the winners'
-// points first, as its winners column names them.
-TEST_F(Historico, TheResultOfAMatchInPlayReadsInTheOrderOfItsRows) {
+// The players, the winners and the result of a line, as read back from the
+// sheet, the winners the hand list names and the matches the totals credit.
+// A match in play names no leader, so its result follows the rows (pair 1
+// over pair 2, or the seats in the order written); a finished one puts the
+// winners' points first, as its winners column names them. Only a side at
+// the top of the totals is named, the one the file names where the top is
+// shared, and a drawn match names nobody, in either mode.
+TEST_F(Historico, EachLineReadsItsPlayersWinnersAndResultInTheOrderOfItsTotals) {
   struct Caso {
     const char* nombre;
     QString origen;
@@ -356,19 +359,32 @@ TEST_F(Historico, TheResultOfAMatchInPlayReadsInTheOrderOfItsRows) {
     std::vector<ResumenMano> manos;  // {leader, winning seat, winning pair, points}
     int sinJugar;                    // seat left out (individual play); 0 none
     QStringList jugadores, resultado;
+    int ganadora;                    // the file's winner (column 197) of a finished match
+    QStringList ganadores;           // the winners column, empty for none
   };
   const QString individual = QStringLiteral("200806151707");
+  // Ana and Dora share the top with 50, Ciro has 20.
+  const std::vector<ResumenMano> arribaCompartido = {{1, 1, 0, 50}, {2, 4, 0, 50}, {3, 3, 0, 20}};
   const Caso casos[] = {
       {"parejas_en_juego_gana_la_2", kPresentacion, false, {{1, 3, 2, 16}, {2, 2, 1, 9}}, 0,
-       {"Blas y Dora", "Ciro y Ana"}, {"9", "16"}},
+       {"Blas y Dora", "Ciro y Ana"}, {"9", "16"}, 0, {}},
       {"parejas_en_juego_gana_la_1", kPresentacion, false, {{1, 4, 1, 16}, {2, 3, 2, 9}}, 0,
-       {"Blas y Dora", "Ciro y Ana"}, {"16", "9"}},
+       {"Blas y Dora", "Ciro y Ana"}, {"16", "9"}, 0, {}},
       {"parejas_acabada_gana_la_2", kPresentacion, true, {{1, 3, 2, 16}, {2, 2, 1, 9}}, 0,
-       {"Blas y Dora", "Ciro y Ana"}, {"16", "9"}},
+       {"Blas y Dora", "Ciro y Ana"}, {"16", "9"}, 2, {"Ciro y", "Ana"}},
+      {"parejas_acabada_empate", kPresentacion, true, {{1, 3, 2, 16}, {2, 2, 1, 16}}, 0,
+       {"Blas y Dora", "Ciro y Ana"}, {"16", "16"}, 0, {}},
       {"individual_en_juego_gana_el_1", individual, false, {{1, 1, 0, 30}, {2, 3, 0, 21}, {3, 2, 0, 9}}, 0,
-       {"Ana, Ciro,", "Blas, Dora"}, {"30", "21-9-0"}},
+       {"Ana, Ciro,", "Blas, Dora"}, {"30", "21-9-0"}, 0, {}},
       {"individual_en_juego_gana_el_3", individual, false, {{1, 3, 0, 30}, {2, 1, 0, 21}, {3, 2, 0, 9}}, 4,
-       {"Ciro, Ana,", "Blas"}, {"30", "21-9"}},
+       {"Ciro, Ana,", "Blas"}, {"30", "21-9"}, 0, {}},
+      // The file names Ciro, below the top (as an earlier build wrote it): nobody won.
+      {"individual_acabada_arriba_compartido_sin_el_nombrado", individual, true, arribaCompartido, 0,
+       {"Dora, Ana,", "Ciro, Blas"}, {"50", "50-20-0"}, 3, {}},
+      {"individual_acabada_arriba_compartido_con_el_nombrado", individual, true, arribaCompartido, 0,
+       {"Ana, Dora,", "Ciro, Blas"}, {"50", "50-20-0"}, 1, {"Ana"}},
+      {"individual_acabada_empate", individual, true, arribaCompartido, 0, {"Dora, Ana,", "Ciro, Blas"},
+       {"50", "50-20-0"}, 0, {}},
   };
   // Names the reader tells apart (no letter below the line).
   const QString nombres[] = {"Ana", "Blas", "Ciro", "Dora"};
@@ -385,7 +401,7 @@ TEST_F(Historico, TheResultOfAMatchInPlayReadsInTheOrderOfItsRows) {
       for (int h = 1; h <= 3; ++h) ResumenesManos(h) = h <= int(c.manos.size()) ? c.manos[h - 1] : ResumenMano{};
       if (c.acabada) {
         PartidaEnCurso = vb::False;
-        ParejaGanadoraPartida = 2;
+        ParejaGanadoraPartida = static_cast<vb::Integer>(c.ganadora);
         FechaFinPartida = QStringLiteral("201201021200");
       }
     });
@@ -408,9 +424,45 @@ TEST_F(Historico, TheResultOfAMatchInPlayReadsInTheOrderOfItsRows) {
       const int y = FilaLinea(k) + 15 * fila;
       EXPECT_EQ(lee(178, y, c.jugadores[fila]), c.jugadores[fila]) << fila;
       EXPECT_EQ(lee(466, y, c.resultado[fila]), c.resultado[fila]) << fila;
+      if (!c.acabada) continue;
+      if (fila < c.ganadores.size())
+        EXPECT_EQ(lee(381, y, c.ganadores[fila]), c.ganadores[fila]) << fila;
+      else
+        EXPECT_FALSE(HayTinta(s, 341, y, 84, 14, azul)) << "no winner on row " << fila;
     }
+    if (!c.acabada) continue;
+    // The hand list's "Ganadores: " or "Ganador..: ", and the names after it.
+    PulsaLinea(k, 530);
+    ASSERT_TRUE(w.VistaManos);
+    const QString ganadores = c.ganadores.join(QLatin1Char(' '));
+    const int tras = 303 + lectura::kAncho * 11;
+    if (ganadores.isEmpty())
+      EXPECT_FALSE(HayTinta(s, tras, 41, 200, 14, azul)) << "no winner in the hand list";
+    else
+      EXPECT_EQ(lectura::Lee(s, tras, 41, int(ganadores.size()), azul, s.font), ganadores);
+    Pulsa(w.Pic_BotSalir);
+    ASSERT_TRUE(w.VistaPartidas);
   }
   EXPECT_EQ(w.CodigoActual, codigos[0]);
+  // The totals over the finished matches: Ana and Ciro won the pairs match
+  // pair 2 won, and Ana the match the file gives her at a shared top.
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaTotales);
+  std::map<QString, vb::Long> partidas, parejas;
+  for (int i = 1; i <= w.TotalesJugadores.Cuantas(); ++i) {
+    const TotalJugador& e = w.TotalesJugadores(i);
+    const QString a = e.Nombre1.trimmed(), b = e.Nombre2.trimmed();
+    if (b.isEmpty())
+      partidas[a] += e.PartidasGanadas;
+    else
+      parejas[std::min(a, b) + QStringLiteral(" y ") + std::max(a, b)] += e.PartidasPareja;
+  }
+  EXPECT_EQ(partidas["Ana"], 2);
+  EXPECT_EQ(partidas["Blas"], 0);
+  EXPECT_EQ(partidas["Ciro"], 1);
+  EXPECT_EQ(partidas["Dora"], 0);
+  EXPECT_EQ(parejas["Ana y Ciro"], 1);
+  EXPECT_EQ(parejas["Blas y Dora"], 0);
 }
 
 struct CasoLinea {

@@ -5,6 +5,9 @@
 
 #include "cuerpos_conclusion.h"
 
+#include <array>
+#include <cstdlib>
+
 #include "analisis_state.h"
 #include "codigos_analisis.h"
 #include "criterios.h"
@@ -167,20 +170,30 @@ vb::Integer Margen(vb::Integer propios, vb::Integer contrarios, vb::Integer suma
 }
 
 // The first clause whose condition holds, T the match's target, P and C the
-// two pairs' totals and N the points at stake.
+// two pairs' totals and N the points at stake. The score reads as the match
+// does: the pair's win adds N to its own total or, where the losing pair
+// scores, to the other's, and who is ahead or wins is the match's answer.
 int ClaveMarcador(int T, int P, int C, int N) {
-  if (N >= T - P) return kGanaPartida;
-  if (static_cast<double>(T - (P + N)) <= T / 10.0) return kCercaDelLimite;
-  if (P > C) {
-    if (N == 1) return kEnVuestroMarcador;
-    if (P - C > 12) return kMuyPorDelante;
-    if (P - C > 5) return kPorDelante;
+  const bool aLaPerdedora = ParejaQueSeAnotaLosTantos == 2;
+  const auto tanteo = [](int propio, int contrario) {
+    return std::array<vb::Integer, 5>{0, vb::fit16(propio), vb::fit16(contrario), 0, 0};
+  };
+  const int propio = aLaPerdedora ? P : P + N, contrario = aLaPerdedora ? C + N : C;
+  // The pair's win decides the match when a total reaches the target.
+  if ((propio >= T || contrario >= T) && GanadorPorTanteo(tanteo(propio, contrario), 1) == 1) return kGanaPartida;
+  if (static_cast<double>(T - (aLaPerdedora ? contrario : propio)) <= T / 10.0) return kCercaDelLimite;
+  const int distancia = std::abs(P - C);
+  const vb::Integer delante = GanadorPorTanteo(tanteo(P, C));
+  if (delante == 1) {
+    if (N == 1 && !aLaPerdedora) return kEnVuestroMarcador;
+    if (distancia > 12) return kMuyPorDelante;
+    if (distancia > 5) return kPorDelante;
     return kAlgoPorDelante;
   }
-  if (P == C) return kIgualados;
-  if (N > C - P) return kAdelantais;
-  if (N == C - P) return kIgualais;
-  if (C - P > 10) return kMuyPorDetras;
+  if (delante == 0) return kIgualados;
+  if (N > distancia) return kAdelantais;
+  if (N == distancia) return kIgualais;
+  if (distancia > 10) return kMuyPorDetras;
   return kPorDetras;
 }
 
