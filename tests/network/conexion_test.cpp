@@ -3404,6 +3404,7 @@ TEST_F(Conexion, APersonalisationChangeOverAWaitingSetUpEndsItAndBeginsTheSetUpA
                                   : c.cambio == Cambio::ClienteAAdministrador ? 1
                                                                                : 2);
       if (c.cambio == Cambio::Puerto) EXPECT_EQ(MiPuerto, 2);
+      EXPECT_EQ(ComenzarNuevaPartida, vb::True) << "the new match the dialog asked for follows the set-up";
     }
     CierraConexiones();
     ComenzarNuevaPartida = vb::False;
@@ -3436,7 +3437,9 @@ TEST_F(Conexion, AKeyAndComenzarInOnePassAfterANetworkMatchLeaveTheLaterRestoreS
     ModoDeJuegoEnRed = 1;
     ControlDelJuego(2) = 3;
     bool enviando = false, enviado = false, abiertaEnEnvio = false;
-    // A key pressed with the click: it comes while the click's send handles its events.
+    // A key pressed with the click: it comes while the click's send handles
+    // its events. Input queued here would wait for the outer pass, so the key
+    // is typed from a timer that is due as the send's pass begins.
     QTimer tecla;
     tecla.setSingleShot(true);
     QObject::connect(&tecla, &QTimer::timeout, [] {
