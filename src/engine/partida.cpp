@@ -504,9 +504,11 @@ void ProgramaAplazada() {
 void EjecutaPartida(std::function<void()> Entrada) {
   // Whatever is asked for later takes the place of what was put off.
   aplazada = nullptr;
+  // The match in memory is given up, whenever the entry runs: a loop inside
+  // a handler stops, and a handler that noted it before its events asks for
+  // nothing more over this later request.
+  SustituyePartida();
   if (ejecuciones > 0) {
-    // The running loop's match is given up: a loop inside a handler stops too.
-    SustituyePartida();
     siguiente = std::move(Entrada);
     abandonado = true;
     return;

@@ -40,10 +40,12 @@ bool PartidaPerdidaEnRed();
 // Match loops (JuegaPartida) now on the stack.
 int BuclesDePartida();
 // The match in memory, as a count that every load, new match and take-up
-// advances (SustituyePartida), and so does a request for another entry while
-// a loop runs (EjecutaPartida). A loop that acts on the match notes it before
-// it processes events and asks PartidaSustituida after them: when the match
-// was replaced meanwhile it stops, with no further step, play, save or score.
+// advances (SustituyePartida), and so does every request for an entry
+// (EjecutaPartida), run at once, put off or in a running loop's place. A loop
+// that acts on the match notes it before it processes events and asks
+// PartidaSustituida after them: when the match was replaced meanwhile it
+// stops, with no further step, play, save or score; a handler that asks for
+// an entry after its events asks for none when another was asked for meanwhile.
 unsigned PartidaEnMemoria();
 void SustituyePartida();
 // Whether the match noted (PartidaEnMemoria) is no longer the one in memory.

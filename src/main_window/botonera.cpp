@@ -82,7 +82,11 @@ bool NuevaPartida() {
   if (!RespuestaMensaje) return true;
   vb::step([] { Mesa().Pic_Analisis.setVisible(false); });
   if (JugarEnRed) {
+    const unsigned partida = PartidaEnMemoria();
     vb::step([] { platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508")); });
+    // The send handles events: what a press among them asked for (a key
+    // opened the personalisation and its restore) is later than this one and stands.
+    if (PartidaSustituida(partida)) return false;
   } else if (ModificandoPartida) {
     vb::step([] { GuardaPartidaModificada(); });
   } else if (PartidaEnCurso && !PartidaRedPerdida) {

@@ -85,6 +85,39 @@ qint64 ultimoIntento = 0;
 // its header or the hand it stands at): taking it up would deal that hand
 // again here while the others play it on, so it is a copy that differs.
 bool copiaRechazada = false;
+// What the running set-up is for: the role, and a Cliente's Administrador
+// and port; an Administrador's seats in play. A set-up asked for with any of
+// them changed (the personalisation dialog, opened from its wait) is another.
+struct DatosConexion {
+  vb::Integer modo = 0;
+  QString direccion;
+  vb::Integer puerto = 0;
+  std::array<vb::Integer, 4> estados{};
+  bool operator==(const DatosConexion&) const = default;
+};
+DatosConexion DatosActuales() {
+  DatosConexion d;
+  d.modo = ModoDeJuegoEnRed;
+  if (d.modo == 2) {
+    // As the personalisation dialog tells a change: the address as typed.
+    d.direccion = IPAdministrador.trimmed();
+    d.puerto = MiPuerto;
+  } else {
+    for (vb::Integer p = 1; p <= 4; ++p) d.estados[static_cast<std::size_t>(p - 1)] = EstadoDelJugador(p);
+  }
+  return d;
+}
+DatosConexion datosConexion;
+// Another set-up was asked for from inside this one's wait: this one ends,
+// as its panel's cancel ends it, and that one begins once it has returned,
+// followed by the new match it was asked with (ComenzarNuevaPartida then).
+bool otraConexion = false;
+vb::Boolean comenzarTrasOtra = vb::False;
+
+// The running set-up goes on waiting: network play on, and no other asked for.
+bool SigueLaConexion() { return JugarEnRed && !otraConexion; }
+
+void CierraSocketsYEsperas();
 
 // The message box, through the engine's hook as every box of a match, so that
 // a box shown inside a wait of the match loop is the same box.
@@ -351,7 +384,12 @@ void Reanuda() {
   ComenzarNuevaPartida = vb::False;
   reanudar = true;
   // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
-  if (ModoDeJuegoEnRed == 1) EnviaATodos(QStringLiteral("VRT35022"));
+  if (ModoDeJuegoEnRed == 1) {
+    const unsigned partida = PartidaEnMemoria();
+    EnviaATodos(QStringLiteral("VRT35022"));
+    // Another entry asked for in the send's events is later and stands.
+    if (PartidaSustituida(partida)) reanudar = false;
+  }
 }
 
 // The user's click on the progress panel ends the wait once they confirm it.
@@ -479,12 +517,13 @@ void ConectaAdministrador() {
   // Until the copies of the unfinished match agree or the user has answered
   // for them: a Cliente lost meanwhile has no say in them.
   for (;;) {
-    while (JugarEnRed && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
+    while (SigueLaConexion() && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
       MuestraConexionRed();
       Pasa();
       RecuentaPuestos();
-      if (JugarEnRed && !AtendiendoConexion && PuestosConectados < PuestosRemotos) EsperaConexiones = vb::True;
+      if (SigueLaConexion() && !AtendiendoConexion && PuestosConectados < PuestosRemotos) EsperaConexiones = vb::True;
     }
+    if (otraConexion) return;
     Espera(2000);
     RecuentaPuestos();
     if (!JugarEnRed || PuestosConectados < PuestosRemotos || PuestosRemotos == 0) {
@@ -513,12 +552,15 @@ void ConectaAdministrador() {
     }
   }
   if (!JugarEnRed) return;
-  ComenzarNuevaPartida = vb::True;
   // The header announces the new match under a code of its own: the Clientes
   // take no header whose code is not a date (none, while no match is kept).
+  const unsigned partida = PartidaEnMemoria();
   vb::step([] { codigoAnunciado = HallaCodigoPartida(); });
   EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
   EnviaATodos(QStringLiteral("VRT35021"));
+  // The sends handle events: a press among them clears the bar's flags, and
+  // what one asked for there (another set-up, the restore) is later and stands.
+  if (SigueLaConexion() && !PartidaSustituida(partida)) ComenzarNuevaPartida = vb::True;
 }
 
 void ConectaCliente() {
@@ -537,7 +579,7 @@ void ConectaCliente() {
   NuevaConexionRed(0);
   s.connectToHost();
   ultimoIntento = QDateTime::currentMSecsSinceEpoch();
-  while (JugarEnRed && s.state() != platform::Socket::Connected) {
+  while (SigueLaConexion() && s.state() != platform::Socket::Connected) {
     if (s.state() == platform::Socket::Error || s.state() == platform::Socket::Closed) {
       const qint64 falta = ultimoIntento + kPausaReintentoMs - QDateTime::currentMSecsSinceEpoch();
       if (falta <= 0) {
@@ -552,7 +594,7 @@ void ConectaCliente() {
     MuestraConexionRed();
     Pasa();
   }
-  if (!JugarEnRed) return;
+  if (!SigueLaConexion()) return;
   Espera(700);
   Muestra(Mesa().Pic_Info, false);
   // Connected, the user waits for the Administrador's user to give a seat at the prompt.
@@ -565,7 +607,7 @@ void ConectaCliente() {
       ConexionAceptada = vb::True;
       break;
     }
-    if (!JugarEnRed) return;
+    if (!SigueLaConexion()) return;
     QString texto = QStringLiteral(
                         "Se ha establecido la conexión con el Administrador de la partida. Permanezca a la espera "
                         "hasta que le asigne un lugar en la mesa de juego.") +
@@ -577,7 +619,7 @@ void ConectaCliente() {
   Muestra(Mesa().Pic_Info, false);
   EnviaWSCliente(QStringLiteral("VRT3504") + IdentidadPartida);
   PreparaEspera();
-  while (JugarEnRed && EsperaConexiones) {
+  while (SigueLaConexion() && EsperaConexiones) {
     QString texto = QStringLiteral(
                         "Se ha completado su conexión con el Administrador de la partida. Cuando finalice el proceso "
                         "de conexiones comenzará el juego. Permanezca a la espera.") +
@@ -591,7 +633,7 @@ void ConectaCliente() {
     }
     Pasa();
   }
-  if (!JugarEnRed) return;
+  if (!SigueLaConexion()) return;
   Espera(500);
   Muestra(Mesa().Pic_Info, false);
   Muestra(Mesa().Pic_Boton(10), true);
@@ -671,12 +713,23 @@ void MuestraConexionRed() {
 }
 
 void ConectaJuegoRed() {
-  if (enConexion || !JugarEnRed) return;
+  if (!JugarEnRed) return;
+  if (enConexion) {
+    // Asked for from inside the running set-up's wait: the personalisation
+    // dialog's outcome. A set-up for the same role, Administrador and port
+    // goes on, waiting for the remote seats as they now stand; for another,
+    // the running one ends and the one asked for begins once it has
+    // returned. The set-up's own match is asked for at its end, as ever.
+    if (DatosActuales() != datosConexion) {
+      otraConexion = true;
+      comenzarTrasOtra = ComenzarNuevaPartida;
+      CierraSocketsYEsperas();
+    }
+    ComenzarNuevaPartida = vb::False;
+    return;
+  }
   enConexion = true;
-  antesDeLaPartida = true;
   redEnMemoria = PartidaDeRedEnJuego();
-  pendiente = Pendiente::Nada;
-  reanudar = false;
   {
     // However the set-up ends, network play can be set up again.
     struct FinDeConexion {
@@ -684,16 +737,29 @@ void ConectaJuegoRed() {
         enConexion = false;
         antesDeLaPartida = false;
         redEnMemoria = false;
+        otraConexion = false;
       }
     } fin;
     // A match asked for over the set-up's waits begins once it has returned.
     const platform::HandlerWait espera;
     const CajasDeLaConexion cajas;
-    Prepara();
-    if (ModoDeJuegoEnRed == 1) {
-      ConectaAdministrador();
-    } else {
-      ConectaCliente();
+    for (;;) {
+      otraConexion = false;
+      antesDeLaPartida = true;
+      pendiente = Pendiente::Nada;
+      reanudar = false;
+      datosConexion = DatosActuales();
+      Prepara();
+      if (ModoDeJuegoEnRed == 1) {
+        ConectaAdministrador();
+      } else {
+        ConectaCliente();
+      }
+      // Network play switched off after the other set-up was asked for: that is the later request.
+      if (!otraConexion || !JugarEnRed) break;
+      // A match the set-up before took up from the work file is still in memory: a network one.
+      if (!antesDeLaPartida) redEnMemoria = true;
+      ComenzarNuevaPartida = comenzarTrasOtra;
     }
   }
   EsperaConexiones = vb::False;
@@ -791,7 +857,8 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
 
   const vb::Integer opcion = PuestoEnLaMesa >= 1 && PuestoEnLaMesa <= k ? PuestoEnLaMesa : vb::Integer{1};
   const vb::Integer seat = asiento[static_cast<std::size_t>(opcion)];
-  if (!EsAdministrador()) {
+  // Network play ended, or another set-up takes the place of this one: the request goes unanswered.
+  if (!EsAdministrador() || otraConexion) {
     AtendiendoConexion = vb::False;
     return;
   }
@@ -838,7 +905,11 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   AtendiendoConexion = vb::False;
 }
 
-void CierraConexiones() {
+namespace {
+
+// Every socket closed and every wait of network play ended; whether network
+// play goes on is for the caller to say.
+void CierraSocketsYEsperas() {
   for (vb::Integer k = 0; k <= 3; ++k) {
     vb::step([k] {
       platform::Socket& s = WSServidor(k);
@@ -852,8 +923,7 @@ void CierraConexiones() {
   });
   PuestosConectados = 0;
   // Cut before the start signal: no network match has been taken up or begun.
-  if (enConexion && antesDeLaPartida && EsperaConexiones && ModoDeJuegoEnRed == 2) GiroPuestos = giroLocal;
-  JugarEnRed = vb::False;
+  if (enConexion && antesDeLaPartida && EsperaConexiones && datosConexion.modo == 2) GiroPuestos = giroLocal;
   ConexionAceptada = vb::False;
   EsperaConexiones = vb::False;
   EsperaRespuestaEntrante = vb::False;
@@ -861,6 +931,13 @@ void CierraConexiones() {
   Muestra(mesa.Pic_Info, false);
   Muestra(mesa.Pic_TexTurno, false);
   Muestra(mesa.Pic_Boton(10), false);
+}
+
+}  // namespace
+
+void CierraConexiones() {
+  CierraSocketsYEsperas();
+  JugarEnRed = vb::False;
 }
 
 void WSCliente_Close() {

@@ -20,7 +20,12 @@
 // Runs the set-up in the role of the settings. Leaves ComenzarNuevaPartida set
 // when a new match is to start; clears JugarEnRed when the set-up failed or was
 // cancelled; a match taken up from the work file is handed to EjecutaPartida
-// once the set-up has ended, so that it runs as any other match.
+// once the set-up has ended, so that it runs as any other match. Asked for
+// from inside its own wait (the personalisation dialog's outcome), it returns
+// at once: with another role, or a Cliente's other Administrador or port, or
+// an Administrador's other seats in play, the running set-up ends and the
+// one asked for runs in its place; else the running one goes on, waiting for
+// the remote seats as they now stand.
 void ConectaJuegoRed();
 
 // The personalisation dialog's press is done, what its exit asked for

@@ -11,6 +11,7 @@
 #include "espera.h"
 #include "events.h"
 #include "game_state.h"
+#include "handler_wait.h"
 #include "hook.h"
 #include "hooks.h"
 #include "identificadores.h"
@@ -46,6 +47,9 @@ void RecorridoContinuo(vb::Boolean& Activo, bool Adelante) {
   ReproduceSonido(0, SonidoPulsar);
   Activo = vb::True;
   DibujaGrabadora();
+  // A handler's wait: an entry asked for in its events runs once the run has
+  // stopped (it stops as the match is replaced) and its press has returned.
+  const platform::HandlerWait espera;
   while (Activo && (Adelante ? NumeroJugada <= UltimaJugada : NumeroJugada > 1)) {
     if (Adelante) {
       AvanzaJugada();

@@ -10,6 +10,7 @@
 #include "events.h"
 #include "game_state.h"
 #include "grabadora.h"
+#include "handler_wait.h"
 #include "hojas.h"
 #include "identificadores.h"
 #include "kit_state.h"
@@ -291,9 +292,12 @@ void Pic_Grabadora_MouseDown(int /*Button*/, int /*Shift*/, float Xf, float Yf) 
   if (!ControlActivo(c)) return;
   mesa.Pic_SelOpciones.setVisible(false);
   switch (c) {
-    case kSubir:
+    case kSubir: {
       SubiendoLista = vb::True;
       Espera(50);
+      // The list scrolls while the press is held: a handler's wait, so that
+      // an entry asked for meanwhile runs once the press has returned.
+      const platform::HandlerWait espera;
       while (SubiendoLista && PrimeraJugadaLista > 1) {
         PrimeraJugadaLista = vb::fit16(PrimeraJugadaLista - 1);
         DibujaGrabadora();
@@ -301,9 +305,11 @@ void Pic_Grabadora_MouseDown(int /*Button*/, int /*Shift*/, float Xf, float Yf) 
       }
       mesa.Pic_Grabadora.refresh();
       break;
-    case kBajar:
+    }
+    case kBajar: {
       BajandoLista = vb::True;
       Espera(50);
+      const platform::HandlerWait espera;
       while (PrimeraJugadaLista + 4 < UltimaJugada && BajandoLista) {
         PrimeraJugadaLista = vb::fit16(PrimeraJugadaLista + 1);
         DibujaGrabadora();
@@ -311,6 +317,7 @@ void Pic_Grabadora_MouseDown(int /*Button*/, int /*Shift*/, float Xf, float Yf) 
       }
       mesa.Pic_Grabadora.refresh();
       break;
+    }
     case kExtender:
       ModoGrabadora = 3;
       PrimeraJugadaLista = 1;

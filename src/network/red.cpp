@@ -12,6 +12,7 @@
 #include "events.h"
 #include "fin_mano.h"
 #include "game_state.h"
+#include "handler_wait.h"
 #include "header_record.h"
 #include "hook.h"
 #include "hooks.h"
@@ -276,6 +277,9 @@ void EnviaATodos(const QString& Mensaje) {
     platform::Socket* s = Servidores()[static_cast<std::size_t>(k)];
     if (s && s->state() != platform::Socket::Closed) vb::step([&] { s->sendData(Mensaje); });
   }
+  // A handler's wait: what a press handled here asks for (a key opens the
+  // personalisation) runs once the send has returned, never inside it.
+  const platform::HandlerWait espera;
   platform::doEvents();
 }
 

@@ -23,7 +23,9 @@ platform::Socket& WSCliente();
 
 // Administrador: Mensaje (a whole frame) to every Cliente whose connection is
 // not closed; a failure on one does not stop the others. Then the pending
-// window events, once.
+// window events, once, as a handler's wait (handler_wait.h): an entry asked
+// for in them runs once the send has returned, and advances PartidaEnMemoria,
+// by which a caller that asks for an entry itself after the send can tell.
 void EnviaATodos(const QString& Mensaje);
 // Cliente: Mensaje to the Administrador when the connection is not closed.
 void EnviaWSCliente(const QString& Mensaje);

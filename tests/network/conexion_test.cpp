@@ -20,6 +20,7 @@
 #include <QSocketNotifier>
 #include <QStyleHints>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -3258,6 +3259,249 @@ TEST_F(Conexion, ASetUpOverTheFirstDealByHandHidesItsButtonAndTheRestoreDealsANe
   EXPECT_EQ(NombresJugadores(1), QStringLiteral("Ana"));
   EXPECT_EQ(CodigoPartida.size(), 12);
   EXPECT_NE(CodigoPartida, CodigoSinPartida);
+}
+
+// The personalisation opened from a waiting set-up changes what the set-up
+// is for: the role either way, a Cliente's Administrador (written anew: the
+// test stays on this computer) or its own port. Its box says a new one
+// begins, and it does: the waiting one ends (its connection or its listening
+// port closed) and the one asked for begins, seen here as it connects or
+// listens. Network play switched off instead ends the set-up with the
+// situation from before, as "Restaurar situación anterior" answered says.
+TEST_F(Conexion, APersonalisationChangeOverAWaitingSetUpEndsItAndBeginsTheSetUpAskedFor) {
+  ConectaHooksOpciones();
+  usuario.stop();
+  enum class Cambio { AdministradorACliente, ClienteAAdministrador, Direccion, Puerto, SinRed };
+  const QString modo = QStringLiteral("Modo de juego en red");
+  const struct {
+    const char* nombre;
+    Cambio cambio;
+    QStringList cajas;  // the dialog's boxes, each answered "Aceptar"
+  } casos[] = {
+      {"Administrador to Cliente", Cambio::AdministradorACliente, {modo}},
+      {"Cliente to Administrador", Cambio::ClienteAAdministrador, {modo}},
+      {"the Administrador's address", Cambio::Direccion, {modo}},
+      {"the Cliente's port", Cambio::Puerto, {modo}},
+      {"network play off", Cambio::SinRed, {QStringLiteral("Jugar en red"), QStringLiteral("Restaurar situación anterior")}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+    cajas.clear();
+    respuestas = {false};  // a box of the set-up's own would be answered "Cancelar"
+    const bool cliente = c.cambio != Cambio::AdministradorACliente && c.cambio != Cambio::SinRed;
+    if (c.cambio == Cambio::SinRed) GuardaPartidaPrevia();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = cliente ? 2 : 1;
+    IPAdministrador = c.cambio == Cambio::Direccion ? QStringLiteral("127.000.000.001") : QStringLiteral("127.0.0.1");
+    MiPuerto = 1;
+    for (int p = 1; p <= 3; ++p) ControlDelJuego(p) = p == 2 ? 3 : 2;
+    // The Cliente's Administrador, or the one the Administrador turned Cliente connects to.
+    std::vector<QPointer<QTcpSocket>> llegadas;
+    int cerradas = 0;
+    QTcpServer administrador;
+    QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+      while (QTcpSocket* s = administrador.nextPendingConnection()) {
+        llegadas.push_back(s);
+        QObject::connect(s, &QTcpSocket::disconnected, s, [&] { ++cerradas; });
+      }
+      // The Cliente turned Administrador listens on this port.
+      if (c.cambio == Cambio::ClienteAAdministrador) administrador.close();
+    });
+    if (cliente)
+      ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
+    QTcpSocket entrante;  // a Cliente of the Cliente turned Administrador
+    bool pulsado = false, nueva = false, abierto = false;
+    QPointer<personal> visto;
+    QElapsedTimer desde;
+    desde.start();
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      if (desde.elapsed() > prueba::kPlazoMs) CierraConexiones();
+      if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+        visto = d;
+        abierto = true;
+        switch (c.cambio) {
+          case Cambio::AdministradorACliente:
+            prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
+            break;
+          case Cambio::ClienteAAdministrador:
+            prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
+            // An Administrador needs a remote seat; a Cliente's dialog shows none.
+            if (ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+            break;
+          case Cambio::Direccion:
+            d->Txt_IPAdmin.setText(QStringLiteral("127.0.0.1"));
+            break;
+          case Cambio::Puerto:
+            prueba::Clic(d->Pic_Selector(35), QPoint(15, 20));
+            break;
+          case Cambio::SinRed:
+            prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+            break;
+        }
+        prueba::Clic(d->Pic_BotSalir);
+        return;
+      }
+      if (!pulsado) {
+        // The set-up waits: the Administrador for its Cliente, the Cliente connected for its seat.
+        const VentanaMesa& m = Mesa();
+        if (!EsperaConexiones || !m.Pic_Info.isVisible() || ocupado) return;
+        if (cliente ? llegadas.size() != 1 || !m.Tex_Mensaje.caption().startsWith(QStringLiteral("Se ha establecido"))
+                    : WSServidor(0).state() != platform::Socket::Listening)
+          return;
+        pulsado = true;
+        ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+        return;
+      }
+      if (!abierto || personal::Abierto()) return;
+      // The set-up asked for.
+      switch (c.cambio) {
+        case Cambio::AdministradorACliente:
+          if (!administrador.isListening())
+            administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+          nueva = !llegadas.empty();
+          break;
+        case Cambio::ClienteAAdministrador:
+          if (entrante.state() == QAbstractSocket::UnconnectedState && WSServidor(0).state() == platform::Socket::Listening)
+            entrante.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+          nueva = EsperaRespuestaEntrante && Mesa().Pic_Entrante.isVisible();
+          break;
+        case Cambio::Direccion:
+        case Cambio::Puerto:
+          nueva = llegadas.size() == 2;
+          break;
+        case Cambio::SinRed:
+          break;
+      }
+      if (nueva) CierraConexiones();
+    });
+    mano.start(20);
+    QString tomada;
+    const auto dibuja = Hooks.DibujaDatosPartida;
+    Hooks.DibujaDatosPartida = [&] {
+      tomada = CodigoPartida;
+      AbandonaPartida();
+    };
+    ConectaJuegoRed();
+    // What the restore asked for begins once the set-up has returned.
+    if (c.cambio == Cambio::SinRed) EXPECT_TRUE(prueba::Hasta([&] { return !tomada.isEmpty(); }));
+    mano.stop();
+    Hooks.DibujaDatosPartida = dibuja;
+    EXPECT_TRUE(abierto) << "the personalisation never opened over the set-up";
+    QStringList titulos;
+    for (const auto& k : contestador.cajas) titulos << k.titulo;
+    EXPECT_EQ(titulos, c.cajas);
+    EXPECT_EQ(cajas, QStringList()) << "the set-up's own boxes";
+    if (c.cambio == Cambio::SinRed) {
+      EXPECT_EQ(JugarEnRed, vb::False);
+      EXPECT_EQ(tomada, QStringLiteral("202612130945")) << "the match from before network play";
+    } else {
+      EXPECT_TRUE(nueva) << "the set-up asked for never began";
+      // The one before ended: a Cliente's connection closed (an Administrador's port the new Cliente used).
+      if (cliente) EXPECT_GE(cerradas, 1);
+      EXPECT_EQ(ModoDeJuegoEnRed, c.cambio == Cambio::AdministradorACliente ? 2
+                                  : c.cambio == Cambio::ClienteAAdministrador ? 1
+                                                                               : 2);
+      if (c.cambio == Cambio::Puerto) EXPECT_EQ(MiPuerto, 2);
+      EXPECT_EQ(ComenzarNuevaPartida, vb::True) << "the new match the dialog asked for follows the set-up";
+    }
+    CierraConexiones();
+    ComenzarNuevaPartida = vb::False;
+    PartidaEnCurso = vb::False;
+    CodigoPartida = CodigoSinPartida;
+  }
+}
+
+// After a network match has ended, a key pressed with the click on
+// "Comenzar" comes in the events of the click's send to the Clientes: with no
+// match in play it opens the personalisation, where network play is switched
+// off and "Restaurar situación anterior" answered. That answer is the later
+// request and stands: "Aceptar" takes up the situation before (no match),
+// "Cancelar" begins one new local match; the click's own never begins.
+TEST_F(Conexion, AKeyAndComenzarInOnePassAfterANetworkMatchLeaveTheLaterRestoreStanding) {
+  ConectaHooksOpciones();
+  usuario.stop();
+  for (const bool restaura : {true, false}) {
+    SCOPED_TRACE(restaura ? "Aceptar" : "Cancelar");
+    prueba::Contestador contestador;
+    contestador.respuestas = {true, restaura};  // "Jugar en red", "Restaurar situación anterior"
+    // Nothing was played before network play; the network match has ended.
+    CodigoPartida = CodigoSinPartida;
+    PartidaEnCurso = vb::False;
+    GrabaPartida(CodigoPartida);
+    CodigoRestauracion = CodigoPartida;
+    ManoEnCurso = vb::False;
+    JugadorEnTurno = 4;
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    ControlDelJuego(2) = 3;
+    bool enviando = false, enviado = false, abiertaEnEnvio = false;
+    // A key pressed with the click: it comes while the click's send handles
+    // its events. Input queued here would wait for the outer pass, so the key
+    // is typed from a timer that is due as the send's pass begins.
+    QTimer tecla;
+    tecla.setSingleShot(true);
+    QObject::connect(&tecla, &QTimer::timeout, [] {
+      QWindow* ventana = Mesa().windowHandle();
+      QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QCoreApplication::sendEvent(ventana, &pulsada);
+      QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QCoreApplication::sendEvent(ventana, &soltada);
+    });
+    const auto envia = Hooks.EnviaATodos;
+    Hooks.EnviaATodos = [&, envia](const QString& m) {
+      enviando = true;
+      if (m == QStringLiteral("VRT3508")) tecla.start(0);
+      envia(m);
+      enviando = false;
+      if (m == QStringLiteral("VRT3508")) enviado = true;
+    };
+    int comenzadas = 0;
+    const auto dibuja = Hooks.DibujaDatosPartida;
+    Hooks.DibujaDatosPartida = [&] {
+      if (PartidaEnCurso) ++comenzadas;
+      AbandonaPartida();
+    };
+    QPointer<personal> visto;
+    bool abierto = false;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      personal* d = personal::Abierto();
+      if (!d || !d->isVisible() || d == visto) return;
+      visto = d;
+      abierto = true;
+      abiertaEnEnvio = enviando;
+      prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+      prueba::Clic(d->Pic_BotSalir);
+    });
+    mano.start(20);
+    ClicEn(Mesa().Pic_Boton(1), QPoint(20, 20));
+    EXPECT_TRUE(prueba::Hasta([&] { return enviado && abierto && !personal::Abierto() && contestador.cajas.size() >= 2; }));
+    // What the press left to run after it comes before this.
+    QObject dueno;
+    bool hecho = false;
+    QMetaObject::invokeMethod(&dueno, [&] { hecho = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(prueba::Hasta([&] { return hecho; }));
+    mano.stop();
+    Hooks.EnviaATodos = envia;
+    Hooks.DibujaDatosPartida = dibuja;
+    EXPECT_TRUE(abiertaEnEnvio) << "the key was not handled in the send's events";
+    QStringList titulos;
+    for (const auto& k : contestador.cajas) titulos << k.titulo;
+    EXPECT_EQ(titulos, (QStringList{"Jugar en red", "Restaurar situación anterior"}));
+    EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_EQ(BuclesDePartida(), 0);
+    if (restaura) {
+      EXPECT_EQ(comenzadas, 0) << "a match began over the restore";
+      EXPECT_EQ(CodigoPartida, CodigoSinPartida);
+      EXPECT_EQ(PartidaEnCurso, vb::False);
+    } else {
+      EXPECT_EQ(comenzadas, 1) << "one new local match, the restore's";
+    }
+    ocupado = false;
+    PartidaEnCurso = vb::False;
+  }
 }
 
 // A Cliente connected and not yet given a seat says on its progress panel
