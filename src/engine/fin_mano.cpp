@@ -48,11 +48,17 @@ vb::Integer Siguiente(vb::Integer p) {
   return p;
 }
 
-// The latest tile play that was not a double: the seat that closed.
+// The seat that closed: the latest tile play that was not a double. Where
+// only doubles were laid (a lone lead double: no double can follow a double),
+// the seat that laid the last tile, so that a rule naming the closer names a seat.
 vb::Integer JugadorQueCerro() {
-  for (vb::Integer j = NumeroJugada; j >= 1; --j)
-    if (Jugadas(j).NoDoble != 0) return Jugadas(j).Jugador;
-  return 0;
+  vb::Integer ultima = 0;
+  for (vb::Integer j = NumeroJugada; j >= 1; --j) {
+    const Jugada& r = Jugadas(j);
+    if (r.NoDoble != 0) return r.Jugador;
+    if (ultima == 0 && (r.Lado == 1 || r.Lado == 2)) ultima = r.Jugador;
+  }
+  return ultima;
 }
 
 void ParpadeaVictoria() {
@@ -219,22 +225,6 @@ Caja CajaFinal(vb::Integer tantos, bool parejas) {
   return {QStringLiteral("Final de este juego"), TextoTrabajo, 2};
 }
 
-// The result a hand's end was counted with, when it was counted before: in
-// its summary, or set aside while the recorder had the hand open. Kept only
-// where it agrees with the hand's record and plays: a damaged or foreign one
-// leaves the hand to be counted again from its plays.
-std::optional<ResumenMano> ResultadoContado() {
-  if (NumeroMano < 1 || NumeroMano > ResumenesManos.ubound()) return std::nullopt;
-  std::optional<ResumenMano> contado;
-  if (ResumenesManos(NumeroMano).Salida != 0) {
-    contado = ResumenesManos(NumeroMano);
-  } else if (ManoReabierta == NumeroMano && ResumenReabierta.Salida != 0) {
-    contado = ResumenReabierta;
-  }
-  if (contado && !ResultadoDeAcuerdoConLaMano(*contado)) return std::nullopt;
-  return contado;
-}
-
 // The mode a result was counted in: only "Parejas" names a pair, and a seat
 // that scored alone names "Individual". A blocked hand nobody scored was a
 // tie: of the mode in force when the counts tie there, else of the other
@@ -245,6 +235,43 @@ bool ContadoEnParejas(const ResumenMano& r, bool Bloqueada) {
   const bool ahora = ModoDeJuego != 2;
   if (Bloqueada && !Empate(ahora) && Empate(!ahora)) return !ahora;
   return ahora;
+}
+
+bool SoloDobles() {
+  for (vb::Integer j = 1; j <= NumeroJugada; ++j)
+    if (Jugadas(j).NoDoble != 0) return false;
+  return true;
+}
+
+// An earlier build found no seat that closed a blocked hand where only the
+// lead double was laid, and a tie it gave to the closer left its points to no
+// side, in the summary and the hand's record alike. Those points are the
+// closer's: both name it, and its pair in "Parejas", as the rule does now.
+void NombraAlQueCerro(ResumenMano& r, bool Bloqueada) {
+  if (!Bloqueada || r.Puntos == 0 || r.Ganador != 0 || r.ParejaGanadora != 0) return;
+  if (GanadorMano != 0 || ParejaGanadoraMano != 0 || !SoloDobles()) return;
+  const vb::Integer cerro = JugadorQueCerro();
+  const bool parejas = ContadoEnParejas(r, Bloqueada);
+  if (!Empate(parejas)) return;
+  r.Ganador = GanadorMano = cerro;
+  r.ParejaGanadora = ParejaGanadoraMano = parejas ? ParejaJugador(cerro) : vb::Integer{0};
+}
+
+// The result a hand's end was counted with, when it was counted before: in
+// its summary, or set aside while the recorder had the hand open. Kept only
+// where it agrees with the hand's record and plays: a damaged or foreign one
+// leaves the hand to be counted again from its plays. The pips must be counted.
+std::optional<ResumenMano> ResultadoContado(bool Bloqueada) {
+  if (NumeroMano < 1 || NumeroMano > ResumenesManos.ubound()) return std::nullopt;
+  std::optional<ResumenMano> contado;
+  if (ResumenesManos(NumeroMano).Salida != 0) {
+    contado = ResumenesManos(NumeroMano);
+  } else if (ManoReabierta == NumeroMano && ResumenReabierta.Salida != 0) {
+    contado = ResumenReabierta;
+  }
+  if (contado) vb::step([&] { NombraAlQueCerro(*contado, Bloqueada); });
+  if (contado && !ResultadoDeAcuerdoConLaMano(*contado)) return std::nullopt;
+  return contado;
 }
 
 // The tie rule that gives a blocked hand the result it was counted with
@@ -434,16 +461,16 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
     MuestraControl(ControlMesa::Pic_Analisis, vb::False);
     UltimaJugada = NumeroJugada;
     const bool bloqueada = FichasEnMano(JugadorEnTurno) != 0;
+    CuentaPuntos();
     // Passed again, the end keeps the result it was counted with, whatever
     // the rules became at it: a change counts from the next hand on.
-    const std::optional<ResumenMano> contado = YaContada ? ResultadoContado() : std::nullopt;
+    const std::optional<ResumenMano> contado = YaContada ? ResultadoContado(bloqueada) : std::nullopt;
     ManoReabierta = 0;
     ResumenReabierta = ResumenMano{};
     const vb::Integer finalContado = FinalMano;
     // Counted again, the hand keeps the mode its record's winner names: a
     // pair, or a seat alone.
     const bool registrado = YaContada && (ParejaGanadoraMano != 0 || GanadorMano != 0);
-    CuentaPuntos();
     const bool parejas = contado      ? ContadoEnParejas(*contado, bloqueada)
                          : registrado ? ParejaGanadoraMano != 0
                                       : ModoDeJuego != 2;

@@ -182,6 +182,75 @@ INSTANTIATE_TEST_SUITE_P(Casos, ManoCerrada, ::testing::ValuesIn(kCasos), [](con
   return n;
 });
 
+// A blocked hand where only seat 2's lead double was laid: seat 2 closed it,
+// so every rule names a side for points it gives. The summary is the slot the
+// header keeps, the box names the winner, and the totals credit that side.
+struct CasoSalidaSola {
+  const char* nombre;
+  int modo;
+  std::array<int, 5> pips;
+  int empate;
+  ResumenMano resumen;
+  int final;
+  const char* ganador;  // the last line of "Final de este juego"; "" for no box
+};
+
+void PrintTo(const CasoSalidaSola& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoSalidaSola kSalidasSolas[] = {
+    {"single tie nobody scores", 2, kIndividualEmpatado, 1, {2, 0, 0, 0}, 2, ""},
+    {"single tie, the leader", 2, kIndividualEmpatado, 2, {2, 2, 0, 31}, 1, "Ha ganado el juego J2"},
+    {"single tie, the closer", 2, kIndividualEmpatado, 3, {2, 2, 0, 31}, 1, "Ha ganado el juego J2"},
+    {"single tie, a file's rule of the pair that did not lead", 2, kIndividualEmpatado, 4, {2, 0, 0, 0}, 2, ""},
+    {"single tie, a file's rule of the pair that did not close", 2, kIndividualEmpatado, 5, {2, 0, 0, 0}, 2, ""},
+    {"two seats tie, the closer", 2, {0, -1, 12, -1, 12}, 3, {2, 2, 0, 24}, 1, "Ha ganado el juego J2"},
+    {"single, the fewest pips win", 2, {0, 5, 12, 6, 9}, 3, {2, 1, 0, 32}, 3, "Ha ganado el juego J1"},
+    {"pairs tie nobody scores", 1, kParejasEmpatadas, 1, {2, 0, 0, 0}, 2, ""},
+    {"pairs tie, the leading pair", 1, kParejasEmpatadas, 2, {2, 2, 1, 28}, 1, "Habéis ganado el juego J2 y J4"},
+    {"pairs tie, the closing pair", 1, kParejasEmpatadas, 3, {2, 2, 1, 28}, 1, "Habéis ganado el juego J2 y J4"},
+    {"pairs tie, the pair that did not lead", 1, kParejasEmpatadas, 4, {2, 3, 2, 28}, 3,
+     "Han ganado el juego J1 y J3"},
+    {"pairs tie, the pair that did not close", 1, kParejasEmpatadas, 5, {2, 3, 2, 28}, 3,
+     "Han ganado el juego J1 y J3"},
+    // Pair 1 holds 14, pair 2 16: the closer is of the winning pair.
+    {"pairs, the lower sum wins", 1, {0, 7, 10, 9, 4}, 1, {2, 2, 1, 30}, 1, "Habéis ganado el juego J2 y J4"},
+};
+
+class SalidaSola : public EngineTest, public ::testing::WithParamInterface<CasoSalidaSola> {};
+
+TEST_P(SalidaSola, TheLeaderClosedItAndEveryPointGoesToASide) {
+  const CasoSalidaSola& c = GetParam();
+  PreparaMano({c.nombre, c.modo, c.pips, c.empate, 2, 3, {}, 0, "", 0});
+  // Only the lead double lies on the line, and its seat keeps the turn.
+  NumeroJugada = 1;
+  Jugadas(2) = {};
+  JugadorEnTurno = 2;
+  QString final;
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
+    if (t == QStringLiteral("Final de este juego")) final = m;
+  };
+  int finalMano = -1;
+  Hooks.GrabaPartida = [&](const QString&, vb::Boolean) { finalMano = FinalMano; };
+
+  ASSERT_TRUE(FinDeMano(false));
+  EXPECT_EQ(ResumenesManos(2), c.resumen);
+  EXPECT_EQ(finalMano, c.final);
+  const QString ganador = QString::fromUtf8(c.ganador);
+  if (ganador.isEmpty()) {
+    EXPECT_TRUE(final.isEmpty()) << final.toStdString();
+  } else {
+    EXPECT_EQ(final.toStdString(), (QStringLiteral("Puntos: %1\r\n").arg(c.resumen.Puntos) + ganador).toStdString());
+  }
+  const vb::Integer lado = c.modo == 1 ? c.resumen.ParejaGanadora : c.resumen.Ganador;
+  for (vb::Integer s = 1; s <= 4; ++s) EXPECT_EQ(Tanteo(s), s == lado ? c.resumen.Puntos : 0) << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SalidaSola, ::testing::ValuesIn(kSalidasSolas), [](const auto& info) {
+  std::string n;
+  for (const char* p = info.param.nombre; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+});
+
 // The end of a blocked hand passed again (a take-up there) after Normas
 // changed the tie rule, or the mode, at its "Continuar": the "C i e r r e"
 // box words the result the hand was counted with, which its summary keeps.

@@ -420,6 +420,55 @@ TEST_F(MatchOperationsTest, AResultThatDoesNotAgreeWithItsHandIsCountedAgainFrom
   }
 }
 
+// A two-seat match an earlier build saved at the end of its first hand,
+// blocked after the lead 6-6 alone with 29 pips each under "El jugador que
+// cerró": it found no seat that closed and counted the 58 points to nobody
+// (200058, the hand's record naming nobody either). Taken up, whatever the
+// tie rule became at that end, the hand is its closer's, the leader: the
+// boxes name it, the slot and the totals give it the points.
+TEST_F(MatchOperationsTest, ALoneLeadDoublesPointsKeptForNobodyGoToTheSeatThatClosed) {
+  QFile muestra(QStringLiteral(VR_DATOS_REGISTROS "/202612151000.ddt"));
+  ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
+  const QByteArray antiguo = muestra.readAll();
+  ASSERT_EQ(antiguo.mid(598, 6), "200058");
+  const struct {
+    int empate;  // GanadorSiHayEmpate at the take-up
+    const char* linea;
+  } casos[] = {
+      {3, "EMPATE -> Gana el jugador que cerró."},
+      {2, "EMPATE -> Gana el jugador que salió."},
+      {1, "EMPATE -> Gana el jugador que salió."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.empate);
+    for (const QString& e : Entries()) QFile::remove(Path(e));
+    Write("202612151000.ddt", antiguo);
+    Restart();
+    ASSERT_TRUE(AbrePartida(QStringLiteral("202612151000")));
+    ASSERT_EQ(NumeroMano, 1);
+    ASSERT_TRUE(ManoFinalizada);
+    ASSERT_EQ(NumeroJugada, 1);
+    GanadorSiHayEmpate = static_cast<vb::Integer>(c.empate);
+    AsignaParejas();
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = 2;
+    boxes.clear();
+    ASSERT_TRUE(FinDeMano(false, false, true));
+    EXPECT_EQ(ResumenesManos(1), (ResumenMano{2, 2, 0, 58}));
+    std::vector<QString> textos;
+    for (const Box& b : boxes)
+      if (b.title == QStringLiteral("C i e r r e") || b.title == QStringLiteral("Final de este juego"))
+        textos.push_back(b.text);
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_TRUE(textos[0].endsWith(QStringLiteral("\r\n") + QString::fromUtf8(c.linea))) << textos[0].toStdString();
+    EXPECT_EQ(textos[1].toStdString(), "Puntos: 58\r\nHa ganado el juego Jugador2");
+    EXPECT_EQ(Tanteo(2), 58);
+    EXPECT_EQ(Tanteo(4), 0);
+    EXPECT_EQ(NumeroMano, 2) << "the next hand dealt";
+    GrabaPartida(CodigoPartida);
+    EXPECT_EQ(Read("202612151000.ddt").mid(598, 6), "202058");
+  }
+}
+
 // A match saved while its hand was being dealt (no play yet, the hand not
 // under way) reads back with the hands as dealt and saves the same bytes.
 TEST_F(MatchOperationsTest, AHandSavedDuringItsDealReadsBackAsSaved) {
