@@ -188,7 +188,8 @@ void historic::ListaManos() {
       const vb::Integer ganador = GanadorDeLaPartida(terminadas);
       Escribe(s, 303, 41, parejas ? QStringLiteral("Ganadores: ") : QStringLiteral("Ganador..: "), kNegro);
       if (ganador != 0) {
-        const vb::Integer primero = parejas ? static_cast<vb::Integer>(ganador == 1 ? 2 : 3) : ganador;
+        // The ranking puts the winner first.
+        const vb::Integer primero = ClasificacionFinal.Puesto(1);
         QString nombres = NombresJugadores(primero);
         if (parejas) nombres += QStringLiteral(" y ") + NombresJugadores(Companero(primero));
         Sigue(s, nombres, kAzul);

@@ -177,9 +177,9 @@ void historic::ListaPartidas() {
       } else if (PartidaEnCurso) {
         Icono(s, 257, 0, 369, y + 1);
       } else if (ganador != 0) {
-        const vb::Integer asiento = parejas ? static_cast<vb::Integer>(ganador == 1 ? 2 : 3) : ganador;
-        Centra(s, 381, y, Nombre(asiento) + (parejas ? QStringLiteral(" y") : QString()), kAzul);
-        if (parejas) Centra(s, 381, y + 15, Nombre(Companero(asiento)), kAzul);
+        // The ranking puts the winner first.
+        Centra(s, 381, y, Nombre(Puesto(1)) + (parejas ? QStringLiteral(" y") : QString()), kAzul);
+        if (parejas) Centra(s, 381, y + 15, Nombre(Companero(Puesto(1))), kAzul);
       }
     });
 

@@ -8,7 +8,6 @@
 #include "cursores.h"
 #include "espera.h"
 #include "events.h"
-#include "handler_wait.h"
 #include "kit_state.h"
 #include "marcos.h"
 #include "opciones.h"
@@ -219,9 +218,6 @@ void PulsaSpin(platform::PictureBox& Pic, platform::TextBox& Tex, vb::Integer Id
   const int w = s.width();
   // Called for a press on the arrows: the press itself starts the repeat.
   RepeticionSpin = vb::True;
-  // The value repeats while the press is held: a handler's wait, so that an
-  // entry asked for meanwhile runs once the press has returned.
-  const platform::HandlerWait espera;
   const bool sube = Y <= vb::intDiv(s.height(), 2);
   // The lit and the normal half of the arrows: rows 0..9 point up, 10..19 down.
   const int mitadY = sube ? 0 : 10;
