@@ -48,19 +48,6 @@ vb::Integer Siguiente(vb::Integer p) {
   return p;
 }
 
-// The seat that closed: the latest tile play that was not a double. Where
-// only doubles were laid (a lone lead double: no double can follow a double),
-// the seat that laid the last tile, so that a rule naming the closer names a seat.
-vb::Integer JugadorQueCerro() {
-  vb::Integer ultima = 0;
-  for (vb::Integer j = NumeroJugada; j >= 1; --j) {
-    const Jugada& r = Jugadas(j);
-    if (r.NoDoble != 0) return r.Jugador;
-    if (ultima == 0 && (r.Lado == 1 || r.Lado == 2)) ultima = r.Jugador;
-  }
-  return ultima;
-}
-
 void ParpadeaVictoria() {
   const vb::Integer j = JugadorEnTurno;
   Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
@@ -415,6 +402,17 @@ bool SigueTrasLaMano() {
 }
 
 }  // namespace
+
+vb::Integer JugadorQueCerro() {
+  vb::Integer ultima = 0;
+  for (vb::Integer j = NumeroJugada; j >= 1; --j) {
+    const Jugada& r = Jugadas(j);
+    if (r.Lado != 1 && r.Lado != 2) continue;
+    if (r.NoDoble != 0) return r.Jugador;
+    if (ultima == 0) ultima = r.Jugador;
+  }
+  return ultima;
+}
 
 void CierraPartidaYTrabajoRed() {
   Llama(Hooks.CierraPartida);

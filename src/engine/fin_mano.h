@@ -3,6 +3,8 @@
 // and the points under the tie and points rules, the result boxes, the
 // summary, the save, and either the next deal or the end of the match.
 
+#include "vb.h"
+
 // DesdeGrabadora enters at the recorder branch, which reopens the hand under
 // the move recorder. YaMostrada: the recorder was switched off at the end the
 // player was shown before it reopened the hand, and the hand is scored again
@@ -12,6 +14,13 @@
 // became since. Returns true when the loop is to go on with a new turn, false
 // when it is to return.
 bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false, bool YaContada = false);
+
+// The seat that closed a blocked hand, from the plays in memory: the latest
+// tile laid that was not a double. Where only doubles were laid (a lone lead
+// double: no double can follow a double), the seat that laid the last tile,
+// so that a rule naming the closer names a seat. The one answer, for the
+// hand's end and for the statistics of closes alike.
+vb::Integer JugadorQueCerro();
 
 // Takes up a match whose last hand has no deal on record (its record was
 // refused, or no hand was dealt yet) from its last finished hand: hand

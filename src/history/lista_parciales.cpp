@@ -8,6 +8,7 @@
 
 #include "codes.h"
 #include "escritura.h"
+#include "fin_mano.h"
 #include "game_state.h"
 #include "hand_record.h"
 #include "historic.h"
@@ -108,20 +109,16 @@ void historic::CargaParciales() {
       }
     }
 
-    // The close: the last tile laid that was not a double.
+    // The close is charged to the seat the hand's end named as its closer.
     if (FinalMano != 0) {
       vb::step([&] {
-        for (int j = NumeroJugada; j >= 1; --j) {
-          const Jugada& J = Jugadas(j);
-          if ((J.Lado == 1 || J.Lado == 2) && J.NoDoble) {
-            EstadisticaPartida& e = EstadisticasPartida(J.Jugador);
-            e.CierresTotales += 1;
-            if (FinalMano == 1) e.CierresGana += 1;
-            if (FinalMano == 2) e.CierresEmpata += 1;
-            if (FinalMano == 3) e.CierresPierde += 1;
-            break;
-          }
-        }
+        const vb::Integer cerro = JugadorQueCerro();
+        if (cerro == 0) return;
+        EstadisticaPartida& e = EstadisticasPartida(cerro);
+        e.CierresTotales += 1;
+        if (FinalMano == 1) e.CierresGana += 1;
+        if (FinalMano == 2) e.CierresEmpata += 1;
+        if (FinalMano == 3) e.CierresPierde += 1;
       });
     }
 

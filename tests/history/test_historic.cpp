@@ -1877,6 +1877,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEstadistica{"CierresEmpata", &EstadisticaPartida::CierresEmpata, {0, 0, 1, 0, 0, 1, 0}},
         CasoEstadistica{"CierresPierde", &EstadisticaPartida::CierresPierde, {0, 0, 0, 0, 0, 0, 0}}));
 
+TEST_F(HistoricoVistas, ABlockWhereOnlyTheLeadDoubleWasLaidIsChargedToItsLeaderAsTheHandsEndNamesIt) {
+  // Hand 2 made again: seat 2 leads the 5-5 and every other seat passes; the
+  // block is the leader's close, won by its pair.
+  const QString enJuego = CodigoPartida;
+  AbrePartida(kPequena);
+  ResumenesManos(2) = ResumenMano{2, 2, 1, 10};
+  Mano(2, 2, {{2, 5, 5, 1}, {3, 9, 9, 9}, {4, 9, 9, 9}, {1, 9, 9, 9}}, 1, false, [] { Ficha(2, 1, 5, 5, 1); });
+  AbrePartida(enJuego);
+  historic& w = AbreManos(kPequena);
+  Pulsa(w.Pic_BotHisTt);
+  ASSERT_TRUE(w.VistaParciales);
+  EXPECT_EQ(w.EstadisticasPartida(2).CierresTotales, 2);
+  EXPECT_EQ(w.EstadisticasPartida(2).CierresGana, 2);
+  EXPECT_EQ(w.EstadisticasPartida(5).CierresGana, 2);
+  for (int r : {1, 3, 4, 6}) EXPECT_EQ(w.EstadisticasPartida(r).CierresTotales, 0) << "record " << r;
+}
+
 TEST_F(HistoricoVistas, TheSummaryTheRatingsAndTheRowsOrderedOnTies) {
   historic& w = AbreManos(kPequena);
   Pulsa(w.Pic_BotHisTt);
