@@ -3413,6 +3413,163 @@ TEST_F(Conexion, APersonalisationChangeOverAWaitingSetUpEndsItAndBeginsTheSetUpA
   }
 }
 
+// Over the Administrador's waiting set-up its user changes in Personalizar
+// who plays a seat, or whether a seat plays. The running set-up takes the
+// change in: it goes on to the match once every remote seat left has its
+// Cliente connected and identified (a seat handed to the computer is waited
+// for no more, one made "Remoto" is), a Cliente whose seat is no longer
+// remote is cut off and never told that the match begins, and a seat switched
+// off begins the set-up again. The header a Cliente is sent is the new
+// match's alone, never the one of the local match this computer holds. The
+// bare Clientes join one after another.
+TEST_F(Conexion, WhoPlaysASeatChangedOverTheWaitingSetUpIsTakenInAndTheMatchBeginsOnceEveryRemoteSeatLeftIsIn) {
+  ConectaHooksOpciones();
+  usuario.stop();
+  const QString desconecta = QStringLiteral("Control del juego");
+  const struct {
+    const char* nombre;
+    std::array<vb::Integer, 3> controles;  // seats 1..3 as the set-up begins
+    QStringList antes;                     // seats given at the prompt before the change
+    std::vector<vb::Integer> pulsa;        // the dialog's selectors, each pressed once
+    bool sobrePeticion;                    // the dialog opens over another request's prompt, then answered "No"
+    QStringList despues;                   // seats given after the change
+    std::array<vb::Integer, 3> quedan;     // seats 1..3 as the match begins
+    QStringList cortados;                  // seats of `antes` whose Clientes are cut off
+    QStringList cajas;                     // the dialog's boxes, each answered "Aceptar"
+  } casos[] = {
+      {"Este Remoto to Automático, Oeste connected", {3, 2, 3}, {"Oeste"}, {27}, false, {}, {3, 2, 2}, {}, {desconecta}},
+      {"Este Remoto to Automático with its Cliente connected, Norte still awaited",
+       {3, 3, 3}, {"Oeste", "Este"}, {27}, false, {"Norte"}, {3, 3, 2}, {"Este"}, {desconecta}},
+      {"Norte Automático to Remoto is awaited", {3, 2, 3}, {"Oeste"}, {26}, false, {"Este", "Norte"}, {3, 3, 3}, {}, {}},
+      {"Oeste to the computer and Norte to Remoto at once",
+       {3, 2, 3}, {"Oeste"}, {25, 26}, false, {"Norte", "Este"}, {2, 3, 3}, {"Oeste"}, {}},
+      {"Este Remoto to Automático over the prompt of its request", {3, 2, 3}, {"Oeste"}, {27}, true, {}, {3, 2, 2}, {},
+       {desconecta}},
+      {"Este switched off: the set-up begins again", {3, 2, 3}, {"Oeste"}, {13}, false, {"Oeste"}, {3, 2, 3}, {"Oeste"},
+       {}},
+  };
+  const auto asiento = [](const QString& Nombre) {
+    return static_cast<vb::Integer>(Nombre == QStringLiteral("Oeste") ? 1 : Nombre == QStringLiteral("Norte") ? 2 : 3);
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+    cajas.clear();
+    plan.clear();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    prueba::ReglasDeRed(10);
+    NumeroJugadores = 4;
+    for (vb::Integer p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = c.controles[static_cast<std::size_t>(p - 1)];
+    const QString local = QStringLiteral("202612130945");
+    CodigoPartida = local;
+    PartidaEnCurso = vb::True;
+    struct Llegada {
+      QString asiento;  // empty: refused
+      std::unique_ptr<ClienteDesnudo> cliente;
+    };
+    std::vector<Llegada> llegadas;
+    const auto lanza = [&](const QString& Asiento) {
+      plan.push_back({Asiento, {}});
+      llegadas.push_back(
+          {Asiento, std::make_unique<ClienteDesnudo>([](QChar) { return QString(18, QLatin1Char('9')); })});
+    };
+    // The set-up listens and the Cliente that joined last is in (or gone).
+    const auto siguiente = [&] {
+      if (!EsperaConexiones || WSServidor(0).state() != platform::Socket::Listening) return false;
+      if (EsperaRespuestaEntrante || llegadas.empty()) return !EsperaRespuestaEntrante;
+      const Llegada& l = llegadas.back();
+      if (l.cliente->s.state() == QAbstractSocket::UnconnectedState) return true;
+      return !l.asiento.isEmpty() && l.cliente->enviada && IdentidadRecibidaRed(asiento(l.asiento));
+    };
+    qsizetype antes = 0, despues = 0;
+    bool pulsado = false, cambiado = false;
+    QPointer<personal> visto;
+    QElapsedTimer desde;
+    desde.start();
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      if (desde.elapsed() > prueba::kPlazoMs) CierraConexiones();
+      if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+        visto = d;
+        for (const vb::Integer s : c.pulsa) prueba::Clic(d->Pic_Selector(s), QPoint(15, 20));
+        prueba::Clic(d->Pic_BotSalir);
+        cambiado = true;
+        return;
+      }
+      if (personal::Abierto() || ocupado) return;
+      if (!pulsado) {
+        if (!siguiente()) {
+          // The prompt of the request the dialog opens over.
+          const bool sobre = c.sobrePeticion && llegadas.size() > static_cast<std::size_t>(c.antes.size());
+          if (!sobre || !EsperaRespuestaEntrante || !Mesa().Pic_Entrante.isVisible()) {
+            Mira();
+            return;
+          }
+        } else if (antes < c.antes.size()) {
+          lanza(c.antes[antes++]);
+          return;
+        } else if (c.sobrePeticion && llegadas.size() == static_cast<std::size_t>(antes)) {
+          plan.push_back({QString(), {}});
+          llegadas.push_back({QString(), std::make_unique<ClienteDesnudo>()});
+          return;
+        } else if (!Mesa().Pic_Info.isVisible()) {
+          return;
+        }
+        pulsado = true;
+        ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+        return;
+      }
+      if (cambiado && despues < c.despues.size() && siguiente()) {
+        lanza(c.despues[despues++]);
+        return;
+      }
+      Mira();
+    });
+    mano.start(20);
+    ConectaConPlazo();
+    mano.stop();
+
+    EXPECT_TRUE(cambiado) << "the personalisation never closed over the set-up";
+    QStringList titulos;
+    for (const auto& k : contestador.cajas) titulos << k.titulo;
+    EXPECT_EQ(titulos, c.cajas);
+    EXPECT_TRUE(cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) << cajas.join('\n').toStdString();
+    EXPECT_EQ(JugarEnRed, vb::True);
+    EXPECT_EQ(ComenzarNuevaPartida, vb::True) << "the match begins";
+    EXPECT_EQ(despues, c.despues.size()) << "Clientes the set-up waited for";
+    for (vb::Integer p = 1; p <= 3; ++p) {
+      EXPECT_EQ(ControlDelJuego(p), c.quedan[static_cast<std::size_t>(p - 1)]) << p;
+      EXPECT_EQ(JugadorConectado(p) != vb::False, EstadoDelJugador(p) == 1 && ControlDelJuego(p) == 3) << p;
+    }
+    // Every Cliente on a remote seat is told that the new match begins, once;
+    // one cut off or refused is closed and told nothing.
+    for (std::size_t i = 0; i < llegadas.size(); ++i) {
+      const Llegada& l = llegadas[i];
+      const bool cortado =
+          l.asiento.isEmpty() || (i < static_cast<std::size_t>(c.antes.size()) && c.cortados.contains(l.asiento));
+      SCOPED_TRACE(l.asiento.toStdString() + (cortado ? " cut off" : " playing"));
+      if (cortado) {
+        EXPECT_TRUE(prueba::Hasta([&] { return l.cliente->s.state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_FALSE(l.cliente->recibido.contains("VRT3502"));
+        continue;
+      }
+      EXPECT_TRUE(prueba::Hasta([&] { return l.cliente->recibido.contains("VRT35021"); }));
+      EXPECT_EQ(l.cliente->recibido.count("VRT3502"), 1);
+      EXPECT_EQ(l.cliente->s.state(), QAbstractSocket::ConnectedState);
+      const qsizetype cabecera = l.cliente->recibido.indexOf("VRT3511");
+      EXPECT_EQ(l.cliente->recibido.count("VRT3511"), 1);
+      EXPECT_NE(l.cliente->recibido.mid(cabecera + 7, 12), local.toLatin1());
+    }
+    CierraConexiones();
+    ComenzarNuevaPartida = vb::False;
+    PartidaEnCurso = vb::False;
+    CodigoPartida = CodigoSinPartida;
+    if (HasFailure()) return;
+  }
+}
+
 // After a network match has ended, a key pressed with the click on
 // "Comenzar" comes in the events of the click's send to the Clientes: with no
 // match in play it opens the personalisation, where network play is switched
