@@ -609,7 +609,13 @@ void ConectaCliente() {
   s.RemotePort = PuertoAdministrador;
   s.LocalPort = PuertoBaseCliente > 0 ? PuertoBaseCliente + MiPuerto : 0;
   if (s.RemoteHost.isEmpty()) {
+    // The dialog refuses such an address; a settings file written by hand
+    // may still hold one. Nobody was reached: the user is told why, and
+    // chooses between the situation from before and a new local match.
     CierraConexiones();
+    const AvisoDireccion a = AvisoDireccionIlegible();
+    Caja(a.titulo, a.texto, vb::fit16(a.lineas), kBotonesSalir, vb::fit16(a.ayuda));
+    OfreceVolverALocal(false);
     return;
   }
   NuevaConexionRed(0);

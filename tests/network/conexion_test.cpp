@@ -3821,6 +3821,65 @@ TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
   EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
 
+// A Cliente's set-up connects to its Administrador's address as the
+// personalisation dialog reads it: leading zeros are plain decimal. An
+// address it cannot read (a settings file written by hand may hold one the
+// dialog refuses) ends it with the dialog's own box, network play off, and
+// the choice of a set-up no network match came of: never a local match
+// begun unannounced in place of the one the dialog asked for.
+TEST_F(Conexion, AClientesSetUpConnectsToTheAddressTheDialogAcceptsAndSaysSoOfOneItCannotRead) {
+  QTcpServer administrador;
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
+  int llegadas = 0;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    while (administrador.nextPendingConnection()) ++llegadas;
+  });
+  const QString ilegible = QStringLiteral(
+      "Dirección IP|La Dirección IP  del Administrador no tiene el formato previsto.\r\n\r\nEl número IP se forma con "
+      "cuatro cifras  de  3  dígitos como máximo cada una y separadas por puntos.  Ninguna  de  las cuatro cifras "
+      "puede superar el número 255.");
+  const struct {
+    const char* direccion;
+    bool conecta;
+    bool restaura;  // the answer to the choice that follows an address it cannot read
+  } casos[] = {{"127.000.000.001", true, false}, {"127.0.0.1.", false, true}, {"0127.0.0.1", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.direccion);
+    cajas.clear();
+    llegadas = 0;
+    JugarEnRed = vb::True;
+    GuardaPartidaPrevia();
+    IPAdministrador = QString::fromLatin1(c.direccion);
+    // As the dialog's offer for a changed address leaves it: a new match after the set-up.
+    ComenzarNuevaPartida = vb::True;
+    respuestas = {c.restaura};
+    QString tomada;
+    Hooks.DibujaDatosPartida = [&] {
+      tomada = CodigoPartida;
+      AbandonaPartida();
+    };
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (llegadas > 0) CierraConexiones();
+    });
+    mira.start(20);
+    ConectaConPlazo();
+    mira.stop();
+    if (c.conecta) {
+      EXPECT_EQ(llegadas, 1);
+      EXPECT_EQ(cajas, QStringList());
+      ComenzarNuevaPartida = vb::False;
+      continue;
+    }
+    EXPECT_EQ(llegadas, 0);
+    EXPECT_EQ(cajas, (QStringList{ilegible, kCajaJugaraLocal}));
+    EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_EQ(ComenzarNuevaPartida, vb::False) << "the choice's answer stands for the new match asked for";
+    CompruebaPartidaLocal(tomada, QStringLiteral("202612130945"), c.restaura);
+  }
+}
+
 TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   ModoDeJuegoEnRed = 2;
   WSCliente_Error(10061, QStringLiteral("Connection refused"));
