@@ -77,6 +77,7 @@
 #include "reparto_state.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "socket.h"
 #include "table_state.h"
 #include "textos.h"
 #include "tiles.h"
@@ -3877,6 +3878,81 @@ TEST_F(Conexion, AClientesSetUpConnectsToTheAddressTheDialogAcceptsAndSaysSoOfOn
     EXPECT_EQ(JugarEnRed, vb::False);
     EXPECT_EQ(ComenzarNuevaPartida, vb::False) << "the choice's answer stands for the new match asked for";
     CompruebaPartidaLocal(tomada, QStringLiteral("202612130945"), c.restaura);
+  }
+}
+
+// A Cliente whose connection to its Administrador cannot be made. Refused
+// (nobody listens on that port of 127.0.0.1), it shows nothing and is tried
+// again. A host with no route to it, or one that does not answer in time,
+// played by a socket that fails as the system fails such a connection, is
+// no refusal: the error box with its number, and the attempts go on. The
+// set-up ends only when the user ends it.
+TEST_F(Conexion, AConnectionThatCannotBeMadeIsNamedARefusalOnlyWhenRefused) {
+  // Fails its attempt as the system does, a pass of events after it began.
+  class Falla : public QTcpSocket {
+   public:
+    Falla(SocketError Error, const QString& Texto) : error_(Error), texto_(Texto) {}
+    void connectToHost(const QString&, quint16, OpenMode = ReadWrite, NetworkLayerProtocol = AnyIPProtocol) override {
+      setSocketState(ConnectingState);
+      QTimer::singleShot(0, this, [this] {
+        setSocketState(UnconnectedState);
+        setSocketError(error_);
+        setErrorString(texto_);
+        emit errorOccurred(error_);
+      });
+    }
+
+   private:
+    SocketError error_;
+    QString texto_;
+  };
+  const struct {
+    const char* nombre;
+    std::optional<QAbstractSocket::SocketError> error;  // none: a real attempt, refused
+    const char* texto;                                  // the system's words for it
+    const char* caja;                                   // "" none
+  } casos[] = {
+      {"refused", std::nullopt, "", ""},
+      {"no route to host", QAbstractSocket::NetworkError, "No route to host",
+       "Error en Cliente de una partida en red|Se ha producido el error 10065 = No route to host"},
+      {"timed out", QAbstractSocket::SocketTimeoutError, "Connection timed out",
+       "Error en Cliente de una partida en red|Se ha producido el error 10060 = Connection timed out"},
+  };
+  usuario.stop();
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  PuertoAdministrador = PuertoLibre();  // nobody listens there
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    cajas.clear();
+    JugarEnRed = vb::True;
+    int intentos = 0;
+    platform::setConnectingSocketForTests([&]() -> QTcpSocket* {
+      ++intentos;
+      if (!c.error) return new QTcpSocket;
+      return new Falla(*c.error, QString::fromLatin1(c.texto));
+    });
+    // Three attempts: the first and two more after it failed.
+    bool enRed = false;
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (intentos < 3) return;
+      enRed = JugarEnRed != vb::False;
+      CierraConexiones();
+    });
+    mira.start(20);
+    ConectaConPlazo();
+    mira.stop();
+    platform::setConnectingSocketForTests({});
+    EXPECT_TRUE(enRed) << "the set-up went on after each failure";
+    EXPECT_GE(intentos, 3);
+    if (*c.caja == '\0') {
+      EXPECT_EQ(cajas, QStringList());
+      continue;
+    }
+    // One box for each attempt that failed before the set-up was ended.
+    EXPECT_GE(cajas.size(), 2);
+    EXPECT_EQ(cajas.filter(QString::fromUtf8(c.caja)), cajas) << cajas.join('\n').toStdString();
   }
 }
 
