@@ -140,7 +140,8 @@ struct EngineHooks {
   std::function<void()> TomaCodigoPropio;
   std::function<QString(const QString& Codigo)> FormateaFecha;
   std::function<QString(const QString& Titulo)> CentraTitulo;
-  // The network: the header of a new match to every Cliente.
+  // The network: the header of the match to every Cliente (during the set-up
+  // only of the new match it has announced).
   std::function<void()> EnviaDatosGeneralesRed;
 };
 

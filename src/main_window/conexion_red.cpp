@@ -88,6 +88,8 @@ bool copiaRechazada = false;
 // What the running set-up is for: the role, and a Cliente's Administrador
 // and port; an Administrador's seats in play. A set-up asked for with any of
 // them changed (the personalisation dialog, opened from its wait) is another.
+// Who plays a seat in play is not: the running set-up takes that in as it
+// waits (TomaPuestos), keeping the Clientes that still have their seats.
 struct DatosConexion {
   vb::Integer modo = 0;
   QString direccion;
@@ -333,10 +335,40 @@ void RecuentaPuestos() {
   RespuestasRed = respuestas;
 }
 
+// Seat p (1..3) is in play and played from another computer.
+bool EsRemoto(vb::Integer p) { return EstadoDelJugador(p) == 1 && ControlDelJuego(p) == kRemoto; }
+
 void RecuentaRemotos() {
   PuestosRemotos = 0;
   for (vb::Integer p = 1; p <= 3; ++p)
-    if (EstadoDelJugador(p) == 1 && ControlDelJuego(p) == kRemoto) ++PuestosRemotos;
+    if (EsRemoto(p)) ++PuestosRemotos;
+}
+
+// Who plays each seat as it stands now, which the personalisation dialog may
+// have changed over the set-up's wait: a seat no longer played from another
+// computer keeps no connection (closed as the dialog closes it, without a
+// question; its Cliente is told it was cut), and the counts follow.
+void TomaPuestos() {
+  for (vb::Integer p = 1; p <= 3; ++p) {
+    if (!JugadorConectado(p) || ControlDelJuego(p) == kRemoto) continue;
+    DesconexionVoluntaria = vb::True;
+    WSServidor_Close(p);
+    DesconexionVoluntaria = vb::False;
+  }
+  RecuentaRemotos();
+  RecuentaPuestos();
+}
+
+// Every remote seat in play has its Cliente connected and identified: the
+// Administrador's set-up waits for nothing more (as TomaPuestos left them).
+bool RemotosDentro() {
+  bool alguno = false;
+  for (vb::Integer p = 1; p <= 3; ++p) {
+    if (!EsRemoto(p)) continue;
+    alguno = true;
+    if (!JugadorConectado(p) || !IdentidadRecibidaRed(p)) return false;
+  }
+  return alguno;
 }
 
 void EnlazaServidor(vb::Integer k) {
@@ -517,16 +549,20 @@ void ConectaAdministrador() {
   // Until the copies of the unfinished match agree or the user has answered
   // for them: a Cliente lost meanwhile has no say in them.
   for (;;) {
-    while (SigueLaConexion() && (EsperaConexiones || RespuestasRed < PuestosConectados)) {
+    // Asked again at every pass: whatever changed in its events (a seat
+    // given at the prompt, a Cliente lost, who plays a seat) is taken in.
+    for (;;) {
+      TomaPuestos();
+      if (!SigueLaConexion() || RemotosDentro()) break;
+      EsperaConexiones = vb::True;
       MuestraConexionRed();
       Pasa();
-      RecuentaPuestos();
-      if (SigueLaConexion() && !AtendiendoConexion && PuestosConectados < PuestosRemotos) EsperaConexiones = vb::True;
     }
+    EsperaConexiones = vb::False;
     if (otraConexion) return;
     Espera(2000);
-    RecuentaPuestos();
-    if (!JugarEnRed || PuestosConectados < PuestosRemotos || PuestosRemotos == 0) {
+    TomaPuestos();
+    if (!JugarEnRed || !RemotosDentro()) {
       JugarEnRed = vb::False;
       Muestra(Mesa().Pic_Info, false);
       return;
@@ -573,7 +609,13 @@ void ConectaCliente() {
   s.RemotePort = PuertoAdministrador;
   s.LocalPort = PuertoBaseCliente > 0 ? PuertoBaseCliente + MiPuerto : 0;
   if (s.RemoteHost.isEmpty()) {
+    // The dialog refuses such an address; a settings file written by hand
+    // may still hold one. Nobody was reached: the user is told why, and
+    // chooses between the situation from before and a new local match.
     CierraConexiones();
+    const AvisoDireccion a = AvisoDireccionIlegible();
+    Caja(a.titulo, a.texto, vb::fit16(a.lineas), kBotonesSalir, vb::fit16(a.ayuda));
+    OfreceVolverALocal(false);
     return;
   }
   NuevaConexionRed(0);
@@ -676,7 +718,7 @@ QString TextoJugadorDesconectado(vb::Integer Index) {
   if (!antesDeLaPartida) return texto + QStringLiteral("continuará la partida con ese jugador en modo Automático.");
   bool otros = false;
   for (vb::Integer s = 1; s <= 3; ++s)
-    if (s != Index && EstadoDelJugador(s) == 1 && ControlDelJuego(s) == kRemoto) otros = true;
+    if (s != Index && EsRemoto(s)) otros = true;
   return texto + (otros ? QStringLiteral("ese jugador pasará a modo Automático y continuará la conexión con los "
                                          "demás jugadores en red.")
                         : QStringLiteral("ese jugador pasará a modo Automático y se cancelará la conexión con los "
@@ -692,7 +734,7 @@ void MuestraConexionRed() {
     titulo = PuestosRemotos == 1 ? QStringLiteral("Conectando con jugador en red")
                                  : QStringLiteral("Conectando con jugadores en red");
     for (vb::Integer s = 1; s <= 3; ++s) {
-      if (EstadoDelJugador(s) != 1 || ControlDelJuego(s) != kRemoto) continue;
+      if (!EsRemoto(s)) continue;
       texto += QStringLiteral("Jugador ") + NombresJugadores(s).left(9).leftJustified(9, u' ');
       if (JugadorConectado(s)) {
         texto += QStringLiteral(": CONECTADO (") + WSServidor(s).remoteHostIP() + QLatin1Char(':') +
@@ -798,7 +840,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   vb::Integer k = 0;
   for (vb::Integer o = 1; o <= 3; ++o) TextosOpciones(kSelectorPuesto, o) = QString();
   for (vb::Integer s = 1; s <= 3; ++s) {
-    if (EstadoDelJugador(s) != 1 || ControlDelJuego(s) != kRemoto || JugadorConectado(s)) continue;
+    if (!EsRemoto(s) || JugadorConectado(s)) continue;
     ++k;
     TextosOpciones(kSelectorPuesto, k) = NombrePuesto(s) + QStringLiteral(" (") + NombresJugadores(s).trimmed() + QLatin1Char(')');
     asiento[static_cast<std::size_t>(k)] = s;
@@ -874,7 +916,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
     return;
   }
   // The seat may have been taken or given to the computer while the prompt showed.
-  if (JugadorConectado(seat) || ControlDelJuego(seat) != kRemoto) {
+  if (JugadorConectado(seat) || !EsRemoto(seat)) {
     Caja(QStringLiteral("Juego en red"),
          origen + QStringLiteral(" no se ha asignado: el puesto ") + NombrePuesto(seat) +
              QStringLiteral(" ya no está libre."),
@@ -889,7 +931,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   if (EsAdministrador() && !platform::Socket::requestPending(RequestId)) {
     // Its peer went while the box showed.
     InformaPeticionPerdida(origen, RequestId);
-  } else if (EsAdministrador() && !JugadorConectado(seat) && ControlDelJuego(seat) == kRemoto) {
+  } else if (EsAdministrador() && !JugadorConectado(seat) && EsRemoto(seat)) {
     platform::Socket& s = WSServidor(seat);
     s.close();
     s.accept(RequestId);
@@ -900,8 +942,6 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
       s.sendData(QStringLiteral("VRT3503") + QString::number(seat));
     }
   }
-  RecuentaPuestos();
-  if (PuestosConectados >= PuestosRemotos) EsperaConexiones = vb::False;
   AtendiendoConexion = vb::False;
 }
 
@@ -1000,14 +1040,8 @@ void WSServidor_Close(vb::Integer Index) {
   if (PuestosRemotos > 0) {
     // The wait under way goes on as it was, its turn box shown: a wait for
     // the lost seat's play ends by itself, and the computer plays that seat.
-    // The Clientes learn of the seat by the header of the match they play;
-    // in the set-up, only once it has announced one (never the header of a
-    // match this computer held before it).
-    if (!antesDeLaPartida) {
-      EnviaDatosGeneralesRed();
-    } else if (!codigoAnunciado.isEmpty()) {
-      EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
-    }
+    // The Clientes learn of the seat by the header.
+    AnunciaDatosGeneralesRed();
     AvisaPersonal();
     return;
   }
@@ -1054,6 +1088,14 @@ void WSServidor_Error(vb::Integer Index, int Number, const QString& Description)
                  QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
                      Description,
                  3, kBotonesSalir, 0);
+}
+
+void AnunciaDatosGeneralesRed() {
+  if (!antesDeLaPartida) {
+    EnviaDatosGeneralesRed();
+  } else if (!codigoAnunciado.isEmpty()) {
+    EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
+  }
 }
 
 void ConectaHooksRed() {

@@ -55,6 +55,11 @@ void WSServidor_Close(vb::Integer Index);
 void WSCliente_Error(int Number, const QString& Description);
 void WSServidor_Error(vb::Integer Index, int Number, const QString& Description);
 
+// The header to the Clientes: of the match in play, or during the set-up of
+// the new match it has announced to them; before that, none (never the
+// header of a match this computer held before the set-up).
+void AnunciaDatosGeneralesRed();
+
 // Fills the bar's network hooks (set-up and closing) and gives the sockets
 // their close, error and request handlers.
 void ConectaHooksRed();

@@ -161,7 +161,7 @@ void ConectaHooksMesa() {
   h.EnviaWSServidor = [](vb::Integer p, const QString& m) {
     if (p >= 1 && p <= 3) WSServidor(p).sendData(m);
   };
-  h.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
+  h.EnviaDatosGeneralesRed = AnunciaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   // The set-up of network play, its end, and the sockets' close, error and request events.
   ConectaHooksRed();

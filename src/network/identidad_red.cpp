@@ -62,3 +62,11 @@ QString DireccionDecimal(const QString& Texto) {
   }
   return salida.join(QLatin1Char('.'));
 }
+
+AvisoDireccion AvisoDireccionIlegible() {
+  return {QStringLiteral("Dirección IP"),
+          QStringLiteral("La Dirección IP  del Administrador no tiene el formato previsto.\r\n\r\nEl número IP se "
+                         "forma con cuatro cifras  de  3  dígitos como máximo cada una y separadas por puntos.  "
+                         "Ninguna  de  las cuatro cifras puede superar el número 255."),
+          8, 2136};
+}

@@ -20,7 +20,17 @@ bool IdentidadValida(const QString& Identidad);
 // A valid identity that names a match, not the eighteen "9" of none.
 bool IdentidadDePartida(const QString& Identidad);
 
-// The address a Cliente connects to: four groups of plain decimal digits
-// (a leading zero never means octal), each up to 255, blanks not counted,
-// written back without leading zeros. Empty when the text is no such address.
+// The address a Cliente connects to: four groups of one to three plain
+// decimal digits (a leading zero never means octal), each up to 255, blanks
+// not counted, written back without leading zeros. Empty when the text is no
+// such address. The one reading of it: the personalisation dialog refuses
+// what this cannot read, and the set-up connects to what it gives.
 QString DireccionDecimal(const QString& Texto);
+
+// The box for an address DireccionDecimal cannot read, as the personalisation
+// dialog refuses it and as a Cliente's set-up that cannot begin tells it.
+struct AvisoDireccion {
+  QString titulo, texto;
+  int lineas, ayuda;
+};
+AvisoDireccion AvisoDireccionIlegible();

@@ -23,6 +23,7 @@
 #include "game_state.h"
 #include "grabadora.h"
 #include "hooks.h"
+#include "identidad_red.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "marcos.h"
@@ -841,12 +842,9 @@ void personal::Pic_BotSalir_MouseDown() {
   // 7. The Administrador's address, on a Cliente.
   if (EsCliente()) {
     IPAdministrador = SinBlancos(IPAdministrador);
-    if (!DireccionIPValida(IPAdministrador)) {
-      Avisa("Dirección IP",
-            QStringLiteral("La Dirección IP  del Administrador no tiene el formato previsto.\r\n\r\nEl número IP se "
-                           "forma con cuatro cifras  de  3  dígitos como máximo cada una y separadas por puntos.  "
-                           "Ninguna  de  las cuatro cifras puede superar el número 255."),
-            8, 2136);
+    if (DireccionDecimal(IPAdministrador).isEmpty()) {
+      const AvisoDireccion a = AvisoDireccionIlegible();
+      MuestraMensaje(a.titulo, a.texto, vb::fit16(a.lineas), kBotonesSalir, vb::fit16(a.ayuda));
       cierra();
       return;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game_state.h"
+#include "identidad_red.h"
 #include "settings.h"
 
 namespace {
@@ -46,35 +47,15 @@ NombreEscrito CapitalizaNombre(const QString& Texto, int Cursor) {
   return {escrito, std::clamp(Cursor, 0, static_cast<int>(escrito.size()))};
 }
 
-int ValorGrupoIP(const QString& Grupo) {
-  if (Grupo.isEmpty()) return -1;
-  int valor = 0;
-  for (const QChar c : Grupo) {
-    if (c < u'0' || c > u'9') return -1;
-    valor = valor * 10 + (c.unicode() - u'0');
-    if (valor > 255) return 256;  // already too big; the rest cannot bring it back
-  }
-  return valor;
-}
-
 QString SinBlancos(const QString& Texto) {
   QString r = Texto;
   r.remove(u' ');
   return r;
 }
 
-bool DireccionIPValida(const QString& Direccion) {
-  int validos = 0;
-  for (const QString& grupo : SinBlancos(Direccion).split(u'.')) {
-    const int v = ValorGrupoIP(grupo);
-    if (v >= 0 && v <= 255) ++validos;
-  }
-  return validos == 4;
-}
-
 bool EsIPPrivada(const QString& Direccion) {
-  const QStringList g = Direccion.split(u'.');
-  if (g.size() < 2) return false;
-  const int a = ValorGrupoIP(g[0]), b = ValorGrupoIP(g[1]);
+  const QStringList g = DireccionDecimal(Direccion).split(u'.');
+  if (g.size() != 4) return false;
+  const int a = g[0].toInt(), b = g[1].toInt();
   return a == 10 || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168);
 }

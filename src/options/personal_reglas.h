@@ -1,7 +1,7 @@
 #pragma once
 // The rules behind the personalisation dialog that need no window: the seats
-// network play allows, how a typed name is written, how an address the user
-// types is read, and whether this computer's address is a private one.
+// network play allows, how a typed name is written, and whether this
+// computer's address is a private one.
 
 #include <QString>
 
@@ -26,16 +26,9 @@ struct NombreEscrito {
 // at most kLargoNombre characters, each word a capital followed by lower case.
 NombreEscrito CapitalizaNombre(const QString& Texto, int Cursor);
 
-// One group of an address: plain decimal digits, leading zeros allowed and
-// never octal. -1 when empty, with any other character, or too long to be a
-// group at all.
-int ValorGrupoIP(const QString& Grupo);
-
-// The Administrador's address as a Cliente types it: blanks do not count, and
-// it holds exactly four groups between points that are numbers up to 255.
-bool DireccionIPValida(const QString& Direccion);
-
-// The address without any blank, as the exit stores it.
+// The address without any blank, as the exit stores it. Whether the
+// Administrador's address is one is DireccionDecimal's to say (identidad_red.h):
+// the exit refuses what the set-up could not connect to.
 QString SinBlancos(const QString& Texto);
 
 // A dotted IPv4 address in one of the private blocks (10/8, 172.16/12, 192.168/16).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "cp1252.h"
 #include "hook.h"
@@ -37,11 +38,19 @@ int nextRequestId() {
   return id;
 }
 
-int numberFor(QAbstractSocket::SocketError e) {
+std::function<QTcpSocket*()>& connectingSocketMaker() {
+  static std::function<QTcpSocket*()> make;
+  return make;
+}
+
+// Connecting: whether the connection was still being made. A fault of the
+// network then (no route to the host, its network unreachable or down) is no
+// cut of a connection: there never was one, and nobody refused it.
+int numberFor(QAbstractSocket::SocketError e, bool connecting = false) {
   switch (e) {
     case QAbstractSocket::ConnectionRefusedError: return Socket::ConnectionRefused;
     case QAbstractSocket::AddressInUseError: return Socket::AddressInUse;
-    case QAbstractSocket::NetworkError: return Socket::ConnectionAborted;
+    case QAbstractSocket::NetworkError: return connecting ? Socket::HostUnreachable : Socket::ConnectionAborted;
     case QAbstractSocket::SocketAccessError: return 10013;
     case QAbstractSocket::SocketResourceError: return 10055;
     case QAbstractSocket::SocketTimeoutError: return 10060;
@@ -106,7 +115,7 @@ void Socket::onSocketError() {
   const QAbstractSocket::SocketError e = socket_->error();
   // The peer's close is the Close event, which disconnected() fires.
   if (e == QAbstractSocket::RemoteHostClosedError) return;
-  failWith(numberFor(e), socket_->errorString());
+  failWith(numberFor(e, state_ == Connecting), socket_->errorString());
 }
 
 void Socket::onNewConnection() {
@@ -181,7 +190,7 @@ void Socket::accept(int RequestId) {
 
 void Socket::connectToHost() {
   close();
-  auto* s = new QTcpSocket(this);
+  QTcpSocket* s = connectingSocketMaker() ? connectingSocketMaker()() : new QTcpSocket;
   adopt(s);
   state_ = Connecting;
   if (LocalPort != 0 &&
@@ -283,5 +292,7 @@ QString Socket::localIP() {
     if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
   return QStringLiteral("127.0.0.1");
 }
+
+void setConnectingSocketForTests(std::function<QTcpSocket*()> make) { connectingSocketMaker() = std::move(make); }
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 //
 // States: 0 closed, 2 listening, 6 connecting, 7 connected, 9 error.
 // Error numbers as the game reports them: 10048 address in use, 10053
-// connection aborted, 10061 connection refused; others for the rarer faults.
+// connection aborted (a connection made and then cut), 10061 connection
+// refused, 10065 host unreachable (a connection that could not be made for
+// want of a way to its host); others for the rarer faults.
 
 #include <QByteArray>
 #include <QObject>
@@ -34,6 +36,7 @@ class Socket : public QObject {
   static constexpr int AddressInUse = 10048;
   static constexpr int ConnectionAborted = 10053;
   static constexpr int ConnectionRefused = 10061;
+  static constexpr int HostUnreachable = 10065;
 
   Socket();
   ~Socket() override;
@@ -107,5 +110,10 @@ class Socket : public QObject {
   QPointer<QTcpSocket> socket_;
   int state_ = Closed;
 };
+
+// Tests: what a connecting socket is made of (empty: a plain QTcpSocket), so
+// that failures loopback cannot give (no route to the host) can be played
+// without anything leaving the machine.
+void setConnectingSocketForTests(std::function<QTcpSocket*()> make);
 
 }  // namespace platform

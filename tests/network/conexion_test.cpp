@@ -77,6 +77,7 @@
 #include "reparto_state.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "socket.h"
 #include "table_state.h"
 #include "textos.h"
 #include "tiles.h"
@@ -3413,6 +3414,163 @@ TEST_F(Conexion, APersonalisationChangeOverAWaitingSetUpEndsItAndBeginsTheSetUpA
   }
 }
 
+// Over the Administrador's waiting set-up its user changes in Personalizar
+// who plays a seat, or whether a seat plays. The running set-up takes the
+// change in: it goes on to the match once every remote seat left has its
+// Cliente connected and identified (a seat handed to the computer is waited
+// for no more, one made "Remoto" is), a Cliente whose seat is no longer
+// remote is cut off and never told that the match begins, and a seat switched
+// off begins the set-up again. The header a Cliente is sent is the new
+// match's alone, never the one of the local match this computer holds. The
+// bare Clientes join one after another.
+TEST_F(Conexion, WhoPlaysASeatChangedOverTheWaitingSetUpIsTakenInAndTheMatchBeginsOnceEveryRemoteSeatLeftIsIn) {
+  ConectaHooksOpciones();
+  usuario.stop();
+  const QString desconecta = QStringLiteral("Control del juego");
+  const struct {
+    const char* nombre;
+    std::array<vb::Integer, 3> controles;  // seats 1..3 as the set-up begins
+    QStringList antes;                     // seats given at the prompt before the change
+    std::vector<vb::Integer> pulsa;        // the dialog's selectors, each pressed once
+    bool sobrePeticion;                    // the dialog opens over another request's prompt, then answered "No"
+    QStringList despues;                   // seats given after the change
+    std::array<vb::Integer, 3> quedan;     // seats 1..3 as the match begins
+    QStringList cortados;                  // seats of `antes` whose Clientes are cut off
+    QStringList cajas;                     // the dialog's boxes, each answered "Aceptar"
+  } casos[] = {
+      {"Este Remoto to Automático, Oeste connected", {3, 2, 3}, {"Oeste"}, {27}, false, {}, {3, 2, 2}, {}, {desconecta}},
+      {"Este Remoto to Automático with its Cliente connected, Norte still awaited",
+       {3, 3, 3}, {"Oeste", "Este"}, {27}, false, {"Norte"}, {3, 3, 2}, {"Este"}, {desconecta}},
+      {"Norte Automático to Remoto is awaited", {3, 2, 3}, {"Oeste"}, {26}, false, {"Este", "Norte"}, {3, 3, 3}, {}, {}},
+      {"Oeste to the computer and Norte to Remoto at once",
+       {3, 2, 3}, {"Oeste"}, {25, 26}, false, {"Norte", "Este"}, {2, 3, 3}, {"Oeste"}, {}},
+      {"Este Remoto to Automático over the prompt of its request", {3, 2, 3}, {"Oeste"}, {27}, true, {}, {3, 2, 2}, {},
+       {desconecta}},
+      {"Este switched off: the set-up begins again", {3, 2, 3}, {"Oeste"}, {13}, false, {"Oeste"}, {3, 2, 3}, {"Oeste"},
+       {}},
+  };
+  const auto asiento = [](const QString& Nombre) {
+    return static_cast<vb::Integer>(Nombre == QStringLiteral("Oeste") ? 1 : Nombre == QStringLiteral("Norte") ? 2 : 3);
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::Contestador contestador;  // the dialog's own boxes, on the screen
+    cajas.clear();
+    plan.clear();
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 1;
+    prueba::ReglasDeRed(10);
+    NumeroJugadores = 4;
+    for (vb::Integer p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
+    for (vb::Integer p = 1; p <= 3; ++p) ControlDelJuego(p) = c.controles[static_cast<std::size_t>(p - 1)];
+    const QString local = QStringLiteral("202612130945");
+    CodigoPartida = local;
+    PartidaEnCurso = vb::True;
+    struct Llegada {
+      QString asiento;  // empty: refused
+      std::unique_ptr<ClienteDesnudo> cliente;
+    };
+    std::vector<Llegada> llegadas;
+    const auto lanza = [&](const QString& Asiento) {
+      plan.push_back({Asiento, {}});
+      llegadas.push_back(
+          {Asiento, std::make_unique<ClienteDesnudo>([](QChar) { return QString(18, QLatin1Char('9')); })});
+    };
+    // The set-up listens and the Cliente that joined last is in (or gone).
+    const auto siguiente = [&] {
+      if (!EsperaConexiones || WSServidor(0).state() != platform::Socket::Listening) return false;
+      if (EsperaRespuestaEntrante || llegadas.empty()) return !EsperaRespuestaEntrante;
+      const Llegada& l = llegadas.back();
+      if (l.cliente->s.state() == QAbstractSocket::UnconnectedState) return true;
+      return !l.asiento.isEmpty() && l.cliente->enviada && IdentidadRecibidaRed(asiento(l.asiento));
+    };
+    qsizetype antes = 0, despues = 0;
+    bool pulsado = false, cambiado = false;
+    QPointer<personal> visto;
+    QElapsedTimer desde;
+    desde.start();
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+      if (desde.elapsed() > prueba::kPlazoMs) CierraConexiones();
+      if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+        visto = d;
+        for (const vb::Integer s : c.pulsa) prueba::Clic(d->Pic_Selector(s), QPoint(15, 20));
+        prueba::Clic(d->Pic_BotSalir);
+        cambiado = true;
+        return;
+      }
+      if (personal::Abierto() || ocupado) return;
+      if (!pulsado) {
+        if (!siguiente()) {
+          // The prompt of the request the dialog opens over.
+          const bool sobre = c.sobrePeticion && llegadas.size() > static_cast<std::size_t>(c.antes.size());
+          if (!sobre || !EsperaRespuestaEntrante || !Mesa().Pic_Entrante.isVisible()) {
+            Mira();
+            return;
+          }
+        } else if (antes < c.antes.size()) {
+          lanza(c.antes[antes++]);
+          return;
+        } else if (c.sobrePeticion && llegadas.size() == static_cast<std::size_t>(antes)) {
+          plan.push_back({QString(), {}});
+          llegadas.push_back({QString(), std::make_unique<ClienteDesnudo>()});
+          return;
+        } else if (!Mesa().Pic_Info.isVisible()) {
+          return;
+        }
+        pulsado = true;
+        ClicEn(Mesa().Pic_Boton(2), QPoint(20, 20));
+        return;
+      }
+      if (cambiado && despues < c.despues.size() && siguiente()) {
+        lanza(c.despues[despues++]);
+        return;
+      }
+      Mira();
+    });
+    mano.start(20);
+    ConectaConPlazo();
+    mano.stop();
+
+    EXPECT_TRUE(cambiado) << "the personalisation never closed over the set-up";
+    QStringList titulos;
+    for (const auto& k : contestador.cajas) titulos << k.titulo;
+    EXPECT_EQ(titulos, c.cajas);
+    EXPECT_TRUE(cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) << cajas.join('\n').toStdString();
+    EXPECT_EQ(JugarEnRed, vb::True);
+    EXPECT_EQ(ComenzarNuevaPartida, vb::True) << "the match begins";
+    EXPECT_EQ(despues, c.despues.size()) << "Clientes the set-up waited for";
+    for (vb::Integer p = 1; p <= 3; ++p) {
+      EXPECT_EQ(ControlDelJuego(p), c.quedan[static_cast<std::size_t>(p - 1)]) << p;
+      EXPECT_EQ(JugadorConectado(p) != vb::False, EstadoDelJugador(p) == 1 && ControlDelJuego(p) == 3) << p;
+    }
+    // Every Cliente on a remote seat is told that the new match begins, once;
+    // one cut off or refused is closed and told nothing.
+    for (std::size_t i = 0; i < llegadas.size(); ++i) {
+      const Llegada& l = llegadas[i];
+      const bool cortado =
+          l.asiento.isEmpty() || (i < static_cast<std::size_t>(c.antes.size()) && c.cortados.contains(l.asiento));
+      SCOPED_TRACE(l.asiento.toStdString() + (cortado ? " cut off" : " playing"));
+      if (cortado) {
+        EXPECT_TRUE(prueba::Hasta([&] { return l.cliente->s.state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_FALSE(l.cliente->recibido.contains("VRT3502"));
+        continue;
+      }
+      EXPECT_TRUE(prueba::Hasta([&] { return l.cliente->recibido.contains("VRT35021"); }));
+      EXPECT_EQ(l.cliente->recibido.count("VRT3502"), 1);
+      EXPECT_EQ(l.cliente->s.state(), QAbstractSocket::ConnectedState);
+      const qsizetype cabecera = l.cliente->recibido.indexOf("VRT3511");
+      EXPECT_EQ(l.cliente->recibido.count("VRT3511"), 1);
+      EXPECT_NE(l.cliente->recibido.mid(cabecera + 7, 12), local.toLatin1());
+    }
+    CierraConexiones();
+    ComenzarNuevaPartida = vb::False;
+    PartidaEnCurso = vb::False;
+    CodigoPartida = CodigoSinPartida;
+    if (HasFailure()) return;
+  }
+}
+
 // After a network match has ended, a key pressed with the click on
 // "Comenzar" comes in the events of the click's send to the Clientes: with no
 // match in play it opens the personalisation, where network play is switched
@@ -3662,6 +3820,140 @@ TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
   EXPECT_EQ(ComenzarNuevaPartida, vb::True);
   EXPECT_TRUE(ColaRed.isEmpty());
   EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+// A Cliente's set-up connects to its Administrador's address as the
+// personalisation dialog reads it: leading zeros are plain decimal. An
+// address it cannot read (a settings file written by hand may hold one the
+// dialog refuses) ends it with the dialog's own box, network play off, and
+// the choice of a set-up no network match came of: never a local match
+// begun unannounced in place of the one the dialog asked for.
+TEST_F(Conexion, AClientesSetUpConnectsToTheAddressTheDialogAcceptsAndSaysSoOfOneItCannotRead) {
+  QTcpServer administrador;
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
+  int llegadas = 0;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    while (administrador.nextPendingConnection()) ++llegadas;
+  });
+  const QString ilegible = QStringLiteral(
+      "Dirección IP|La Dirección IP  del Administrador no tiene el formato previsto.\r\n\r\nEl número IP se forma con "
+      "cuatro cifras  de  3  dígitos como máximo cada una y separadas por puntos.  Ninguna  de  las cuatro cifras "
+      "puede superar el número 255.");
+  const struct {
+    const char* direccion;
+    bool conecta;
+    bool restaura;  // the answer to the choice that follows an address it cannot read
+  } casos[] = {{"127.000.000.001", true, false}, {"127.0.0.1.", false, true}, {"0127.0.0.1", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.direccion);
+    cajas.clear();
+    llegadas = 0;
+    JugarEnRed = vb::True;
+    GuardaPartidaPrevia();
+    IPAdministrador = QString::fromLatin1(c.direccion);
+    // As the dialog's offer for a changed address leaves it: a new match after the set-up.
+    ComenzarNuevaPartida = vb::True;
+    respuestas = {c.restaura};
+    QString tomada;
+    Hooks.DibujaDatosPartida = [&] {
+      tomada = CodigoPartida;
+      AbandonaPartida();
+    };
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (llegadas > 0) CierraConexiones();
+    });
+    mira.start(20);
+    ConectaConPlazo();
+    mira.stop();
+    if (c.conecta) {
+      EXPECT_EQ(llegadas, 1);
+      EXPECT_EQ(cajas, QStringList());
+      ComenzarNuevaPartida = vb::False;
+      continue;
+    }
+    EXPECT_EQ(llegadas, 0);
+    EXPECT_EQ(cajas, (QStringList{ilegible, kCajaJugaraLocal}));
+    EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_EQ(ComenzarNuevaPartida, vb::False) << "the choice's answer stands for the new match asked for";
+    CompruebaPartidaLocal(tomada, QStringLiteral("202612130945"), c.restaura);
+  }
+}
+
+// A Cliente whose connection to its Administrador cannot be made. Refused
+// (nobody listens on that port of 127.0.0.1), it shows nothing and is tried
+// again. A host with no route to it, or one that does not answer in time,
+// played by a socket that fails as the system fails such a connection, is
+// no refusal: the error box with its number, and the attempts go on. The
+// set-up ends only when the user ends it.
+TEST_F(Conexion, AConnectionThatCannotBeMadeIsNamedARefusalOnlyWhenRefused) {
+  // Fails its attempt as the system does, a pass of events after it began.
+  class Falla : public QTcpSocket {
+   public:
+    Falla(SocketError Error, const QString& Texto) : error_(Error), texto_(Texto) {}
+    void connectToHost(const QString&, quint16, OpenMode = ReadWrite, NetworkLayerProtocol = AnyIPProtocol) override {
+      setSocketState(ConnectingState);
+      QTimer::singleShot(0, this, [this] {
+        setSocketState(UnconnectedState);
+        setSocketError(error_);
+        setErrorString(texto_);
+        emit errorOccurred(error_);
+      });
+    }
+
+   private:
+    SocketError error_;
+    QString texto_;
+  };
+  const struct {
+    const char* nombre;
+    std::optional<QAbstractSocket::SocketError> error;  // none: a real attempt, refused
+    const char* texto;                                  // the system's words for it
+    const char* caja;                                   // "" none
+  } casos[] = {
+      {"refused", std::nullopt, "", ""},
+      {"no route to host", QAbstractSocket::NetworkError, "No route to host",
+       "Error en Cliente de una partida en red|Se ha producido el error 10065 = No route to host"},
+      {"timed out", QAbstractSocket::SocketTimeoutError, "Connection timed out",
+       "Error en Cliente de una partida en red|Se ha producido el error 10060 = Connection timed out"},
+  };
+  usuario.stop();
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  PuertoAdministrador = PuertoLibre();  // nobody listens there
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    cajas.clear();
+    JugarEnRed = vb::True;
+    int intentos = 0;
+    platform::setConnectingSocketForTests([&]() -> QTcpSocket* {
+      ++intentos;
+      if (!c.error) return new QTcpSocket;
+      return new Falla(*c.error, QString::fromLatin1(c.texto));
+    });
+    // Three attempts: the first and two more after it failed.
+    bool enRed = false;
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      if (intentos < 3) return;
+      enRed = JugarEnRed != vb::False;
+      CierraConexiones();
+    });
+    mira.start(20);
+    ConectaConPlazo();
+    mira.stop();
+    platform::setConnectingSocketForTests({});
+    EXPECT_TRUE(enRed) << "the set-up went on after each failure";
+    EXPECT_GE(intentos, 3);
+    if (*c.caja == '\0') {
+      EXPECT_EQ(cajas, QStringList());
+      continue;
+    }
+    // One box for each attempt that failed before the set-up was ended.
+    EXPECT_GE(cajas.size(), 2);
+    EXPECT_EQ(cajas.filter(QString::fromUtf8(c.caja)), cajas) << cajas.join('\n').toStdString();
+  }
 }
 
 TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {

@@ -37,6 +37,7 @@
 #include "files_state.h"
 #include "game_state.h"
 #include "hooks.h"
+#include "identidad_red.h"
 #include "controles.h"
 #include "kit_state.h"
 #include "layout_state.h"
@@ -481,6 +482,40 @@ TEST_F(Personal, LaDireccionDelAdministradorSeCompruebaAlSalir) {
   EXPECT_EQ(Titulos().back(), QStringLiteral("Modo de juego en red"));
   EXPECT_TRUE(ConectarRed);
   EXPECT_TRUE(ComenzarNuevaPartida);
+}
+
+// One reading of the Administrador's address: the exit refuses, with its
+// box, exactly what the set-up's reader cannot read, and what it takes is
+// stored without blanks and read as plain decimal groups.
+TEST_F(Personal, LaSalidaAceptaSoloLaDireccionQueLaConexionLee) {
+  const struct {
+    const char* escrita;
+    const char* leida;  // "" refused
+  } casos[] = {
+      {"10.15.1.1", "10.15.1.1"},  {" 10. 15.1.1", "10.15.1.1"}, {"010.015.001.001", "10.15.1.1"},
+      {"10.15.1.1.", ""},          {"0010.15.1.1", ""},          {"1..2.3.4", ""},
+      {"256.1.1.1", ""},           {"1.2.3.4.5", ""},
+  };
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrita);
+    contesta.cajas.clear();
+    ConectarRed = ComenzarNuevaPartida = vb::False;
+    IPAdministrador = QStringLiteral("192.168.1.20");
+    personal& d = Abre();
+    d.Txt_IPAdmin.setText(QString::fromLatin1(c.escrita));
+    Sal();
+    const bool aceptada = !d.isLoaded();
+    EXPECT_EQ(aceptada, *c.leida != '\0');
+    EXPECT_EQ(DireccionDecimal(QString::fromLatin1(c.escrita)), QString::fromLatin1(c.leida));
+    EXPECT_EQ(DireccionDecimal(IPAdministrador), QString::fromLatin1(c.leida)) << "as the set-up reads what was kept";
+    EXPECT_EQ(ConectarRed != vb::False, aceptada);
+    EXPECT_EQ(Titulos(), std::vector<QString>{aceptada ? QStringLiteral("Modo de juego en red")
+                                                      : QStringLiteral("Dirección IP")});
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
 }
 
 // Each offer of the exit accepted and declined: the flags it leaves and what it restores.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game_state.h"
+#include "identidad_red.h"
 #include "personal_reglas.h"
 #include "settings.h"
 
@@ -108,10 +109,10 @@ TEST(DireccionAdministrador, CuatroGruposDeHasta255) {
       {"", false},
       {"...", false},
   };
-  for (const Caso& c : casos) EXPECT_EQ(DireccionIPValida(QString::fromUtf8(c.direccion)), c.valida) << c.direccion;
+  for (const Caso& c : casos)
+    EXPECT_EQ(!DireccionDecimal(QString::fromUtf8(c.direccion)).isEmpty(), c.valida) << c.direccion;
   EXPECT_EQ(SinBlancos(" 10 .0.0. 7 "), "10.0.0.7");
-  EXPECT_EQ(ValorGrupoIP("010"), 10);
-  EXPECT_EQ(ValorGrupoIP("08"), 8);
+  EXPECT_EQ(DireccionDecimal("010.0.0.08"), "10.0.0.8");
 }
 
 TEST(DireccionLocal, BloquesPrivados) {
