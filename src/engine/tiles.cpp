@@ -77,6 +77,10 @@ void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Huec
 
 bool SalidaImpuestaPorLasReglas() { return NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != 2; }
 
+bool SalidaImpuestaA(vb::Integer Jugador) {
+  return SalidaImpuestaPorLasReglas() && HallaPoseedorFicha(SalidaCaraA, SalidaCaraB) == Jugador;
+}
+
 vb::Boolean EsFichaJugable() { return EsHuecoJugable(JugadorEnTurno, FichaBajoRaton); }
 
 vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco) {
@@ -86,7 +90,7 @@ vb::Boolean EsHuecoJugable(vb::Integer Jugador, vb::Integer Hueco) {
     const vb::Integer a = Manos(p, h, 1), b = Manos(p, h, 2);
     if (a != ExtremosCarro(1) && a != ExtremosCarro(2) && b != ExtremosCarro(1) && b != ExtremosCarro(2))
       jugable = false;
-  } else if (SalidaImpuestaPorLasReglas()) {
+  } else if (SalidaImpuestaA(p)) {
     // The first lead of the match is imposed: only that tile may open.
     if (h != BuscaFichaMano(SalidaCaraA, SalidaCaraB, p)) jugable = false;
   }

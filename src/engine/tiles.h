@@ -66,6 +66,10 @@ void IntercambiaFichas(vb::Integer Jugador, vb::Integer Hueco1, vb::Integer Huec
 // the match opens with the tile its rule names, unless the leader is chosen
 // in every hand.
 bool SalidaImpuestaPorLasReglas();
+// The same for Jugador's lead: only while Jugador holds that tile. A leader
+// chosen by hand before the rules came to impose it (Normas changed at the
+// first turn) leads what it holds.
+bool SalidaImpuestaA(vb::Integer Jugador);
 
 // Whether slot FichaBajoRaton of the hand of JugadorEnTurno may be played now.
 vb::Boolean EsFichaJugable();

@@ -109,7 +109,7 @@ std::optional<Ficha> variosDobles(Integer& codigo) {
 
 void EligeSalida() {
   Integer codigo = 0;
-  if (NumeroMano == 1 && PrimeraManoDeLaPartida == 1 && TurnoDeSalida != 2) {
+  if (SalidaImpuestaA(JugadorEnTurno)) {
     MovimientoElegido = {JugadorEnTurno, SalidaCaraA, SalidaCaraB, 1};
     NumeroJugadasPosibles = 1;
     codigo = cod::SalidaObligada;

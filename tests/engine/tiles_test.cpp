@@ -119,6 +119,7 @@ struct CasoJugable {
   int hueco;
   bool jugada;
   bool esperado;
+  int salida = 3;  // the imposed tile is salida-salida; seat 2 holds only the 3-3
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoJugable& c) { return os << c.nombre; }
@@ -133,8 +134,7 @@ TEST_P(Playable, TileUnderTheMouse) {
   NumeroMano = static_cast<vb::Integer>(c.numeroMano);
   PrimeraManoDeLaPartida = static_cast<vb::Integer>(c.primeraMano);
   TurnoDeSalida = static_cast<vb::Integer>(c.turnoDeSalida);
-  SalidaCaraA = 3;
-  SalidaCaraB = 3;
+  SalidaCaraA = SalidaCaraB = static_cast<vb::Integer>(c.salida);
   ExtremosCarro(1) = 5;
   ExtremosCarro(2) = 2;
   FichaBajoRaton = static_cast<vb::Integer>(c.hueco);
@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoJugable{"imposed first lead", 1, 1, 1, 1, 3, false, true},
                       CasoJugable{"other tile on imposed first lead", 1, 1, 1, 1, 1, false, false},
                       CasoJugable{"first lead chosen by click", 1, 1, 1, 2, 1, false, true},
-                      CasoJugable{"first lead without the rule", 1, 1, 2, 1, 1, false, true}));
+                      CasoJugable{"first lead without the rule", 1, 1, 2, 1, 1, false, true},
+                      // A leader chosen before the rules came to impose a tile it lacks leads what it holds.
+                      CasoJugable{"imposed tile held by another seat", 1, 1, 1, 1, 1, false, true, 6}));
 
 }  // namespace

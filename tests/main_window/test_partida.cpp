@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,62 @@ TEST_F(Partida, DeletingTheFinishedMatchGoesThroughTheRecordsCheckedPath) {
   IniciaPartida();
   EXPECT_EQ(Cuenta(QStringLiteral("Final de Partida")), 1);
   EXPECT_TRUE(fuera.exists());
+}
+
+// "Turno de salida" moved off "Elegir en cada juego" at the paused first turn
+// of a match whose first lead is the 6-6's: the leader chosen by hand does not
+// hold it, and leads a tile of its own.
+TEST_F(Partida, ALeaderChosenBeforeTheFirstLeadWasImposedLeadsATileItHolds) {
+  PoneReglas({1, 4, 1, 1, 1, 10});
+  PrimeraManoDeLaPartida = 1;
+  TurnoDeSalida = 2;
+  PausaEntreJugadas = vb::True;
+  vb::Integer elegido = 0;
+  Hooks.PreguntaJugadorSalida = [&](vb::Integer) {
+    elegido = static_cast<vb::Integer>(HallaPoseedorFicha(SalidaCaraA, SalidaCaraB) % 4 + 1);
+    JugadorBajoRaton = elegido;
+  };
+  bool cambiado = false;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!EsperaJugadorLocal) return;
+    if (ManoEnCurso && NumeroMano == 1 && NumeroJugada == 1 && !cambiado) {
+      cambiado = true;
+      TurnoDeSalida = 3;  // what Normas' selector writes; its exit adds nothing for this rule
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&Mesa(), &e);
+  };
+  int huecos = -1, hueco = -1;
+  vb::Integer jugador = 0;
+  Hooks.SenalaJugada = [&](const Movimiento& m) {
+    if (NumeroMano == 1 && NumeroJugada == 1) {
+      jugador = JugadorEnTurno;
+      huecos = HuecosMano(jugador);
+      hueco = BuscaFichaMano(m.A, m.B, jugador);
+      EXPECT_EQ(Manos(jugador, hueco, 1) * 10 + Manos(jugador, hueco, 2), m.A * 10 + m.B)
+          << "the lead is a tile its seat holds";
+      PartidaEnCurso = vb::False;
+    }
+    SenalaJugada(m);
+  };
+  IniciaPartida();
+  ASSERT_TRUE(cambiado);
+  EXPECT_EQ(jugador, elegido);
+  EXPECT_GE(hueco, 1);
+  EXPECT_LE(hueco, huecos);
+  // Every tile is once in the game: 28 slots in the hands and the boneyard, none twice.
+  std::set<int> fichas;
+  int total = FichasEnMonton;
+  for (int k = 1; k <= FichasEnMonton; ++k) fichas.insert(HallaIndiceFicha(Monton(k, 1), Monton(k, 2)));
+  for (int p = 1; p <= 4; ++p)
+    for (int h = 1; h <= HuecosMano(p); ++h) {
+      if (Manos(p, h, 1) == 9) continue;
+      fichas.insert(HallaIndiceFicha(Manos(p, h, 1), Manos(p, h, 2)));
+      ++total;
+    }
+  EXPECT_EQ(total, 28);
+  EXPECT_EQ(fichas.size(), 28u);
 }
 
 TEST_F(Partida, AManualSeatWaitsForTheUserAndContinuarOrAKeyPlaysTheComputersChoice) {
