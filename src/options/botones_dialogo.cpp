@@ -27,3 +27,5 @@ void AvisaSoloAdministrador() {
 }
 
 bool EsCliente() { return JugarEnRed && ModoDeJuegoEnRed == 2; }
+
+bool PartidaConJugadas() { return PartidaEnCurso && (NumeroJugada > 1 || NumeroMano > 1); }

@@ -21,3 +21,8 @@ void AvisaSoloAdministrador();
 
 // Whether this computer is a Cliente of a network match.
 bool EsCliente();
+
+// A match under way that a change of tiles, reserve, seats or who plays them
+// would end: a play made in its hand, or a hand of it already counted. Such a
+// change asks first with its box.
+bool PartidaConJugadas();

@@ -303,7 +303,7 @@ void normas::Pic_BotSalir_MouseDown() {
     for (const vb::Integer id : kSpins) Tex_Spin_LostFocus(id);
 
   auto inicial = [this](vb::Integer id) { return ReglasIniciales[PosicionRegla(id)]; };
-  const bool hayJugadas = PartidaEnCurso && NumeroJugada > 1;
+  const bool hayJugadas = PartidaConJugadas();
   if (FichasPorJugador != inicial(82)) {
     RespuestaMensaje = vb::True;
     if (hayJugadas)
@@ -343,8 +343,10 @@ void normas::Pic_BotSalir_MouseDown() {
   }
 
   // A new opening rule moves the first turn of hand 1, while nothing is played,
-  // to the holder of the opening tile (when a hand holds it).
-  if (PrimeraManoDeLaPartida != inicial(8)) {
+  // to the holder of the opening tile (when a hand holds it). Not in network
+  // play: the other computers learn the rules, not the turn, and would wait on
+  // the leader they dealt; the rule holds from the next match there.
+  if (PrimeraManoDeLaPartida != inicial(8) && !JugarEnRed) {
     vb::Integer h = 0;
     vb::step([&] { h = HallaPoseedorFicha(SalidaCaraA, SalidaCaraB); });
     if (h >= 1 && h <= 4 && h != JugadorEnTurno && NumeroMano == 1 && NumeroJugada == 1 &&

@@ -701,7 +701,7 @@ void personal::Pic_BotSalir_MouseDown() {
     Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
     Mesa().setPointer(0);
   };
-  const bool hayJugadas = PartidaEnCurso && NumeroJugada > 1;
+  const bool hayJugadas = PartidaConJugadas();
   vb::Integer n = 0;
   for (int p = 1; p <= 4; ++p)
     if (EstadoDelJugador(p) == kActivado) ++n;

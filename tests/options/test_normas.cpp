@@ -450,11 +450,14 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
     bool nueva;
     vb::Integer fichasLuego, remanentesLuego;
     vb::Integer remanentesAntes = 0;
+    vb::Integer mano = 1;
   };
   const QString kF = QStringLiteral("Fichas por jugador"), kR = QStringLiteral("Remanentes en montón");
   const Caso casos[] = {
       {"sin partida", "8", nullptr, false, false, {}, {}, true, 8, 0},
       {"primera jugada", "8", nullptr, false, true, {}, {}, true, 8, 0},
+      // A hand of the match is counted already: the match is not ended unasked.
+      {"primera jugada de la tercera mano", "8", nullptr, false, true, {false}, {kF}, false, 7, 0, 0, 3},
       {"fichas aceptado", "8", nullptr, true, true, {true}, {kF}, true, 8, 0},
       {"fichas cancelado", "8", nullptr, true, true, {false}, {kF}, false, 7, 0},
       {"fichas cancelado, el montón que bajaba", "8", nullptr, true, true, {false}, {kF}, false, 7, 7, 7},
@@ -472,6 +475,7 @@ TEST_F(Normas, LaSalidaOfreceUnaPartidaNuevaYRestaura) {
     FijaLimitesParametros();
     PartidaEnCurso = vb::toBool(c.partida);
     NumeroJugada = c.conJugadas ? 5 : 1;
+    NumeroMano = c.mano;
     ComenzarNuevaPartida = vb::False;
     contesta.cajas.clear();
     contesta.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
@@ -597,8 +601,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, NormasAceptadas,
 // A new opening rule before the first play of hand 1 gives the turn to the
 // seat that holds the opening tile.
 TEST_F(Normas, LaPrimeraManoSaleQuienTieneLaFicha) {
-  struct Caso { vb::Integer desde; vb::Integer jugada; vb::Integer turnoLuego; };
-  for (const Caso c : {Caso{2, 1, 3}, {1, 1, 2}, {2, 4, 2}}) {
+  // In network play the others dealt that hand and wait on its leader: the
+  // turn stays, and the rule holds from the next match.
+  struct Caso { vb::Integer desde; vb::Integer jugada; vb::Integer turnoLuego; bool red = false; };
+  for (const Caso c : {Caso{2, 1, 3}, {1, 1, 2}, {2, 4, 2}, {2, 1, 2, true}}) {
+    JugarEnRed = vb::toBool(c.red);
+    ModoDeJuegoEnRed = c.red ? 1 : 0;
     PartidaEnCurso = ManoEnCurso = vb::True;
     NumeroMano = 1;
     NumeroJugada = c.jugada;
@@ -617,6 +625,7 @@ TEST_F(Normas, LaPrimeraManoSaleQuienTieneLaFicha) {
     Sal();
     EXPECT_EQ(JugadorEnTurno, c.turnoLuego) << c.desde << "/" << c.jugada;
     EXPECT_EQ(JugadorSalida, c.turnoLuego);
+    EXPECT_EQ(PrimeraManoDeLaPartida, c.desde + 1);
   }
   EXPECT_TRUE(EsperaJugadorLocal);  // the "Continuar" button is up for the new seat
 }

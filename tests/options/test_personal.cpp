@@ -559,6 +559,14 @@ TEST_F(Personal, LasOfertasDeLaSalida) {
          Pulsa(13);
        },
        {false}, {"Jugadores Activados"}, 0, 0, 0, [] { return EstadoDelJugador(3) == 1; }},
+      {"jugadores a la salida de la segunda mano, rehusa",
+       [this](personal&) {
+         PartidaEnCurso = vb::True;
+         NumeroMano = 2;
+         NumeroJugada = 1;
+         Pulsa(13);
+       },
+       {false}, {"Jugadores Activados"}, 0, 0, 0, [] { return EstadoDelJugador(3) == 1; }},
       {"uno solo",
        [this](personal&) {
          Pulsa(11);
