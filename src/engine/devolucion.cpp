@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include "game_state.h"
 #include "kit_state.h"
 #include "reparto_interno.h"
@@ -43,6 +45,14 @@ void AvisaRechazo(vb::Integer p, vb::Integer n) {
         QStringLiteral("El jugador ") + NombresJugadores(p) + QStringLiteral(" tiene ") + Numero(n) +
             QStringLiteral(" dobles entre sus fichas iniciales y ha optado por rechazarlas y repetir el juego."),
         vb::Integer{3}, kBotonesSalir, kAyudaDevolucion);
+}
+
+// The computer's choice for a seat it plays: the hand goes back, told in a
+// box, wherever a new deal can help.
+vb::Boolean DecideComputadora(vb::Integer p, vb::Integer n) {
+  if (!RepartoEvitaDobles(NumeroJugadores, FichasPorJugador, JugadorConNDobles + 2)) return vb::False;
+  AvisaRechazo(p, n);
+  return vb::True;
 }
 
 QString Decision(vb::Boolean Rechaza) {
@@ -101,10 +111,8 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
         AbandonaPartida();
         rechaza = vb::False;
       } else {
-        // The seat's computer is lost and the seat plays on as "Automático",
-        // which always returns such a hand.
-        AvisaRechazo(p, n);
-        rechaza = vb::True;
+        // The seat's computer is lost and the seat plays on as "Automático".
+        rechaza = DecideComputadora(p, n);
       }
     }
   } while (EsperaJugadaRemota != vb::False);
@@ -129,12 +137,7 @@ vb::Boolean OfreceDevolucion(const DoblesPorJugador& Dobles) {
     for (vb::Integer p = 1; p <= 4; ++p) {
       const vb::Integer n = Dobles[static_cast<std::size_t>(p)];
       if (n < umbral) continue;
-      if (ControlDelJuego(p) == 1) {
-        rechaza = PreguntaJugador(p, n);
-      } else {
-        AvisaRechazo(p, n);
-        rechaza = vb::True;
-      }
+      rechaza = ControlDelJuego(p) == 1 ? PreguntaJugador(p, n) : DecideComputadora(p, n);
     }
     return rechaza;
   }
@@ -152,8 +155,7 @@ vb::Boolean OfreceDevolucion(const DoblesPorJugador& Dobles) {
       return rechaza;
     }
   } else if (administrador && ControlDelJuego(p) == 2) {
-    AvisaRechazo(p, n);
-    rechaza = vb::True;
+    rechaza = DecideComputadora(p, n);
   } else if (administrador && ControlDelJuego(p) == 1) {
     // A seat played by hand at the Administrador: no other computer would
     // ever send its decision, so its user here is asked, as in a local match.
@@ -167,4 +169,12 @@ vb::Boolean OfreceDevolucion(const DoblesPorJugador& Dobles) {
   }
   Reenvia(p, rechaza);
   return rechaza;
+}
+
+bool RepartoEvitaDobles(int Jugadores, int Fichas, int Umbral) {
+  // The doubles the boneyard cannot take go to the hands, and a seat below
+  // the threshold holds at most Umbral - 1 of them.
+  const int enManos = std::max(0, 7 - (28 - Jugadores * Fichas));
+  const int porJugador = std::max(0, std::min(Umbral - 1, Fichas));
+  return enManos <= Jugadores * porJugador;
 }

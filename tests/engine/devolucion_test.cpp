@@ -1,7 +1,9 @@
 // The offer to return a hand with many doubles: who is asked and with which
-// words, the computer's refusal, the decision passed over the network as
-// message 05, and the deal made again under the same hand number.
+// words, the computer's refusal where a new deal can help and its keeping
+// where none can, the decision passed over the network as message 05, and
+// the deal made again under the same hand number.
 
+#include "devolucion.h"
 #include "reparto_setup.h"
 
 namespace {
@@ -20,6 +22,17 @@ const ManosAMano kCincoDobles{{1, "21 30 31 32 40 41 42"}, {2, "00 11 22 33 44 1
 // At most three doubles a seat (seat 4).
 const ManosAMano kPocosDobles{{1, "00 10 20 30 40 50 60"}, {2, "11 21 31 41 51 61 22"},
                               {3, "32 42 52 62 33 43 53"}, {4, "63 44 54 64 55 65 66"}};
+
+// Seats 2 and 4 hold all 28 tiles, seat 2 four doubles: every deal of the
+// seven doubles gives one of the two seats four or more.
+const ManosAMano kTodasEnDos{{2, "00 11 22 33 10 20 30 21 31 32 40 41 42 43"},
+                             {4, "44 55 66 50 51 52 53 54 60 61 62 63 64 65"}};
+// Thirteen tiles each, 6-5 and 6-6 left in the boneyard: seat 2 holds four
+// doubles, and the next deal three a seat.
+const ManosAMano kTreceConCuatro{{2, "00 11 22 33 10 20 30 21 31 32 40 41 42"},
+                                 {4, "44 55 43 50 51 52 53 54 60 61 62 63 64"}};
+const ManosAMano kTreceConTres{{2, "00 11 22 10 20 30 21 31 32 40 41 42 43"},
+                               {4, "33 44 55 50 51 52 53 54 60 61 62 63 64"}};
 
 class Devolucion : public RepartoTest {
  protected:
@@ -86,6 +99,89 @@ TEST_F(Devolucion, LocalOfferToTheUserOrTheComputer) {
   }
 }
 
+TEST(RepartoEvitaDobles, OnlyWhereSomeDealLeavesEverySeatBelowTheThreshold) {
+  const struct {
+    int jugadores, fichas, umbral;
+    bool evita;
+  } casos[] = {
+      {2, 14, 4, false},  // seven doubles dealt, room below four for six
+      {2, 13, 4, true},   // a double in the boneyard, three a seat
+      {2, 14, 5, true},   // four and three
+      {2, 14, 6, true},
+      {3, 9, 3, true},  // one in the boneyard: exactly two a seat for the six left
+      {3, 9, 4, true},
+      {4, 7, 4, true},
+      {2, 7, 4, true},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(RepartoEvitaDobles(c.jugadores, c.fichas, c.umbral), c.evita)
+        << c.jugadores << " seats of " << c.fichas << ", threshold " << c.umbral;
+}
+
+// Two seats and "Puede cambiar con 4 dobles": with 14 tiles each no deal can
+// help, and a computer seat keeps its hand with no box, whoever's computer
+// decides; a seat played by hand is still asked; with 13 tiles a new deal can
+// help, and the computer gives the hand back as ever.
+TEST_F(Devolucion, WhereEveryDealGivesASeatThatManyDoublesTheComputerKeepsIt) {
+  struct Caso {
+    const char* nombre;
+    int fichas;
+    bool administrador;
+    int control;  // seat 2's; 3: its Cliente is lost while the Administrador waits
+    std::deque<bool> respuestas;
+    int repartos;
+    const char* caja;  // the end of the one box shown, or none
+    QStringList relevos;
+  };
+  const Caso casos[] = {
+      {"a computer seat keeps it", 14, false, 2, {}, 1, nullptr, {}},
+      {"a seat by hand is asked", 14, false, 1, {true}, 1, "(botón Cancelar)?", {}},
+      {"a new deal can help", 13, false, 2, {}, 2, "ha optado por rechazarlas y repetir el juego.", {}},
+      {"the Administrador's computer seat keeps it", 14, true, 2, {}, 1, nullptr,
+       {"servidor1:VRT35050", "servidor3:VRT35050"}},
+      {"a seat whose Cliente is lost keeps it", 14, true, 3, {}, 1, nullptr,
+       {"servidor1:VRT35050", "servidor3:VRT35050"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    Activos({2, 4});
+    ModoDeJuego = 2;
+    FichasPorJugador = static_cast<vb::Integer>(c.fichas);
+    ControlDelJuego(2) = static_cast<vb::Integer>(c.control);
+    respuestas = c.respuestas;
+    if (c.fichas == 14) {
+      RepartosAMano({kTodasEnDos, kTodasEnDos});
+    } else {
+      RepartosAMano({kTreceConCuatro, kTreceConTres});
+    }
+    bool perdido = false;
+    if (c.administrador) {
+      JugarEnRed = vb::True;
+      ModoDeJuegoEnRed = 1;
+      Hooks.EstadoWSServidor = [&](vb::Integer s) { return static_cast<vb::Integer>(s == 2 && perdido ? 0 : 7); };
+      auto reparte = alEsperar;
+      alEsperar = [&, reparte] {
+        reparte();
+        if (EsperaJugadaRemota) perdido = true;
+      };
+    }
+    ReparteFichas();
+
+    EXPECT_EQ(Repartos(), c.repartos);
+    EXPECT_EQ(NumeroMano, 7);
+    EXPECT_EQ(ManoEnCurso, vb::True);
+    EXPECT_EQ(perdido, c.control == 3);
+    if (c.caja == nullptr) {
+      EXPECT_TRUE(cajas.empty());
+    } else {
+      ASSERT_EQ(cajas.size(), 1u);
+      EXPECT_TRUE(cajas[0].texto.endsWith(QString::fromUtf8(c.caja))) << cajas[0].texto.toStdString();
+    }
+    EXPECT_EQ(enviados.filter(QStringLiteral("VRT3505")), c.relevos);
+  }
+}
+
 // Network matches: seat 4 is this computer's own user; seats 1..3 are
 // "Automático" or "Remoto" on the Administrador, played elsewhere on a Cliente.
 TEST_F(Devolucion, ClienteWhoseUserRefusesTellsTheAdministradorAndWaitsForTheNewDeal) {
@@ -142,7 +238,8 @@ TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
 }
 
 // The deciding seat's Cliente is lost during the wait: the seat plays on as a
-// computer seat, which always returns such a hand, and the others are told.
+// computer seat, which returns such a hand where a new deal can help (four seats
+// of seven tiles), and the others are told.
 // When it was the last remote seat, network play ends with it (the user's
 // "Cancelar" in "Jugador desconectado") and the match goes on here alone.
 TEST_F(Devolucion, AdministradorWhoseDecidingClienteIsLostReturnsTheHandForIt) {

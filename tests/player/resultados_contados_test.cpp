@@ -57,9 +57,8 @@ void ReglasDeLaPartida(int k) {
   RemanentesEnMonton = static_cast<vb::Integer>(d.Entre(0, 1) == 0 ? monton : d.Entre(0, monton));
   SentidoDelJuego = static_cast<vb::Integer>(d.Entre(1, 2));
   IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;
-  // A computer seat gives back every hand with that many doubles: with more
-  // tiles each than seven, two seats would give back deal after deal.
-  JugadorConNDobles = static_cast<vb::Integer>(FichasPorJugador == 7 ? d.Entre(1, 4) : 1);
+  // Any tiles a seat: two seats holding all 28 keep what no new deal could spare them.
+  JugadorConNDobles = static_cast<vb::Integer>(d.Entre(1, 4));
   PrimeraManoDeLaPartida = static_cast<vb::Integer>(d.Entre(1, 3));
   // The pairs' options too in "Individual", as an older file may hold them.
   TurnoDeSalida = static_cast<vb::Integer>(d.Entre(1, 5));
