@@ -8,7 +8,6 @@
 #include "botonera.h"
 #include "codes.h"
 #include "conexion_red.h"
-#include "decision.h"
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
 #include "eleccion_extremo.h"
@@ -109,10 +108,7 @@ void ConectaHooksMesa() {
   h.HallaPuesto = HallaPuesto;
 
   // The analysis box shows the text once the analysis has written it.
-  h.AnalizaJugada = [] {
-    AnalizaJugada();
-    MuestraTextoAnalisis();
-  };
+  h.AnalizaJugada = AnalizaJugadaMesa;
   h.ParpadeaMano = ParpadeaMano;
   h.AnimaRobo = AnimaRobo;
   h.SenalaJugada = SenalaJugada;

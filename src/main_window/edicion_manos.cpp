@@ -25,6 +25,7 @@
 #include "sonidos.h"
 #include "table_state.h"
 #include "tiles.h"
+#include "ventana_analisis.h"
 
 vb::Integer FichaAlAzar = 0;
 vb::Integer FilaReparto = 9;
@@ -388,6 +389,8 @@ void SueltaIntercambiando(int X, int Y) {
   DibujaMano(JugadorDestino);
   DibujaMano(JugadorOrigen);
   ReproduceSonido(1, SonidoMoverFicha);
+  // The hands are others now: the analysis of the turn speaks of these.
+  if (JugadorDestino != JugadorOrigen) ActualizaVentanaAnalisis();
 }
 
 void PreparaEdicionManos(VentanaMesa& mesa) {

@@ -11,6 +11,7 @@
 #include "panel_datos.h"
 #include "settings.h"
 #include "tanteo.h"
+#include "ventana_analisis.h"
 
 bool GrabadoraDisponible() { return static_cast<bool>(Hooks.DibujaGrabadora); }
 
@@ -53,7 +54,7 @@ void RefrescaMesa() {
   ModoGrabadora = 2;
   platform::fire(Hooks.DibujaGrabadora);
   DibujaDatosPartida();
-  mesa.Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+  MuestraVentanaAnalisisRedibujada();
   // A redraw from a window closed while the user chooses an end (the history,
   // a new cloth) keeps that choice's arrows: nothing else can end its wait.
   if (!EsperaExtremo) {

@@ -122,6 +122,42 @@ vb::Boolean DecideVentanaAnalisis() {
   return r ? vb::True : vb::False;
 }
 
+namespace {
+
+// A turn of a hand in play stands on the table for the analysis.
+bool TurnoEnMesa() {
+  return PartidaEnCurso && ManoEnCurso && !ManoFinalizada && NumeroJugada >= 1 && !GrabadoraEncendida &&
+         Mesa().isVisible();
+}
+
+}  // namespace
+
+void RepiteAnalisis() {
+  // Run again only for its text: it writes nothing but the player's own
+  // choice, so a tile the user has already taken stays as it is.
+  RepitiendoAnalisis = vb::True;
+  platform::fire(Hooks.AnalizaJugada);
+  RepitiendoAnalisis = vb::False;
+}
+
+void RedactaAnalisisDelTurno() {
+  if (TurnoEnMesa()) {
+    RepiteAnalisis();
+  } else {
+    OlvidaTextoAnalisis();
+  }
+}
+
+void ActualizaVentanaAnalisis() {
+  RedactaAnalisisDelTurno();
+  Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+}
+
+void MuestraVentanaAnalisisRedibujada() {
+  if (!TurnoEnMesa() || TextoDeOtraPartida()) OlvidaTextoAnalisis();
+  Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+}
+
 void ColocaVentanaAnalisis(vb::Integer Modo) {
   VentanaMesa& mesa = Mesa();
   platform::PictureBox& v = mesa.Pic_Analisis;
@@ -436,11 +472,7 @@ void Chk_AnaActivar_Click(int Index) {
   mesa.Pic_Pulsador(Index).setEnabled(mesa.Chk_AnaActivar(Index).value() == 1);
   // At start-up the boxes are set before the table shows: no analysis then.
   if (!mesa.isVisible()) return;
-  // The analysis is run again only for its text; it writes nothing but the
-  // player's own choice, so a tile the user has already taken stays as it is.
-  RepitiendoAnalisis = vb::True;
-  platform::fire(Hooks.AnalizaJugada);
-  RepitiendoAnalisis = vb::False;
+  RepiteAnalisis();
   mesa.setFocus();
 }
 

@@ -17,6 +17,26 @@ class VentanaMesa;
 // the visibility.
 vb::Boolean DecideVentanaAnalisis();
 
+// The analysis of the seat in turn run again for its text, as a section box
+// asks for it: the text it leaves is this turn's, or none where the tutor
+// does not advise the turn.
+void RepiteAnalisis();
+
+// The analysis text made that of the turn on the table: written anew for it
+// (RepiteAnalisis), or none where no turn stands there (no hand in play, a
+// hand over, no play counted yet, the recorder on, the table not shown), so
+// no earlier turn's text is left to show or print.
+void RedactaAnalisisDelTurno();
+
+// The window shown or hidden for the turn on the table, its text written for
+// that turn first: the road of every change made outside the match loop.
+void ActualizaVentanaAnalisis();
+
+// The window shown or hidden for the table as it is redrawn, with the text the
+// analysis of the turn on the table left; none where no turn stands there or
+// the text is another match's. A redraw writes no analysis.
+void MuestraVentanaAnalisisRedibujada();
+
 // Modo 1 lays out every child; any other mode only draws the title bar and
 // fits the text box. A placement that fails (a negative size) is skipped.
 void ColocaVentanaAnalisis(vb::Integer Modo);

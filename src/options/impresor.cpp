@@ -24,6 +24,7 @@
 #include "settings.h"
 #include "sonidos.h"
 #include "trabajo_impresion.h"
+#include "ventana_analisis.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ void impresor::Pic_BotImprimir_Click() {
   platform::PagePrinter impresora(platform::PagePrinter::printerInstalled() ? QString() : FicheroImpresionPdf());
   SalidaImpresora salida(impresora);
   VentanaMesa& mesa = Mesa();
+  // The analysis printed is the window's: that of the turn on the table, or none.
+  RedactaAnalisisDelTurno();
   bool bien = ComponeImpresion(Pic_Imprimir, salida, mesa.surface(), mesa.Tex_Ana.text());
   bien = impresora.finish() && bien;
   QGuiApplication::restoreOverrideCursor();

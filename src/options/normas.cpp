@@ -25,6 +25,7 @@
 #include "sonidos.h"
 #include "tanteo.h"
 #include "tiles.h"
+#include "ventana_analisis.h"
 
 namespace {
 
@@ -374,7 +375,7 @@ void normas::Pic_BotSalir_MouseDown() {
   }
 
   if (ModoDeJuego == 2) MostrarVentanaAnalisis = vb::False;
-  Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+  ActualizaVentanaAnalisis();
   DibujaTanteo();
 
   // What was accepted is kept now, not only at the exit: a kill loses none of it.

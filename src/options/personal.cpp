@@ -499,7 +499,7 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
     case 54:
       DibujaControles();
       SituaVentanaAnalisis();
-      Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+      ActualizaVentanaAnalisis();
       if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2129);
       if (MostrarVentanaAnalisis && ModoDeJuego == 2)
         Avisa("Ventana de Análisis",
@@ -698,7 +698,7 @@ void personal::Pic_BotSalir_MouseDown() {
   Mesa().setPointer(11);
   ReproduceSonido(0, SonidoBoton);
   auto cierra = [] {
-    Mesa().Pic_Analisis.setVisible(platform::ask(Hooks.DecideVentanaAnalisis, vb::False) != 0);
+    ActualizaVentanaAnalisis();
     Mesa().setPointer(0);
   };
   const bool hayJugadas = PartidaConJugadas();

@@ -11,6 +11,7 @@
 #include "game_state.h"
 #include "hooks.h"
 #include "mesa.h"
+#include "player_state.h"
 #include "player_hooks.h"
 #include "redacta_analisis.h"
 #include "texto_ana.h"
@@ -88,6 +89,31 @@ TEST_F(TextoAna, TheBoxShowsWhatTheAnalysisOfTheTurnWrote) {
   };
   platform::fire(Hooks.AnalizaJugada);
   EXPECT_EQ(Mesa().Tex_Ana.text(), QStringLiteral("\r\nJugada"));
+}
+
+// The analysis of a turn the tutor does not advise leaves no text, never the
+// earlier turn's; the hint's analysis writes none and keeps the turn's own.
+TEST_F(TextoAna, AnAnalysisThatWritesNothingLeavesNoEarlierText) {
+  ConectaHooksMesa();
+  ModoDeJuego = 1;
+  JugadorEnTurno = 1;
+  ControlDelJuego(1) = 1;
+  FichasEnMano(1) = 7;
+  NumeroJugada = 1;
+  HooksJugador.EscribeAntecedentes = [] {
+    VaciaTextoAnalisis();
+    AnadeTextoAna(QStringLiteral("\r\nJugada"));
+  };
+  platform::fire(Hooks.AnalizaJugada);
+  ASSERT_EQ(Mesa().Tex_Ana.text(), QStringLiteral("\r\nJugada"));
+  ConsejoTutor = vb::True;
+  platform::fire(Hooks.AnalizaJugada);
+  EXPECT_EQ(Mesa().Tex_Ana.text(), QStringLiteral("\r\nJugada"));
+  ConsejoTutor = vb::False;
+  ControlDelJuego(1) = 2;
+  platform::fire(Hooks.AnalizaJugada);
+  EXPECT_EQ(TextoAnalisis, QString());
+  EXPECT_EQ(Mesa().Tex_Ana.text(), QString());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // pages of a print in one PDF file, rendered back with pdftoppm and looked at.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -475,6 +476,69 @@ TEST_F(Impresion, SinCarpetaDeDocumentosYConFallo) {
   EXPECT_EQ(contesta.cajas[0].titulo, QStringLiteral("Error de impresión"));
   EXPECT_EQ(contesta.cajas[0].ayuda, 2620);
   EXPECT_FALSE(QDir(CarpetaDatos).exists());
+}
+
+// The analysis printed is the window's: that of the turn on the table,
+// written anew for it, whatever the box held before; none where no turn
+// stands on the table, though the box still holds an earlier turn's text.
+// The pages are pictures: each text is known by the pages it takes.
+TEST_F(Impresion, ElAnalisisImpresoEsElDelTurnoEnLaMesa) {
+  const QString otro = Analisis(120);
+  const QString este = Analisis(45);
+  // Standing in for the analysis of the turn, as a section box runs it.
+  Hooks.AnalizaJugada = [este] { Mesa().Tex_Ana.setText(este); };
+  Partida(9, true);
+  const auto paginas = [](const QString& analisis) {
+    Captura c;
+    platform::Surface pic;
+    EXPECT_TRUE(ComponeImpresion(pic, c, Mesa().surface(), analisis));
+    return static_cast<int>(c.paginas.size());
+  };
+  const int conOtro = paginas(otro), conEste = paginas(este), sinAnalisis = paginas(QString());
+  ASSERT_LT(sinAnalisis, conEste);
+  ASSERT_LT(conEste, conOtro);
+  struct Caso {
+    const char* que;
+    void (*pon)();
+    bool imprimeEste;
+  };
+  const Caso casos[] = {
+      {"a turn of a hand in play", [] {}, true},
+      {"the recorder on", [] { GrabadoraEncendida = vb::True; }, false},
+      {"the hand over",
+       [] {
+         ManoEnCurso = vb::False;
+         ManoFinalizada = vb::True;
+       },
+       false},
+      {"no match",
+       [] {
+         PartidaEnCurso = vb::False;
+         ManoEnCurso = vb::False;
+       },
+       false},
+  };
+  impresor& d = Abre();
+  const QString documentos = casa.path() + "/Documents";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Partida(9, true);
+    GrabadoraEncendida = ManoFinalizada = vb::False;
+    c.pon();
+    Mesa().Tex_Ana.setText(otro);
+    for (const QString& f : Pdfs(documentos)) QFile::remove(documentos + "/" + f);
+    Clic(d.Pic_BotImprimir);
+    const QStringList pdfs = Pdfs(documentos);
+    ASSERT_EQ(pdfs.size(), 1);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {documentos + "/" + pdfs[0]});
+    ASSERT_TRUE(info.waitForFinished(prueba::kPlazoMs)) << "pdfinfo (poppler-utils) counts the printed pages";
+    const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+    const qsizetype en = salida.indexOf(QStringLiteral("Pages:"));
+    ASSERT_GE(en, 0) << salida.toStdString();
+    const int impresas = salida.mid(en + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    EXPECT_EQ(impresas, c.imprimeEste ? conEste : sinAnalisis);
+  }
 }
 
 }  // namespace
