@@ -354,13 +354,9 @@ void normas::Pic_BotSalir_MouseDown() {
         (PrimeraManoDeLaPartida == 1 || PrimeraManoDeLaPartida == 3)) {
       JugadorEnTurno = h;
       JugadorSalida = h;
+      // The new leader's analysis, and with it the hint's bar, comes with the
+      // window's below.
       DibujaBotonContinuar(1);
-      bool tutor = false;
-      vb::step([&] {
-        tutor = ControlDelJuego(JugadorEnTurno) == 1 && MostrarBotonTutorDeJuego && NumeroJugadasPosibles > 1 &&
-                !JugarEnRed;
-      });
-      Mesa().Pic_BotoneraTutor.setVisible(tutor);
     }
   }
 

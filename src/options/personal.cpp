@@ -12,6 +12,7 @@
 #include "botonera.h"
 #include "botonera_state.h"
 #include "botones_dialogo.h"
+#include "choice.h"
 #include "controles.h"
 #include "conexion_red.h"
 #include "controls_state.h"
@@ -30,6 +31,7 @@
 #include "match_files.h"
 #include "mensajes.h"
 #include "mesa.h"
+#include "partida.h"
 #include "opciones.h"
 #include "personal_reglas.h"
 #include "red_state.h"
@@ -512,11 +514,10 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
       Mesa().Pic_BotoneraColorear.setVisible(MostrarBotonColorearFichas != 0);
       break;
     case 58: {
+      // Only at a turn of a hand in play that waits here: elsewhere the loop
+      // keeps the bar hidden, and the count of plays is another turn's.
       bool tutor = false;
-      vb::step([&] {
-        tutor = !JugarEnRed && ControlDelJuego(JugadorEnTurno) == kManual && MostrarBotonTutorDeJuego &&
-                NumeroJugadasPosibles >= 2;
-      });
+      vb::step([&] { tutor = EsperaLocalAbierta() && ManoEnCurso && !ManoFinalizada && BotoneraTutorVisible(); });
       Mesa().Pic_BotoneraTutor.setVisible(tutor);
       if (JugarEnRed)
         Avisa("Selección intrascendente",

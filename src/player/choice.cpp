@@ -254,9 +254,9 @@ void EligeJugada() {
   if (vecino::PuedeAconsejar()) vb::step([] { platform::fire(PasosJugador.EscribeConclusiones); });
 }
 
-void AjustaBotoneraTutor() {
-  const vb::Integer jugador = JugadorEnTurno;
-  const bool visible = ControlDelJuego(jugador) == 1 && MostrarBotonTutorDeJuego != vb::False &&
-                       NumeroJugadasPosibles > 1 && JugarEnRed == vb::False && GrabadoraEncendida == vb::False;
-  vecino::MuestraBotoneraTutor(visible);
+bool BotoneraTutorVisible() {
+  return ControlDelJuego(JugadorEnTurno) == 1 && MostrarBotonTutorDeJuego != vb::False && NumeroJugadasPosibles > 1 &&
+         JugarEnRed == vb::False && GrabadoraEncendida == vb::False;
 }
+
+void AjustaBotoneraTutor() { vecino::MuestraBotoneraTutor(BotoneraTutorVisible()); }

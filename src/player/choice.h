@@ -8,7 +8,10 @@
 // FichaEnJuegoA/FichaEnJuegoB/LadoEnJuego. Needs NumeroJugadasPosibles >= 1.
 void EligeJugada();
 
-// Shows the hint button bar exactly when the seat in turn is played by hand,
-// the bar is wanted, the seat has a choice to make, and neither a network
-// match nor the recorder is on.
+// Whether the hint button bar is for the turn analysed last: the seat in turn
+// is played by hand, the bar is wanted, the seat has a choice to make, and
+// neither a network match nor the recorder is on.
+bool BotoneraTutorVisible();
+
+// Shows or hides the hint button bar as BotoneraTutorVisible says.
 void AjustaBotoneraTutor();

@@ -320,6 +320,39 @@ TEST_F(Personal, ElDeslizadorDecideAlPulsar) {
   }
 }
 
+// The switch "Mostrar botón Tutor de juego" shows the hint's bar only at a
+// turn that waits here for a seat played by hand with a choice to make: not
+// with the recorder on, at a hand's end, nor outside a wait, where the count
+// of plays is another turn's.
+TEST_F(Personal, ElTutorSoloSeMuestraEnUnTurnoQueEspera) {
+  struct Caso {
+    const char* nombre;
+    bool espera, grabadora, finalizada, esperado;
+  };
+  for (const Caso& c : {Caso{"turno que espera", true, false, false, true},
+                        Caso{"grabadora", true, true, false, false},
+                        Caso{"final de la mano", true, false, true, false},
+                        Caso{"sin espera", false, false, false, false}}) {
+    SCOPED_TRACE(c.nombre);
+    PartidaEnCurso = ManoEnCurso = vb::True;
+    ManoFinalizada = vb::toBool(c.finalizada);
+    GrabadoraEncendida = vb::toBool(c.grabadora);
+    EsperaJugadorLocal = vb::toBool(c.espera);
+    JugadorEnTurno = 4;
+    ControlDelJuego(4) = 1;
+    NumeroJugadasPosibles = 3;
+    MostrarBotonTutorDeJuego = vb::False;
+    Mesa().Pic_BotoneraTutor.setVisible(false);
+    Abre();
+    Conmuta(58);
+    EXPECT_TRUE(MostrarBotonTutorDeJuego);
+    EXPECT_EQ(Mesa().Pic_BotoneraTutor.isVisible(), c.esperado);
+    dialogo->unload();
+    dialogo.reset();
+  }
+  EsperaJugadorLocal = vb::False;
+}
+
 TEST_F(Personal, ElClienteNoCambiaLoDelAdministrador) {
   JugarEnRed = vb::True;
   ModoDeJuegoEnRed = 2;
