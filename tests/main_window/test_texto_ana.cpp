@@ -33,6 +33,15 @@ class TextoAna : public ::testing::Test {
     ReiniciaHooksAnalisis();
   }
   static QPlainTextEdit* Editor() { return qobject_cast<QPlainTextEdit*>(Mesa().Tex_Ana.editorWidget()); }
+  // The first turn of a Pairs hand, seat 1 played by hand: a turn the tutor advises.
+  static void TurnoAconsejado() {
+    ConectaHooksMesa();
+    ModoDeJuego = 1;
+    JugadorEnTurno = 1;
+    ControlDelJuego(1) = 1;
+    FichasEnMano(1) = 7;
+    NumeroJugada = 1;
+  }
 };
 
 TEST_F(TextoAna, TheBoxShowsTheTextAsPlainTextAndTheCaretGoesByTheWritersOffsets) {
@@ -75,12 +84,7 @@ TEST_F(TextoAna, TheProgramsWiringGivesThePlayerTheProseAndTheProseTheWindowsBox
 }
 
 TEST_F(TextoAna, TheBoxShowsWhatTheAnalysisOfTheTurnWrote) {
-  ConectaHooksMesa();
-  ModoDeJuego = 1;
-  JugadorEnTurno = 1;
-  ControlDelJuego(1) = 1;
-  FichasEnMano(1) = 7;
-  NumeroJugada = 1;
+  TurnoAconsejado();
   Mesa().Tex_Ana.setText(QStringLiteral("la anterior"));
   // Standing in for the antecedents walk, which empties the text and writes.
   HooksJugador.EscribeAntecedentes = [] {
@@ -94,12 +98,7 @@ TEST_F(TextoAna, TheBoxShowsWhatTheAnalysisOfTheTurnWrote) {
 // The analysis of a turn the tutor does not advise leaves no text, never the
 // earlier turn's; the hint's analysis writes none and keeps the turn's own.
 TEST_F(TextoAna, AnAnalysisThatWritesNothingLeavesNoEarlierText) {
-  ConectaHooksMesa();
-  ModoDeJuego = 1;
-  JugadorEnTurno = 1;
-  ControlDelJuego(1) = 1;
-  FichasEnMano(1) = 7;
-  NumeroJugada = 1;
+  TurnoAconsejado();
   HooksJugador.EscribeAntecedentes = [] {
     VaciaTextoAnalisis();
     AnadeTextoAna(QStringLiteral("\r\nJugada"));
