@@ -39,6 +39,7 @@
 #include "settings.h"
 #include "settings_file.h"
 #include "sonidos.h"
+#include "texto_ana.h"
 #include "ventana_analisis.h"
 
 // The direction pictures are compiled into this static library; naming them
@@ -695,31 +696,20 @@ void personal::Txt_Nombre_Change(vb::Integer Index) {
   caja.setSelStart(n.cursor);
 }
 
-void personal::Pic_BotSalir_MouseDown() {
-  Mesa().setPointer(11);
-  ReproduceSonido(0, SonidoBoton);
-  auto cierra = [] {
-    ActualizaVentanaAnalisis();
-    Mesa().setPointer(0);
-  };
-  const bool hayJugadas = PartidaConJugadas();
+// The exit's refusals, in their order, on the settings as they stand: fewer
+// than two seats, an Administrador with no remote seat, an address the
+// set-up cannot read. Shows the refusal's box and answers whether one applied.
+bool personal::SalidaRechazada() {
   vb::Integer n = 0;
   for (int p = 1; p <= 4; ++p)
     if (EstadoDelJugador(p) == kActivado) ++n;
-  auto restauraControles = [this](int hasta) {
-    for (int p = 1; p <= hasta; ++p) ControlDelJuego(p) = ControlDelJuegoInicial[p];
-  };
-
-  // 1. Two players at least.
   if (n < 2) {
     Avisa("Número de Jugadores",
           QStringLiteral("Ha  modificado  los  jugadores  activados,  pero  debe haber como mínimo dos jugadores "
                          "activados para poder jugar una partida."),
           3, 2113);
-    cierra();
-    return;
+    return true;
   }
-  // 2. An Administrador needs a remote seat.
   if (EsAdministrador()) {
     PuestosRemotos = 0;
     for (int p = 1; p <= 3; ++p)
@@ -731,10 +721,91 @@ void personal::Pic_BotSalir_MouseDown() {
                            "Juego de ninguno de los jugadores.  Debe  haber  como  mínimo un jugador activado  en  "
                            "Remoto  para poder jugar una partida en Red."),
             7, 5100);
-      cierra();
-      return;
+      return true;
     }
   }
+  if (EsCliente()) {
+    IPAdministrador = SinBlancos(IPAdministrador);
+    if (DireccionDecimal(IPAdministrador).isEmpty()) {
+      const AvisoDireccion a = AvisoDireccionIlegible();
+      MuestraMensaje(a.titulo, a.texto, vb::fit16(a.lineas), kBotonesSalir, vb::fit16(a.ayuda));
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// What the exit's offers may change or ask for, as it stood at the press: a
+// refusal after them puts it all back, so the next exit decides afresh.
+struct AntesDeLaSalida {
+  vb::Boolean recargar = RecargarPartida, conectar = ConectarRed, nueva = ComenzarNuevaPartida;
+  vb::Boolean desconexion = DesconexionVoluntaria;
+  vb::Boolean red = JugarEnRed, analisis = MostrarVentanaAnalisis;
+  vb::Integer modo = ModoDeJuegoEnRed, puerto = MiPuerto;
+  QString direccion = IPAdministrador;
+  vb::Integer jugadores = NumeroJugadores, fichas = FichasPorJugador, remanentes = RemanentesEnMonton;
+  std::array<vb::Integer, 5> estado{}, control{}, enMano{};
+
+  AntesDeLaSalida() {
+    for (int p = 1; p <= 4; ++p) {
+      estado[p] = EstadoDelJugador(p);
+      control[p] = ControlDelJuego(p);
+      enMano[p] = FichasEnMano(p);
+    }
+  }
+  void Restaura() const {
+    RecargarPartida = recargar;
+    ConectarRed = conectar;
+    ComenzarNuevaPartida = nueva;
+    DesconexionVoluntaria = desconexion;
+    JugarEnRed = red;
+    MostrarVentanaAnalisis = analisis;
+    ModoDeJuegoEnRed = modo;
+    MiPuerto = puerto;
+    IPAdministrador = direccion;
+    NumeroJugadores = jugadores;
+    FichasPorJugador = fichas;
+    RemanentesEnMonton = remanentes;
+    for (int p = 1; p <= 4; ++p) {
+      EstadoDelJugador(p) = estado[p];
+      ControlDelJuego(p) = control[p];
+      FichasEnMano(p) = enMano[p];
+    }
+    FijaLimitesParametros();
+  }
+};
+
+}  // namespace
+
+void personal::Pic_BotSalir_MouseDown() {
+  Mesa().setPointer(11);
+  ReproduceSonido(0, SonidoBoton);
+  auto cierra = [] {
+    // A match the exit replaces shows nothing of its turn over the new one's first boxes.
+    if (RecargarPartida || ConectarRed || ComenzarNuevaPartida) {
+      OlvidaTextoAnalisis();
+      Mesa().Pic_Analisis.setVisible(false);
+    } else {
+      ActualizaVentanaAnalisis();
+    }
+    Mesa().setPointer(0);
+  };
+  const bool hayJugadas = PartidaConJugadas();
+  vb::Integer n = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == kActivado) ++n;
+  auto restauraControles = [this](int hasta) {
+    for (int p = 1; p <= hasta; ++p) ControlDelJuego(p) = ControlDelJuegoInicial[p];
+  };
+
+  // 1, 2 and 7. Refused before anything is asked or changed.
+  if (SalidaRechazada()) {
+    cierra();
+    return;
+  }
+  const AntesDeLaSalida antes;
   // 3. Network play switched on or off.
   if (JugarEnRed != JugarEnRedInicial) {
     if (Ofrece(true, "Jugar en red",
@@ -840,15 +911,14 @@ void personal::Pic_BotSalir_MouseDown() {
       DibujaControles();
     }
   }
-  // 7. The Administrador's address, on a Cliente.
-  if (EsCliente()) {
-    IPAdministrador = SinBlancos(IPAdministrador);
-    if (DireccionDecimal(IPAdministrador).isEmpty()) {
-      const AvisoDireccion a = AvisoDireccionIlegible();
-      MuestraMensaje(a.titulo, a.texto, vb::fit16(a.lineas), kBotonesSalir, vb::fit16(a.ayuda));
-      cierra();
-      return;
-    }
+  // 7. An offer declined can bring back a role or seats the checks refuse
+  // (an address typed since, a remote seat switched off): the exit then
+  // leaves everything as it stood at the press.
+  if (SalidaRechazada()) {
+    antes.Restaura();
+    DibujaControles();
+    cierra();
+    return;
   }
   // 8. Port or address changed.
   if (JugarEnRed && (IPAdministrador.trimmed().compare(IPAdministradorInicial.trimmed(), Qt::CaseInsensitive) != 0 ||

@@ -126,6 +126,7 @@ class personal : public platform::Form {
 
  private:
   void DireccionLocal(int Y);
+  bool SalidaRechazada();  // shows the box of the refusal that applies
   void PreparaPanelTapiz();  // makes the designer's controls, hidden
   void OlvidaPanelTapiz();   // the table's cloth no longer draws progress here
   bool escribiendoNombre_ = false;

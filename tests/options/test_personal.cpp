@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <memory>
 #include <vector>
@@ -843,3 +844,204 @@ TEST_F(Personal, ElBoton2AbreElDialogo) {
 }
 
 }  // namespace
+
+// An exit refused (fewer than two seats, an Administrador with no remote
+// seat, an address the set-up cannot read) asks nothing and changes nothing,
+// whatever else the visit changed; the next exit decides afresh from what the
+// dialog shows. Backed out of, or with the cause mended and "Cancelar" to
+// every box, the match in play goes on with the settings it had.
+TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepara;           // the settings at the opening
+    std::function<void(personal&)> cambia;   // the visit, the refusal's cause included
+    const char* rechazo;
+    std::function<void(personal&)> deshace;  // back to where the dialog opened, but for the seats
+    std::vector<const char*> alDeshacer;
+    std::function<void(personal&)> corrige;  // the refusal's cause mended, the rest kept
+    std::vector<const char*> alCorregir;
+  };
+  auto direccion = [](const char* ip) { return [ip](personal& d) { d.Txt_IPAdmin.setText(QString::fromLatin1(ip)); }; };
+  auto administrador = [] {
+    JugarEnRed = vb::True;
+    ControlDelJuego(1) = 3;
+  };
+  const Caso casos[] = {
+      {"red encendida como Cliente, dirección ilegible", [] {},
+       [&, this](personal& d) {
+         Conmuta(53);
+         Pulsa(1);
+         direccion("1.2.3")(d);
+       },
+       "Dirección IP", [this](personal& d) { Conmuta(53); (void)d; }, {}, direccion("1.2.3.4"), {"Jugar en red"}},
+      {"lo mismo con un puesto apagado", [] {},
+       [&, this](personal& d) {
+         Pulsa(13);
+         Conmuta(53);
+         Pulsa(1);
+         direccion("1.2.3")(d);
+       },
+       "Dirección IP", [this](personal&) { Conmuta(53); }, {"Jugadores Activados"}, direccion("1.2.3.4"),
+       {"Jugar en red", "Jugadores Activados"}},
+      {"el modo pasa a Cliente, dirección ilegible", administrador,
+       [&, this](personal& d) {
+         Pulsa(1);
+         direccion("1.2.3")(d);
+       },
+       "Dirección IP",
+       [&, this](personal& d) {
+         Pulsa(1);
+         Pulsa(25);  // a Cliente's dialog gave the remote seat to the computer
+         direccion("192.168.1.20")(d);
+       },
+       {}, direccion("1.2.3.4"), {"Modo de juego en red", "Modo de juego en red"}},
+      {"la red apagada con un solo jugador", administrador,
+       [this](personal&) {
+         for (vb::Integer id : {11, 12, 13}) Pulsa(id);
+         Conmuta(53);
+       },
+       "Número de Jugadores",
+       [this](personal&) {
+         Conmuta(53);
+         for (vb::Integer id : {11, 12, 13}) Pulsa(id);
+         Pulsa(25);  // off the network the remote seat went to the computer
+       },
+       {},
+       [this](personal&) {
+         for (vb::Integer id : {11, 12, 13}) Pulsa(id);
+       },
+       {"Jugar en red"}},
+      {"la red encendida sin puesto remoto", [] {},
+       [this](personal&) {
+         Conmuta(53);
+         Pulsa(13);
+       },
+       "Número de Jugadores en Red", [this](personal&) { Conmuta(53); }, {"Jugadores Activados"},
+       [this](personal&) { Pulsa(25); }, {"Jugar en red", "Jugadores Activados"}},
+      {"el puesto remoto pasa a la computadora", administrador,
+       [this](personal&) {
+         Pulsa(25);
+         Pulsa(13);
+       },
+       "Número de Jugadores en Red", [this](personal&) { Pulsa(25); }, {"Jugadores Activados"},
+       [this](personal&) { Pulsa(26); }, {"Control del juego", "Jugadores Activados"}},
+  };
+  const std::set<QString> avisos = {QStringLiteral("Dirección IP"), QStringLiteral("Número de Jugadores"),
+                                    QStringLiteral("Número de Jugadores en Red")};
+  for (const Caso& c : casos) {
+    for (const bool cancela : {false, true}) {
+      SCOPED_TRACE(std::string(c.nombre) + (cancela ? ", Cancelar" : ", deshecho"));
+      JugarEnRed = vb::False;
+      ModoDeJuegoEnRed = 1;
+      IPAdministrador = QStringLiteral("192.168.1.20");
+      for (int p = 1; p <= 4; ++p) {
+        EstadoDelJugador(p) = 1;
+        ControlDelJuego(p) = p == 4 ? 1 : 2;
+      }
+      NumeroJugadores = 4;
+      FichasPorJugador = 7;
+      RemanentesEnMonton = 0;
+      PartidaEnCurso = vb::True;
+      NumeroMano = 1;
+      NumeroJugada = 5;
+      ReiniciaEstadoBotonera();
+      cierres = 0;
+      c.prepara();
+      const vb::Boolean red = JugarEnRed;
+      const vb::Integer modo = ModoDeJuegoEnRed;
+      const Puestos control = Control();
+      personal& d = Abre();
+      c.cambia(d);
+      const Puestos estados{EstadoDelJugador(1), EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)};
+      const vb::Boolean redMostrada = JugarEnRed;
+      const vb::Integer modoMostrado = ModoDeJuegoEnRed;
+      contesta.cajas.clear();
+      Sal();
+      EXPECT_EQ(Titulos(), std::vector<QString>{QString::fromUtf8(c.rechazo)});
+      ASSERT_TRUE(d.isLoaded());
+      EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+      EXPECT_EQ(JugarEnRed, redMostrada);
+      EXPECT_EQ(ModoDeJuegoEnRed, modoMostrado);
+      EXPECT_EQ((Puestos{EstadoDelJugador(1), EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)}),
+                estados);
+      EXPECT_EQ(NumeroJugadores, 4);
+      EXPECT_EQ(FichasPorJugador, 7);
+
+      (cancela ? c.corrige : c.deshace)(d);
+      const auto& esperadas = cancela ? c.alCorregir : c.alDeshacer;
+      contesta.cajas.clear();
+      for (const char* t : esperadas) contesta.respuestas.push_back(avisos.count(QString::fromUtf8(t)) != 0);
+      Hooks.DecideVentanaAnalisis = [] { return vb::True; };
+      Sal();
+      std::vector<QString> titulos;
+      for (const char* t : esperadas) titulos.push_back(QString::fromUtf8(t));
+      EXPECT_EQ(Titulos(), titulos) << (Titulos().empty() ? std::string() : Titulos().front().toStdString());
+      EXPECT_FALSE(d.isLoaded());
+      EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+      EXPECT_EQ(cierres, 0);
+      EXPECT_EQ(JugarEnRed, red);
+      if (cancela) {
+        EXPECT_EQ(ModoDeJuegoEnRed, modo);
+        EXPECT_EQ(Control(), control);
+      }
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(EstadoDelJugador(p), 1) << p;
+      EXPECT_EQ(NumeroJugadores, 4);
+      EXPECT_EQ(FichasPorJugador, 7);
+      EXPECT_TRUE(Mesa().Pic_Analisis.isVisible()) << "the match in play keeps its window";
+      contesta.respuestas.clear();
+      Hooks.DecideVentanaAnalisis = nullptr;
+      Mesa().Pic_Analisis.setVisible(false);
+      dialogo.reset();
+    }
+  }
+}
+
+// An offer declined can bring back a role the checks refuse: a Cliente's
+// address typed before network play was switched off, then "Cancelar" to
+// "Jugar en red". The exit then leaves everything as it stood at the press.
+TEST_F(Personal, UnaOfertaRehusadaQueTraeUnaDireccionIlegibleLoDejaTodoComoEstaba) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  IPAdministrador = QStringLiteral("10.0.0.7");
+  PartidaEnCurso = vb::True;
+  NumeroJugada = 5;
+  personal& d = Abre();
+  d.Txt_IPAdmin.setText(QStringLiteral("1.2.3"));
+  Conmuta(53);
+  Pulsa(13);
+  contesta.respuestas = {false, true, true};
+  Sal();
+  EXPECT_EQ(Titulos(), (std::vector<QString>{QStringLiteral("Jugar en red"), QStringLiteral("Jugadores Activados"),
+                                             QStringLiteral("Dirección IP")}));
+  ASSERT_TRUE(d.isLoaded());
+  EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+  EXPECT_FALSE(JugarEnRed);
+  EXPECT_EQ(EstadoDelJugador(3), 2);
+  EXPECT_EQ(NumeroJugadores, 4);
+  EXPECT_EQ(cierres, 0);
+  // Network play on again shows the address to mend.
+  Pulsa(13);
+  Conmuta(53);
+  EXPECT_TRUE(d.Txt_IPAdmin.isVisible());
+  d.Txt_IPAdmin.setText(QStringLiteral("10.0.0.7"));
+  contesta.cajas.clear();
+  Sal();
+  EXPECT_TRUE(contesta.cajas.empty());
+  EXPECT_FALSE(d.isLoaded());
+  EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+}
+
+// An exit that replaces the match in play hides the window of its turn.
+TEST_F(Personal, UnaSalidaQueSustituyeLaPartidaOcultaSuAnalisis) {
+  Hooks.DecideVentanaAnalisis = [] { return vb::True; };
+  PartidaEnCurso = vb::True;
+  NumeroJugada = 5;
+  personal& d = Abre();
+  Mesa().Pic_Analisis.setVisible(true);
+  Pulsa(13);
+  contesta.respuestas = {true};
+  Sal();
+  ASSERT_FALSE(d.isLoaded());
+  EXPECT_TRUE(ComenzarNuevaPartida);
+  EXPECT_FALSE(Mesa().Pic_Analisis.isVisible());
+}
