@@ -212,7 +212,7 @@ bool TransfiereReparto() {
       return false;
     }
     // A record of an earlier hand is no answer: the wait goes on.
-    if (!ManoRecibida.isEmpty()) mano = Valor(ManoRecibida.left(3));
+    mano = ManoDelRepartoRecibido();
   } while (mano < NumeroMano);
   RegistroMano = ManoRecibida;
   Llama(Hooks.CargaDatosManoRed);
@@ -236,6 +236,8 @@ void DibujaManosNuevas() {
 }
 
 }  // namespace
+
+int ManoDelRepartoRecibido() { return ManoRecibida.isEmpty() ? 0 : Valor(ManoRecibida.left(3)); }
 
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra) { SiembraDePrueba() = std::move(Siembra); }
 

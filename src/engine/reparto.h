@@ -13,6 +13,10 @@
 // through Hooks.ProcesaEventos.
 void ReparteFichas();
 
+// The hand whose deal a network Cliente has from its Administrador and has
+// not dealt yet; 0 with none.
+int ManoDelRepartoRecibido();
+
 // Each deal reseeds the generator with a fresh seed; a test puts a fixed
 // seed in its place. An empty function goes back to the fresh seeds.
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra);

@@ -33,6 +33,7 @@ constexpr int kAncho = 705;
 constexpr int kAlto = 378;
 constexpr platform::Color kFondo = 0xC0C0C0;
 constexpr int kAyudaNormas = 2141;
+constexpr int kAyudaRed = 5100;
 
 QPointer<normas>& abierto() {
   static QPointer<normas> n;
@@ -94,6 +95,29 @@ const QString kTextoSoloParejas = QStringLiteral(
     "activada la opción 'Parejas'.");
 
 bool PartidaEnJuego() { return PartidaEnCurso && NumeroMano >= 2; }
+
+// The rules each computer of a network match counts a hand and decides the
+// match's end by, on its own.
+bool ReglaDeAnotacion(vb::Integer Id) { return Id == 10 || Id == 15 || Id == 16 || Id == 17 || Id == 81; }
+
+// An Administrador from a hand's end until the next hand is dealt: each
+// Cliente counts that hand and decides whether the match goes on at its own
+// "Continuar", under the rules it has by then, so a rule changed now could
+// end the match on one computer and not on another.
+bool AnotacionFijadaEnRed() {
+  return JugarEnRed && ModoDeJuegoEnRed == 1 && PartidaEnCurso && !ManoEnCurso && (ManoFinalizada || NumeroMano > 1);
+}
+
+// Refuses, with its box, a change of Id that AnotacionFijadaEnRed rules out.
+bool AnotacionRehusada(vb::Integer Id) {
+  if (!ReglaDeAnotacion(Id) || !AnotacionFijadaEnRed()) return false;
+  MuestraMensaje(QStringLiteral("Selección improcedente"),
+                 QStringLiteral("En una partida en red  no se puede modificar este parámetro entre el final de un  "
+                                "juego y el  reparto  del  siguiente.  Podrá  hacerlo cuando comience el próximo "
+                                "juego."),
+                 4, kBotonesSalir, kAyudaRed);
+  return true;
+}
 
 void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
   MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesSalir, ayuda);
@@ -163,6 +187,7 @@ void normas::Form_Load() {
   DibujaNormas();
   if (EsCliente())
     for (const vb::Integer id : kSpins) Tex_Spin(id).setEnabled(false);
+  if (AnotacionFijadaEnRed()) Tex_Spin(81).setEnabled(false);
   Mesa().setPointer(0);
 }
 
@@ -195,6 +220,7 @@ void normas::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y) {
     AvisaSoloAdministrador();
     return;
   }
+  if (AnotacionRehusada(Index)) return;
   platform::PictureBox& pic = Pic_Selector(Index);
   switch (Index) {
     case 15:
@@ -274,6 +300,7 @@ void normas::Pic_Spin_MouseDown(vb::Integer Index, int, int, int X, int Y) {
     return;
   }
   if (!EnFlechasSpin(Pic_Spin(Index), vb::fit16(X), vb::fit16(Y))) return;
+  if (AnotacionRehusada(Index)) return;
   float valor = Ajuste(Index);
   PulsaSpin(Pic_Spin(Index), Tex_Spin(Index), Index, valor, vb::fit16(Y));
 }

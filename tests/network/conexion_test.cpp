@@ -351,6 +351,10 @@ TEST(ClienteConexion, Corre) {
     enCaja = false;
     RespuestaMensaje = acepta ? vb::True : vb::False;
   };
+  // With VR_CON_SOSTIENE its user stays at the end of that hand until a file
+  // "suelta" shows in its data folder, saying RETENIDA once there.
+  static const int sostieneMano = qgetenv("VR_CON_SOSTIENE").toInt();
+  static const QString suelta = QString::fromLocal8Bit(datos) + QStringLiteral("/suelta");
   static int ultimaEspera = -1;
   // Its user opens the personalisation dialog while the match waits for
   // another computer's play, and closes it once network play has ended under it.
@@ -381,7 +385,9 @@ TEST(ClienteConexion, Corre) {
       personalPulsado = true;
       pulsa(Mesa().Pic_Boton(2));
     }
-    const bool sostiene = !pierde.isEmpty() && !cortado && EsperaEnCurso() == pierde;
+    const bool sostiene = (!pierde.isEmpty() && !cortado && EsperaEnCurso() == pierde) ||
+                          (sostieneMano == NumeroMano && EsperaEnCurso() == QStringLiteral("fin") &&
+                           !QFile::exists(suelta));
     if (sostiene && !retenida) {
       retenida = true;
       Di(QStringLiteral("RETENIDA|") + Posicion());
@@ -498,7 +504,7 @@ class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
           const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
-          bool Personal = false, const QString& Pierde = QString()) {
+          bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -509,6 +515,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_NUEVO"), Nuevo ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("VR_CON_PERSONAL"), Personal ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("VR_CON_PIERDE"), Pierde);
+    env.insert(QStringLiteral("VR_CON_SOSTIENE"), QString::number(Sostiene));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -755,10 +762,75 @@ class Conexion : public ::testing::Test {
 
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
                  const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false,
-                 const QString& Pierde = QString()) {
+                 const QString& Pierde = QString(), int Sostiene = 0) {
     clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
-                                                 Crudo, Nuevo, Personal, Pierde));
+                                                 Crudo, Nuevo, Personal, Pierde, Sostiene));
     return *clientes.back();
+  }
+
+  // The rules dialog opened by button 3 of the bar, Haz done in it by its
+  // user, then its exit pressed; returns once it has closed.
+  void EnNormas(const std::function<void(normas&)>& Haz) {
+    ConectaHooksOpciones();
+    QTimer mira;
+    bool hecho = false;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      normas* n = normas::Abierto();
+      if (hecho || !n || !n->isVisible()) return;
+      hecho = true;
+      Haz(*n);
+      prueba::Clic(n->Pic_BotSalir);
+    });
+    mira.start(20);
+    prueba::Clic(Mesa().Pic_Boton(3));
+    EXPECT_TRUE(hecho);
+  }
+  // The Cliente of data folder Datos: its user leaves the end of the hand it was held at.
+  void Suelta(int Datos) {
+    QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/suelta"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+
+  // At the Administrador's end of hand 1 its user tries the rules of the
+  // count in the rules dialog, the Cliente of data folder 0 held at its own
+  // end of that hand (sostiene) or gone on; both then play hand 2.
+  void ReglasEntreDosJuegos(bool sostiene) {
+    prueba::ReglasDeRed(500);  // no one hand ends the match
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, sostiene);
+    prueba::Contestador contesta;
+    bool probada = false, parada = false;
+    alEsperar = [&] {
+      if (!probada && NumeroMano == 1 && ManoFinalizada && !ManoEnCurso && EsperaJugadorLocal) {
+        probada = true;
+        EXPECT_FALSE(c.Espera(sostiene ? QStringLiteral("RETENIDA|") : QStringLiteral("MANO|1|")).isEmpty());
+        EnNormas([](normas& n) {
+          for (const vb::Integer id : {10, 15, 16, 17}) prueba::Clic(n.Pic_Selector(id), QPoint(15, 20));
+          prueba::Clic(n.Pic_Spin(81), QPoint(178, 20), true);
+        });
+        int rehusos = 0;
+        for (const auto& k : contesta.cajas) rehusos += k.titulo == QStringLiteral("Selección improcedente");
+        EXPECT_EQ(rehusos, 5);
+        EXPECT_EQ(TantosDeLaPartida, 500);
+        EXPECT_EQ(ModoDeJuego, 1);
+        EXPECT_EQ(PuntosQueSeSuman, 1);
+        EXPECT_EQ(ParejaQueSeAnotaLosTantos, 1);
+        EXPECT_EQ(GanadorSiHayEmpate, 1);
+        if (sostiene) Suelta(0);
+      }
+      if (probada && !parada && NumeroMano == 2 && ManoEnCurso) {
+        parada = true;
+        EXPECT_FALSE(c.Espera(QStringLiteral("ESPERA|2|")).isEmpty()) << "the Cliente plays the next hand";
+        EXPECT_EQ(c.Con(QStringLiteral("FIN|")), QStringList());
+        EXPECT_EQ(c.Con(QStringLiteral("MANO|1|")), lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|1\\|"))));
+        for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+        c.Mata();
+        AbandonaPartida();
+      }
+    };
+    ConectaYJuega();
+    EXPECT_TRUE(parada);
   }
 
   // Every finished hand and the end agree with the Administrador's.
@@ -4006,6 +4078,58 @@ TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   EXPECT_EQ(ControlDelJuego(1), 2);
   EXPECT_EQ(PuestosRemotos, 1);
   EXPECT_EQ(JugarEnRed, vb::True);
+}
+
+// From a hand's end until the next hand is dealt, the Administrador's
+// rules of the count are refused, with a Cliente still at the end of that
+// hand as with one gone on: every computer decides the end by the same rules.
+TEST_F(Conexion, TheRulesOfTheCountAreRefusedBetweenTwoHandsWithAClienteStillAtTheHandsEnd) {
+  ReglasEntreDosJuegos(true);
+}
+
+TEST_F(Conexion, TheRulesOfTheCountAreRefusedBetweenTwoHandsWithAClienteGoneOn) { ReglasEntreDosJuegos(false); }
+
+// A target lowered below the totals once the next hand is dealt: a Cliente
+// still at the end of the hand before has that deal, goes on into it as the
+// Administrador did, and both end the match at its end alike.
+TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndOnEveryComputer) {
+  prueba::ReglasDeRed(500);
+  GanadorSiHayEmpate = 2;  // a blocked hand scores too
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 1);
+  prueba::Contestador contesta;
+  bool bajada = false;
+  QElapsedTimer reloj;
+  reloj.start();
+  alEsperar = [&] {
+    if (reloj.elapsed() > 3 * prueba::kPlazoMs) {
+      ADD_FAILURE() << "the match did not end";
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      c.Mata();
+      AbandonaPartida();
+      return;
+    }
+    if (bajada || NumeroMano != 2 || !ManoEnCurso) return;
+    bajada = true;
+    EXPECT_FALSE(c.Espera(QStringLiteral("RETENIDA|")).isEmpty());
+    EXPECT_GE(std::max(Tanteo(1), Tanteo(2)), 5);
+    EnNormas([](normas& n) {
+      platform::TextBox& t = n.Tex_Spin(81);
+      t.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+      t.setText(QString());
+      prueba::Teclea(n, QStringLiteral("5"));
+      n.Pic_BotAyuda.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+    });
+    EXPECT_EQ(TantosDeLaPartida, 5);
+    Suelta(0);
+  };
+  ConectaYJuega();
+  EXPECT_TRUE(bajada);
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("MANO|")).size(), 2) << "ended at the second hand's end";
 }
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {

@@ -849,3 +849,64 @@ TEST_F(Normas, EscapeCierraLaAyuda) {
 }
 
 }  // namespace
+
+// An Administrador from a hand's end until the next hand is dealt: each
+// Cliente decides at its own "Continuar" whether the match goes on, so the
+// rules a hand is counted and the match ended by are refused there, with
+// their box; before and after, and off the network, they change.
+TEST_F(Normas, ElAdministradorNoCambiaLaAnotacionEntreDosJuegos) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer mano;
+    vb::Boolean enCurso, finalizada;
+    bool rehusada;
+  };
+  const Caso casos[] = {
+      {"fin del juego", vb::True, 1, vb::False, vb::True, true},
+      {"reparto del juego siguiente", vb::True, 2, vb::False, vb::False, true},
+      {"juego en curso", vb::True, 2, vb::True, vb::False, false},
+      {"primer reparto", vb::True, 1, vb::False, vb::False, false},
+      {"fin del juego sin red", vb::False, 1, vb::False, vb::True, false},
+  };
+  const vb::Integer reglas[] = {10, 15, 16, 17};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::ReglasParejas();
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = 1;
+    PartidaEnCurso = vb::True;
+    NumeroMano = c.mano;
+    NumeroJugada = c.enCurso ? 3 : 0;
+    ManoEnCurso = c.enCurso;
+    ManoFinalizada = c.finalizada;
+    normas& n = Abre();
+    EXPECT_EQ(n.Tex_Spin(81).isEnabled(), !c.rehusada);
+    const auto antes = n.ReglasIniciales;
+    const vb::Integer empateSale = EnCasoDeEmpateSale;
+    contesta.cajas.clear();
+    for (const vb::Integer id : reglas) PulsaSelector(id);
+    PulsaFlecha(81, kFlechaArriba);
+    PulsaSelector(18);  // not a rule of the count
+    EXPECT_NE(EnCasoDeEmpateSale, empateSale);
+    int rehusos = 0;
+    for (const auto& k : contesta.cajas) {
+      if (k.titulo != QStringLiteral("Selección improcedente")) continue;
+      ++rehusos;
+      EXPECT_EQ(k.texto, QStringLiteral("En una partida en red  no se puede modificar este parámetro entre el final de "
+                                        "un  juego y el  reparto  del  siguiente.  Podrá  hacerlo cuando comience el "
+                                        "próximo juego."));
+      EXPECT_EQ(k.lineas, 4);
+      EXPECT_EQ(k.botones, 1);
+      EXPECT_EQ(k.ayuda, 5100);
+    }
+    EXPECT_EQ(rehusos, c.rehusada ? 5 : 0);
+    const vb::Integer ahora[] = {PuntosQueSeSuman, ModoDeJuego, ParejaQueSeAnotaLosTantos, GanadorSiHayEmpate,
+                                 TantosDeLaPartida};
+    const vb::Integer posiciones[] = {5, 1, 6, 7, 10};  // in ReglasIniciales
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(ahora[k] == antes[static_cast<size_t>(posiciones[k])], c.rehusada) << k;
+    Sal();
+    dialogo.reset();
+  }
+}
