@@ -129,6 +129,14 @@ QString SinBlancos(const QString& s) {
   return s.mid(i, j - i);
 }
 
+// Whether the non-double a-b opens before A-B when no double is dealt: more
+// pips, and among equal pips the higher face. The order the deal stored the
+// faces in never decides, so every computer of a match names the same tile.
+bool AbreAntes(vb::Integer a, vb::Integer b, vb::Integer A, vb::Integer B) {
+  if (a + b != A + B) return a + b > A + B;
+  return std::max(a, b) > std::max(A, B);
+}
+
 void AnunciaSalida() {
   const QString titulo = QStringLiteral("Comienza la Partida");
   const QString nombre = SinBlancos(NombresJugadores(JugadorSalida));
@@ -173,9 +181,10 @@ DoblesPorJugador SalidaPrimeraEtapa() {
         if (NumeroMano != 1) continue;
         if (a == b) {
           if (a > mejorDoble) mejorDoble = a;
-        } else if (a + b > SalidaCaraA + SalidaCaraB || (a + b == SalidaCaraA + SalidaCaraB && a > SalidaCaraA)) {
-          SalidaCaraA = a;
-          SalidaCaraB = b;
+        } else if (AbreAntes(a, b, SalidaCaraA, SalidaCaraB)) {
+          // Kept higher face first, however the hand holds it.
+          SalidaCaraA = std::max(a, b);
+          SalidaCaraB = std::min(a, b);
         }
       }
     });

@@ -15,8 +15,10 @@
 using DoblesPorJugador = std::array<vb::Integer, 5>;
 
 // Counts the doubles of the seats that take part (HuecosMano of the others
-// becomes 0). On hand 1 it sets SalidaCaraA/B, JugadorSalida and
-// SalidaPrimeraMano; on later hands SalidaCaraA/B stay -1.
+// becomes 0). On hand 1 it sets SalidaCaraA/B (the opening tile, higher face
+// first: the highest double dealt, else the non-double of most pips and, among
+// equal pips, of the higher face), JugadorSalida and SalidaPrimeraMano; on
+// later hands SalidaCaraA/B stay -1.
 DoblesPorJugador SalidaPrimeraEtapa();
 
 // JugadorSalida for the hand from TurnoDeSalida, the previous hand's leader

@@ -216,7 +216,8 @@ void estadis::Estadisticas() {
         ++j;
         ficha(t, 80 + 15 * j, y, A, B, kAzul);
         if (i > 1 && A != B) vb::step([&] { ++PalosCortados(asiento, A); });
-        const bool salidaForzada = i == 1 && NumeroMano == 1 && PrimeraManoDeLaPartida == 1;
+        // A lead the rules imposed shows no suit of the leader's choosing.
+        const bool salidaForzada = i == 1 && SalidaObligadaMano;
         if (!salidaForzada && !(A == B && i > 1)) {
           vb::step([&] { ++PalosDeCara(asiento, B); });
           if (i == 1 && A != B) vb::step([&] { ++PalosDeCara(asiento, A); });

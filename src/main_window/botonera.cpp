@@ -38,6 +38,7 @@
 #include "sonidos.h"
 #include "table_state.h"
 #include "tiles.h"
+#include "ventana_analisis.h"
 
 VR_HOOKS(HooksBotoneraMesa, HooksBotonera);
 
@@ -61,6 +62,11 @@ void Pregunta(const QString& titulo, const QString& texto, vb::Integer lineas, v
               vb::Integer ayuda = 0) {
   vb::step([&] { MuestraMensaje(titulo, texto, lineas, botones, ayuda); });
 }
+
+// The analysis window under a dialog shows the turn on the table: a press
+// the loop takes in the pass of events that begins a turn comes before that
+// turn's analysis, with the turn just played still in the window.
+void AnalisisBajoDialogo() { vb::step(ActualizaVentanaAnalisis); }
 
 // ---- 1, a new match ----
 
@@ -126,6 +132,7 @@ bool Historico() {
              kBotonesSalir);
     return true;
   }
+  AnalisisBajoDialogo();
   Llama(HooksBotonera.MuestraHistorico);
   if (ReanudacionPendiente) {
     EjecutaPartida(ReanudaJuego);
@@ -431,6 +438,7 @@ void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /
       cola = NuevaPartida();
       break;
     case 2:
+      AnalisisBajoDialogo();
       DialogoAbierto = vb::True;
       PersonalAbierto = vb::True;
       Llama(HooksBotonera.MuestraPersonal);
@@ -438,6 +446,7 @@ void Pic_Boton_MouseDown(vb::Integer Index, int /*Button*/, int /*Shift*/, int /
       DialogoAbierto = vb::False;
       break;
     case 3:
+      AnalisisBajoDialogo();
       DialogoAbierto = vb::True;
       Llama(HooksBotonera.MuestraNormas);
       DialogoAbierto = vb::False;

@@ -141,7 +141,8 @@ void PuntuaFichaJugada(Integer i) {
   const bool pensada = cierto(r.Pensada);
   const bool doble = esDoble(r);
   if (i == 1) {
-    const int g = NumeroMano == 1 && PrimeraManoDeLaPartida == 1 ? 1 : 5;
+    // A lead the rules imposed says little of the leader's suits.
+    const int g = SalidaObligadaMano ? 1 : 5;
     vb::step([&] { suma(PuntosPalo, P, r.ValorA, g); });
     vb::step([&] { suma(PuntosPalo, P, r.ValorB, g); });
     return;

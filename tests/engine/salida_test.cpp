@@ -5,9 +5,12 @@
 #include "reparto_setup.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "network_records.h"
 #include "records_state.h"
+#include "salida.h"
 
 namespace {
 
@@ -49,8 +52,8 @@ TEST_P(PrimeraMano, OpeningTileLeaderAndAnnouncement) {
 
 const ManosAMano kCuatroManos{{1, "00 10 11 20 21 22 30"}, {2, "31 32 33 40 41 42 43"},
                               {3, "44 50 51 52 53 54 66"}, {4, "55 60 61 62 63 64 65"}};
-// Two seats without a double: the highest pip sum, 9, comes twice; the 4-5
-// held with face A 4 beats the 3-6 held with face A 3.
+// Two seats without a double: the highest pip sum, 9, comes twice; the 3-6,
+// of the higher face, opens, however its holder keeps its faces.
 const ManosAMano kSinDobles{{2, "10 20 21 36 30 31 32"}, {4, "40 41 42 43 45 50 51"}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,15 +64,62 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPrimeraMano{"HighestDoubleWhenSixSixStaysInTheBoneyard", 1, {2, 4},
                         {{2, "00 10 11 20 21 22 30"}, {4, "55 60 61 62 63 64 65"}}, 4, 5, 5,
                         "Sale el jugador que tiene la doble más alta.\n\nSale Dario.", 3},
-        CasoPrimeraMano{"HighestTileWithoutDoublesMayChooseItsTile", 3, {2, 4}, kSinDobles, 4, 4, 5,
+        CasoPrimeraMano{"HighestTileWithoutDoublesMayChooseItsTile", 3, {2, 4}, kSinDobles, 2, 6, 3,
                         "Sale el jugador que tiene la ficha más alta. Puede elegir la ficha con la que va a "
-                        "salir.\nSale Dario.",
+                        "salir.\nSale Blas.",
                         3},
         CasoPrimeraMano{"DoubleSixMayChooseItsTile", 3, {1, 2, 3, 4}, kCuatroManos, 3, 6, 6,
                         "Sale el jugador que tiene el seis doble. Puede elegir la ficha con la que va a "
                         "salir.\nSale Carmen.",
                         3}),
     [](const ::testing::TestParamInfo<CasoPrimeraMano>& i) { return std::string(i.param.nombre); });
+
+// Every two non-doubles of equal pips, each held either way round and by
+// either seat, one tile a hand: the one of the higher face opens, kept higher
+// face first, and its holder leads.
+TEST_F(RepartoTest, EqualPipsOpenWithTheHigherFaceHoweverTheFacesAreHeld) {
+  Activos({2, 4});
+  NumeroMano = 1;
+  FichasPorJugador = 1;
+  struct Ficha {
+    int alta, baja;
+  };
+  int parejas = 0;
+  for (int suma = 1; suma <= 11; ++suma) {
+    std::vector<Ficha> iguales;
+    for (int alta = 6; alta >= 0; --alta)
+      if (const int baja = suma - alta; baja >= 0 && baja < alta) iguales.push_back({alta, baja});
+    for (std::size_t i = 0; i < iguales.size(); ++i) {
+      for (std::size_t k = i + 1; k < iguales.size(); ++k) {
+        ++parejas;
+        const Ficha mayor = iguales[i], menor = iguales[k];
+        for (int asiento : {2, 4}) {
+          const int otro = 6 - asiento;
+          for (int vueltas = 0; vueltas < 4; ++vueltas) {
+            const bool giraMayor = vueltas & 1, giraMenor = vueltas & 2;
+            auto pon = [](int p, Ficha f, bool gira) {
+              HuecosMano(p) = 1;
+              Manos(p, 1, 1) = static_cast<vb::Integer>(gira ? f.baja : f.alta);
+              Manos(p, 1, 2) = static_cast<vb::Integer>(gira ? f.alta : f.baja);
+              Manos(p, 1, 3) = 0;
+            };
+            pon(asiento, mayor, giraMayor);
+            pon(otro, menor, giraMenor);
+            SalidaPrimeraEtapa();
+            const std::string caso = std::to_string(mayor.alta) + "-" + std::to_string(mayor.baja) + " at seat " +
+                                     std::to_string(asiento) + (giraMayor ? " turned" : "") + ", " +
+                                     std::to_string(menor.alta) + "-" + std::to_string(menor.baja) +
+                                     (giraMenor ? " turned" : "");
+            EXPECT_EQ(SalidaCaraA, mayor.alta) << caso;
+            EXPECT_EQ(SalidaCaraB, mayor.baja) << caso;
+            EXPECT_EQ(JugadorSalida, asiento) << caso;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(parejas, 13);
+}
 
 TEST_F(RepartoTest, FirstHandLeaderDrawnAmongTheSeatsThatTakePart) {
   Activos({1, 3, 4});

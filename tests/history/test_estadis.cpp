@@ -71,6 +71,8 @@ void Reparte(const std::array<Fichas, 5>& manos, int salida, int modo = 1, int m
   ExtremosCarro(1) = ExtremosCarro(2) = 9;
   CreaListasJugadas(kMargenJugadas);
   NumeroMano = static_cast<vb::Integer>(mano);
+  // The tile the deal names to open the match: with every tile dealt, the double six.
+  SalidaCaraA = SalidaCaraB = mano == 1 ? 6 : 9;
   NumeroJugada = 0;
   JugadorSalida = JugadorEnTurno = static_cast<vb::Integer>(salida);
   ManoEnCurso = PartidaEnCurso = vb::True;
@@ -114,7 +116,7 @@ QString Linea(int w, std::initializer_list<std::pair<int, const char*>> textos) 
 }
 
 // A row of table 2: the suits cut, shown and passed.
-QString FilaPalos(std::initializer_list<int> cortados, std::initializer_list<int> cara, std::initializer_list<int> pasados) {
+QString FilaPalos(std::initializer_list<int> cortados, const std::vector<int>& cara, std::initializer_list<int> pasados) {
   QString l(51, QLatin1Char(' '));
   for (int s : cortados) l[2 * s + 1] = QLatin1Char('1');
   for (int s : cara) l[2 * s + 17] = QLatin1Char('1');
@@ -318,23 +320,33 @@ TEST_F(Estadis, AFinishedHandCountsThePlayThatEndedIt) {
 }
 
 // The lead counts both faces as shown; a double lead its suit once; the
-// forced double-six of the match's first hand nothing.
+// double six the rules imposed on the match's first hand nothing. They impose
+// it under "Se sale con el Seis Doble" (first-hand rule 1) with any "Turno de
+// salida" but "Elegir en cada juego" (2), and only on a leader that holds it.
 TEST_F(Estadis, TheLeadCountsAsTheRuleOfTheFirstHandSays) {
   struct Caso {
-    int a, b, mano;
-    std::initializer_list<int> cara;
-  } casos[] = {
-      {5, 3, 2, {3, 5}},
-      {4, 4, 2, {4}},
-      {6, 6, 2, {6}},
-      {6, 6, 1, {}},
+    int a, b, mano, regla, turno;
+    std::vector<int> cara;
   };
+  std::vector<Caso> casos = {
+      {5, 3, 2, 1, 1, {3, 5}},
+      {4, 4, 2, 1, 1, {4}},
+      {6, 6, 2, 1, 1, {6}},
+      // A leader that does not hold the double six leads what it chooses.
+      {5, 3, 1, 1, 1, {3, 5}},
+  };
+  for (int regla = 1; regla <= 3; ++regla)
+    for (int turno = 1; turno <= 5; ++turno)
+      casos.push_back({6, 6, 1, regla, turno, regla == 1 && turno != 2 ? std::vector<int>{} : std::vector<int>{6}});
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.a * 100 + c.b * 10 + c.mano);
+    SCOPED_TRACE(c.a * 10000 + c.b * 1000 + c.mano * 100 + c.regla * 10 + c.turno);
     std::array<Fichas, 5> manos = kCuatro;
     manos[1][0] = {c.a, c.b};
     if (c.a != 5 || c.b != 3) manos[1][c.a == 4 ? 4 : 1] = {5, 3};
+    if (c.mano == 1 && c.a != 6) std::swap(manos[1][1], manos[2][0]);  // the double six to seat 2
     Reparte(manos, 1, 1, c.mano);
+    PrimeraManoDeLaPartida = static_cast<vb::Integer>(c.regla);
+    TurnoDeSalida = static_cast<vb::Integer>(c.turno);
     Juega(1, c.a, c.b);
     Turno(2);
     Carga();

@@ -8,7 +8,10 @@
 // writes it for that same turn, or none where no analysis is made for it;
 // and the tutor's hint, which shows the window too, points at a tile of that
 // hand, the one the window advises. Each case first lets the window show an
-// earlier turn's analysis, which is what must not come back.
+// earlier turn's analysis, which is what must not come back. Personalizar,
+// Normas and the history opened by a click made while the own play is shown
+// (taken as the next turn begins, before its analysis) show the window of
+// that next turn, or none, for as long as they stay open.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,15 +27,18 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "botonera.h"
 #include "codes.h"
+#include "conexiones_historia.h"
 #include "conexiones_opciones.h"
 #include "dialogo_prueba.h"
 #include "disposicion_manos.h"
 #include "drawing_state.h"
 #include "game_state.h"
+#include "historic.h"
 #include "hooks.h"
 #include "kit_state.h"
 #include "mensajes.h"
@@ -114,6 +120,8 @@ class AnalisisDelTurno : public ::testing::TestWithParam<Caso> {
   int turnosSurMarca = 0;           // ... when the last step was taken
   QString anterior;                 // the analysis an earlier turn showed
   unsigned partidaMarca = 0;        // the match in memory when the last step was taken
+  int pulsaTrasJugada = 0;          // the bar's button pressed while seat 4's next play is shown
+  std::function<void()> trasPulsar; // ... and what is done in its dialog
   bool comprobado = false;
   std::vector<std::string> fallos;
 
@@ -164,6 +172,8 @@ class AnalisisDelTurno : public ::testing::TestWithParam<Caso> {
   }
   // The window, its text and the hint, at the wait of the turn on the table.
   void Comprueba(bool muestra, const QString& enElInterruptor);
+  // The window under a dialog opened between seat 4's play and the next turn's analysis.
+  void CompruebaBajoDialogo();
 
  protected:
   static void SetUpTestSuite() { InicializaTextos(); }
@@ -172,6 +182,15 @@ class AnalisisDelTurno : public ::testing::TestWithParam<Caso> {
     ASSERT_TRUE(dir.isValid());
     prueba::MuestraMesa(dir.path());
     ConectaHooksOpciones();
+    ConectaHooksHistoria();
+    // A click made while seat 4's play is shown waits in the queue, as a
+    // user's would, until the loop next takes events.
+    Hooks.MuestraJugada = [this, muestra = Hooks.MuestraJugada](const Movimiento& m) {
+      platform::fire(muestra, m);
+      if (m.Jugador != 4 || !m.EsFicha() || pulsaTrasJugada == 0) return;
+      raton.PulsaBoton(std::exchange(pulsaTrasJugada, 0));
+      if (trasPulsar) std::exchange(trasPulsar, nullptr)();
+    };
     CodigoPartida = CodigoSinPartida;
     HooksBotonera.TerminaPrograma = [] {};
     HooksBotonera.CierraConexiones = [] {};
@@ -246,6 +265,21 @@ void AnalisisDelTurno::Comprueba(bool muestra, const QString& enElInterruptor) {
   }
 }
 
+void AnalisisDelTurno::CompruebaBajoDialogo() {
+  comprobado = true;
+  ASSERT_NE(JugadorEnTurno, 4) << "the dialog opened before seat 4's play";
+  ASSERT_EQ(Jugadas(NumeroJugada - 1).Jugador, 4);
+  VentanaMesa& mesa = Mesa();
+  if (!mesa.Pic_Analisis.isVisible()) return;
+  const QString texto = mesa.Tex_Ana.text();
+  // The dialog takes the clicks: the section box is switched off and on by program.
+  mesa.Chk_AnaActivar(72).setValue(0);
+  mesa.Chk_AnaActivar(72).setValue(1);
+  const QString delTurno = mesa.Tex_Ana.text();
+  EXPECT_TRUE(texto == delTurno) << "shown:\n" << texto.toStdString() << "\nthis turn's:\n" << delTurno.toStdString();
+  EXPECT_TRUE(texto != anterior) << "the analysis of the turn just played";
+}
+
 TEST_P(AnalisisDelTurno, TheWindowShowsTheAnalysisOfTheTurnOnTheTableOrNone) {
   if (platform::screenWidth() < 800) GTEST_SKIP();
   const Caso& c = GetParam();
@@ -258,6 +292,8 @@ TEST_P(AnalisisDelTurno, TheWindowShowsTheAnalysisOfTheTurnOnTheTableOrNone) {
       jugadaVista = NumeroJugada;
       ++turnosSur;
     }
+    // Armed for a press while its play is shown: seat 4 plays.
+    if (pulsaTrasJugada != 0) return false;
     if (!gestos.empty()) return true;
     if (etapa == c.etapas.size()) {
       // Done: the match is left.
@@ -324,6 +360,20 @@ void CompruebaAlFinal(AnalisisDelTurno& t, bool muestra, const QString* enElInte
 }
 
 QString textoEnElInterruptor;
+
+// Seat 4 plays with tiles to spare, the window showing its analysis; bar
+// button Indice is clicked while the play is shown, and its dialog T checked
+// and closed.
+bool TurnoSurQueSigue(const AnalisisDelTurno& t) { return TurnoSurEnParejas(t) && FichasEnMano(4) > 2; }
+template <class T>
+void PulsaTrasJugada(AnalisisDelTurno& t, int Indice) {
+  t.NotaAnterior();
+  t.pulsaTrasJugada = Indice;
+  t.trasPulsar = [&t] {
+    t.En<T>([&t](T&) { t.CompruebaBajoDialogo(); });
+    t.Cierra<T>();
+  };
+}
 
 const Caso kCasos[] = {
     // Parejas -> Individual, one own play, the window switched on again, Individual -> Parejas.
@@ -443,6 +493,14 @@ const Caso kCasos[] = {
          t.CambiaModo();
          CompruebaAlFinal(t, false);
        }}}},
+    // Each dialog opened by a click made while seat 4's play is shown; the
+    // next seat is the computer's, and then one played by hand too.
+    {"tras_jugada_personalizar", nullptr, {{TurnoSurQueSigue, [](AnalisisDelTurno& t) { PulsaTrasJugada<personal>(t, 2); }}}},
+    {"tras_jugada_personalizar_a_mano",
+     [] { ControlDelJuego(1) = 1; },
+     {{TurnoSurQueSigue, [](AnalisisDelTurno& t) { PulsaTrasJugada<personal>(t, 2); }}}},
+    {"tras_jugada_normas", nullptr, {{TurnoSurQueSigue, [](AnalisisDelTurno& t) { PulsaTrasJugada<normas>(t, 3); }}}},
+    {"tras_jugada_historico", nullptr, {{TurnoSurQueSigue, [](AnalisisDelTurno& t) { PulsaTrasJugada<historic>(t, 7); }}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Caminos, AnalisisDelTurno, ::testing::ValuesIn(kCasos),

@@ -1,5 +1,6 @@
 #include "estadisticas_palos.h"
 #include "knowledge.h"
+#include "plays.h"
 #include "situacion.h"
 #include "turno.h"
 
@@ -117,11 +118,45 @@ TEST_F(SituacionTest, PlaysScoreTheSuitsOfTheSeatThatMadeThem) {
     SetUp();
     NumeroMano = static_cast<vb::Integer>(caso.mano);
     PrimeraManoDeLaPartida = 1;
+    TurnoDeSalida = 1;
+    SalidaCaraA = SalidaCaraB = 6;
     int i = 0;
     for (const auto& j : caso.jugadas) Registra(++i, j[0], j[1], j[2], j[3], j[4] != 0, j[5], j[6]);
+    AnotaSalidaObligada();
     Turno(4, i + 1, kManoSur, 0, 0);
     AnalizaSituacion();
     EXPECT_EQ(PuntosPalo(caso.jugador, caso.palo), caso.puntos);
+    TearDown();
+  }
+}
+
+// The lead weighs less only where the rules imposed it, as recorded with
+// play 1: under "Se sale con el Seis Doble" (first-hand rule 1) at hand 1,
+// with any "Turno de salida" but "Elegir en cada juego" (2), and only the
+// tile imposed.
+TEST_F(SituacionTest, TheLeadWeighsLessOnlyWhereTheRulesImposedIt) {
+  struct Caso {
+    int regla, turno, a, b, palo;
+  };
+  std::vector<Caso> casos;
+  for (int regla = 1; regla <= 3; ++regla)
+    for (int turno = 1; turno <= 5; ++turno) casos.push_back({regla, turno, 6, 6, 6});
+  // A leader that does not hold the double six leads what it chooses.
+  casos.push_back({1, 1, 5, 3, 3});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.regla) + "/" + std::to_string(c.turno) + " " + std::to_string(c.a) +
+                 std::to_string(c.b));
+    SetUp();
+    PrimeraManoDeLaPartida = static_cast<vb::Integer>(c.regla);
+    TurnoDeSalida = static_cast<vb::Integer>(c.turno);
+    SalidaCaraA = SalidaCaraB = 6;
+    Registra(1, 1, c.a, c.b, 1, false, 9, 9);
+    AnotaSalidaObligada();
+    Turno(4, 2, kManoSur, c.a, c.b);
+    AnalizaSituacion();
+    const bool impuesta = c.regla == 1 && c.turno != 2 && c.a == 6 && c.b == 6;
+    const int porCara = impuesta ? 1 : 5;
+    EXPECT_EQ(PuntosPalo(1, c.palo), c.a == c.b ? 2 * porCara : porCara);
     TearDown();
   }
 }
@@ -486,6 +521,8 @@ TEST_F(SituacionTest, CoveringItsOwnStrongSuitRulesTheShortSeatOutOfTheOtherEnd)
     Registra(++i, 3, 3, 3, 2, true, 6, 3);
     Registra(++i, 4, 6, 6, 1, true, 6, 3);
     Registra(++i, 1, 6, 1, 1, true, 6, 3, 1);
+    // At hand 1 the lead is on record as the one the rules imposed.
+    SalidaObligadaMano = vb::toBool(mano == 1);
     NivelDelJuego(2) = 100;
     Turno(2, i + 1, {{0, 0}, {1, 1}, {4, 4}}, 1, 3);
     AnalizaSituacion();
