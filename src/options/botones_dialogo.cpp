@@ -29,3 +29,25 @@ void AvisaSoloAdministrador() {
 bool EsCliente() { return JugarEnRed && ModoDeJuegoEnRed == 2; }
 
 bool PartidaConJugadas() { return PartidaEnCurso && (NumeroJugada > 1 || NumeroMano > 1); }
+
+int ReglaFijadaEnRed(bool DeAnotacion) {
+  if (!JugarEnRed || ModoDeJuegoEnRed != 1 || !PartidaEnCurso) return 0;
+  if (!ManoEnCurso) return DeAnotacion && (ManoFinalizada || NumeroMano > 1) ? 1 : 0;
+  // Before the first step of a hand the turn still stands on the seat before its leader.
+  const vb::Integer turno = NumeroJugada == 0 ? JugadorSalida : JugadorEnTurno;
+  return turno >= 1 && turno <= 4 && ControlDelJuego(turno) == 3 ? 2 : 0;
+}
+
+bool ReglaRehusadaEnRed(bool DeAnotacion) {
+  const int motivo = ReglaFijadaEnRed(DeAnotacion);
+  if (motivo == 0) return false;
+  MuestraMensaje(QStringLiteral("Selección improcedente"),
+                 motivo == 1 ? QStringLiteral("En una partida en red  no se puede modificar este parámetro entre el "
+                                              "final de un  juego y el  reparto  del  siguiente.  Podrá  hacerlo "
+                                              "cuando comience el próximo juego.")
+                             : QStringLiteral("En una partida en red  no se puede modificar este  parámetro  mientras  "
+                                              "juega  un jugador remoto.  Podrá  hacerlo   cuando  juegue  un jugador "
+                                              "de este ordenador."),
+                 4, kBotonesSalir, kAyudaRed);
+  return true;
+}

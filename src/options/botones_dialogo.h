@@ -26,3 +26,15 @@ bool EsCliente();
 // would end: a play made in its hand, or a hand of it already counted. Such a
 // change asks first with its box.
 bool PartidaConJugadas();
+
+// Why the Administrador of a network match may not change now a rule that
+// every Cliente applies to the hand in play by itself: 0, it may; 1, from a
+// hand's end until the next hand is dealt, for the rules a hand is counted
+// and the match ended by (DeAnotacion): each Cliente decides the end at its
+// own "Continuar", under the rules it has then; 2, while a remote seat is in
+// turn: its Cliente may have made its play already, the hand's last perhaps,
+// under the rule as it was.
+int ReglaFijadaEnRed(bool DeAnotacion);
+
+// Shows the box of the refusal ReglaFijadaEnRed gives; true when it refused.
+bool ReglaRehusadaEnRed(bool DeAnotacion);

@@ -33,7 +33,6 @@ constexpr int kAncho = 705;
 constexpr int kAlto = 378;
 constexpr platform::Color kFondo = 0xC0C0C0;
 constexpr int kAyudaNormas = 2141;
-constexpr int kAyudaRed = 5100;
 
 QPointer<normas>& abierto() {
   static QPointer<normas> n;
@@ -96,27 +95,18 @@ const QString kTextoSoloParejas = QStringLiteral(
 
 bool PartidaEnJuego() { return PartidaEnCurso && NumeroMano >= 2; }
 
-// The rules each computer of a network match counts a hand and decides the
-// match's end by, on its own.
+// The rules a hand is counted and the match ended by, which each computer
+// of a network match applies on its own.
 bool ReglaDeAnotacion(vb::Integer Id) { return Id == 10 || Id == 15 || Id == 16 || Id == 17 || Id == 81; }
+// Rules a Cliente applies to the hand in play too: the lead and its check,
+// and the count of hand 1 (once a hand is counted its own box refuses it).
+bool ReglaDeLaMano(vb::Integer Id) { return Id == 8 || Id == 9 || Id == 19; }
 
-// An Administrador from a hand's end until the next hand is dealt: each
-// Cliente counts that hand and decides whether the match goes on at its own
-// "Continuar", under the rules it has by then, so a rule changed now could
-// end the match on one computer and not on another.
-bool AnotacionFijadaEnRed() {
-  return JugarEnRed && ModoDeJuegoEnRed == 1 && PartidaEnCurso && !ManoEnCurso && (ManoFinalizada || NumeroMano > 1);
-}
-
-// Refuses, with its box, a change of Id that AnotacionFijadaEnRed rules out.
-bool AnotacionRehusada(vb::Integer Id) {
-  if (!ReglaDeAnotacion(Id) || !AnotacionFijadaEnRed()) return false;
-  MuestraMensaje(QStringLiteral("Selección improcedente"),
-                 QStringLiteral("En una partida en red  no se puede modificar este parámetro entre el final de un  "
-                                "juego y el  reparto  del  siguiente.  Podrá  hacerlo cuando comience el próximo "
-                                "juego."),
-                 4, kBotonesSalir, kAyudaRed);
-  return true;
+// Refuses, with its box, a change of Id a network Cliente would apply at
+// another point of the hand than this computer (ReglaFijadaEnRed).
+bool ReglaRehusada(vb::Integer Id) {
+  if (!ReglaDeAnotacion(Id) && !ReglaDeLaMano(Id)) return false;
+  return ReglaRehusadaEnRed(ReglaDeAnotacion(Id));
 }
 
 void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
@@ -187,7 +177,7 @@ void normas::Form_Load() {
   DibujaNormas();
   if (EsCliente())
     for (const vb::Integer id : kSpins) Tex_Spin(id).setEnabled(false);
-  if (AnotacionFijadaEnRed()) Tex_Spin(81).setEnabled(false);
+  if (ReglaFijadaEnRed(true) != 0) Tex_Spin(81).setEnabled(false);
   Mesa().setPointer(0);
 }
 
@@ -220,7 +210,7 @@ void normas::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y) {
     AvisaSoloAdministrador();
     return;
   }
-  if (AnotacionRehusada(Index)) return;
+  if (ReglaRehusada(Index)) return;
   platform::PictureBox& pic = Pic_Selector(Index);
   switch (Index) {
     case 15:
@@ -300,7 +290,7 @@ void normas::Pic_Spin_MouseDown(vb::Integer Index, int, int, int X, int Y) {
     return;
   }
   if (!EnFlechasSpin(Pic_Spin(Index), vb::fit16(X), vb::fit16(Y))) return;
-  if (AnotacionRehusada(Index)) return;
+  if (ReglaRehusada(Index)) return;
   float valor = Ajuste(Index);
   PulsaSpin(Pic_Spin(Index), Tex_Spin(Index), Index, valor, vb::fit16(Y));
 }

@@ -549,6 +549,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     if (EsCliente()) {
       AvisaSoloAdministrador();
     } else if (NumeroJugada < 2) {
+      if (ReglaRehusadaEnRed(false)) return;
       pulsa(3);
       IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;
       DibujaSentido();

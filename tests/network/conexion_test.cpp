@@ -351,10 +351,12 @@ TEST(ClienteConexion, Corre) {
     enCaja = false;
     RespuestaMensaje = acepta ? vb::True : vb::False;
   };
-  // With VR_CON_SOSTIENE its user stays at the end of that hand until a file
-  // "suelta" shows in its data folder, saying RETENIDA once there.
+  // With VR_CON_SOSTIENE its user stays at the end of that hand (-1: of
+  // every hand) until a file "suelta" and the hand's number shows in its
+  // data folder, saying FIN and the hand's number once there.
   static const int sostieneMano = qgetenv("VR_CON_SOSTIENE").toInt();
   static const QString suelta = QString::fromLocal8Bit(datos) + QStringLiteral("/suelta");
+  static int finRetenido = 0;
   static int ultimaEspera = -1;
   // Its user opens the personalisation dialog while the match waits for
   // another computer's play, and closes it once network play has ended under it.
@@ -385,10 +387,15 @@ TEST(ClienteConexion, Corre) {
       personalPulsado = true;
       pulsa(Mesa().Pic_Boton(2));
     }
-    const bool sostiene = (!pierde.isEmpty() && !cortado && EsperaEnCurso() == pierde) ||
-                          (sostieneMano == NumeroMano && EsperaEnCurso() == QStringLiteral("fin") &&
-                           !QFile::exists(suelta));
-    if (sostiene && !retenida) {
+    const bool sostieneFin = (sostieneMano < 0 || sostieneMano == NumeroMano) &&
+                             EsperaEnCurso() == QStringLiteral("fin") &&
+                             !QFile::exists(suelta + QString::number(NumeroMano));
+    if (sostieneFin && finRetenido != NumeroMano) {
+      finRetenido = NumeroMano;
+      Di(QStringLiteral("FIN_RETENIDO|%1").arg(NumeroMano));
+    }
+    const bool sostiene = (!pierde.isEmpty() && !cortado && EsperaEnCurso() == pierde) || sostieneFin;
+    if (sostiene && !sostieneFin && !retenida) {
       retenida = true;
       Di(QStringLiteral("RETENIDA|") + Posicion());
     }
@@ -785,9 +792,9 @@ class Conexion : public ::testing::Test {
     prueba::Clic(Mesa().Pic_Boton(3));
     EXPECT_TRUE(hecho);
   }
-  // The Cliente of data folder Datos: its user leaves the end of the hand it was held at.
-  void Suelta(int Datos) {
-    QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/suelta"));
+  // The Cliente of data folder Datos: its user leaves the end of hand Mano, where it was held.
+  void Suelta(int Datos, int Mano) {
+    QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/suelta%1").arg(Mano));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
   }
 
@@ -804,7 +811,7 @@ class Conexion : public ::testing::Test {
     alEsperar = [&] {
       if (!probada && NumeroMano == 1 && ManoFinalizada && !ManoEnCurso && EsperaJugadorLocal) {
         probada = true;
-        EXPECT_FALSE(c.Espera(sostiene ? QStringLiteral("RETENIDA|") : QStringLiteral("MANO|1|")).isEmpty());
+        EXPECT_FALSE(c.Espera(sostiene ? QStringLiteral("FIN_RETENIDO|1") : QStringLiteral("MANO|1|")).isEmpty());
         EnNormas([](normas& n) {
           for (const vb::Integer id : {10, 15, 16, 17}) prueba::Clic(n.Pic_Selector(id), QPoint(15, 20));
           prueba::Clic(n.Pic_Spin(81), QPoint(178, 20), true);
@@ -817,7 +824,7 @@ class Conexion : public ::testing::Test {
         EXPECT_EQ(PuntosQueSeSuman, 1);
         EXPECT_EQ(ParejaQueSeAnotaLosTantos, 1);
         EXPECT_EQ(GanadorSiHayEmpate, 1);
-        if (sostiene) Suelta(0);
+        if (sostiene) Suelta(0, 1);
       }
       if (probada && !parada && NumeroMano == 2 && ManoEnCurso) {
         parada = true;
@@ -4089,17 +4096,20 @@ TEST_F(Conexion, TheRulesOfTheCountAreRefusedBetweenTwoHandsWithAClienteStillAtT
 
 TEST_F(Conexion, TheRulesOfTheCountAreRefusedBetweenTwoHandsWithAClienteGoneOn) { ReglasEntreDosJuegos(false); }
 
-// A target lowered below the totals once the next hand is dealt: a Cliente
-// still at the end of the hand before has that deal, goes on into it as the
-// Administrador did, and both end the match at its end alike.
+// A target lowered below the totals once the next hand is dealt, at a turn
+// of this computer's: a Cliente still at the end of the hand before has that
+// deal, goes on into it as the Administrador did, and both end the match at
+// that hand's end alike. The Cliente holds every hand's end until the next
+// hand here reaches a turn of this computer's user, or its own seat's turn,
+// which needs its play: then it goes on and the next hand is tried.
 TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndOnEveryComputer) {
   prueba::ReglasDeRed(500);
   GanadorSiHayEmpate = 2;  // a blocked hand scores too
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
-  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 1);
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, -1);
   prueba::Contestador contesta;
-  bool bajada = false;
+  int bajadaEn = 0, sueltaHasta = 0;
   QElapsedTimer reloj;
   reloj.start();
   alEsperar = [&] {
@@ -4110,9 +4120,17 @@ TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndO
       AbandonaPartida();
       return;
     }
-    if (bajada || NumeroMano != 2 || !ManoEnCurso) return;
-    bajada = true;
-    EXPECT_FALSE(c.Espera(QStringLiteral("RETENIDA|")).isEmpty());
+    if (bajadaEn || NumeroMano < 2 || !ManoEnCurso || NumeroJugada < 1) return;
+    const int previa = NumeroMano - 1;
+    if (sueltaHasta >= previa) return;
+    if (EsperaJugadaRemota) {
+      sueltaHasta = previa;
+      Suelta(0, previa);
+      return;
+    }
+    if (JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    bajadaEn = NumeroMano;
+    EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|%1").arg(previa)).isEmpty());
     EXPECT_GE(std::max(Tanteo(1), Tanteo(2)), 5);
     EnNormas([](normas& n) {
       platform::TextBox& t = n.Tex_Spin(81);
@@ -4124,12 +4142,14 @@ TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndO
       EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
     });
     EXPECT_EQ(TantosDeLaPartida, 5);
-    Suelta(0);
+    sueltaHasta = previa;
+    Suelta(0, previa);
+    Suelta(0, NumeroMano);  // and the end of this hand, the match's
   };
   ConectaYJuega();
-  EXPECT_TRUE(bajada);
+  ASSERT_GE(bajadaEn, 2) << "no hand reached a turn of this computer's user first";
   Coinciden(c);
-  EXPECT_EQ(c.Con(QStringLiteral("MANO|")).size(), 2) << "ended at the second hand's end";
+  EXPECT_EQ(c.Con(QStringLiteral("MANO|")).size(), bajadaEn) << "ended at the end of the hand the target was lowered in";
 }
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {

@@ -850,62 +850,81 @@ TEST_F(Normas, EscapeCierraLaAyuda) {
 
 }  // namespace
 
-// An Administrador from a hand's end until the next hand is dealt: each
-// Cliente decides at its own "Continuar" whether the match goes on, so the
-// rules a hand is counted and the match ended by are refused there, with
-// their box; before and after, and off the network, they change.
-TEST_F(Normas, ElAdministradorNoCambiaLaAnotacionEntreDosJuegos) {
+// In network play the Administrador changes a rule every Cliente applies to
+// the hand in play by itself only where every Cliente will apply it at the
+// same point of the hand: the rules of the count are refused from a hand's
+// end until the next hand is dealt (each Cliente decides the end at its own
+// "Continuar"), and they and the rules of the lead while a remote seat is in
+// turn (its Cliente may have played already); each refusal with its box.
+// Before and after, and off the network, they change.
+TEST_F(Normas, ElAdministradorSoloCambiaLasReglasDeLaManoDondeTodosLasAplicanIgual) {
+  const QString entreJuegos = QStringLiteral(
+      "En una partida en red  no se puede modificar este parámetro entre el final de un  juego y el  reparto  del  "
+      "siguiente.  Podrá  hacerlo cuando comience el próximo juego.");
+  const QString remoto = QStringLiteral(
+      "En una partida en red  no se puede modificar este  parámetro  mientras  juega  un jugador remoto.  Podrá  "
+      "hacerlo   cuando  juegue  un jugador de este ordenador.");
   struct Caso {
     const char* nombre;
     vb::Boolean red;
-    vb::Integer mano;
+    vb::Integer mano, jugada, turno;
     vb::Boolean enCurso, finalizada;
-    bool rehusada;
+    int motivo;  // 0 changes, 1 between two hands, 2 a remote seat in turn
   };
   const Caso casos[] = {
-      {"fin del juego", vb::True, 1, vb::False, vb::True, true},
-      {"reparto del juego siguiente", vb::True, 2, vb::False, vb::False, true},
-      {"juego en curso", vb::True, 2, vb::True, vb::False, false},
-      {"primer reparto", vb::True, 1, vb::False, vb::False, false},
-      {"fin del juego sin red", vb::False, 1, vb::False, vb::True, false},
+      {"fin del juego", vb::True, 1, 20, 4, vb::False, vb::True, 1},
+      {"reparto del juego siguiente", vb::True, 2, 0, 4, vb::False, vb::False, 1},
+      {"turno propio", vb::True, 2, 3, 4, vb::True, vb::False, 0},
+      {"turno de un remoto", vb::True, 2, 3, 1, vb::True, vb::False, 2},
+      {"salida de un remoto", vb::True, 1, 0, 4, vb::True, vb::False, 2},
+      {"primer reparto", vb::True, 1, 0, 4, vb::False, vb::False, 0},
+      {"fin del juego sin red", vb::False, 1, 20, 4, vb::False, vb::True, 0},
+      {"turno de un remoto sin red", vb::False, 2, 3, 1, vb::True, vb::False, 0},
   };
-  const vb::Integer reglas[] = {10, 15, 16, 17};
+  const vb::Integer anotacion[] = {10, 15, 16, 17};
+  const vb::Integer posiciones[] = {5, 1, 6, 7, 10, 3, 9};  // of 10, 15, 16, 17, 81, 8 and 19 in ReglasIniciales
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     prueba::ReglasParejas();
     JugarEnRed = c.red;
     ModoDeJuegoEnRed = 1;
+    ControlDelJuego(1) = 3;
+    ControlDelJuego(4) = 1;
     PartidaEnCurso = vb::True;
     NumeroMano = c.mano;
-    NumeroJugada = c.enCurso ? 3 : 0;
+    NumeroJugada = c.jugada;
+    JugadorEnTurno = c.turno;
+    JugadorSalida = 1;  // the leader of a hand whose first play is still to come
     ManoEnCurso = c.enCurso;
     ManoFinalizada = c.finalizada;
     normas& n = Abre();
-    EXPECT_EQ(n.Tex_Spin(81).isEnabled(), !c.rehusada);
+    EXPECT_EQ(n.Tex_Spin(81).isEnabled(), c.motivo == 0);
     const auto antes = n.ReglasIniciales;
     const vb::Integer empateSale = EnCasoDeEmpateSale;
     contesta.cajas.clear();
-    for (const vb::Integer id : reglas) PulsaSelector(id);
+    for (const vb::Integer id : anotacion) PulsaSelector(id);
     PulsaFlecha(81, kFlechaArriba);
-    PulsaSelector(18);  // not a rule of the count
+    PulsaSelector(8);
+    PulsaSelector(19);
+    PulsaSelector(18);  // a rule no Cliente applies by itself
     EXPECT_NE(EnCasoDeEmpateSale, empateSale);
     int rehusos = 0;
     for (const auto& k : contesta.cajas) {
-      if (k.titulo != QStringLiteral("Selección improcedente")) continue;
+      if (k.texto != entreJuegos && k.texto != remoto) continue;
       ++rehusos;
-      EXPECT_EQ(k.texto, QStringLiteral("En una partida en red  no se puede modificar este parámetro entre el final de "
-                                        "un  juego y el  reparto  del  siguiente.  Podrá  hacerlo cuando comience el "
-                                        "próximo juego."));
+      EXPECT_EQ(k.texto, c.motivo == 1 ? entreJuegos : remoto);
+      EXPECT_EQ(k.titulo, QStringLiteral("Selección improcedente"));
       EXPECT_EQ(k.lineas, 4);
       EXPECT_EQ(k.botones, 1);
       EXPECT_EQ(k.ayuda, 5100);
     }
-    EXPECT_EQ(rehusos, c.rehusada ? 5 : 0);
-    const vb::Integer ahora[] = {PuntosQueSeSuman, ModoDeJuego, ParejaQueSeAnotaLosTantos, GanadorSiHayEmpate,
-                                 TantosDeLaPartida};
-    const vb::Integer posiciones[] = {5, 1, 6, 7, 10};  // in ReglasIniciales
-    for (int k = 0; k < 5; ++k)
-      EXPECT_EQ(ahora[k] == antes[static_cast<size_t>(posiciones[k])], c.rehusada) << k;
+    EXPECT_EQ(rehusos, c.motivo == 0 ? 0 : c.motivo == 1 ? 5 : 7);
+    const vb::Integer ahora[] = {PuntosQueSeSuman, ModoDeJuego,    ParejaQueSeAnotaLosTantos, GanadorSiHayEmpate,
+                                 TantosDeLaPartida, PrimeraManoDeLaPartida, TurnoDeSalida};
+    for (int k = 0; k < 7; ++k) {
+      const bool rehusada = k < 5 ? c.motivo != 0 : c.motivo == 2;
+      EXPECT_EQ(ahora[k] == antes[static_cast<size_t>(posiciones[k])], rehusada) << k;
+    }
     Sal();
     dialogo.reset();
   }

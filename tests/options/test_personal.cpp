@@ -1045,3 +1045,48 @@ TEST_F(Personal, UnaSalidaQueSustituyeLaPartidaOcultaSuAnalisis) {
   EXPECT_TRUE(ComenzarNuevaPartida);
   EXPECT_FALSE(Mesa().Pic_Analisis.isVisible());
 }
+
+// In network play the Administrador turns the direction at a hand's first
+// turn only where every Cliente turns it at the same point: not while the
+// remote leader's Cliente may have led already.
+TEST_F(Personal, ElSentidoNoCambiaMientrasSaleUnJugadorRemoto) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer turno;
+    bool cambia;
+  };
+  const Caso casos[] = {
+      {"sale un remoto", vb::True, 1, false},
+      {"sale este ordenador", vb::True, 4, true},
+      {"sin red", vb::False, 1, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = 1;
+    ControlDelJuego(1) = 3;
+    SentidoDelJuego = 1;
+    IncrementoTurno = 1;
+    PartidaEnCurso = vb::True;
+    ManoEnCurso = vb::True;
+    NumeroMano = 2;
+    NumeroJugada = 1;
+    JugadorEnTurno = c.turno;
+    personal& d = Abre();
+    contesta.cajas.clear();
+    Pulsa(3);
+    EXPECT_EQ(SentidoDelJuego, c.cambia ? 2 : 1);
+    EXPECT_EQ(IncrementoTurno, c.cambia ? -1 : 1);
+    if (c.cambia) {
+      EXPECT_TRUE(contesta.cajas.empty());
+    } else {
+      ASSERT_EQ(contesta.cajas.size(), 1u);
+      EXPECT_EQ(contesta.cajas[0].texto,
+                QStringLiteral("En una partida en red  no se puede modificar este  parámetro  mientras  juega  un "
+                               "jugador remoto.  Podrá  hacerlo   cuando  juegue  un jugador de este ordenador."));
+    }
+    d.unload();
+    dialogo.reset();
+  }
+}
