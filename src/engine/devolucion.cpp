@@ -6,6 +6,7 @@
 
 #include "game_state.h"
 #include "kit_state.h"
+#include "reparto.h"
 #include "reparto_interno.h"
 #include "reparto_state.h"
 
@@ -50,7 +51,7 @@ void AvisaRechazo(vb::Integer p, vb::Integer n) {
 // The computer's choice for a seat it plays: the hand goes back, told in a
 // box, wherever a new deal can help.
 vb::Boolean DecideComputadora(vb::Integer p, vb::Integer n) {
-  if (!RepartoEvitaDobles(NumeroJugadores, FichasPorJugador, JugadorConNDobles + 2)) return vb::False;
+  if (!RepartoEvitaDobles(NumeroJugadores, FichasPorJugador, ReglaDeDoblesDelReparto() + 2)) return vb::False;
   AvisaRechazo(p, n);
   return vb::True;
 }
@@ -130,7 +131,7 @@ void Reenvia(vb::Integer p, vb::Boolean Rechaza) {
 }  // namespace
 
 vb::Boolean OfreceDevolucion(const DoblesPorJugador& Dobles) {
-  const int umbral = JugadorConNDobles + 2;
+  const int umbral = ReglaDeDoblesDelReparto() + 2;
   vb::Boolean rechaza = vb::False;
 
   if (JugarEnRed == vb::False) {

@@ -237,6 +237,11 @@ void DibujaManosNuevas() {
 
 }  // namespace
 
+vb::Integer ReglaDeDoblesDelReparto() {
+  const bool cliente = JugarEnRed != vb::False && ModoDeJuegoEnRed == 2;
+  return cliente && DoblesConManoRecibida != 0 ? DoblesConManoRecibida : JugadorConNDobles;
+}
+
 int ManoDelRepartoRecibido() { return ManoRecibida.isEmpty() ? 0 : Valor(ManoRecibida.left(3)); }
 
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra) { SiembraDePrueba() = std::move(Siembra); }
@@ -276,7 +281,7 @@ void ReparteFichas() {
     if (FichasEnMonton > 0) Llama(Hooks.DibujaMonton, vb::False);
     Llama(Hooks.DibujaRotulosJugadores);
 
-    if (JugadorConNDobles != 1 && OfreceDevolucion(dobles)) {
+    if (ReglaDeDoblesDelReparto() != 1 && OfreceDevolucion(dobles)) {
       NumeroMano = vb::fit16(NumeroMano - 1);
       continue;
     }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "vb.h"
+
 // Deals the next hand; NumeroMano goes up by one. A refused hand, or a
 // manual deal whose rules turn to dealing at random meanwhile, deals again
 // under the same hand number. The waits inside process window events
@@ -16,6 +18,11 @@ void ReparteFichas();
 // The hand whose deal a network Cliente has from its Administrador and has
 // not dealt yet; 0 with none.
 int ManoDelRepartoRecibido();
+
+// "Jugador con N dobles" a deal is played by: on a network Cliente the rule
+// its Administrador dealt under (DoblesConManoRecibida), so that both offer
+// the same return; elsewhere the rule in force.
+vb::Integer ReglaDeDoblesDelReparto();
 
 // Each deal reseeds the generator with a fresh seed; a test puts a fixed
 // seed in its place. An empty function goes back to the fresh seeds.

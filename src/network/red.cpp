@@ -147,6 +147,7 @@ void ManejaEnCliente(const red::Trama& t) {
     case 8:
       ColaRed.clear();
       ManoRecibida.clear();
+      DoblesConManoRecibida = 0;
       c.nuevaPartida = true;
       break;
     case 11: {
@@ -169,6 +170,7 @@ void ManejaEnCliente(const red::Trama& t) {
         return;
       }
       ManoRecibida = t.Datos;
+      DoblesConManoRecibida = JugadorConNDobles;
       break;
     case 20:
       AnadeMensajeRed(t.Datos);

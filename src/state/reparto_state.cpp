@@ -5,6 +5,7 @@ vb::Array<vb::Boolean> FichaMarcadaReparto;
 vb::Array<vb::Boolean> PuedeSalir;
 ColaMensajesRed ColaRed;
 QString ManoRecibida;
+vb::Integer DoblesConManoRecibida;
 float SegundosEspera;
 
 void ReiniciaEstadoReparto() {
@@ -13,6 +14,7 @@ void ReiniciaEstadoReparto() {
   PuedeSalir.redim(0, 4);
   ColaRed.clear();
   ManoRecibida.clear();
+  DoblesConManoRecibida = 0;
   SegundosEspera = 0;
 }
 

@@ -55,6 +55,10 @@ class ColaMensajesRed {
 extern ColaMensajesRed ColaRed;
 // The payload of the last deal message received by a Cliente; "" once taken.
 extern QString ManoRecibida;
+// "Jugador con N dobles" as it stood on a Cliente when that deal came: the
+// Administrador dealt it under that rule, whatever header came after it.
+// 0 with no deal received since the match began.
+extern vb::Integer DoblesConManoRecibida;
 
 // Whole seconds of waiting the notice panel last showed; -1 when a wait begins.
 extern float SegundosEspera;

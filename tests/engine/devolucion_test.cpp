@@ -396,4 +396,45 @@ TEST_F(Devolucion, AClienteDropsWhatComesBeforeTheDecisionAndTakesTheDecision) {
   }
 }
 
+// A Cliente offers the return of a hand as its Administrador dealt it: under
+// "Jugador con N dobles" as it stood when the deal came, whatever header
+// came after it, so that it waits for a decision exactly when one will come.
+TEST_F(Devolucion, AClienteOffersTheReturnUnderTheRuleItsAdministradorDealtBy) {
+  struct Caso {
+    vb::Integer alRepartir, despues;
+    bool decide;
+  };
+  for (const Caso c : {Caso{2, 1, true}, Caso{1, 2, false}}) {
+    SetUp();
+    SCOPED_TRACE(c.alRepartir);
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 2;
+    JugadorConNDobles = c.despues;
+    int cargados = 0;
+    Hooks.CargaDatosManoRed = [&] {
+      ++cargados;
+      PonEnManos(kCuatroDobles);
+    };
+    bool decidido = false;
+    alEsperar = [&] {
+      if (cargados == 0 && ManoRecibida.isEmpty()) {
+        ManoRecibida = QStringLiteral("007");
+        DoblesConManoRecibida = c.alRepartir;
+      }
+      if (!ColaRed.isEmpty() || cargados == 0) return;
+      if (EsperaJugadaRemota && !decidido) {
+        Encola(QStringLiteral("050"));
+        decidido = true;
+      } else if (!EsperaJugadaRemota && (decidido || !c.decide)) {
+        Encola(QStringLiteral("012"));  // the leader
+      }
+    };
+    ReparteFichas();
+    EXPECT_EQ(decidido, c.decide);
+    EXPECT_EQ(avisos.filter(QStringLiteral("debe decidir")).isEmpty(), !c.decide);
+    EXPECT_EQ(JugadorSalida, 2);
+    EXPECT_EQ(JugadorConNDobles, c.despues) << "the rule in force stays";
+  }
+}
+
 }  // namespace
