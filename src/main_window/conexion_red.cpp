@@ -127,8 +127,6 @@ void Caja(const QString& Titulo, const QString& Texto, vb::Integer Lineas, vb::I
   vb::step([&] { platform::fire(Hooks.MuestraMensaje, Titulo, Texto, Lineas, Botones, Ayuda); });
 }
 
-bool EsAdministrador() { return JugarEnRed && ModoDeJuegoEnRed == 1; }
-
 void Muestra(platform::Control& c, bool v) {
   vb::step([&] { c.setVisible(v); });
 }
@@ -1104,3 +1102,5 @@ void ConectaHooksRed() {
   for (vb::Integer k = 0; k <= 3; ++k) EnlazaServidor(k);
   EnlazaCliente();
 }
+
+bool EsAdministrador() { return JugarEnRed && ModoDeJuegoEnRed == 1; }

@@ -28,6 +28,9 @@
 // the remote seats as they now stand.
 void ConectaJuegoRed();
 
+// Whether this computer is the Administrador of network play.
+bool EsAdministrador();
+
 // The personalisation dialog's press is done, what its exit asked for
 // carried out. A connection lost while it was open, the dialog having served
 // to connect again from, is followed by the choice a dialog opened for the

@@ -1,5 +1,6 @@
 #include "botones_dialogo.h"
 
+#include "conexion_red.h"
 #include "cursores.h"
 #include "game_state.h"
 #include "mensajes.h"
@@ -31,7 +32,7 @@ bool EsCliente() { return JugarEnRed && ModoDeJuegoEnRed == 2; }
 bool PartidaConJugadas() { return PartidaEnCurso && (NumeroJugada > 1 || NumeroMano > 1); }
 
 int ReglaFijadaEnRed(bool DeAnotacion) {
-  if (!JugarEnRed || ModoDeJuegoEnRed != 1 || !PartidaEnCurso) return 0;
+  if (!EsAdministrador() || !PartidaEnCurso) return 0;
   if (!ManoEnCurso) return DeAnotacion && (ManoFinalizada || NumeroMano > 1) ? 1 : 0;
   // Before the first step of a hand the turn still stands on the seat before its leader.
   const vb::Integer turno = NumeroJugada == 0 ? JugadorSalida : JugadorEnTurno;

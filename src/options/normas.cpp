@@ -6,6 +6,7 @@
 #include "botonera_state.h"
 #include "boton_continuar.h"
 #include "botones_dialogo.h"
+#include "conexion_red.h"
 #include "controles.h"
 #include "controls_state.h"
 #include "cursores.h"
@@ -377,7 +378,7 @@ void normas::Pic_BotSalir_MouseDown() {
     }
   }
 
-  if (JugarEnRed && ModoDeJuegoEnRed == 1) {
+  if (EsAdministrador()) {
     bool cambio = false;
     for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
     // Kept in the work file as they are accepted: a session ended before the next play keeps them.

@@ -73,7 +73,13 @@ QPointer<personal>& abierto() {
   return p;
 }
 
-bool EsAdministrador() { return JugarEnRed && ModoDeJuegoEnRed == 1; }
+// The seats switched on in the dialog.
+vb::Integer PuestosActivados() {
+  vb::Integer n = 0;
+  for (int p = 1; p <= 4; ++p)
+    if (EstadoDelJugador(p) == kActivado) ++n;
+  return n;
+}
 bool Aceptada() { return ConexionAceptada != vb::False; }
 
 struct Tamano { vb::Integer id; int ancho, alto; };
@@ -701,10 +707,7 @@ void personal::Txt_Nombre_Change(vb::Integer Index) {
 // than two seats, an Administrador with no remote seat, an address the
 // set-up cannot read. Shows the refusal's box and answers whether one applied.
 bool personal::SalidaRechazada() {
-  vb::Integer n = 0;
-  for (int p = 1; p <= 4; ++p)
-    if (EstadoDelJugador(p) == kActivado) ++n;
-  if (n < 2) {
+  if (PuestosActivados() < 2) {
     Avisa("Número de Jugadores",
           QStringLiteral("Ha  modificado  los  jugadores  activados,  pero  debe haber como mínimo dos jugadores "
                          "activados para poder jugar una partida."),
@@ -794,9 +797,7 @@ void personal::Pic_BotSalir_MouseDown() {
     Mesa().setPointer(0);
   };
   const bool hayJugadas = PartidaConJugadas();
-  vb::Integer n = 0;
-  for (int p = 1; p <= 4; ++p)
-    if (EstadoDelJugador(p) == kActivado) ++n;
+  const vb::Integer n = PuestosActivados();
   auto restauraControles = [this](int hasta) {
     for (int p = 1; p <= hasta; ++p) ControlDelJuego(p) = ControlDelJuegoInicial[p];
   };
