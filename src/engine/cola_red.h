@@ -11,6 +11,20 @@
 #include "reparto_state.h"
 #include "vb.h"
 
+// On a Cliente the header and a new match its Administrador sent wait in the
+// queue behind the plays sent before them, and apply once those are taken,
+// at a wait: where the Administrador stood when it sent them. Applies those
+// at the front; false while a new match that came waits to begin.
+inline bool AplicaFrenteRed() {
+  bool sigue = true;
+  vb::step([&] { sigue = !Hooks.AtiendeColaRed || Hooks.AtiendeColaRed(); });
+  return sigue;
+}
+// The front of ColaRed for a wait that reads it, once what stands there to
+// apply is applied. None while a new match waits to begin, so that no wait of
+// the match it replaces takes or drops a message of the new one.
+inline const MensajeCola* FrenteRed() { return AplicaFrenteRed() ? ColaRed.Frente() : nullptr; }
+
 // Drops the front message of ColaRed, which its connection had no right to
 // send, and has that connection closed: the queue goes on, and the sender
 // can forge nothing else.

@@ -51,7 +51,7 @@ void AvisaRechazo(vb::Integer p, vb::Integer n) {
 // The computer's choice for a seat it plays: the hand goes back, told in a
 // box, wherever a new deal can help.
 vb::Boolean DecideComputadora(vb::Integer p, vb::Integer n) {
-  if (!RepartoEvitaDobles(NumeroJugadores, FichasPorJugador, ReglaDeDoblesDelReparto() + 2)) return vb::False;
+  if (!RepartoEvitaDobles(NumeroJugadores, FichasPorJugador, JugadorConNDobles + 2)) return vb::False;
   AvisaRechazo(p, n);
   return vb::True;
 }
@@ -75,7 +75,7 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
     vb::step([&] {
       const bool administrador = ModoDeJuegoEnRed == 1;
       // A message dropped without closing anyone lets the next one in at once.
-      for (const MensajeCola* m = ColaRed.Frente(); m; m = ColaRed.Frente()) {
+      for (const MensajeCola* m = FrenteRed(); m; m = FrenteRed()) {
         // The Administrador takes a decision only from the socket of the seat
         // that decides, and nothing else can come before it; a Cliente hears
         // only its Administrador, and drops whatever else comes first.
@@ -103,6 +103,8 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
         return;
       }
     });
+    // Taken: nothing after it is applied before the decision is acted on.
+    if (EsperaJugadaRemota == vb::False) break;
     ProcesaEventos();
     if (EsperaJugadaRemota != vb::False && !EsperaRedViva(ModoDeJuegoEnRed == 1 ? p : vb::Integer{0})) {
       EsperaJugadaRemota = vb::False;
@@ -131,7 +133,7 @@ void Reenvia(vb::Integer p, vb::Boolean Rechaza) {
 }  // namespace
 
 vb::Boolean OfreceDevolucion(const DoblesPorJugador& Dobles) {
-  const int umbral = ReglaDeDoblesDelReparto() + 2;
+  const int umbral = JugadorConNDobles + 2;
   vb::Boolean rechaza = vb::False;
 
   if (JugarEnRed == vb::False) {

@@ -377,11 +377,7 @@ void FinDePartida(bool PorLimite) {
 bool SigueTrasLaMano() {
   vb::step([] { CalculaTotales(NumeroMano); });
   const bool ultimaMano = NumeroMano >= kManosPorPartida;
-  // A Cliente that has the next hand's deal already follows its Administrador,
-  // which went on past this hand: a rule changed since then does not end the
-  // match here alone.
-  const bool repartida = JugarEnRed && ModoDeJuegoEnRed == 2 && ManoDelRepartoRecibido() > NumeroMano;
-  if (repartida || (!PartidaTerminada() && !ultimaMano)) {
+  if (!PartidaTerminada() && !ultimaMano) {
     // The next lead reads the hand's result as the totals do, under the rules
     // in force: a hand a seat won alone before the mode became Parejas is its
     // pair's, not a hand nobody won. The hand's own record is saved by now.

@@ -95,6 +95,11 @@ struct EngineHooks {
   // send (another seat's play or decision, a play not in the hand): it is
   // dropped, and the connection Origen is closed with Motivo told to the user.
   std::function<void(vb::Integer Origen, const QString& Motivo)> RechazaMensajeRed;
+  // A Cliente: applies the header and the new match at the front of ColaRed,
+  // which wait their turn behind the plays sent before them. False while a
+  // new match it applied waits to begin: the rest of the queue is that
+  // match's. Empty, or on the Administrador: nothing to apply.
+  std::function<bool()> AtiendeColaRed;
 
   // ---- The match loop, the end of a hand and of the match, starting and resuming ----
   // The computer player's analysis of the turn of JugadorEnTurno.
@@ -155,7 +160,7 @@ struct EngineHooks {
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FicheroDeOtraPartida) X(TomaCodigoPropio) X(FormateaFecha) X(CentraTitulo)           \
-  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed)
+  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE
 

@@ -168,7 +168,7 @@ bool RecibeJugada(Movimiento& M) {
     vb::step([&] {
       const bool administrador = ModoDeJuegoEnRed == 1;
       const vb::Integer j = JugadorEnTurno;
-      for (const MensajeCola* m = ColaRed.Frente(); m; m = ColaRed.Frente()) {
+      for (const MensajeCola* m = FrenteRed(); m; m = FrenteRed()) {
         if (m->Codigo != QStringLiteral("06")) {
           if (!DescartaFrenteInesperado(administrador)) return;
           continue;
@@ -558,6 +558,8 @@ bool PartidaPerdidaEnRed() {
 
 int BuclesDePartida() { return bucles; }
 
+bool PartidaEnMarcha() { return ejecuciones > 0 || bucles > 0; }
+
 unsigned PartidaEnMemoria() { return partidaEnMemoria; }
 
 void SustituyePartida() { ++partidaEnMemoria; }
@@ -570,6 +572,9 @@ void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
   const unsigned partida = partidaEnMemoria;
   {
     const Cuenta enEspera(nivelEventos);
+    // Every wait is a point where the Administrador may have sent a header
+    // or a new match: what stands at the front of the queue applies now.
+    AplicaFrenteRed();
     Llama(Procesa);
   }
   if (abandonado && ejecuciones > 0 && nivelEventos == nivelDelBucle) throw BucleAbandonado{};

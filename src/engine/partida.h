@@ -39,6 +39,9 @@ void AbandonaPartida();
 bool PartidaPerdidaEnRed();
 // Match loops (JuegaPartida) now on the stack.
 int BuclesDePartida();
+// Whether a match runs here: an entry under EjecutaPartida, or a loop. Only
+// then does a wait of a match read the network queue.
+bool PartidaEnMarcha();
 // The match in memory, as a count that every load, new match and take-up
 // advances (SustituyePartida), and so does every request for an entry
 // (EjecutaPartida), run at once, put off or in a running loop's place. A loop

@@ -189,6 +189,9 @@ bool RepartoManual() {
   return true;
 }
 
+// The hand of the deal the Cliente's wait has taken; 0 with none.
+int ManoDelRepartoRecibido() { return ManoRecibida.isEmpty() ? 0 : Valor(ManoRecibida.left(3)); }
+
 // Returns false when network play ended before the deal came.
 bool TransfiereReparto() {
   if (ModoDeJuegoEnRed == 1) {
@@ -198,22 +201,35 @@ bool TransfiereReparto() {
   }
   SegundosEspera = -1;
   InicioEspera = platform::secondsSinceMidnight();
-  int mano = 0;
-  do {
+  for (;;) {
     QString aviso = QStringLiteral(
                         "Está pendiente de la comunicación del Administrador informando del reparto inicial de "
                         "fichas. Permanezca a la espera.") +
                     kSaltoLinea;
     Llama(Hooks.MuestraAviso, QStringLiteral("Juego en red"), aviso, vb::Integer{5});
+    // The deal is taken here, in its turn: a header sent after it applies
+    // only once it is dealt. A record of an earlier hand is no answer, and
+    // whatever else comes first belongs to the hand before: dropped.
+    vb::step([] {
+      while (ManoDelRepartoRecibido() < NumeroMano) {
+        const MensajeCola* m = FrenteRed();
+        if (!m) return;
+        if (m->Codigo != QStringLiteral("12")) {
+          if (!DescartaFrenteInesperado(false)) return;
+          continue;
+        }
+        ManoRecibida = m->Datos;
+        ColaRed.QuitaFrente();
+      }
+    });
+    if (ManoDelRepartoRecibido() >= NumeroMano) break;
     ProcesaEventos();
     // With the Administrador gone no deal will come: the match is over here.
     if (!EsperaRedViva(0)) {
       AbandonaPartida();
       return false;
     }
-    // A record of an earlier hand is no answer: the wait goes on.
-    mano = ManoDelRepartoRecibido();
-  } while (mano < NumeroMano);
+  }
   RegistroMano = ManoRecibida;
   Llama(Hooks.CargaDatosManoRed);
   ManoRecibida.clear();
@@ -236,13 +252,6 @@ void DibujaManosNuevas() {
 }
 
 }  // namespace
-
-vb::Integer ReglaDeDoblesDelReparto() {
-  const bool cliente = JugarEnRed != vb::False && ModoDeJuegoEnRed == 2;
-  return cliente && DoblesConManoRecibida != 0 ? DoblesConManoRecibida : JugadorConNDobles;
-}
-
-int ManoDelRepartoRecibido() { return ManoRecibida.isEmpty() ? 0 : Valor(ManoRecibida.left(3)); }
 
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra) { SiembraDePrueba() = std::move(Siembra); }
 
@@ -281,7 +290,7 @@ void ReparteFichas() {
     if (FichasEnMonton > 0) Llama(Hooks.DibujaMonton, vb::False);
     Llama(Hooks.DibujaRotulosJugadores);
 
-    if (ReglaDeDoblesDelReparto() != 1 && OfreceDevolucion(dobles)) {
+    if (JugadorConNDobles != 1 && OfreceDevolucion(dobles)) {
       NumeroMano = vb::fit16(NumeroMano - 1);
       continue;
     }

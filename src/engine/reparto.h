@@ -15,15 +15,6 @@
 // through Hooks.ProcesaEventos.
 void ReparteFichas();
 
-// The hand whose deal a network Cliente has from its Administrador and has
-// not dealt yet; 0 with none.
-int ManoDelRepartoRecibido();
-
-// "Jugador con N dobles" a deal is played by: on a network Cliente the rule
-// its Administrador dealt under (DoblesConManoRecibida), so that both offer
-// the same return; elsewhere the rule in force.
-vb::Integer ReglaDeDoblesDelReparto();
-
 // Each deal reseeds the generator with a fresh seed; a test puts a fixed
 // seed in its place. An empty function goes back to the fresh seeds.
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra);

@@ -99,10 +99,11 @@ void RecibeSalida() {
       // behind it for ever: a play there belongs to the hand before, a late
       // copy, and nothing else is sent before the lead. This wait is a
       // Cliente's: each one dropped lets the next one in at once.
-      for (const MensajeCola* m = ColaRed.Frente(); m && m->Codigo != QStringLiteral("01"); m = ColaRed.Frente())
+      const MensajeCola* m = FrenteRed();
+      for (; m && m->Codigo != QStringLiteral("01"); m = FrenteRed())
         if (!DescartaFrenteInesperado(false)) return;
-      if (ColaRed.isEmpty()) return;
-      const int d = Digito(ColaRed.Frente()->Datos, '1', '4');
+      if (!m) return;
+      const int d = Digito(m->Datos, '1', '4');
       const vb::Integer delAdministrador = static_cast<vb::Integer>(d);
       const vb::Integer local = d < 0 ? vb::Integer{0} : Pregunta(Hooks.HallaPuesto, delAdministrador, delAdministrador);
       // Only an active seat leads.
@@ -113,6 +114,8 @@ void RecibeSalida() {
       JugadorSalida = local;
       ColaRed.QuitaFrente();
     });
+    // Taken: what came after it applies at the leader's turn, as it was sent.
+    if (JugadorSalida != 0) break;
     ProcesaEventos();
     if (JugadorSalida == 0 && !EsperaRedViva(0)) {
       AbandonaPartida();

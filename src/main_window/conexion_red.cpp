@@ -390,10 +390,11 @@ void EnlazaCliente() {
 // it, so whatever comes first is dropped rather than left to hold it up, as
 // a Cliente's wait drops what it does not expect.
 int TomaDigito(const QString& Codigo) {
-  for (const MensajeCola* m = ColaRed.Frente(); m && m->Codigo != Codigo; m = ColaRed.Frente())
+  const MensajeCola* m = FrenteRed();
+  for (; m && m->Codigo != Codigo; m = FrenteRed())
     if (!DescartaFrenteInesperado(false)) return -1;
-  if (ColaRed.isEmpty()) return -1;
-  const QString datos = ColaRed.Frente()->Datos;
+  if (!m) return -1;
+  const QString datos = m->Datos;
   ColaRed.QuitaFrente();
   if (datos.size() != 1 || datos.at(0) < QLatin1Char('0') || datos.at(0) > QLatin1Char('9')) return -1;
   return datos.at(0).unicode() - u'0';

@@ -31,9 +31,11 @@ int PuertoBaseCliente = 49920;
 namespace {
 
 constexpr vb::Integer kAyudaRed = 5100;
-// Messages one connection may have waiting in the queue: an honest peer has
-// one or two there at a time.
-constexpr int kMaximoEnCola = 64;
+// Messages one connection may have waiting in the queue: an honest Cliente
+// has one or two there at a time; an Administrador, whatever it sent while
+// its Cliente's user held a window open: a hand's plays or two at most.
+constexpr int kMaximoDeUnCliente = 64;
+constexpr int kMaximoDelAdministrador = 256;
 const QString kSalto = QStringLiteral("\r\n");
 
 // What arrived by one connection: index 0 a Cliente's connection to its
@@ -121,7 +123,7 @@ void PierdeConexion(vb::Integer Origen, unsigned Generacion) {
 }
 
 void Encola(vb::Integer Origen, const red::Trama& t) {
-  if (ColaRed.Cuenta(Origen) >= kMaximoEnCola) {
+  if (ColaRed.Cuenta(Origen) >= (Origen == 0 ? kMaximoDelAdministrador : kMaximoDeUnCliente)) {
     RechazaMensajeRed(Origen, QStringLiteral("Ha enviado más mensajes de los que se pueden atender."));
     return;
   }
@@ -140,46 +142,56 @@ CuentasDelReparto Cuentas() {
           EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)};
 }
 
-// A Cliente: everything comes from its Administrador.
-void ManejaEnCliente(const red::Trama& t) {
-  Conexion& c = Conexiones()[0];
-  switch (t.Codigo) {
-    case 8:
-      ColaRed.clear();
-      ManoRecibida.clear();
-      DoblesConManoRecibida = 0;
-      c.nuevaPartida = true;
-      break;
-    case 11: {
-      const CuentasDelReparto antes = Cuentas();
-      RegistroGeneral = t.Datos;
-      const bool bueno = CargaDatosGeneralesRed();
-      RegistroGeneral = QString(red::kLargoRegistro, QLatin1Char(' '));
-      // The records have told the user why; nothing more can be trusted from there.
-      if (!bueno) {
-        if (Cierra(0)) PierdeConexion(0, c.generacion);
-        break;
-      }
-      // Other counts of the deal come with a new match (08): the hand in play is not kept under them.
-      if (Cuentas() == antes) GuardaReglasRed();
-      break;
-    }
-    case 12:
-      if (!RepartoRedAceptable(t.Datos)) {
-        RechazaMensajeRed(0, QStringLiteral("El reparto recibido no es válido."));
-        return;
-      }
-      ManoRecibida = t.Datos;
-      DoblesConManoRecibida = JugadorConNDobles;
-      break;
-    case 20:
-      AnadeMensajeRed(t.Datos);
-      MuestraChat();
-      break;
-    default:
-      Encola(0, t);
-      break;
+// A header (11) on a Cliente, at its turn in the queue. Answers false when it
+// was refused and the connection closed.
+bool AplicaCabecera(const QString& Datos) {
+  const CuentasDelReparto antes = Cuentas();
+  RegistroGeneral = Datos;
+  const bool bueno = CargaDatosGeneralesRed();
+  RegistroGeneral = QString(red::kLargoRegistro, QLatin1Char(' '));
+  // The records have told the user why; nothing more can be trusted from there.
+  if (!bueno) {
+    if (Cierra(0)) PierdeConexion(0, Conexiones()[0].generacion);
+    return false;
   }
+  // Other counts of the deal come with a new match (08): the hand in play is not kept under them.
+  if (Cuentas() == antes) GuardaReglasRed();
+  return true;
+}
+
+// A new match (08) on a Cliente, at its turn in the queue: it begins once the
+// frames that came with it are handled (Despacha), and until then the rest of
+// the queue is its own, for no wait of the match it replaces.
+void AplicaNuevaPartida() {
+  ManoRecibida.clear();
+  Conexiones()[0].nuevaPartida = true;
+  Programa(0);
+}
+
+// A Cliente: everything comes from its Administrador. The deal, the lead, a
+// decision and the plays wait in the queue for the waits that take them; a
+// header and a new match wait there too, behind what was sent before them,
+// and apply once it is taken (AtiendeColaRed), so that every computer counts
+// every hand under the same rules. A chat line is no part of the match.
+void ManejaEnCliente(const red::Trama& t) {
+  if (t.Codigo == 20) {
+    AnadeMensajeRed(t.Datos);
+    MuestraChat();
+    return;
+  }
+  if (t.Codigo == 12 && !RepartoRedAceptable(t.Datos)) {
+    RechazaMensajeRed(0, QStringLiteral("El reparto recibido no es válido."));
+    return;
+  }
+  // With no match running here nothing will take what came before a new
+  // match: it is the new match's queue from the start.
+  const bool enMarcha = PartidaEnMarcha();
+  if (t.Codigo == 8 && !enMarcha) ColaRed.QuitaDe(0);
+  // A header right behind another one it replaces: each holds all of them.
+  if (t.Codigo == 11 && ColaRed.UltimoEs(QStringLiteral("11"), 0)) ColaRed.QuitaUltimo();
+  Encola(0, t);
+  // A match running takes them at its waits; with none, they apply now.
+  if (!enMarcha) AtiendeColaRed();
 }
 
 // The Administrador: Index is the seat of the Cliente that sent it.
@@ -229,10 +241,11 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
       RechazaMensajeRed(Origen, fallo);
       return;
     case red::LectorTramas::Resultado::Falta:
-      // A new match starts once the frames that came with it are handled.
+      // A new match starts once the frames that came with it are handled,
+      // under the header that came with it.
       if (Origen == 0 && c.nuevaPartida && c.lector.Vacio()) {
         c.nuevaPartida = false;
-        EjecutaPartida(IniciaPartida);
+        if (AtiendeColaRed()) EjecutaPartida(IniciaPartida);
       }
       return;
     case red::LectorTramas::Resultado::Trama:
@@ -305,6 +318,25 @@ void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
   }
   CodigoPartida = propio;
   EnviaATodos(QStringLiteral("VRT3511") + RegistroGeneral);
+}
+
+bool AtiendeColaRed() {
+  if (Conexiones()[0].nuevaPartida) return false;
+  for (const MensajeCola* m = ColaRed.Frente(); m && m->Origen == 0; m = ColaRed.Frente()) {
+    const QString codigo = m->Codigo;
+    const QString datos = m->Datos;
+    if (codigo == QStringLiteral("11")) {
+      ColaRed.QuitaFrente();
+      if (!AplicaCabecera(datos)) return true;
+    } else if (codigo == QStringLiteral("08")) {
+      ColaRed.QuitaFrente();
+      AplicaNuevaPartida();
+      return false;
+    } else {
+      break;
+    }
+  }
+  return true;
 }
 
 void GuardaReglasRed() {

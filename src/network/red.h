@@ -53,6 +53,15 @@ void WSCliente_DataArrival(int BytesTotal);
 // from posted calls. The DataArrival events come here.
 void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
 
+// A Cliente: applies the header (11) and the new match (08) that stand at the
+// front of ColaRed. Each waits there behind the messages its Administrador
+// sent before it, and applies once they are taken, at a wait of the match
+// (cola_red.h) or, with no match running, as it comes: every computer then
+// counts each hand, adds each total and ends the match under the same rules.
+// A new match begins once the frames that came with it are handled, and
+// until then this answers false: the rest of the queue is that match's.
+bool AtiendeColaRed();
+
 // Whether a frame that arrived is still to be handled, on any connection.
 bool TramasPendientesRed();
 

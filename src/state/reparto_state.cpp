@@ -5,7 +5,6 @@ vb::Array<vb::Boolean> FichaMarcadaReparto;
 vb::Array<vb::Boolean> PuedeSalir;
 ColaMensajesRed ColaRed;
 QString ManoRecibida;
-vb::Integer DoblesConManoRecibida;
 float SegundosEspera;
 
 void ReiniciaEstadoReparto() {
@@ -14,7 +13,6 @@ void ReiniciaEstadoReparto() {
   PuedeSalir.redim(0, 4);
   ColaRed.clear();
   ManoRecibida.clear();
-  DoblesConManoRecibida = 0;
   SegundosEspera = 0;
 }
 

@@ -39,6 +39,13 @@ class ColaMensajesRed {
   void QuitaFrente() {
     if (!cola_.empty()) cola_.removeFirst();
   }
+  // The last message has code Codigo and came by connection Origen.
+  bool UltimoEs(const QString& Codigo, vb::Integer Origen) const {
+    return !cola_.empty() && cola_.back().Codigo == Codigo && cola_.back().Origen == Origen;
+  }
+  void QuitaUltimo() {
+    if (!cola_.empty()) cola_.removeLast();
+  }
   // Drops every message that came by connection Origen.
   void QuitaDe(vb::Integer Origen);
   int Cuenta(vb::Integer Origen) const;
@@ -53,12 +60,9 @@ class ColaMensajesRed {
 };
 
 extern ColaMensajesRed ColaRed;
-// The payload of the last deal message received by a Cliente; "" once taken.
+// The deal a Cliente's deal wait took from ColaRed (the payload of a message
+// 12) and has not dealt yet; "" once dealt.
 extern QString ManoRecibida;
-// "Jugador con N dobles" as it stood on a Cliente when that deal came: the
-// Administrador dealt it under that rule, whatever header came after it.
-// 0 with no deal received since the match began.
-extern vb::Integer DoblesConManoRecibida;
 
 // Whole seconds of waiting the notice panel last showed; -1 when a wait begins.
 extern float SegundosEspera;

@@ -397,8 +397,9 @@ TEST_F(Devolucion, AClienteDropsWhatComesBeforeTheDecisionAndTakesTheDecision) {
 }
 
 // A Cliente offers the return of a hand as its Administrador dealt it: under
-// "Jugador con N dobles" as it stood when the deal came, whatever header
-// came after it, so that it waits for a decision exactly when one will come.
+// "Jugador con N dobles" as it stood when the deal was sent. A header sent
+// after the deal waits behind it in the queue and applies only once the
+// deal is dealt, so the Cliente waits for a decision exactly when one comes.
 TEST_F(Devolucion, AClienteOffersTheReturnUnderTheRuleItsAdministradorDealtBy) {
   struct Caso {
     vb::Integer alRepartir, despues;
@@ -409,18 +410,26 @@ TEST_F(Devolucion, AClienteOffersTheReturnUnderTheRuleItsAdministradorDealtBy) {
     SCOPED_TRACE(c.alRepartir);
     JugarEnRed = vb::True;
     ModoDeJuegoEnRed = 2;
-    JugadorConNDobles = c.despues;
+    JugadorConNDobles = c.alRepartir;
+    // The network's part: a header at the front applies; here it carries just the rule.
+    Hooks.AtiendeColaRed = [] {
+      while (ColaRed.EmpiezaPor(QStringLiteral("11"))) {
+        JugadorConNDobles = static_cast<vb::Integer>(ColaRed.Frente()->Datos.toInt());
+        ColaRed.QuitaFrente();
+      }
+      return true;
+    };
+    Encola(QStringLiteral("12007"));
+    Encola(QStringLiteral("11") + QString::number(c.despues));
     int cargados = 0;
+    vb::Integer reglaAlCargar = 0;
     Hooks.CargaDatosManoRed = [&] {
       ++cargados;
+      reglaAlCargar = JugadorConNDobles;
       PonEnManos(kCuatroDobles);
     };
     bool decidido = false;
     alEsperar = [&] {
-      if (cargados == 0 && ManoRecibida.isEmpty()) {
-        ManoRecibida = QStringLiteral("007");
-        DoblesConManoRecibida = c.alRepartir;
-      }
       if (!ColaRed.isEmpty() || cargados == 0) return;
       if (EsperaJugadaRemota && !decidido) {
         Encola(QStringLiteral("050"));
@@ -430,10 +439,11 @@ TEST_F(Devolucion, AClienteOffersTheReturnUnderTheRuleItsAdministradorDealtBy) {
       }
     };
     ReparteFichas();
+    EXPECT_EQ(reglaAlCargar, c.alRepartir) << "the header waits behind the deal";
     EXPECT_EQ(decidido, c.decide);
     EXPECT_EQ(avisos.filter(QStringLiteral("debe decidir")).isEmpty(), !c.decide);
     EXPECT_EQ(JugadorSalida, 2);
-    EXPECT_EQ(JugadorConNDobles, c.despues) << "the rule in force stays";
+    EXPECT_EQ(JugadorConNDobles, c.despues) << "the header applies once the deal is dealt";
   }
 }
 

@@ -343,8 +343,8 @@ TEST_F(RepartoTest, AClienteDropsWhatComesBeforeTheLeadAndTakesTheLead) {
     };
     ReparteFichas();
     EXPECT_EQ(JugadorSalida, 3) << extravio;
-    // The one pass after that look is the wait's own, made before it tests the seat.
-    EXPECT_EQ(pasadas, puestos + 1) << extravio << ": taken at the first look after it came";
+    // No pass after that look: what came after the lead waits for the leader's turn.
+    EXPECT_EQ(pasadas, puestos) << extravio << ": taken at the first look after it came";
     EXPECT_TRUE(cerrados.empty()) << extravio;
     EXPECT_TRUE(ColaRed.isEmpty()) << extravio;
   }

@@ -98,6 +98,7 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
   Hooks.EnviaWSServidor = [](vb::Integer p, const QString& m) { WSServidor(p).sendData(m); };
   Hooks.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   Hooks.RechazaMensajeRed = RechazaMensajeRed;
+  Hooks.AtiendeColaRed = AtiendeColaRed;
   // The user presses "Continuar" at once: the computer plays seat 4 too.
   Hooks.ProcesaEventos = [] {
     platform::waitForEvents(5);
@@ -132,7 +133,14 @@ void Atiende(const QString& orden) {
     }
     Di(QStringLiteral("COLA|") + t);
   } else if (verbo == QStringLiteral("mano")) {
-    Di(QStringLiteral("MANO|") + ManoRecibida.left(3) + QLatin1Char('|') + CodigoPartida + QLatin1Char('|') +
+    // The deal waiting for the deal wait: in the queue, in its turn.
+    QString reparto = ManoRecibida;
+    ColaMensajesRed copia = ColaRed;
+    for (const MensajeCola* m = copia.Frente(); m && reparto.isEmpty(); m = copia.Frente()) {
+      if (m->Codigo == QStringLiteral("12")) reparto = m->Datos;
+      copia.QuitaFrente();
+    }
+    Di(QStringLiteral("MANO|") + reparto.left(3) + QLatin1Char('|') + CodigoPartida + QLatin1Char('|') +
        NombresJugadores(1).trimmed() + QLatin1Char(',') + NombresJugadores(2).trimmed() + QLatin1Char(',') +
        NombresJugadores(3).trimmed() + QLatin1Char(',') + NombresJugadores(4).trimmed());
   } else if (verbo == QStringLiteral("estado")) {
@@ -165,6 +173,7 @@ TEST(ClienteRed, Corre) {
   NombresJugadores(4) = QString::fromUtf8(qgetenv("VR_RED_NOMBRE"));
   CarpetaDatos = QString::fromLocal8Bit(qgetenv("VR_RED_DATOS")) + QLatin1Char('/');
   Hooks.ProcesaEventos = [] { platform::waitForEvents(); };
+  Hooks.AtiendeColaRed = AtiendeColaRed;
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
   };
@@ -382,7 +391,9 @@ TEST_F(RedTest, EveryMessageIsSentQueuedAndAppliedWholeHoweverTheBytesAreCut) {
   Cliente& uno = Conecta("Pepe");
   Cliente& dos = Conecta("Quique");
 
-  // The header and the deal, each Cliente in its own seats.
+  // The header and the deal, each Cliente in its own seats. With no match
+  // running there the header applies as it comes; the deal waits in the
+  // queue for a deal wait to take it.
   EnviaDatosGeneralesRed();
   CodificaDatosMano();
   EnviaATodos(QStringLiteral("VRT3512") + RegistroMano);
@@ -395,9 +406,9 @@ TEST_F(RedTest, EveryMessageIsSentQueuedAndAppliedWholeHoweverTheBytesAreCut) {
     QString cola;
     ASSERT_TRUE(EsperaQue([&] {
       cola = c->Pregunta(QStringLiteral("cola"), QStringLiteral("COLA|"));
-      return cola.size() > 15;
+      return cola.endsWith(QStringLiteral(";0607342;"));
     }));
-    EXPECT_EQ(cola, QStringLiteral("COLA|013;051;0607342;"));
+    EXPECT_EQ(cola, QStringLiteral("COLA|12") + RegistroMano + QStringLiteral(";013;051;0607342;"));
     const QString mano = c->Pregunta(QStringLiteral("mano"), QStringLiteral("MANO|"));
     EXPECT_TRUE(mano.startsWith(QStringLiteral("MANO|") + RegistroMano.left(3) + QStringLiteral("|200808141530|")))
         << mano.toStdString();
@@ -429,8 +440,8 @@ TEST_F(RedTest, EveryMessageIsSentQueuedAndAppliedWholeHoweverTheBytesAreCut) {
   EXPECT_EQ(dos.Espera(QStringLiteral("CAJA|")),
             QStringLiteral("CAJA|Error en Cliente de una partida en red|Se ha cerrado la conexión con el "
                            "Administrador de la partida.\\nEl reparto recibido no es válido."));
-  EXPECT_EQ(dos.Pregunta(QStringLiteral("mano"), QStringLiteral("MANO|")).section(QLatin1Char('|'), 1, 1),
-            RegistroMano.left(3));
+  // Nothing of it is kept: the connection's queue goes with it.
+  EXPECT_EQ(dos.Pregunta(QStringLiteral("cola"), QStringLiteral("COLA|")), QStringLiteral("COLA|"));
   EXPECT_TRUE(EsperaQue([] { return WSServidor(2).state() == platform::Socket::Closed; }));
 }
 

@@ -158,6 +158,7 @@ void Prepara(vb::Integer Modo, std::vector<QString>* Enviados) {
     perdidos[static_cast<std::size_t>(o)] = true;
     ControlDelJuego(o) = 2;
   };
+  Hooks.AtiendeColaRed = AtiendeColaRed;
 }
 
 // What an Administrador sends its Clientes before the first play: the
