@@ -267,6 +267,7 @@ void personal::Form_Load() {
     NombresJugadoresInicial[p] = NombresJugadores(p);
     EstadoDelJugadorInicial[p] = EstadoDelJugador(p);
     ControlDelJuegoInicial[p] = ControlDelJuego(p);
+    FichasDelJugadorInicial[p] = FichasDelJugador(p);
     CaracterDelJugadorInicial[p] = CaracterDelJugador(p);
     NivelDelJuegoInicial[p] = NivelDelJuego(p);
   }
@@ -750,12 +751,14 @@ struct AntesDeLaSalida {
   vb::Integer modo = ModoDeJuegoEnRed, puerto = MiPuerto;
   QString direccion = IPAdministrador;
   vb::Integer jugadores = NumeroJugadores, fichas = FichasPorJugador, remanentes = RemanentesEnMonton;
-  std::array<vb::Integer, 5> estado{}, control{}, enMano{};
+  // A seat's tiles shown go with its control: one without the other can leave a pair the dialog refuses.
+  std::array<vb::Integer, 5> estado{}, control{}, vistas{}, enMano{};
 
   AntesDeLaSalida() {
     for (int p = 1; p <= 4; ++p) {
       estado[p] = EstadoDelJugador(p);
       control[p] = ControlDelJuego(p);
+      vistas[p] = FichasDelJugador(p);
       enMano[p] = FichasEnMano(p);
     }
   }
@@ -775,6 +778,7 @@ struct AntesDeLaSalida {
     for (int p = 1; p <= 4; ++p) {
       EstadoDelJugador(p) = estado[p];
       ControlDelJuego(p) = control[p];
+      FichasDelJugador(p) = vistas[p];
       FichasEnMano(p) = enMano[p];
     }
     FijaLimitesParametros();
@@ -798,8 +802,15 @@ void personal::Pic_BotSalir_MouseDown() {
   };
   const bool hayJugadas = PartidaConJugadas();
   const vb::Integer n = PuestosActivados();
+  // Network play switched on hid the tiles of seats it gave to the computer:
+  // they come back with the control, or a seat played by hand would keep them hidden.
   auto restauraControles = [this](int hasta) {
-    for (int p = 1; p <= hasta; ++p) ControlDelJuego(p) = ControlDelJuegoInicial[p];
+    for (int p = 1; p <= hasta; ++p) {
+      ControlDelJuego(p) = ControlDelJuegoInicial[p];
+      if (FichasDelJugador(p) == FichasDelJugadorInicial[p]) continue;
+      FichasDelJugador(p) = FichasDelJugadorInicial[p];
+      if (ManoEnCurso && !EsperaConexiones) DibujaMano(p);
+    }
   };
 
   // 1, 2 and 7. Refused before anything is asked or changed.

@@ -83,8 +83,8 @@ class personal : public platform::Form {
 
   // The settings as the dialog found them, before the first normalisation.
   std::array<QString, 5> NombresJugadoresInicial;
-  std::array<vb::Integer, 5> EstadoDelJugadorInicial{}, ControlDelJuegoInicial{}, CaracterDelJugadorInicial{},
-      NivelDelJuegoInicial{};
+  std::array<vb::Integer, 5> EstadoDelJugadorInicial{}, ControlDelJuegoInicial{}, FichasDelJugadorInicial{},
+      CaracterDelJugadorInicial{}, NivelDelJuegoInicial{};
   QString IPAdministradorInicial;
   vb::Integer MiPuertoInicial = 0;
   vb::Boolean JugarEnRedInicial = vb::False;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -40,17 +41,22 @@
 #include "hooks.h"
 #include "identidad_red.h"
 #include "controles.h"
+#include "decision.h"
+#include "dibujo_manos.h"
+#include "disposicion_manos.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "normas.h"
 #include "opciones.h"
+#include "partidas_ejemplo.h"
 #include "personal.h"
 #include "records_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
 #include "settings_file.h"
+#include "table_state.h"
 #include "textos.h"
 
 namespace {
@@ -1029,6 +1035,124 @@ TEST_F(Personal, UnaOfertaRehusadaQueTraeUnaDireccionIlegibleLoDejaTodoComoEstab
   EXPECT_TRUE(contesta.cajas.empty());
   EXPECT_FALSE(d.isLoaded());
   EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+}
+
+namespace {
+
+// A hand of four in Pairs played up to seat 4's turn, a play behind it and a
+// choice to make; every hand face down but seat 4's.
+bool TurnoDelSurConEleccion() {
+  for (std::uint32_t semilla = 1; semilla <= 50; ++semilla) {
+    ejemplo::Reparte({1, 2, 3, 4}, 7, semilla);
+    for (int i = 0; i < 3; ++i) ejemplo::JuegaTurno();
+    NumeroJugada = vb::fit16(NumeroJugada + 1);
+    ListaJugadasPosibles();
+    if (JugadorEnTurno == 4 && NumeroJugadasPosibles > 1) return true;
+  }
+  return false;
+}
+
+// Each seat's strip of the table, where its hand is drawn.
+std::array<QRect, 5> ZonasDeLasManos() {
+  std::array<QRect, 5> z;
+  for (int p = 1; p <= 4; ++p) {
+    HallaZonaMano(p);
+    z[p] = QRect(OrigenX, OrigenY, AnchoArea, AltoArea);
+  }
+  return z;
+}
+std::array<QImage, 5> ManosEnLaMesa(const std::array<QRect, 5>& zonas) {
+  std::array<QImage, 5> m;
+  for (int p = 1; p <= 4; ++p) m[p] = Mesa().surface().image().copy(zonas[p]);
+  return m;
+}
+
+}  // namespace
+
+// "Cancelar" to an offer that puts the seats' controls back puts back the
+// tiles each seat shows too ("Fichas del jugador"): switching network play on
+// hid them, and a seat played by hand with its tiles hidden is a pair the
+// dialog refuses. The table draws the hands as they were; a refusal after
+// the offer leaves every seat as it stood at the press.
+TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    bool aceptada;
+    Puestos control, fichas;  // at the opening
+    std::function<void(personal&)> cambia;
+    std::vector<const char*> titulos;  // each offer answered "Cancelar"
+    bool rehusada;  // the last box the exit's refusal: the seats as at the press
+  };
+  const Puestos local{2, 1, 2, 1}, localVistas{1, 2, 1, 2};
+  const Puestos admin{3, 3, 2, 1}, adminVistas{1, 1, 1, 2};
+  const Caso casos[] = {
+      {"red encendida", vb::False, 1, false, local, localVistas,
+       [this](personal&) {
+         Conmuta(53);
+         Pulsa(25);  // seat 1 remote
+       },
+       {"Jugar en red"}, false},
+      {"Cliente por aceptar que pasa a Administrador", vb::True, 2, false, local, localVistas,
+       [this](personal&) {
+         Pulsa(1);
+         Pulsa(25);
+       },
+       {"Modo de juego en red"}, false},
+      {"un puesto remoto nuevo", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(27); },
+       {"Control del juego"}, false},
+      {"un remoto pasa a la computadora", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(25); },
+       {"Control del juego"}, false},
+      // Seat 2 as the settings had it, by hand and face up: the opening gave it to the computer, face down.
+      {"Cliente con una dirección ilegible y la red apagada", vb::True, 2, true, local, localVistas,
+       [this](personal& d) {
+         d.Txt_IPAdmin.setText(QStringLiteral("1.2.3"));
+         Conmuta(53);
+       },
+       {"Jugar en red", "Dirección IP"}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_TRUE(TurnoDelSurConEleccion());
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.aceptada);
+    IPAdministrador = QStringLiteral("192.168.1.20");
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+      FichasDelJugador(p) = static_cast<vb::Integer>(c.fichas[p - 1]);
+    }
+    CalculaDisposicionManos();
+    for (int p = 1; p <= 4; ++p) DibujaMano(p);
+    const std::array<QRect, 5> zonas = ZonasDeLasManos();
+    std::array<QImage, 5> esperadas = ManosEnLaMesa(zonas);
+    Puestos control = c.control, fichas = c.fichas;
+
+    personal& d = Abre();
+    c.cambia(d);
+    if (c.rehusada) {
+      control = Control();
+      fichas = Fichas();
+      esperadas = ManosEnLaMesa(zonas);
+    }
+    contesta.cajas.clear();
+    contesta.respuestas = std::deque<bool>(c.titulos.size() - (c.rehusada ? 1 : 0), false);
+    Sal();
+    std::vector<QString> titulos;
+    for (const char* t : c.titulos) titulos.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(Titulos(), titulos);
+    EXPECT_EQ(d.isLoaded(), c.rehusada);
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_EQ(Control(), control);
+    EXPECT_EQ(Fichas(), fichas);
+    for (int p = 1; p <= 4; ++p)
+      EXPECT_FALSE(ControlDelJuego(p) == 1 && FichasDelJugador(p) == 1) << "seat " << p << " by hand, tiles hidden";
+    const std::array<QImage, 5> manos = ManosEnLaMesa(zonas);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(manos[p] == esperadas[p]) << "the hand of seat " << p;
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
 }
 
 // An exit that replaces the match in play hides the window of its turn.
