@@ -2,8 +2,9 @@
 // shows in each network state and for each seat, the Cliente's refusals, the
 // two re-entrant offers, the names as typed, the address check, the local
 // address label, the exit's offers with what they restore and the flags they
-// leave, the rules dialog's lists after a seat is switched off, what the exit
-// writes, and button 2 of the bar opening it.
+// leave, the analysis window and the tutor's bar while a refused exit keeps
+// it open, the rules dialog's lists after a seat is switched off, what the
+// exit writes, and button 2 of the bar opening it.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "analysis_hooks.h"
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "botonera_state.h"
@@ -52,6 +54,7 @@
 #include "opciones.h"
 #include "partidas_ejemplo.h"
 #include "personal.h"
+#include "player_hooks.h"
 #include "records_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
@@ -95,6 +98,8 @@ class Personal : public ::testing::Test {
     dialogo.reset();
     ReiniciaHooks();
     ReiniciaHooksBotonera();
+    ReiniciaHooksJugador();
+    ReiniciaHooksAnalisis();
     HooksRed = {};
     ReiniciaEstado();
   }
@@ -1153,6 +1158,95 @@ TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
     if (d.isLoaded()) d.unload();
     dialogo.reset();
   }
+}
+
+// The analysis window and the tutor's bar follow the match in play while
+// the dialog is open, not the switches it shows unconfirmed: a network match
+// has neither, even with network play switched off here and the window's
+// switch on, and a refused exit leaves them so; a local match keeps both,
+// even with network play switched on here. What the dialog shows stays.
+TEST_F(Personal, TrasUnaSalidaRehusadaLaVentanaDeAnalisisEsLaDeLaPartidaEnJuego) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    Puestos control;
+    vb::Boolean ayudas;  // the switches of the window and of the tutor at the opening
+    std::function<void(personal&)> cambia;
+    std::vector<const char*> titulos;  // each offer answered "Cancelar", the last the refusal
+    bool muestra;
+  };
+  const auto direccionIlegible = [](personal& d) { d.Txt_IPAdmin.setText(QStringLiteral("1.2.3")); };
+  const auto unoSolo = [this](personal&) {
+    for (vb::Integer id : {11, 12, 13}) Pulsa(id);
+  };
+  const Caso casos[] = {
+      {"Cliente, red apagada", vb::True, 2, {2, 2, 2, 1}, vb::True,
+       [&, this](personal& d) {
+         direccionIlegible(d);
+         Conmuta(53);
+       },
+       {"Jugar en red", "Dirección IP"}, false},
+      {"Cliente, red apagada y la ventana y el tutor encendidos", vb::True, 2, {2, 2, 2, 1}, vb::False,
+       [&, this](personal& d) {
+         direccionIlegible(d);
+         Conmuta(53);
+         for (const vb::Integer id : {54, 58}) {
+           Conmuta(id);
+           EXPECT_FALSE(Mesa().Pic_Analisis.isVisible()) << "at switch " << id;
+           EXPECT_FALSE(Mesa().Pic_BotoneraTutor.isVisible()) << "at switch " << id;
+         }
+       },
+       {"Jugar en red", "Dirección IP"}, false},
+      {"Administrador, red apagada con un solo jugador", vb::True, 1, {3, 2, 2, 1}, vb::True,
+       [&, this](personal& d) {
+         unoSolo(d);
+         Conmuta(53);
+       },
+       {"Número de Jugadores"}, false},
+      {"local con un solo jugador", vb::False, 1, {2, 2, 2, 1}, vb::True, unoSolo, {"Número de Jugadores"}, true},
+      {"local, red encendida sin puesto remoto", vb::False, 1, {2, 2, 2, 1}, vb::True,
+       [this](personal&) { Conmuta(53); }, {"Número de Jugadores en Red"}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConectaHooksMesa();
+    ASSERT_TRUE(TurnoDelSurConEleccion());
+    EsperaJugadorLocal = vb::True;
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.red && c.modo == 2);
+    IPAdministrador = QStringLiteral("10.0.0.7");
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+    MostrarVentanaAnalisis = MostrarBotonTutorDeJuego = c.ayudas;
+    PosicionDeLaVentana = 2;
+    Mesa().Pic_Analisis.setVisible(false);
+    Mesa().Pic_BotoneraTutor.setVisible(false);
+
+    personal& d = Abre();
+    c.cambia(d);
+    const vb::Boolean red = JugarEnRed, analisis = MostrarVentanaAnalisis, tutor = MostrarBotonTutorDeJuego;
+    const Puestos control = Control();
+    contesta.cajas.clear();
+    contesta.respuestas = std::deque<bool>(c.titulos.size() - 1, false);
+    Sal();
+    std::vector<QString> titulos;
+    for (const char* t : c.titulos) titulos.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(Titulos(), titulos);
+    ASSERT_TRUE(d.isLoaded());
+    EXPECT_EQ(Mesa().Pic_Analisis.isVisible(), c.muestra);
+    EXPECT_EQ(Mesa().Pic_BotoneraTutor.isVisible(), c.muestra);
+    if (c.muestra) EXPECT_FALSE(Mesa().Tex_Ana.text().trimmed().isEmpty());
+    EXPECT_EQ(JugarEnRed, red);
+    EXPECT_EQ(MostrarVentanaAnalisis, analisis);
+    EXPECT_EQ(MostrarBotonTutorDeJuego, tutor);
+    EXPECT_EQ(Control(), control);
+    d.unload();
+    dialogo.reset();
+    Mesa().Pic_Analisis.setVisible(false);
+    Mesa().Pic_BotoneraTutor.setVisible(false);
+  }
+  EsperaJugadorLocal = vb::False;
 }
 
 // An exit that replaces the match in play hides the window of its turn.
