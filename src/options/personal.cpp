@@ -267,6 +267,7 @@ void personal::Form_Load() {
     NombresJugadoresInicial[p] = NombresJugadores(p);
     EstadoDelJugadorInicial[p] = EstadoDelJugador(p);
     ControlDelJuegoInicial[p] = ControlDelJuego(p);
+    FichasDelJugadorInicial[p] = FichasDelJugador(p);
     CaracterDelJugadorInicial[p] = CaracterDelJugador(p);
     NivelDelJuegoInicial[p] = NivelDelJuego(p);
   }
@@ -491,6 +492,50 @@ void personal::Pic_BotAyuda_MouseDown() {
   AbreAyuda(&Mesa(), kAyudaPersonal);
 }
 
+namespace {
+
+// The match in play put in place of what the dialog shows, for as long as a
+// decision about it takes: network play and its role as the dialog found
+// them, and, while they differ here, the seats' controls as found too, since
+// switching network play normalised them. The dialog's own come back after:
+// it goes on showing them, and its exit decides from them.
+class PartidaEnJuego {
+ public:
+  explicit PartidaEnJuego(const personal& d) : red_(JugarEnRed), modo_(ModoDeJuegoEnRed) {
+    const bool redCambiada = JugarEnRed != d.JugarEnRedInicial || ModoDeJuegoEnRed != d.ModoDeJuegoEnRedInicial;
+    for (int p = 1; p <= 4; ++p) {
+      control_[p] = ControlDelJuego(p);
+      if (redCambiada) ControlDelJuego(p) = d.ControlDelJuegoInicial[p];
+    }
+    JugarEnRed = d.JugarEnRedInicial;
+    ModoDeJuegoEnRed = d.ModoDeJuegoEnRedInicial;
+  }
+  ~PartidaEnJuego() {
+    JugarEnRed = red_;
+    ModoDeJuegoEnRed = modo_;
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = control_[p];
+  }
+  PartidaEnJuego(const PartidaEnJuego&) = delete;
+  PartidaEnJuego& operator=(const PartidaEnJuego&) = delete;
+
+ private:
+  vb::Boolean red_;
+  vb::Integer modo_;
+  std::array<vb::Integer, 5> control_{};
+};
+
+}  // namespace
+
+void personal::AyudasDeLaPartidaEnJuego(bool Ventana) {
+  const PartidaEnJuego enJuego(*this);
+  if (Ventana) ActualizaVentanaAnalisis();
+  // Only at a turn of a hand in play that waits here: elsewhere the loop
+  // keeps the bar hidden, and the count of plays is another turn's.
+  bool tutor = false;
+  vb::step([&] { tutor = EsperaLocalAbierta() && ManoEnCurso && !ManoFinalizada && BotoneraTutorVisible(); });
+  Mesa().Pic_BotoneraTutor.setVisible(tutor);
+}
+
 void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
   ReproduceSonido(0, SonidoPulsar);
   if ((Index == 52 || Index == 56) && EsCliente()) {
@@ -508,7 +553,7 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
     case 54:
       DibujaControles();
       SituaVentanaAnalisis();
-      ActualizaVentanaAnalisis();
+      AyudasDeLaPartidaEnJuego(true);
       if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2129);
       if (MostrarVentanaAnalisis && ModoDeJuego == 2)
         Avisa("Ventana de Análisis",
@@ -520,19 +565,14 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
     case 55:
       Mesa().Pic_BotoneraColorear.setVisible(MostrarBotonColorearFichas != 0);
       break;
-    case 58: {
-      // Only at a turn of a hand in play that waits here: elsewhere the loop
-      // keeps the bar hidden, and the count of plays is another turn's.
-      bool tutor = false;
-      vb::step([&] { tutor = EsperaLocalAbierta() && ManoEnCurso && !ManoFinalizada && BotoneraTutorVisible(); });
-      Mesa().Pic_BotoneraTutor.setVisible(tutor);
+    case 58:
+      AyudasDeLaPartidaEnJuego(false);
       if (JugarEnRed)
         Avisa("Selección intrascendente",
               QStringLiteral("La opción elegida en este selector no afecta al desarrollo de esta partida. Los "
                              "jugadores de una partida en red  no pueden utilizar el Tutor de juego."),
               4, 2122);
       break;
-    }
     default:
       break;
   }
@@ -750,12 +790,14 @@ struct AntesDeLaSalida {
   vb::Integer modo = ModoDeJuegoEnRed, puerto = MiPuerto;
   QString direccion = IPAdministrador;
   vb::Integer jugadores = NumeroJugadores, fichas = FichasPorJugador, remanentes = RemanentesEnMonton;
-  std::array<vb::Integer, 5> estado{}, control{}, enMano{};
+  // A seat's tiles shown go with its control: one without the other can leave a pair the dialog refuses.
+  std::array<vb::Integer, 5> estado{}, control{}, vistas{}, enMano{};
 
   AntesDeLaSalida() {
     for (int p = 1; p <= 4; ++p) {
       estado[p] = EstadoDelJugador(p);
       control[p] = ControlDelJuego(p);
+      vistas[p] = FichasDelJugador(p);
       enMano[p] = FichasEnMano(p);
     }
   }
@@ -775,6 +817,7 @@ struct AntesDeLaSalida {
     for (int p = 1; p <= 4; ++p) {
       EstadoDelJugador(p) = estado[p];
       ControlDelJuego(p) = control[p];
+      FichasDelJugador(p) = vistas[p];
       FichasEnMano(p) = enMano[p];
     }
     FijaLimitesParametros();
@@ -796,15 +839,28 @@ void personal::Pic_BotSalir_MouseDown() {
     }
     Mesa().setPointer(0);
   };
+  // Refused, the exit leaves the dialog open over the match in play, which
+  // has none of its unconfirmed settings yet.
+  auto rehusada = [this] {
+    AyudasDeLaPartidaEnJuego(true);
+    Mesa().setPointer(0);
+  };
   const bool hayJugadas = PartidaConJugadas();
   const vb::Integer n = PuestosActivados();
+  // Network play switched on hid the tiles of seats it gave to the computer:
+  // they come back with the control, or a seat played by hand would keep them hidden.
   auto restauraControles = [this](int hasta) {
-    for (int p = 1; p <= hasta; ++p) ControlDelJuego(p) = ControlDelJuegoInicial[p];
+    for (int p = 1; p <= hasta; ++p) {
+      ControlDelJuego(p) = ControlDelJuegoInicial[p];
+      if (FichasDelJugador(p) == FichasDelJugadorInicial[p]) continue;
+      FichasDelJugador(p) = FichasDelJugadorInicial[p];
+      if (ManoEnCurso && !EsperaConexiones) DibujaMano(p);
+    }
   };
 
   // 1, 2 and 7. Refused before anything is asked or changed.
   if (SalidaRechazada()) {
-    cierra();
+    rehusada();
     return;
   }
   const AntesDeLaSalida antes;
@@ -919,7 +975,7 @@ void personal::Pic_BotSalir_MouseDown() {
   if (SalidaRechazada()) {
     antes.Restaura();
     DibujaControles();
-    cierra();
+    rehusada();
     return;
   }
   // 8. Port or address changed.

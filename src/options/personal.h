@@ -83,8 +83,8 @@ class personal : public platform::Form {
 
   // The settings as the dialog found them, before the first normalisation.
   std::array<QString, 5> NombresJugadoresInicial;
-  std::array<vb::Integer, 5> EstadoDelJugadorInicial{}, ControlDelJuegoInicial{}, CaracterDelJugadorInicial{},
-      NivelDelJuegoInicial{};
+  std::array<vb::Integer, 5> EstadoDelJugadorInicial{}, ControlDelJuegoInicial{}, FichasDelJugadorInicial{},
+      CaracterDelJugadorInicial{}, NivelDelJuegoInicial{};
   QString IPAdministradorInicial;
   vb::Integer MiPuertoInicial = 0;
   vb::Boolean JugarEnRedInicial = vb::False;
@@ -127,6 +127,11 @@ class personal : public platform::Form {
  private:
   void DireccionLocal(int Y);
   bool SalidaRechazada();  // shows the box of the refusal that applies
+  // The analysis window (with the analysis of the turn written anew when
+  // Ventana) and the tutor's bar as the match in play has them while the
+  // dialog is open: under its network play as the dialog found it, not as the
+  // dialog shows it unconfirmed.
+  void AyudasDeLaPartidaEnJuego(bool Ventana);
   void PreparaPanelTapiz();  // makes the designer's controls, hidden
   void OlvidaPanelTapiz();   // the table's cloth no longer draws progress here
   bool escribiendoNombre_ = false;

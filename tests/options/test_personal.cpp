@@ -2,12 +2,14 @@
 // shows in each network state and for each seat, the Cliente's refusals, the
 // two re-entrant offers, the names as typed, the address check, the local
 // address label, the exit's offers with what they restore and the flags they
-// leave, the rules dialog's lists after a seat is switched off, what the exit
-// writes, and button 2 of the bar opening it.
+// leave, the analysis window and the tutor's bar while a refused exit keeps
+// it open, the rules dialog's lists after a seat is switched off, what the
+// exit writes, and button 2 of the bar opening it.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -26,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "analysis_hooks.h"
 #include "boton_continuar.h"
 #include "botonera.h"
 #include "botonera_state.h"
@@ -40,17 +43,23 @@
 #include "hooks.h"
 #include "identidad_red.h"
 #include "controles.h"
+#include "decision.h"
+#include "dibujo_manos.h"
+#include "disposicion_manos.h"
 #include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
 #include "normas.h"
 #include "opciones.h"
+#include "partidas_ejemplo.h"
 #include "personal.h"
+#include "player_hooks.h"
 #include "records_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
 #include "settings_file.h"
+#include "table_state.h"
 #include "textos.h"
 
 namespace {
@@ -89,6 +98,8 @@ class Personal : public ::testing::Test {
     dialogo.reset();
     ReiniciaHooks();
     ReiniciaHooksBotonera();
+    ReiniciaHooksJugador();
+    ReiniciaHooksAnalisis();
     HooksRed = {};
     ReiniciaEstado();
   }
@@ -1029,6 +1040,213 @@ TEST_F(Personal, UnaOfertaRehusadaQueTraeUnaDireccionIlegibleLoDejaTodoComoEstab
   EXPECT_TRUE(contesta.cajas.empty());
   EXPECT_FALSE(d.isLoaded());
   EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+}
+
+namespace {
+
+// A hand of four in Pairs played up to seat 4's turn, a play behind it and a
+// choice to make; every hand face down but seat 4's.
+bool TurnoDelSurConEleccion() {
+  for (std::uint32_t semilla = 1; semilla <= 50; ++semilla) {
+    ejemplo::Reparte({1, 2, 3, 4}, 7, semilla);
+    for (int i = 0; i < 3; ++i) ejemplo::JuegaTurno();
+    NumeroJugada = vb::fit16(NumeroJugada + 1);
+    ListaJugadasPosibles();
+    if (JugadorEnTurno == 4 && NumeroJugadasPosibles > 1) return true;
+  }
+  return false;
+}
+
+// Each seat's strip of the table, where its hand is drawn.
+std::array<QRect, 5> ZonasDeLasManos() {
+  std::array<QRect, 5> z;
+  for (int p = 1; p <= 4; ++p) {
+    HallaZonaMano(p);
+    z[p] = QRect(OrigenX, OrigenY, AnchoArea, AltoArea);
+  }
+  return z;
+}
+std::array<QImage, 5> ManosEnLaMesa(const std::array<QRect, 5>& zonas) {
+  std::array<QImage, 5> m;
+  for (int p = 1; p <= 4; ++p) m[p] = Mesa().surface().image().copy(zonas[p]);
+  return m;
+}
+
+}  // namespace
+
+// "Cancelar" to an offer that puts the seats' controls back puts back the
+// tiles each seat shows too ("Fichas del jugador"): switching network play on
+// hid them, and a seat played by hand with its tiles hidden is a pair the
+// dialog refuses. The table draws the hands as they were; a refusal after
+// the offer leaves every seat as it stood at the press.
+TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    bool aceptada;
+    Puestos control, fichas;  // at the opening
+    std::function<void(personal&)> cambia;
+    std::vector<const char*> titulos;  // each offer answered "Cancelar"
+    bool rehusada;  // the last box the exit's refusal: the seats as at the press
+  };
+  const Puestos local{2, 1, 2, 1}, localVistas{1, 2, 1, 2};
+  const Puestos admin{3, 3, 2, 1}, adminVistas{1, 1, 1, 2};
+  const Caso casos[] = {
+      {"red encendida", vb::False, 1, false, local, localVistas,
+       [this](personal&) {
+         Conmuta(53);
+         Pulsa(25);  // seat 1 remote
+       },
+       {"Jugar en red"}, false},
+      {"Cliente por aceptar que pasa a Administrador", vb::True, 2, false, local, localVistas,
+       [this](personal&) {
+         Pulsa(1);
+         Pulsa(25);
+       },
+       {"Modo de juego en red"}, false},
+      {"un puesto remoto nuevo", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(27); },
+       {"Control del juego"}, false},
+      {"un remoto pasa a la computadora", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(25); },
+       {"Control del juego"}, false},
+      // Seat 2 as the settings had it, by hand and face up: the opening gave it to the computer, face down.
+      {"Cliente con una dirección ilegible y la red apagada", vb::True, 2, true, local, localVistas,
+       [this](personal& d) {
+         d.Txt_IPAdmin.setText(QStringLiteral("1.2.3"));
+         Conmuta(53);
+       },
+       {"Jugar en red", "Dirección IP"}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_TRUE(TurnoDelSurConEleccion());
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.aceptada);
+    IPAdministrador = QStringLiteral("192.168.1.20");
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+      FichasDelJugador(p) = static_cast<vb::Integer>(c.fichas[p - 1]);
+    }
+    CalculaDisposicionManos();
+    for (int p = 1; p <= 4; ++p) DibujaMano(p);
+    const std::array<QRect, 5> zonas = ZonasDeLasManos();
+    std::array<QImage, 5> esperadas = ManosEnLaMesa(zonas);
+    Puestos control = c.control, fichas = c.fichas;
+
+    personal& d = Abre();
+    c.cambia(d);
+    if (c.rehusada) {
+      control = Control();
+      fichas = Fichas();
+      esperadas = ManosEnLaMesa(zonas);
+    }
+    contesta.cajas.clear();
+    contesta.respuestas = std::deque<bool>(c.titulos.size() - (c.rehusada ? 1 : 0), false);
+    Sal();
+    std::vector<QString> titulos;
+    for (const char* t : c.titulos) titulos.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(Titulos(), titulos);
+    EXPECT_EQ(d.isLoaded(), c.rehusada);
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_EQ(Control(), control);
+    EXPECT_EQ(Fichas(), fichas);
+    for (int p = 1; p <= 4; ++p)
+      EXPECT_FALSE(ControlDelJuego(p) == 1 && FichasDelJugador(p) == 1) << "seat " << p << " by hand, tiles hidden";
+    const std::array<QImage, 5> manos = ManosEnLaMesa(zonas);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(manos[p] == esperadas[p]) << "the hand of seat " << p;
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
+}
+
+// The analysis window and the tutor's bar follow the match in play while
+// the dialog is open, not the switches it shows unconfirmed: a network match
+// has neither, even with network play switched off here and the window's
+// switch on, and a refused exit leaves them so; a local match keeps both,
+// even with network play switched on here. What the dialog shows stays.
+TEST_F(Personal, TrasUnaSalidaRehusadaLaVentanaDeAnalisisEsLaDeLaPartidaEnJuego) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    Puestos control;
+    vb::Boolean ayudas;  // the switches of the window and of the tutor at the opening
+    std::function<void(personal&)> cambia;
+    std::vector<const char*> titulos;  // each offer answered "Cancelar", the last the refusal
+    bool muestra;
+  };
+  const auto direccionIlegible = [](personal& d) { d.Txt_IPAdmin.setText(QStringLiteral("1.2.3")); };
+  const auto unoSolo = [this](personal&) {
+    for (vb::Integer id : {11, 12, 13}) Pulsa(id);
+  };
+  const Caso casos[] = {
+      {"Cliente, red apagada", vb::True, 2, {2, 2, 2, 1}, vb::True,
+       [&, this](personal& d) {
+         direccionIlegible(d);
+         Conmuta(53);
+       },
+       {"Jugar en red", "Dirección IP"}, false},
+      {"Cliente, red apagada y la ventana y el tutor encendidos", vb::True, 2, {2, 2, 2, 1}, vb::False,
+       [&, this](personal& d) {
+         direccionIlegible(d);
+         Conmuta(53);
+         for (const vb::Integer id : {54, 58}) {
+           Conmuta(id);
+           EXPECT_FALSE(Mesa().Pic_Analisis.isVisible()) << "at switch " << id;
+           EXPECT_FALSE(Mesa().Pic_BotoneraTutor.isVisible()) << "at switch " << id;
+         }
+       },
+       {"Jugar en red", "Dirección IP"}, false},
+      {"Administrador, red apagada con un solo jugador", vb::True, 1, {3, 2, 2, 1}, vb::True,
+       [&, this](personal& d) {
+         unoSolo(d);
+         Conmuta(53);
+       },
+       {"Número de Jugadores"}, false},
+      {"local con un solo jugador", vb::False, 1, {2, 2, 2, 1}, vb::True, unoSolo, {"Número de Jugadores"}, true},
+      {"local, red encendida sin puesto remoto", vb::False, 1, {2, 2, 2, 1}, vb::True,
+       [this](personal&) { Conmuta(53); }, {"Número de Jugadores en Red"}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConectaHooksMesa();
+    ASSERT_TRUE(TurnoDelSurConEleccion());
+    EsperaJugadorLocal = vb::True;
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.red && c.modo == 2);
+    IPAdministrador = QStringLiteral("10.0.0.7");
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+    MostrarVentanaAnalisis = MostrarBotonTutorDeJuego = c.ayudas;
+    PosicionDeLaVentana = 2;
+    Mesa().Pic_Analisis.setVisible(false);
+    Mesa().Pic_BotoneraTutor.setVisible(false);
+
+    personal& d = Abre();
+    c.cambia(d);
+    const vb::Boolean red = JugarEnRed, analisis = MostrarVentanaAnalisis, tutor = MostrarBotonTutorDeJuego;
+    const Puestos control = Control();
+    contesta.cajas.clear();
+    contesta.respuestas = std::deque<bool>(c.titulos.size() - 1, false);
+    Sal();
+    std::vector<QString> titulos;
+    for (const char* t : c.titulos) titulos.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(Titulos(), titulos);
+    ASSERT_TRUE(d.isLoaded());
+    EXPECT_EQ(Mesa().Pic_Analisis.isVisible(), c.muestra);
+    EXPECT_EQ(Mesa().Pic_BotoneraTutor.isVisible(), c.muestra);
+    if (c.muestra) EXPECT_FALSE(Mesa().Tex_Ana.text().trimmed().isEmpty());
+    EXPECT_EQ(JugarEnRed, red);
+    EXPECT_EQ(MostrarVentanaAnalisis, analisis);
+    EXPECT_EQ(MostrarBotonTutorDeJuego, tutor);
+    EXPECT_EQ(Control(), control);
+    d.unload();
+    dialogo.reset();
+    Mesa().Pic_Analisis.setVisible(false);
+    Mesa().Pic_BotoneraTutor.setVisible(false);
+  }
+  EsperaJugadorLocal = vb::False;
 }
 
 // An exit that replaces the match in play hides the window of its turn.
