@@ -201,7 +201,26 @@ QString ResumenDeMano() {
   }
   const ResumenMano& m = ResumenesManos(NumeroMano);
   const int pareja = m.ParejaGanadora == 0 || GiroPuestos % 2 == 0 ? m.ParejaGanadora : 3 - m.ParejaGanadora;
-  return t + QStringLiteral("|%1|%2").arg(pareja).arg(m.Puntos);
+  // The rules the hand is counted and the match's end decided by, as they stand here now.
+  return t + QStringLiteral("|%1|%2|reglas %3 %4 %5 %6 %7")
+                 .arg(pareja)
+                 .arg(m.Puntos)
+                 .arg(ModoDeJuego)
+                 .arg(PuntosQueSeSuman)
+                 .arg(ParejaQueSeAnotaLosTantos)
+                 .arg(GanadorSiHayEmpate)
+                 .arg(TantosDeLaPartida);
+}
+
+// The totals a match ended with, in the Administrador's numbering: a pair's,
+// which an odd rotation swaps, or each seat's.
+QString TanteoFinal() {
+  std::array<int, 5> t{};
+  for (int l = 1; l <= 4; ++l) {
+    const int p = ModoDeJuego != 2 ? (l > 2 ? 0 : GiroPuestos % 2 == 0 ? l : 3 - l) : SeatAdministrador(l);
+    if (p >= 1) t[static_cast<size_t>(p)] = Tanteo(static_cast<vb::Integer>(l));
+  }
+  return QStringLiteral("TANTEO|%1|%2|%3|%4").arg(t[1]).arg(t[2]).arg(t[3]).arg(t[4]);
 }
 
 // The hand a match starts in as it is loaded: its number, whether it is
@@ -243,6 +262,7 @@ void PreparaComputadora(const QString& Carpeta, const std::function<void(const Q
     if (!solo && ManoFinalizada && c != QStringLiteral("888888888888")) Anota(ResumenDeMano());
   };
   Hooks.CierraPartida = [Anota] {
+    Anota(TanteoFinal());
     Anota(QStringLiteral("FIN|") + CodigoPartida + QLatin1Char('|') + Controles());
     CierraPartida();
   };
@@ -372,6 +392,12 @@ TEST(ClienteConexion, Corre) {
   static QString crudo = QString::fromLatin1(qgetenv("VR_CON_CRUDO"));
   // Its user holds the first turn that is theirs to play, for good; its passes are counted.
   static const bool retiene = !qgetenv("VR_CON_RETIENE").isEmpty();
+  // With VR_CON_DETIENE its user keeps a window open at a wait for another
+  // computer's play while a file "deten" shows in its data folder, saying
+  // DETENIDA as it opens it and SIGUE as it closes it: the messages that come
+  // meanwhile wait in the queue.
+  static const bool detiene = !qgetenv("VR_CON_DETIENE").isEmpty();
+  static const QString deten = QString::fromLocal8Bit(datos) + QStringLiteral("/deten");
   static CuentaPasadas cuenta;
   Hooks.ProcesaEventos = [] {
     if (retiene && EsperaJugadorLocal && JugadorEnTurno == 4 && TipoEspera == 2) {
@@ -382,6 +408,11 @@ TEST(ClienteConexion, Corre) {
     }
     cuenta.Deja();
     platform::waitForEvents(5);
+    if (detiene && EsperaJugadaRemota && QFile::exists(deten)) {
+      Di(QStringLiteral("DETENIDA|%1|%2").arg(NumeroMano).arg(NumeroJugada));
+      while (QFile::exists(deten)) platform::waitForEvents(20);
+      Di(QStringLiteral("SIGUE|%1|%2").arg(NumeroMano).arg(NumeroJugada));
+    }
     static bool personalPulsado = false;
     if (retienePersonal && !personalPulsado && EsperaJugadaRemota && NumeroJugada >= 2) {
       personalPulsado = true;
@@ -511,7 +542,7 @@ class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
           const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
-          bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0) {
+          bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -523,6 +554,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_PERSONAL"), Personal ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("VR_CON_PIERDE"), Pierde);
     env.insert(QStringLiteral("VR_CON_SOSTIENE"), QString::number(Sostiene));
+    env.insert(QStringLiteral("VR_CON_DETIENE"), Detiene ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -769,9 +801,9 @@ class Conexion : public ::testing::Test {
 
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
                  const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false,
-                 const QString& Pierde = QString(), int Sostiene = 0) {
+                 const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false) {
     clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
-                                                 Crudo, Nuevo, Personal, Pierde, Sostiene));
+                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene));
     return *clientes.back();
   }
 
@@ -838,6 +870,76 @@ class Conexion : public ::testing::Test {
     };
     ConectaYJuega();
     EXPECT_TRUE(parada);
+  }
+
+  // Pepe plays Norte from the Cliente of data folder 0, whose user keeps a
+  // window open at each of its waits for another computer's play until this
+  // computer waits for Pepe's: the plays of a hand then wait in its queue
+  // while this computer ends that hand and deals the next. At the first turn
+  // of this computer's user with the Cliente still held in the hand before,
+  // Haz is done there and the Cliente let go for good; Sigue is then asked
+  // at every wait of this computer's. Whether Haz was done.
+  bool ConUnaManoDetras(const std::function<void(Cliente&)>& Haz, const std::function<void(Cliente&)>& Sigue = {}) {
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, true);
+    const QString deten = datos[0].path() + QStringLiteral("/deten");
+    const auto detiene = [&](bool si) {
+      QFile f(deten);
+      if (si && !f.exists()) EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      if (!si && f.exists()) EXPECT_TRUE(f.remove());
+    };
+    // Where the Cliente stands as to hand Mano: "detenida" in it, "pasada" past its end, or not told yet.
+    const auto donde = [&](int Mano) -> QString {
+      if (!c.Con(QStringLiteral("MANO|%1|").arg(Mano)).isEmpty()) return QStringLiteral("pasada");
+      for (auto l = c.lineas.crbegin(); l != c.lineas.crend(); ++l) {
+        if (l->startsWith(QStringLiteral("SIGUE|"))) return {};
+        if (l->startsWith(QStringLiteral("DETENIDA|"))) {
+          return l->section(QLatin1Char('|'), 1, 1).toInt() == Mano ? QStringLiteral("detenida") : QString();
+        }
+      }
+      return {};
+    };
+    bool hecho = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    bool parado = false;
+    alEsperar = [&] {
+      if (parado) return;
+      if (reloj.elapsed() > 4 * prueba::kPlazoMs) {
+        ADD_FAILURE() << (hecho ? "the match did not end" : "no hand found the Cliente a hand behind");
+        parado = true;
+        detiene(false);
+        for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+        c.Mata();
+        AbandonaPartida();
+        return;
+      }
+      if (hecho) {
+        if (Sigue) Sigue(c);
+        return;
+      }
+      // Pepe's play is needed: it plays on.
+      if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+        detiene(false);
+        return;
+      }
+      if (NumeroMano >= 2 && ManoEnCurso && JugadorEnTurno == 4 && EsperaJugadorLocal) {
+        const int previa = NumeroMano - 1;
+        QString d;
+        EXPECT_TRUE(prueba::Hasta([&] { return !(d = donde(previa)).isEmpty(); }));
+        if (d == QStringLiteral("detenida")) {
+          hecho = true;
+          Haz(c);
+          detiene(false);
+          return;
+        }
+      }
+      detiene(true);
+    };
+    ConectaYJuega();
+    detiene(false);
+    return hecho;
   }
 
   // Every finished hand and the end agree with the Administrador's.
@@ -4150,6 +4252,98 @@ TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndO
   ASSERT_GE(bajadaEn, 2) << "no hand reached a turn of this computer's user first";
   Coinciden(c);
   EXPECT_EQ(c.Con(QStringLiteral("MANO|")).size(), bajadaEn) << "ended at the end of the hand the target was lowered in";
+}
+
+// A Cliente a hand behind, its user holding a window open while the plays
+// of that hand wait in its queue, when the Administrador's user changes a
+// rule of the count at a turn of the next hand: the header waits behind
+// those plays, so both computers count that hand, and the next, under the
+// same rules. The match is left once both have counted the next hand.
+using CasoRegla = std::tuple<const char*, vb::Integer>;  // the rule, its selector in the rules dialog
+class ReglaConUnaManoDetras : public Conexion, public ::testing::WithParamInterface<CasoRegla> {};
+
+TEST_P(ReglaConUnaManoDetras, AppliesOnTheClienteAfterTheSamePlaysAsHere) {
+  const vb::Integer selector = std::get<1>(GetParam());
+  const auto regla = [selector] {
+    switch (selector) {
+      case 15: return ModoDeJuego;
+      case 10: return PuntosQueSeSuman;
+      case 16: return ParejaQueSeAnotaLosTantos;
+      default: return GanadorSiHayEmpate;
+    }
+  };
+  prueba::ReglasDeRed(500);
+  prueba::Contestador contesta;
+  int cambiadaEn = 0;
+  bool comparada = false;
+  ASSERT_TRUE(ConUnaManoDetras(
+      [&](Cliente&) {
+        cambiadaEn = NumeroMano;
+        const vb::Integer antes = regla();
+        EnNormas([&](normas& n) { prueba::Clic(n.Pic_Selector(selector), QPoint(15, 20)); });
+        EXPECT_NE(regla(), antes) << "accepted at this computer's own turn";
+      },
+      [&](Cliente& c) {
+        if (comparada || NumeroMano <= cambiadaEn || !ManoEnCurso) return;
+        comparada = true;
+        EXPECT_FALSE(c.Espera(QStringLiteral("MANO|%1|").arg(cambiadaEn)).isEmpty());
+        EXPECT_EQ(c.Con(QStringLiteral("MANO|")), lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))));
+        EXPECT_EQ(c.Con(QStringLiteral("CAJA|Error")), QStringList());
+        for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+        c.Mata();
+        AbandonaPartida();
+      }));
+  EXPECT_TRUE(comparada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, ReglaConUnaManoDetras,
+                         ::testing::Values(CasoRegla{"ModoDeJuego", 15}, CasoRegla{"PuntosQueSeSuman", 10},
+                                           CasoRegla{"ParejaQueSeAnota", 16}, CasoRegla{"GanadorSiHayEmpate", 17}),
+                         [](const ::testing::TestParamInfo<CasoRegla>& i) { return std::string(std::get<0>(i.param)); });
+
+// The same with the target lowered below the totals: both end the match at
+// the end of the hand it was lowered in, with the same totals.
+TEST_F(Conexion, ATargetLoweredWhileAClienteIsAHandBehindEndsTheMatchAtTheSameHandOnEveryComputer) {
+  prueba::ReglasDeRed(500);
+  prueba::Contestador contesta;
+  int bajadaEn = 0;
+  ASSERT_TRUE(ConUnaManoDetras([&](Cliente&) {
+    bajadaEn = NumeroMano;
+    EXPECT_GE(std::max(Tanteo(1), Tanteo(2)), 5);
+    EnNormas([](normas& n) {
+      platform::TextBox& t = n.Tex_Spin(81);
+      t.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+      t.setText(QString());
+      prueba::Teclea(n, QStringLiteral("5"));
+      n.Pic_BotAyuda.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+    });
+    EXPECT_EQ(TantosDeLaPartida, 5);
+  }));
+  Cliente& c = *clientes.back();
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("MANO|")).size(), bajadaEn) << "ended at the end of the hand the target was lowered in";
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
+}
+
+// A new match begun while a Cliente is a hand behind: the Cliente plays the
+// old match's plays that wait before it, counting that hand as the
+// Administrador did, and then plays the new match alike.
+TEST_F(Conexion, ANewMatchBegunWhileAClienteIsAHandBehindComesAfterThePlaysOfTheOldOne) {
+  prueba::ReglasDeRed(500);
+  prueba::Contestador contesta;  // "Abandonar la partida actual": "Aceptar"
+  int nuevaEn = 0;
+  ASSERT_TRUE(ConUnaManoDetras([&](Cliente&) {
+    nuevaEn = NumeroMano;
+    // The new match is a short one.
+    TantosDeLaPartida = 5;
+    prueba::Clic(Mesa().Pic_Boton(1));
+  }));
+  Cliente& c = *clientes.back();
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("MANO|%1|").arg(nuevaEn - 1)).size(), 1) << "the old match's hand is counted there";
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
 }
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
