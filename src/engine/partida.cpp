@@ -539,6 +539,9 @@ void EjecutaPartida(std::function<void()> Entrada) {
   }
   abandonado = false;
   siguiente = nullptr;
+  // A header or a new match that came while the match ended waits for no
+  // wait of it any more: it applies now.
+  AplicaFrenteRed();
 }
 
 void AbandonaPartida() {

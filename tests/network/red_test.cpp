@@ -112,6 +112,10 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
 
 // ---- The Cliente: one command a line, each answered by one line. ----
 
+// Its user reads the end of the next match until a chat line says "sigue":
+// the Administrador's messages sent before that line are in the queue by then.
+bool finLento = false;
+
 void Atiende(const QString& orden) {
   const QString verbo = orden.section(QLatin1Char(' '), 0, 0);
   const QString resto = orden.section(QLatin1Char(' '), 1);
@@ -156,6 +160,11 @@ void Atiende(const QString& orden) {
       caja(t, m, l, b, a);
     };
     Di(QStringLiteral("LISTO"));
+  } else if (verbo == QStringLiteral("finlento")) {
+    finLento = true;
+    // Open already: the line that lets it go does not open it over the end.
+    Mensared().show();
+    Di(QStringLiteral("LENTO"));
   } else if (verbo == QStringLiteral("salir")) {
     std::fflush(stdout);
     std::_Exit(0);
@@ -178,7 +187,15 @@ TEST(ClienteRed, Corre) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
   };
   // The end of a match.
-  Hooks.CierraPartida = [] { Di(QStringLiteral("FIN|") + CodigoPartida); };
+  Hooks.CierraPartida = [] {
+    Di(QStringLiteral("FIN|") + CodigoPartida);
+    if (!finLento) return;
+    finLento = false;
+    QElapsedTimer t;
+    t.start();
+    while (!TextoMensajesRed().contains(QStringLiteral("sigue")) && t.elapsed() < 60000) platform::waitForEvents(20);
+    Di(QStringLiteral("LEIDO|%1").arg(ColaRed.size()));
+  };
   // The new match of message 08 shows here as its one call for the match data.
   Hooks.DibujaDatosPartida = [] {
     Di(QStringLiteral("NUEVA|%1|%2|%3").arg(ColaRed.size()).arg(ManoRecibida.size()).arg(NombresJugadores(4).trimmed()));
@@ -546,6 +563,63 @@ TEST_F(RedTest, AWholeMatchWithThreeClientesEndsWithEveryComputerAgreeingOnEachP
   EXPECT_EQ(cajasAqui.filter(QStringLiteral("Error")), QStringList());
   // Every play of the match was taken from the queue.
   EXPECT_TRUE(ColaRed.isEmpty());
+}
+
+// The Administrador begins a new match while its Cliente's user still reads
+// the end of the last one, and goes on until it waits for that Cliente: the
+// new match waits in the Cliente's queue, with nothing more to come, and
+// begins there once that end is closed; both play it alike.
+TEST_F(RedTest, ANewMatchSentWhileAClienteStillReadsTheEndOfTheLastOneBeginsThereOnceItIsClosed) {
+  Cliente& uno = Conecta("Pepe");
+  EXPECT_FALSE(uno.Pregunta(QStringLiteral("juega"), QStringLiteral("LISTO")).isEmpty());
+  EXPECT_FALSE(uno.Pregunta(QStringLiteral("finlento"), QStringLiteral("LENTO")).isEmpty());
+  QStringList manos;
+  ConectaJuego([&](const QString& m) { manos << m; });
+  Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
+    RespuestaMensaje = vb::True;
+  };
+  int fines = 0;
+  Hooks.CierraPartida = [&] { ++fines; };
+  const auto procesa = Hooks.ProcesaEventos;
+  QElapsedTimer desde;
+  Hooks.ProcesaEventos = [&, procesa] {
+    procesa();
+    if (fines != 1 || !EsperaJugadaRemota) return;
+    if (!desde.isValid()) {
+      desde.start();
+      EnviaATodos(QStringLiteral("VRT3520") + LineaChat("Dora", "12:00", QStringLiteral("sigue")));
+    } else if (desde.elapsed() > 60000 && WSServidor(1).state() != platform::Socket::Closed) {
+      ADD_FAILURE() << "the Cliente never began the new match";
+      WSServidor(1).close();
+    }
+  };
+  platform::seedRandom(11);
+  AsignaParejas();
+  prueba::ReglasDeRed(50);
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = 1;
+    ControlDelJuego(p) = p == 1 ? 3 : 2;
+    NivelDelJuego(p) = 100;
+    CaracterDelJugador(p) = 2;
+    FichasDelJugador(p) = 1;
+  }
+  std::vector<int> manosDe;
+  for (int partida = 1; partida <= 2; ++partida) {
+    EnviaATodos(QStringLiteral("VRT3508"));
+    IniciaPartida();
+    ASSERT_EQ(fines, partida);
+    manosDe.push_back(static_cast<int>(manos.size()) - (manosDe.empty() ? 0 : manosDe.back()));
+  }
+  // The Cliente: the first match's hands and end, its user still there when
+  // the second match came, then that match's hands and end.
+  QStringList suyas;
+  for (int i = 0; i < manosDe[0]; ++i) suyas << uno.Espera(QStringLiteral("MANO|"));
+  EXPECT_FALSE(uno.Espera(QStringLiteral("FIN|")).isEmpty());
+  EXPECT_GE(uno.Espera(QStringLiteral("LEIDO|")).section(QLatin1Char('|'), 1).toInt(), 1);
+  for (int i = 0; i < manosDe[1]; ++i) suyas << uno.Espera(QStringLiteral("MANO|"));
+  EXPECT_FALSE(uno.Espera(QStringLiteral("FIN|")).isEmpty());
+  EXPECT_EQ(suyas, manos);
+  EXPECT_EQ(uno.lineas_.filter(QStringLiteral("CAJA|Error")), QStringList());
 }
 
 }  // namespace
