@@ -97,8 +97,9 @@ struct EngineHooks {
   std::function<void(vb::Integer Origen, const QString& Motivo)> RechazaMensajeRed;
   // A Cliente: applies the header and the new match at the front of ColaRed,
   // which wait their turn behind the plays sent before them. False while a
-  // new match it applied waits to begin: the rest of the queue is that
-  // match's. Empty, or on the Administrador: nothing to apply.
+  // new match it applied waits to begin (the rest of the queue is that
+  // match's), or a header was refused and the connection closed. Empty, or on
+  // the Administrador: nothing to apply.
   std::function<bool()> AtiendeColaRed;
 
   // ---- The match loop, the end of a hand and of the match, starting and resuming ----

@@ -327,7 +327,8 @@ bool AtiendeColaRed() {
     const QString datos = m->Datos;
     if (codigo == QStringLiteral("11")) {
       ColaRed.QuitaFrente();
-      if (!AplicaCabecera(datos)) return true;
+      // Refused: the connection is closed and its queue gone, a new match it came with too.
+      if (!AplicaCabecera(datos)) return false;
     } else if (codigo == QStringLiteral("08")) {
       ColaRed.QuitaFrente();
       AplicaNuevaPartida();

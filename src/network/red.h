@@ -59,7 +59,8 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
 // (cola_red.h) or, with no match running, as it comes: every computer then
 // counts each hand, adds each total and ends the match under the same rules.
 // A new match begins once the frames that came with it are handled, and
-// until then this answers false: the rest of the queue is that match's.
+// until then this answers false: the rest of the queue is that match's. So
+// it does for a header refused, whose connection is closed with its queue.
 bool AtiendeColaRed();
 
 // Whether a frame that arrived is still to be handled, on any connection.

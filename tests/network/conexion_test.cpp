@@ -824,6 +824,19 @@ class Conexion : public ::testing::Test {
     prueba::Clic(Mesa().Pic_Boton(3));
     EXPECT_TRUE(hecho);
   }
+  // This computer's user types the target down to 5 in the rules dialog.
+  void BajaLaMetaA5() {
+    EnNormas([](normas& n) {
+      platform::TextBox& t = n.Tex_Spin(81);
+      t.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+      t.setText(QString());
+      prueba::Teclea(n, QStringLiteral("5"));
+      n.Pic_BotAyuda.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+    });
+    EXPECT_EQ(TantosDeLaPartida, 5);
+  }
   // The Cliente of data folder Datos: its user leaves the end of hand Mano, where it was held.
   void Suelta(int Datos, int Mano) {
     QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/suelta%1").arg(Mano));
@@ -4234,16 +4247,7 @@ TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndO
     bajadaEn = NumeroMano;
     EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|%1").arg(previa)).isEmpty());
     EXPECT_GE(std::max(Tanteo(1), Tanteo(2)), 5);
-    EnNormas([](normas& n) {
-      platform::TextBox& t = n.Tex_Spin(81);
-      t.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
-      t.setText(QString());
-      prueba::Teclea(n, QStringLiteral("5"));
-      n.Pic_BotAyuda.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
-    });
-    EXPECT_EQ(TantosDeLaPartida, 5);
+    BajaLaMetaA5();
     sueltaHasta = previa;
     Suelta(0, previa);
     Suelta(0, NumeroMano);  // and the end of this hand, the match's
@@ -4310,16 +4314,7 @@ TEST_F(Conexion, ATargetLoweredWhileAClienteIsAHandBehindEndsTheMatchAtTheSameHa
   ASSERT_TRUE(ConUnaManoDetras([&](Cliente&) {
     bajadaEn = NumeroMano;
     EXPECT_GE(std::max(Tanteo(1), Tanteo(2)), 5);
-    EnNormas([](normas& n) {
-      platform::TextBox& t = n.Tex_Spin(81);
-      t.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
-      t.setText(QString());
-      prueba::Teclea(n, QStringLiteral("5"));
-      n.Pic_BotAyuda.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
-    });
-    EXPECT_EQ(TantosDeLaPartida, 5);
+    BajaLaMetaA5();
   }));
   Cliente& c = *clientes.back();
   Coinciden(c);

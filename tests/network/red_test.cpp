@@ -460,6 +460,16 @@ TEST_F(RedTest, EveryMessageIsSentQueuedAndAppliedWholeHoweverTheBytesAreCut) {
   // Nothing of it is kept: the connection's queue goes with it.
   EXPECT_EQ(dos.Pregunta(QStringLiteral("cola"), QStringLiteral("COLA|")), QStringLiteral("COLA|"));
   EXPECT_TRUE(EsperaQue([] { return WSServidor(2).state() == platform::Socket::Closed; }));
+
+  // A new match whose header the records refuse: the connection is closed,
+  // and no match begins under the rules the Cliente had.
+  CodificaDatosGenerales();
+  WSServidor(1).sendData(QStringLiteral("VRT3508") + QStringLiteral("VRT3511") + QStringLiteral("ABCDEFGHIJKL") +
+                         RegistroGeneral.mid(12));
+  EXPECT_TRUE(uno.Espera(QStringLiteral("CAJA|")).contains(QStringLiteral("Los datos generales de la partida")));
+  EXPECT_EQ(uno.Pregunta(QStringLiteral("estado"), QStringLiteral("ESTADO|")).section(QLatin1Char('|'), 1, 1),
+            QStringLiteral("0"));
+  EXPECT_EQ(uno.lineas_.filter(QStringLiteral("NUEVA|")).size(), 8) << "one for each cut above, none for this one";
 }
 
 TEST_F(RedTest, ABadFrameOrAFloodClosesOnlyThatPeer) {
