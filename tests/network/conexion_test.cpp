@@ -1214,7 +1214,8 @@ TEST_F(Conexion, AMatchStoppedAtTheEndOfAHandIsTakenUpPastThatHandCountedAlikeEv
   ConectaYJuega();
   ASSERT_TRUE(parada);
   EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
-  const QString esperada = QStringLiteral("DATOS|1|0|") + resumen.section(QLatin1Char('|'), -1);
+  // The hand's points, the sixth field of its line.
+  const QString esperada = QStringLiteral("DATOS|1|0|") + resumen.section(QLatin1Char('|'), 5, 5);
   EXPECT_EQ(cargada, esperada);
   EXPECT_FALSE(repetida);
   EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))).value(0), resumen);
@@ -4337,7 +4338,11 @@ TEST_F(Conexion, ANewMatchBegunWhileAClienteIsAHandBehindComesAfterThePlaysOfThe
   }));
   Cliente& c = *clientes.back();
   Coinciden(c);
-  EXPECT_EQ(c.Con(QStringLiteral("MANO|%1|").arg(nuevaEn - 1)).size(), 1) << "the old match's hand is counted there";
+  // The old match's hands, the one the Cliente was behind in among them, then the new match's.
+  const QStringList aqui = lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|")));
+  ASSERT_GE(aqui.size(), nuevaEn);
+  EXPECT_TRUE(aqui[nuevaEn - 2].startsWith(QStringLiteral("MANO|%1|").arg(nuevaEn - 1))) << aqui.join('\n').toStdString();
+  EXPECT_TRUE(aqui[nuevaEn - 1].startsWith(QStringLiteral("MANO|1|"))) << aqui.join('\n').toStdString();
   EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
 }
 
