@@ -1,8 +1,8 @@
 #pragma once
-// What every wait for a message of another computer does with a message at
-// the front of ColaRed that it has no use for: the waits for a play, for the
-// decision on a hand of many doubles and for the leader, and the network
-// set-up's.
+// How every wait for a message of another computer reads the front of
+// ColaRed, and what it does with a message there that it has no use for: the
+// waits for a play, for the decision on a hand of many doubles, for the
+// leader and for a Cliente's deal, and the network set-up's.
 
 #include <QString>
 

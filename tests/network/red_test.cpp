@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -303,6 +304,20 @@ bool EsperaQue(const std::function<bool()>& c) {
   return true;
 }
 
+// A whole match's rules to Tantos, every seat in play at the computer's best,
+// each played as Control says (3: from a Cliente).
+void ReglasYPuestos(vb::Integer Tantos, const std::array<vb::Integer, 5>& Control) {
+  AsignaParejas();
+  prueba::ReglasDeRed(Tantos);
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = 1;
+    ControlDelJuego(p) = Control[static_cast<std::size_t>(p)];
+    NivelDelJuego(p) = 100;
+    CaracterDelJugador(p) = 2;
+    FichasDelJugador(p) = 1;
+  }
+}
+
 QString LineaChat(const char* Nombre, const char* Hora, const QString& Texto) {
   return RegistroMensajeRed(QString::fromLatin1(Nombre), QString::fromLatin1(Hora), Texto);
 }
@@ -547,15 +562,7 @@ TEST_F(RedTest, AWholeMatchWithThreeClientesEndsWithEveryComputerAgreeingOnEachP
   platform::seedRandom(7);
   // Pairs, seven tiles each, to 100 points counted in units; the Administrador's
   // own seat played by the computer, the three others by the Clientes.
-  AsignaParejas();
-  prueba::ReglasDeRed(100);
-  for (int p = 1; p <= 4; ++p) {
-    EstadoDelJugador(p) = 1;
-    ControlDelJuego(p) = p == 4 ? 2 : 3;
-    NivelDelJuego(p) = 100;
-    CaracterDelJugador(p) = 2;
-    FichasDelJugador(p) = 1;
-  }
+  ReglasYPuestos(100, {0, 3, 3, 3, 2});
   EnviaATodos(QStringLiteral("VRT3508"));
   IniciaPartida();
   ASSERT_TRUE(fin);
@@ -604,15 +611,7 @@ TEST_F(RedTest, ANewMatchSentWhileAClienteStillReadsTheEndOfTheLastOneBeginsTher
     }
   };
   platform::seedRandom(11);
-  AsignaParejas();
-  prueba::ReglasDeRed(50);
-  for (int p = 1; p <= 4; ++p) {
-    EstadoDelJugador(p) = 1;
-    ControlDelJuego(p) = p == 1 ? 3 : 2;
-    NivelDelJuego(p) = 100;
-    CaracterDelJugador(p) = 2;
-    FichasDelJugador(p) = 1;
-  }
+  ReglasYPuestos(50, {0, 3, 2, 2, 2});
   std::vector<int> manosDe;
   for (int partida = 1; partida <= 2; ++partida) {
     EnviaATodos(QStringLiteral("VRT3508"));
