@@ -69,6 +69,7 @@
 #include "red_state.h"
 #include "reglas_partida.h"
 #include "settings.h"
+#include "puerto_reservado.h"
 #include "settings_file.h"
 #include "textos.h"
 #include "tiles.h"
@@ -93,11 +94,6 @@ mensajes* CajaEnPantalla() {
 QByteArray Bytes(const QString& ruta) {
   QFile f(ruta);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int PuertoLibre() {
-  QTcpServer s;
-  return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
 }
 
 struct Vista {
@@ -352,7 +348,7 @@ class Preguntas : public ::testing::TestWithParam<std::size_t> {
     ModoDeJuegoEnRed = modo;
     for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
     ControlDelJuego(2) = kRemoto;
-    PuertoAdministrador = PuertoLibre();
+    PuertoAdministrador = puerto.Numero();
     IPAdministrador = QStringLiteral("127.0.0.1");
   }
   // The set-up, with a deadline: a stuck wait fails the row rather than hanging it.
@@ -412,6 +408,7 @@ class Preguntas : public ::testing::TestWithParam<std::size_t> {
   std::unique_ptr<QTcpSocket> cliente;
   QByteArray recibido, trabajo;  // what the Cliente heard; the work file as it was
   QString propia;                // the identity of the work file's match
+  prueba::PuertoReservado puerto;
   std::unique_ptr<QTcpServer> otro;  // another program on the Administrador's port
   QTemporaryDir programa, usuario;
 };
@@ -652,8 +649,7 @@ const std::vector<Fila>& Tabla() {
          t.EnRed(1);
          t.PartidaPrevia();
          t.otro = std::make_unique<QTcpServer>();
-         ASSERT_TRUE(t.otro->listen(QHostAddress::LocalHost, 0));
-         PuertoAdministrador = t.otro->serverPort();
+         ASSERT_TRUE(t.otro->listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
          t.Conecta();
        },
        [](Preguntas& t) { return !JugarEnRed && CodigoPartida == kPrevia; }},
@@ -664,8 +660,7 @@ const std::vector<Fila>& Tabla() {
          t.PartidaPrevia();
          t.otras[QStringLiteral("Juego en red")] = "Cancelar";
          t.otro = std::make_unique<QTcpServer>();
-         ASSERT_TRUE(t.otro->listen(QHostAddress::LocalHost, 0));
-         PuertoAdministrador = t.otro->serverPort();
+         ASSERT_TRUE(t.otro->listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
          t.Conecta();
        },
        [](Preguntas& t) { return CodigoPartida == kPrevia && t.partidasNuevas == 0; }},

@@ -76,6 +76,7 @@
 #include "reparto.h"
 #include "reparto_state.h"
 #include "settings.h"
+#include "puerto_reservado.h"
 #include "settings_table.h"
 #include "socket.h"
 #include "table_state.h"
@@ -597,12 +598,6 @@ class Cliente {
   QByteArray salida_;
 };
 
-int PuertoLibre() {
-  QTcpServer s;
-  EXPECT_TRUE(s.listen(QHostAddress::LocalHost, 0));
-  return s.serverPort();
-}
-
 // One answer of the Administrador's user to the prompt: the seat picked ("" refuses).
 struct Respuesta {
   QString asiento;
@@ -640,7 +635,8 @@ class Conexion : public ::testing::Test {
       if (alEsperar) alEsperar();
       if (!pulsaContinuar) EsperaJugadorLocal = vb::False;
     };
-    PuertoAdministrador = PuertoLibre();
+    ASSERT_NE(puerto.Numero(), 0);
+    PuertoAdministrador = puerto.Numero();
     JugarEnRed = vb::True;
     ModoDeJuegoEnRed = 1;
     const char* nombres[] = {"", "Ana", "Blas", "Carmen", "Dora"};
@@ -962,6 +958,7 @@ class Conexion : public ::testing::Test {
     EXPECT_EQ(c.Con(QStringLiteral("CAJA|Error")), QStringList());
   }
 
+  prueba::PuertoReservado puerto;
   QTemporaryDir dir;
   std::array<QTemporaryDir, 3> datos;
   QStringList lineas, cajas, ofertas;
@@ -2510,8 +2507,7 @@ TEST_F(Conexion, ADoubleClickOnTheArrowOfABoxOverTheWaitingPanelLeavesTheSetUpWa
 TEST_F(Conexion, HostingOnAPortTakenSaysSoAndTheUserTriesAgainOrPlaysLocally) {
   ControlDelJuego(2) = 3;
   QTcpServer otro;
-  ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, 0));
-  PuertoAdministrador = otro.serverPort();
+  ASSERT_TRUE(otro.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
   const QString ocupado =
       QStringLiteral("Juego en red|No se puede recibir a los jugadores en red: el puerto %1 de este ordenador, por el "
                      "que se conectan, lo está usando otro programa, quizá otra copia de este juego. Cierre ese "
@@ -4116,7 +4112,7 @@ TEST_F(Conexion, AConnectionThatCannotBeMadeIsNamedARefusalOnlyWhenRefused) {
   usuario.stop();
   ModoDeJuegoEnRed = 2;
   IPAdministrador = QStringLiteral("127.0.0.1");
-  PuertoAdministrador = PuertoLibre();  // nobody listens there
+  // Nobody listens on the test's port.
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     cajas.clear();
