@@ -348,6 +348,7 @@ class Preguntas : public ::testing::TestWithParam<std::size_t> {
     ModoDeJuegoEnRed = modo;
     for (int p = 1; p <= 4; ++p) EstadoDelJugador(p) = 1;
     ControlDelJuego(2) = kRemoto;
+    ASSERT_NE(puerto.Numero(), 0);
     PuertoAdministrador = puerto.Numero();
     IPAdministrador = QStringLiteral("127.0.0.1");
   }

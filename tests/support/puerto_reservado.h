@@ -34,8 +34,8 @@ class PuertoReservado {
       // Close-on-exec: a Cliente started by the test must not hold the lock after it.
       const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       if (fd < 0) continue;
-      QTcpServer prueba;
-      if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !prueba.listen(QHostAddress::LocalHost, static_cast<quint16>(p))) {
+      QTcpServer servidor;
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !servidor.listen(QHostAddress::LocalHost, static_cast<quint16>(p))) {
         ::close(fd);
         continue;
       }
