@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 #include "clock.h"
@@ -287,11 +288,19 @@ vb::Integer ReglaDelContado(const ResumenMano& r, vb::Integer Cerro, bool pareja
   return enVigor;
 }
 
-bool PartidaTerminada() {
-  if (ModoDeJuego != 2) return Tanteo(1) >= TantosDeLaPartida || Tanteo(2) >= TantosDeLaPartida;
+// Whether totals (indexed as Tanteo) reach the target.
+bool MetaAlcanzada(const std::array<vb::Integer, 5>& Totales) {
+  const auto total = [&Totales](int p) { return Totales[static_cast<std::size_t>(p)]; };
+  if (ModoDeJuego != 2) return total(1) >= TantosDeLaPartida || total(2) >= TantosDeLaPartida;
   for (int p = 1; p <= 4; ++p)
-    if (Tanteo(p) >= TantosDeLaPartida) return true;
+    if (total(p) >= TantosDeLaPartida) return true;
   return false;
+}
+
+bool PartidaTerminada() {
+  std::array<vb::Integer, 5> t{};
+  for (int p = 1; p <= 4; ++p) t[static_cast<std::size_t>(p)] = Tanteo(p);
+  return MetaAlcanzada(t);
 }
 
 // PorLimite: the match reached the last hand its file keeps without being
@@ -401,7 +410,28 @@ bool SigueTrasLaMano() {
   return false;
 }
 
+// A hand's end left (its "Continuar"): the hand to the match's own file, then
+// the next deal or the end of the match.
+bool CierraLaMano() {
+  MuestraControl(ControlMesa::Pic_Grabadora, vb::False);
+  if (!CodigoAjeno()) Llama(Hooks.GrabaPartida, CodigoPartida, vb::False);
+  return SigueTrasLaMano();
+}
+
 }  // namespace
+
+bool PartidaPorTerminar() {
+  if (!PartidaEnCurso || ManoEnCurso || !ManoFinalizada || GrabadoraEncendida) return false;
+  if (NumeroMano < 1 || NumeroMano > ResumenesManos.ubound() || ResumenesManos(NumeroMano).Salida == 0) return false;
+  return NumeroMano >= kManosPorPartida || MetaAlcanzada(TotalesHastaMano(NumeroMano));
+}
+
+void TerminaPartidaPorTerminar() {
+  if (!PartidaPorTerminar()) return;
+  // The loop's wait at that hand's end is over: it finds the match closed.
+  EsperaJugadorLocal = vb::False;
+  CierraLaMano();
+}
 
 vb::Integer JugadorQueCerro() {
   vb::Integer ultima = 0;
@@ -525,9 +555,7 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
     vb::step([] { RetrocedeTurno(); });
     return true;
   }
-  MuestraControl(ControlMesa::Pic_Grabadora, vb::False);
-  if (!CodigoAjeno()) Llama(Hooks.GrabaPartida, CodigoPartida, vb::False);
-  return SigueTrasLaMano();
+  return CierraLaMano();
 }
 
 bool SigueSinRegistroDeMano() {

@@ -22,6 +22,15 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada = false, bool YaContada = fa
 // hand's end and for the statistics of closes alike.
 vb::Integer JugadorQueCerro();
 
+// Whether the match in memory stands at the end of a hand, counted, that
+// ends it (the target reached, or the last hand a file keeps): its end,
+// with its boxes, is still to come here.
+bool PartidaPorTerminar();
+// Ends that match now, as "Continuar" at that hand's end would: the hand to
+// its file, the totals, the end of the match with its boxes; the loop's
+// wait there ends with it. Nothing when the match stands otherwise.
+void TerminaPartidaPorTerminar();
+
 // Takes up a match whose last hand has no deal on record (its record was
 // refused, or no hand was dealt yet) from its last finished hand: hand
 // NumeroMano when its result is kept, else the one before. Then, as after a

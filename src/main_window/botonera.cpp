@@ -79,6 +79,8 @@ bool NuevaPartida() {
              4, kBotonesSalir, kAyudaPartidaRed);
     return false;
   }
+  // A network match already decided is not abandoned: it ends first.
+  TerminaPartidaDecididaEnRed();
   RespuestaMensaje = vb::True;
   if (PartidaEnCurso) {
     Pregunta(QStringLiteral("Abandonar la partida actual"),

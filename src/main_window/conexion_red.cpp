@@ -17,6 +17,7 @@
 #include "cursores.h"
 #include "data_files.h"
 #include "espera.h"
+#include "fin_mano.h"
 #include "events.h"
 #include "files_state.h"
 #include "game_state.h"
@@ -219,7 +220,8 @@ void AvisaPersonal() {
 // set-up has returned, has taken the match up from the work file, or began
 // with one in play): that match is abandoned here, not taken as local.
 void DejaPartidaDeRed() {
-  if (!antesDeLaPartida || redEnMemoria) PartidaRedPerdida = vb::True;
+  // A match that ended here first is lost to nothing.
+  if (PartidaEnCurso && (!antesDeLaPartida || redEnMemoria)) PartidaRedPerdida = vb::True;
 }
 
 // A network match is in play in memory: begun or taken up with the other
@@ -485,21 +487,29 @@ QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
 
 // One line for each connected computer whose copy of this computer's
 // unfinished match differs from it, and one for this computer when its own
-// copy was refused; empty when there is no such match here (nor a refused
-// copy) or every copy is the same. A Cliente lost during the set-up has no say.
+// copy was refused or it has none while a Cliente has one; empty when no
+// computer has such a match (nor a refused copy) or every copy is the same.
+// A Cliente lost during the set-up has no say.
 QString CopiasDistintas() {
-  if (!IdentidadDePartida(IdentidadPartida) && !copiaRechazada) return {};
+  const bool propia = IdentidadDePartida(IdentidadPartida);
+  // With no copy here, a Cliente's copy of an unfinished match would be
+  // written over by the new match unasked: this computer's line names it.
+  bool enCliente = false;
+  for (vb::Integer s = 1; s <= 3 && !propia; ++s)
+    enCliente = enCliente || (JugadorConectado(s) && IdentidadRecibidaRed(s) &&
+                              IdentidadDePartida(IdentidadRedRecibida(s)));
+  if (!propia && !copiaRechazada && !enCliente) return {};
   const auto linea = [](vb::Integer Puesto, const QString& Direccion, const QString& Motivo) {
     return QStringLiteral("El ordenador del jugador ") + NombresJugadores(Puesto).trimmed() + QStringLiteral(" (") +
            Direccion + QStringLiteral(") ") + Motivo + kSalto;
   };
-  // This computer's own copy refused by its reader: the others' are measured
-  // against its identity, if it gives one, but it holds no match that could
-  // be taken up.
+  // This computer's own copy refused by its reader, or none: the others' are
+  // measured against its identity, if it gives one, but it holds no match
+  // that could be taken up.
   QString lineas;
-  if (copiaRechazada) lineas = linea(4, platform::Socket::localIP(), MotivoCopiaDistinta(4, QString()));
+  if (copiaRechazada || !propia) lineas = linea(4, platform::Socket::localIP(), MotivoCopiaDistinta(4, QString()));
   // With no identity of its own there is nothing to measure them against: its line says it all.
-  if (!IdentidadDePartida(IdentidadPartida)) return lineas;
+  if (!propia) return lineas;
   for (vb::Integer s = 1; s <= 3; ++s) {
     if (!JugadorConectado(s) || !IdentidadRecibidaRed(s)) continue;
     const QString motivo = MotivoCopiaDistinta(s, IdentidadRedRecibida(s));
@@ -769,6 +779,8 @@ void ConectaJuegoRed() {
     ComenzarNuevaPartida = vb::False;
     return;
   }
+  // Another set-up closes the Clientes' connections.
+  TerminaPartidaDecididaEnRed();
   enConexion = true;
   redEnMemoria = PartidaDeRedEnJuego();
   {
@@ -979,27 +991,40 @@ void CierraConexiones() {
   JugarEnRed = vb::False;
 }
 
+namespace {
+
+// The Administrador's close, acted on once what it sent before is applied.
+void PierdeAlAdministrador() {
+  if (!ConexionAceptada) return;
+  CierraConexiones();
+  DejaPartidaDeRed();
+  AvisaPersonal();
+  // Escape connects again: the match cut off may be taken up with the
+  // Administrador; "Cancelar" leaves network play.
+  Caja(QStringLiteral("Juego en red"),
+       QStringLiteral("Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse "
+                      "el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  Cancelar  "
+                      "podrá  restaurar la situación   anterior  o  comenzar  una  nueva partida en modo "
+                      "local."),
+       6, kBotonesAceptarConserva, kAyudaRed);
+  // With the personalisation dialog open, either answer waits for it: the
+  // way back is offered once it has closed without joining again.
+  if (RespuestaMensaje || PersonalAbierto) {
+    ConectaNuevamente();
+    return;
+  }
+  // Cut off while waiting for its seat: no network match was played.
+  OfreceVolverALocal(!antesDeLaPartida);
+}
+
+}  // namespace
+
 void WSCliente_Close() {
   if (ConexionAceptada) {
-    CierraConexiones();
-    DejaPartidaDeRed();
-    AvisaPersonal();
-    // Escape connects again: the match cut off may be taken up with the
-    // Administrador; "Cancelar" leaves network play.
-    Caja(QStringLiteral("Juego en red"),
-                   QStringLiteral("Se  ha  cortado  la   comunicación   con   el Administrador de la partida.  Pulse "
-                                  "el  botón Aceptar para intentar conectar nuevamente. Si pulsa el botón  Cancelar  "
-                                  "podrá  restaurar la situación   anterior  o  comenzar  una  nueva partida en modo "
-                                  "local."),
-                   6, kBotonesAceptarConserva, kAyudaRed);
-    // With the personalisation dialog open, either answer waits for it: the
-    // way back is offered once it has closed without joining again.
-    if (RespuestaMensaje || PersonalAbierto) {
-      ConectaNuevamente();
-      return;
-    }
-    // Cut off while waiting for its seat: no network match was played.
-    OfreceVolverALocal(!antesDeLaPartida);
+    // The plays, the headers and a new match sent before the close are
+    // applied first, where they would have been: the match goes as far
+    // here as on the Administrador, and ends here when it ended there.
+    CierreDelAdministrador(PierdeAlAdministrador);
     return;
   }
   CierraConexiones();
@@ -1097,9 +1122,19 @@ void AnunciaDatosGeneralesRed() {
   }
 }
 
+void TerminaPartidaDecididaEnRed() {
+  bool clientes = false;
+  for (vb::Integer k = 1; k <= 3; ++k) clientes = clientes || JugadorConectado(k) != vb::False;
+  if (clientes) vb::step(TerminaPartidaPorTerminar);
+}
+
 void ConectaHooksRed() {
   HooksBotonera.ConectaJuegoRed = ConectaJuegoRed;
-  HooksBotonera.CierraConexiones = CierraConexiones;
+  // The user leaves network play, or the program.
+  HooksBotonera.CierraConexiones = [] {
+    TerminaPartidaDecididaEnRed();
+    CierraConexiones();
+  };
   for (vb::Integer k = 0; k <= 3; ++k) EnlazaServidor(k);
   EnlazaCliente();
 }

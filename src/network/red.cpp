@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 #include "botonera_state.h"
 #include "codes.h"
@@ -37,6 +38,9 @@ constexpr vb::Integer kAyudaRed = 5100;
 constexpr int kMaximoDeUnCliente = 64;
 constexpr int kMaximoDelAdministrador = 256;
 const QString kSalto = QStringLiteral("\r\n");
+// In ColaRed, a Cliente's connection closed by its Administrador, behind the
+// last message that came by it: no frame has this code.
+const QString kCierre = QStringLiteral("--");
 
 // What arrived by one connection: index 0 a Cliente's connection to its
 // Administrador, 1..3 the Administrador's connections to its Clientes.
@@ -47,6 +51,10 @@ struct Conexion {
   bool programada = false;
   // A new match (08) waits for the frames that came with it.
   bool nuevaPartida = false;
+  // A Cliente's Administrador closed the connection: its close goes into the
+  // queue once every frame that came before it is handled, and is there.
+  bool cerrada = false;
+  bool cierreEnCola = false;
   // The identity (04) came already, and what it said.
   bool identidad = false;
   QString identidadRecibida;
@@ -82,6 +90,8 @@ void Olvida(vb::Integer Origen) {
   c.lector.Vacia();
   c.programada = false;
   c.nuevaPartida = false;
+  c.cerrada = false;
+  c.cierreEnCola = false;
   c.identidad = false;
   c.identidadRecibida.clear();
   ++c.generacion;
@@ -241,9 +251,19 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
       RechazaMensajeRed(Origen, fallo);
       return;
     case red::LectorTramas::Resultado::Falta:
+      // Every frame that came is handled (a part of one that the close cut
+      // will never be whole).
+      if (Origen != 0 || !(c.lector.Vacio() || c.cerrada)) return;
+      if (c.cerrada && !c.cierreEnCola) {
+        c.cierreEnCola = true;
+        ColaRed.Anade(kCierre, QString(), 0);
+        // With everything before it applied, the close is acted on now,
+        // whatever window is open: nothing that could come first is left.
+        if (!PartidaEnMarcha() || ColaRed.Frente()->Codigo == kCierre) AtiendeColaRed();
+      }
       // A new match starts once the frames that came with it are handled,
       // under the header that came with it.
-      if (Origen == 0 && c.nuevaPartida && c.lector.Vacio()) {
+      if (c.nuevaPartida) {
         c.nuevaPartida = false;
         if (AtiendeColaRed()) EjecutaPartida(IniciaPartida);
       }
@@ -259,6 +279,24 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
   } else {
     ManejaEnAdministrador(Origen, t);
   }
+}
+
+std::function<void()>& AlPerderAdministrador() {
+  static std::function<void()> f;
+  return f;
+}
+
+// The close of the Administrador's connection, at its turn: acted on from a
+// posted call, as the socket's own close would be, unless a new connection
+// has been made by then.
+void PierdeAdministrador() {
+  const unsigned g = Conexiones()[0].generacion;
+  QMetaObject::invokeMethod(
+      Contexto(),
+      [g] {
+        if (Conexiones()[0].generacion == g) platform::fire(AlPerderAdministrador());
+      },
+      Qt::QueuedConnection);
 }
 
 platform::Socket* NuevoSocket() { return new platform::Socket; }
@@ -329,13 +367,20 @@ bool AtiendeColaRed() {
       ColaRed.QuitaFrente();
       // Refused: the connection is closed and its queue gone, a new match it came with too.
       if (!AplicaCabecera(datos)) return false;
-    } else if (codigo == QStringLiteral("08")) {
-      ColaRed.QuitaFrente();
-      AplicaNuevaPartida();
-      return false;
-    } else {
-      break;
+      continue;
     }
+    if (codigo != QStringLiteral("08") && codigo != kCierre) break;
+    // The Administrador went on from the end of a match that the hands
+    // before it decided: that match ends here first, boxes and all, at its
+    // user's "Continuar", and what follows applies once it has.
+    if (BuclesDePartida() > 0 && PartidaPorTerminar()) return false;
+    ColaRed.QuitaFrente();
+    if (codigo == kCierre) {
+      PierdeAdministrador();
+    } else {
+      AplicaNuevaPartida();
+    }
+    return false;
   }
   return true;
 }
@@ -362,6 +407,15 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
   if (Origen < 0 || Origen > 3) return;
   Conexiones()[static_cast<std::size_t>(Origen)].lector.Anade(Bytes);
   Programa(Origen);
+}
+
+void CierreDelAdministrador(std::function<void()> Actua) {
+  Conexion& c = Conexiones()[0];
+  AlPerderAdministrador() = std::move(Actua);
+  // The close may be told before the last bytes that came ahead of it.
+  c.lector.Anade(WSCliente().getData());
+  c.cerrada = true;
+  Programa(0);
 }
 
 bool TramasPendientesRed() {

@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include "socket.h"
 #include "vb.h"
 
@@ -61,7 +63,18 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
 // A new match begins once the frames that came with it are handled, and
 // until then this answers false: the rest of the queue is that match's. So
 // it does for a header refused, whose connection is closed with its queue.
+// A new match, or the Administrador's close, that finds the match here at
+// the end of a hand that decided it waits there (false) until that match
+// has ended: the Administrador sent it from past that end.
 bool AtiendeColaRed();
+
+// A Cliente's Administrador closed the connection. What came before the
+// close is handled first, in its order: the close goes into ColaRed behind
+// it and is acted on (Actua, from a posted call) when it stands at the front
+// as a new match does: at once with no match running or nothing before it,
+// at a wait otherwise, and only once the match has ended here when the hands
+// before it decided it.
+void CierreDelAdministrador(std::function<void()> Actua);
 
 // Whether a frame that arrived is still to be handled, on any connection.
 bool TramasPendientesRed();

@@ -379,6 +379,8 @@ void normas::Pic_BotSalir_MouseDown() {
   }
 
   if (EsAdministrador()) {
+    // A match already decided ends before the new one is announced.
+    if (ComenzarNuevaPartida) TerminaPartidaDecididaEnRed();
     bool cambio = false;
     for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
     // Kept in the work file as they are accepted: a session ended before the next play keeps them.

@@ -221,7 +221,16 @@ QString TanteoFinal() {
     const int p = ModoDeJuego != 2 ? (l > 2 ? 0 : GiroPuestos % 2 == 0 ? l : 3 - l) : SeatAdministrador(l);
     if (p >= 1) t[static_cast<size_t>(p)] = Tanteo(static_cast<vb::Integer>(l));
   }
-  return QStringLiteral("TANTEO|%1|%2|%3|%4").arg(t[1]).arg(t[2]).arg(t[3]).arg(t[4]);
+  // The winner its header keeps, and whether it has an end.
+  const int g = ParejaGanadoraPartida;
+  const int ganador = ModoDeJuego == 2 ? SeatAdministrador(g) : g == 0 || GiroPuestos % 2 == 0 ? g : 3 - g;
+  return QStringLiteral("TANTEO|%1|%2|%3|%4|ganador %5|fin %6")
+      .arg(t[1])
+      .arg(t[2])
+      .arg(t[3])
+      .arg(t[4])
+      .arg(ganador)
+      .arg(FechaFinPartida.trimmed().isEmpty() ? 0 : 1);
 }
 
 // The hand a match starts in as it is loaded: its number, whether it is
@@ -344,6 +353,17 @@ TEST(ClienteConexion, Corre) {
   // on pressing "Continuar" wherever it shows.
   static const QString pierde = QString::fromLatin1(qgetenv("VR_CON_PIERDE"));
   static bool retenida = false, cortado = false, enCaja = false;
+  // With VR_CON_RETEN its user stays: "jugada", right after each of its own
+  // plays has gone out, saying JUGADA_PROPIA and the hand and play; "partida",
+  // at its "Final de Partida" box, saying RETENIDA_PARTIDA; each until a file
+  // "sigue_" and that hand and play (or "partida"), or "sigue_todo", shows in
+  // its data folder. What comes meanwhile waits in its queue.
+  static const QString reten = QString::fromLatin1(qgetenv("VR_CON_RETEN"));
+  static const auto retenHasta = [](const QString& Etiqueta) {
+    const QString base = QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QStringLiteral("/sigue_");
+    while (!QFile::exists(base + Etiqueta) && !QFile::exists(base + QStringLiteral("todo")))
+      platform::waitForEvents(20);
+  };
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
     if (m.startsWith(QStringLiteral("Se  ha  cortado"))) {
@@ -359,6 +379,10 @@ TEST(ClienteConexion, Corre) {
       respuestas.remove(0, 1);
     }
     RespuestaMensaje = acepta ? vb::True : vb::False;
+    if (reten == QStringLiteral("partida") && t == QStringLiteral("Final de Partida")) {
+      Di(QStringLiteral("RETENIDA_PARTIDA"));
+      retenHasta(QStringLiteral("partida"));
+    }
     const bool retieneCaja =
         pierde == QStringLiteral("caja")
             ? t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e")
@@ -379,8 +403,9 @@ TEST(ClienteConexion, Corre) {
   static const QString suelta = QString::fromLocal8Bit(datos) + QStringLiteral("/suelta");
   static int finRetenido = 0;
   static int ultimaEspera = -1;
-  // Its user opens the personalisation dialog while the match waits for
-  // another computer's play, and closes it once network play has ended under it.
+  // Its user opens the personalisation dialog while the match waits for the
+  // play of the Administrador's own user, and closes it once network play has
+  // ended under it.
   static const bool retienePersonal = !qgetenv("VR_CON_PERSONAL").isEmpty();
   // A press of a button of the bar, queued as the user's own.
   static const auto pulsa = [](QWidget& boton) {
@@ -415,7 +440,8 @@ TEST(ClienteConexion, Corre) {
       Di(QStringLiteral("SIGUE|%1|%2").arg(NumeroMano).arg(NumeroJugada));
     }
     static bool personalPulsado = false;
-    if (retienePersonal && !personalPulsado && EsperaJugadaRemota && NumeroJugada >= 2) {
+    if (retienePersonal && !personalPulsado && EsperaJugadaRemota && NumeroJugada >= 2 &&
+        SeatAdministrador(JugadorEnTurno) == 4) {
       personalPulsado = true;
       pulsa(Mesa().Pic_Boton(2));
     }
@@ -470,6 +496,16 @@ TEST(ClienteConexion, Corre) {
     if (retienePersonal && JugarEnRed) return;
     prueba::Clic(d->Pic_BotSalir);
   });
+  if (reten == QStringLiteral("jugada")) {
+    static auto envia = Hooks.EnviaWSCliente;
+    Hooks.EnviaWSCliente = [](const QString& m) {
+      platform::fire(envia, m);
+      if (!m.startsWith(QStringLiteral("VRT3506"))) return;
+      const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada);
+      Di(QStringLiteral("JUGADA_PROPIA|") + etiqueta);
+      retenHasta(etiqueta);
+    };
+  }
   ConectaHooksOpciones();
   HooksBotonera.MuestraPersonal = [] {
     // Whether a match loop is left, network play, and the match in memory.
@@ -543,7 +579,8 @@ class Cliente {
  public:
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
           const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
-          bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false) {
+          bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false,
+          const QString& Reten = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -556,6 +593,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_PIERDE"), Pierde);
     env.insert(QStringLiteral("VR_CON_SOSTIENE"), QString::number(Sostiene));
     env.insert(QStringLiteral("VR_CON_DETIENE"), Detiene ? QStringLiteral("1") : QString());
+    env.insert(QStringLiteral("VR_CON_RETEN"), Reten);
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -797,9 +835,10 @@ class Conexion : public ::testing::Test {
 
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
                  const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false,
-                 const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false) {
+                 const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false,
+                 const QString& Reten = QString()) {
     clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
-                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene));
+                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene, Reten));
     return *clientes.back();
   }
 
@@ -833,6 +872,23 @@ class Conexion : public ::testing::Test {
     });
     EXPECT_EQ(TantosDeLaPartida, 5);
   }
+  // The Cliente of data folder Datos: its user goes on from where VR_CON_RETEN
+  // held it, Etiqueta ("todo": from there and from wherever it is held later).
+  void Sigue(int Datos, const QString& Etiqueta) {
+    QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/sigue_") + Etiqueta);
+    EXPECT_TRUE(f.exists() || f.open(QIODevice::WriteOnly));
+  }
+  // ... from right after each of its own plays before the one awaited here
+  // now, at this computer's wait for that play.
+  void SiguenSusJugadas(int Datos, Cliente& c) {
+    for (const QString& l : c.Con(QStringLiteral("JUGADA_PROPIA|"))) {
+      const QString etiqueta = l.section(QLatin1Char('|'), 1);
+      const int mano = etiqueta.section(QLatin1Char('_'), 0, 0).toInt();
+      const int jugada = etiqueta.section(QLatin1Char('_'), 1).toInt();
+      if (mano < NumeroMano || (mano == NumeroMano && jugada < NumeroJugada)) Sigue(Datos, etiqueta);
+    }
+  }
+
   // The Cliente of data folder Datos: its user leaves the end of hand Mano, where it was held.
   void Suelta(int Datos, int Mano) {
     QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/suelta%1").arg(Mano));
@@ -1637,7 +1693,18 @@ TEST_F(Conexion, AClienteCutOffWhoClosesThePersonalisationWithoutJoiningGetsItsM
     Cliente& pepe = Lanza(datosCliente++, "Pepe", QString::fromLatin1(c.respuestas), previa, {}, true, c.abierta);
     bool cortado = false;
     if (c.abierta) {
-      CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("PERSONALIZAR")).isEmpty(); });
+      // This computer's user holds a turn of theirs past the lead until Pepe's
+      // has the dialog open waiting for it: nothing is sent meanwhile, so the
+      // loss comes with the dialog open.
+      alEsperar = [&] {
+        if (cortado) return;
+        pulsaContinuar = JugadorEnTurno == 4 && ManoEnCurso && NumeroJugada >= 2 && EsperaJugadorLocal;
+        if (!pulsaContinuar || pepe.Con(QStringLiteral("PERSONALIZAR")).isEmpty()) return;
+        cortado = true;
+        pulsaContinuar = false;
+        for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
+        AbandonaPartida();
+      };
     } else {
       CortaEnLaJugada3(cortado);
     }
@@ -2243,10 +2310,14 @@ TEST_P(PerdidaAceptada, OpensThePersonalisationAndNothingOfTheLostMatchFollowsTh
     } catch (...) {
     }
   };
-  // This computer's user holds its own play (for the Cliente's wait for it)
-  // or the wait the loss is to find here.
-  const QString sostenida =
-      enCliente ? (espera == QStringLiteral("otra") ? QStringLiteral("propia") : QString()) : espera;
+  // This computer's user holds its own play (for the Cliente's wait for it),
+  // the hand's end (for the Cliente's at its end, whose queue then holds
+  // nothing of the next hand to play before the loss) or the wait the loss
+  // is to find here.
+  const QString sostenida = !enCliente                           ? espera
+                            : espera == QStringLiteral("otra")   ? QStringLiteral("propia")
+                            : espera == QStringLiteral("fin") || espera == QStringLiteral("caja") ? QStringLiteral("fin")
+                                                                 : QString();
   const auto mira = [&] {
     if (cortado) return;
     const QString ahora = EsperaEnCurso();
@@ -2259,7 +2330,8 @@ TEST_P(PerdidaAceptada, OpensThePersonalisationAndNothingOfTheLostMatchFollowsTh
       listo = pulsaContinuar && ahora == QStringLiteral("propia") &&
               !pepe.Con(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada)).isEmpty();
     } else {
-      listo = retenida && (espera != QStringLiteral("salida") || ahora == QStringLiteral("salida"));
+      listo = retenida && (espera != QStringLiteral("salida") || ahora == QStringLiteral("salida")) &&
+              (sostenida != QStringLiteral("fin") || ahora == sostenida);
     }
     if (listo) corta();
   };
@@ -2658,6 +2730,41 @@ TEST_F(Conexion, AClientesCopyThatDiffersFromTheUnfinishedMatchIsNamedAndTheMatc
     }
     EXPECT_EQ(contenido(), guardada) << "the unfinished match is kept as it was";
     EXPECT_EQ(LeeIdentidadPartida(), propia);
+  }
+}
+
+// This computer keeps no unfinished network match (its own ended), its
+// Cliente keeps one: the new match would write over that copy, so the box
+// names this computer as the one without it. "Cancelar" plays locally and
+// announces nothing; "Aceptar" begins the new match.
+TEST_F(Conexion, AClientesUnfinishedCopyIsNamedWhenThisComputerHasNone) {
+  ASSERT_FALSE(QFile::exists(CarpetaDatos + QStringLiteral("888888888888.ddt")));
+  const QString identidad = QStringLiteral("20261201120000312");
+  for (const bool acepta : {false, true}) {
+    SCOPED_TRACE(acepta ? "Aceptar" : "Cancelar");
+    cajas.clear();
+    JugarEnRed = vb::True;
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    GuardaPartidaPrevia();
+    Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play, taken up, goes no further
+    // "Cancelar" leads to "Jugará en modo local": "Aceptar" takes up the match from before.
+    respuestas = {acepta, true};
+    ClienteDesnudo cliente([&](QChar p) { return identidad + p; });
+    ConectaConPlazo();
+    ASSERT_TRUE(cliente.enviada);
+    const QStringList caja = cajas.filter(QStringLiteral("No se puede continuar"));
+    ASSERT_EQ(caja.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(caja[0].contains(QStringLiteral("\r\nEl ordenador del jugador Dora (") + platform::Socket::localIP() +
+                                 QStringLiteral(") no tiene guardada ninguna partida en red.\r\n")))
+        << caja[0].toStdString();
+    EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 0);
+    EXPECT_EQ(JugarEnRed, acepta ? vb::True : vb::False);
+    EXPECT_EQ(ComenzarNuevaPartida, acepta ? vb::True : vb::False);
+    EXPECT_TRUE(prueba::Hasta([&] { return !acepta || cliente.recibido.contains("VRT35021"); }));
+    if (!acepta) EXPECT_FALSE(cliente.recibido.contains("VRT3511")) << "no new match was announced";
+    ComenzarNuevaPartida = vb::False;
+    CierraConexiones();
   }
 }
 
@@ -4340,6 +4447,124 @@ TEST_F(Conexion, ANewMatchBegunWhileAClienteIsAHandBehindComesAfterThePlaysOfThe
   EXPECT_TRUE(aqui[nuevaEn - 2].startsWith(QStringLiteral("MANO|%1|").arg(nuevaEn - 1))) << aqui.join('\n').toStdString();
   EXPECT_TRUE(aqui[nuevaEn - 1].startsWith(QStringLiteral("MANO|1|"))) << aqui.join('\n').toStdString();
   EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
+}
+
+// A short match ends on the Administrador while its Cliente is still held
+// where the case says: right after its own last play, the rest of the hand
+// in its queue ("jugada"); at the last hand's end, before "Continuar"
+// ("fin"); or at its "Final de Partida" box ("partida"). Then the Administrador's user
+// begins a new match ("nueva") or leaves network play ("sale"), and the
+// Cliente's user goes on. The Cliente ends that match as the Administrador
+// did, boxes and all, and keeps it under its code; only then does it play
+// the new match alike, or hear that the connection is gone.
+using CasoFin = std::tuple<const char*, const char*>;  // where the Cliente is held, what the Administrador does
+class FinConElClienteDetras : public Conexion, public ::testing::WithParamInterface<CasoFin> {};
+
+TEST_P(FinConElClienteDetras, EndsTheMatchThereAsHereBeforeWhatFollows) {
+  const QString donde = QString::fromLatin1(std::get<0>(GetParam()));
+  const bool nueva = std::string(std::get<1>(GetParam())) == "nueva";
+  prueba::ReglasDeRed(5);  // a hand or two
+  GanadorSiHayEmpate = 2;  // a tie scores too
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  const bool enFin = donde == QStringLiteral("fin");
+  // Leaving: "Guardar" the match, "Cancelar" at "Se ha cortado", "Aceptar" to the situation from before.
+  Cliente& c = Lanza(0, "Pepe", nueva ? QString() : QStringLiteral("ACA"), {}, {}, false, false, {}, enFin ? -1 : 0,
+                     false, enFin ? QString() : donde);
+  bool despues = false;
+  // Its user goes on from wherever it is held.
+  const auto sueltaTodo = [&] {
+    Sigue(0, QStringLiteral("todo"));
+    for (int h = 1; h <= 30; ++h) Suelta(0, h);
+  };
+  alEsperar = [&] {
+    if (despues) {
+      sueltaTodo();
+      despues = false;
+      return;
+    }
+    // Pepe's play is needed: its computer goes on from its last one, and
+    // from the end of every hand before the one played here.
+    if (!EsperaJugadaRemota || JugadorEnTurno != 2) return;
+    SiguenSusJugadas(0, c);
+    for (int h = 1; h < NumeroMano; ++h) Suelta(0, h);
+  };
+  ConectaYJuega();
+  const QStringList aqui = lineas;
+  ASSERT_EQ(aqui.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).size(), 1) << aqui.join('\n').toStdString();
+  const QString codigo = aqui.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).first().section(QLatin1Char('|'), 1, 1);
+  const int ultima = aqui.filter(QRegularExpression(QStringLiteral("^MANO\\|"))).size();
+  if (enFin) {
+    EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|%1").arg(ultima)).isEmpty());
+  } else if (donde == QStringLiteral("partida")) {
+    EXPECT_FALSE(c.Espera(QStringLiteral("RETENIDA_PARTIDA")).isEmpty());
+  } else {
+    EXPECT_FALSE(c.Con(QStringLiteral("JUGADA_PROPIA|%1_").arg(ultima)).isEmpty());
+    EXPECT_TRUE(c.Con(QStringLiteral("MANO|%1|").arg(ultima)).isEmpty()) << "the last hand is not counted there yet";
+  }
+  despues = true;
+  if (nueva) {
+    prueba::Clic(Mesa().Pic_Boton(1));
+    ASSERT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).size(), 2) << "the new match ended here";
+    EXPECT_TRUE(prueba::Hasta([&] { return c.Con(QStringLiteral("FIN|")).size() >= 2; }));
+  } else {
+    platform::fire(HooksBotonera.CierraConexiones);
+    sueltaTodo();
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|") + kCajaSeHaCortado).isEmpty());
+    EXPECT_LT(c.lineas.indexOf(c.Con(QStringLiteral("FIN|")).value(0)),
+              c.lineas.indexOf(QStringLiteral("CAJA|") + kCajaSeHaCortado))
+        << "the end first, then the loss";
+  }
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")).value(0).section(QLatin1Char('|'), 6), QStringLiteral("fin 1"));
+  EXPECT_EQ(c.Con(QStringLiteral("CAJA|Final de Partida|")).size(), nueva ? 2 : 1);
+  EXPECT_TRUE(QFile::exists(datos[0].path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt")))
+      << "kept under its code there too";
+  if (!nueva) EXPECT_FALSE(QFile::exists(datos[0].path() + QStringLiteral("/888888888888.ddt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, FinConElClienteDetras,
+                         ::testing::Combine(::testing::Values("jugada", "fin", "partida"),
+                                            ::testing::Values("nueva", "sale")),
+                         [](const ::testing::TestParamInfo<CasoFin>& i) {
+                           return std::string(std::get<0>(i.param)) + "_" + std::get<1>(i.param);
+                         });
+
+// The Administrador goes away mid-hand, at its user's turn, while its Cliente
+// is still held right after its own last play with the plays since in its
+// queue: the Cliente plays them first, so its copy of the match stands where
+// the Administrador's does, and a later set-up takes it up on both.
+TEST_F(Conexion, AnAdministradorGoneMidHandLeavesItsClientesCopyWhereItsOwnStands) {
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  // "Se ha cortado": Cancelar; "Ha terminado de jugar en red": Aceptar.
+  Cliente& c = Lanza(0, "Pepe", QStringLiteral("CA"), {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
+  bool cortado = false;
+  QString identidad;
+  alEsperar = [&] {
+    if (cortado) return;
+    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+      SiguenSusJugadas(0, c);
+      return;
+    }
+    // This computer's user to play after Pepe has played: Pepe's computer is held since.
+    if (NumeroJugada < 5 || JugadorEnTurno != 4 || !EsperaJugadorLocal || !ManoEnCurso ||
+        c.Con(QStringLiteral("JUGADA_PROPIA|")).isEmpty())
+      return;
+    cortado = true;
+    identidad = LeeIdentidadPartida();
+    for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(cortado);
+  Sigue(0, QStringLiteral("todo"));
+  const QString perdida = c.Espera(QStringLiteral("PERDIDA|"));
+  ASSERT_FALSE(perdida.isEmpty());
+  // Lost at the turn of this computer's user, whose play will not come.
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), identidad.left(17)) << perdida.toStdString();
 }
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
