@@ -48,6 +48,7 @@
 #include "dialogo_prueba.h"
 #include "events.h"
 #include "files_state.h"
+#include "fin_mano.h"
 #include "game_state.h"
 #include "hooks.h"
 #include "identidad_red.h"
@@ -4530,6 +4531,50 @@ INSTANTIATE_TEST_SUITE_P(Conexion, FinConElClienteDetras,
                          [](const ::testing::TestParamInfo<CasoFin>& i) {
                            return std::string(std::get<0>(i.param)) + "_" + std::get<1>(i.param);
                          });
+
+// At the end of the hand that decided the match, before its "Continuar", the
+// Administrador's user begins a new match or leaves network play: the
+// decided match ends first, with its boxes and no question of abandoning
+// it, here and on the Cliente alike; then both play the new match, or the
+// Cliente hears that the connection is gone.
+class DecididaAlDejarla : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DecididaAlDejarla, EndsOnEveryComputerBeforeWhatFollows) {
+  const bool nueva = std::string(GetParam()) == "nueva";
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& c = Lanza(0, "Pepe", nueva ? QString() : QStringLiteral("ACA"));
+  bool hecho = false;
+  alEsperar = [&] {
+    if (hecho || !PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    hecho = true;
+    if (nueva) {
+      prueba::Clic(Mesa().Pic_Boton(1));
+    } else {
+      // As "Salir" does before the program ends: nothing of the match follows here.
+      platform::fire(HooksBotonera.CierraConexiones);
+      AbandonaPartida();
+    }
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(hecho);
+  EXPECT_TRUE(cajas.filter(QStringLiteral("Abandonar la partida actual|")).isEmpty()) << cajas.join('\n').toStdString();
+  const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
+  ASSERT_EQ(tanteos.size(), nueva ? 2 : 1) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(tanteos[0].endsWith(QStringLiteral("|fin 1"))) << tanteos[0].toStdString();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Final de Partida|")).size(), tanteos.size());
+  if (nueva) {
+    EXPECT_TRUE(prueba::Hasta([&] { return c.Con(QStringLiteral("FIN|")).size() >= 2; }));
+  } else {
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|") + kCajaSeHaCortado).isEmpty());
+  }
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlDejarla, ::testing::Values("nueva", "sale"));
 
 // The Administrador goes away mid-hand, at its user's turn, while its Cliente
 // is still held right after its own last play with the plays since in its
