@@ -885,9 +885,11 @@ void personal::Pic_BotSalir_MouseDown() {
         ConectarRed = vb::True;
       }
     } else {
+      // The match goes on as it was: every seat, the local player's too,
+      // whom network play gave the hand and the tiles face up.
       JugarEnRed = JugarEnRedInicial;
       ModoDeJuegoEnRed = ModoDeJuegoEnRedInicial;
-      restauraControles(3);
+      restauraControles(4);
       MostrarVentanaAnalisis = MostrarVentanaAnalisisInicial;
     }
   }
@@ -904,7 +906,7 @@ void personal::Pic_BotSalir_MouseDown() {
       ComenzarNuevaPartida = vb::True;
     } else {
       ModoDeJuegoEnRed = ModoDeJuegoEnRedInicial;
-      restauraControles(3);
+      restauraControles(4);
     }
   }
   // 5. Remote seats changed by a running Administrador.

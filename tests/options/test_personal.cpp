@@ -3,8 +3,9 @@
 // two re-entrant offers, the names as typed, the address check, the local
 // address label, the exit's offers with what they restore and the flags they
 // leave, the analysis window and the tutor's bar while a refused exit keeps
-// it open, the rules dialog's lists after a seat is switched off, what the
-// exit writes, and button 2 of the bar opening it.
+// it open, the four seats after "Cancelar" to network play, the rules
+// dialog's lists after a seat is switched off, what the exit writes, and
+// button 2 of the bar opening it.
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,13 @@
 #include "mesa_prueba.h"
 #include "normas.h"
 #include "opciones.h"
+#include "partida.h"
 #include "partidas_ejemplo.h"
 #include "personal.h"
 #include "player_hooks.h"
 #include "records_state.h"
 #include "reglas_partida.h"
+#include "reparto.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "table_state.h"
@@ -1105,6 +1108,13 @@ TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
          Pulsa(25);
        },
        {"Modo de juego en red"}, false},
+      // The role gave seat 4, the computer's, to the hand, face up.
+      {"lo mismo con el puesto 4 automático", vb::True, 2, false, {2, 2, 2, 2}, {1, 1, 1, 1},
+       [this](personal&) {
+         Pulsa(1);
+         Pulsa(25);
+       },
+       {"Modo de juego en red"}, false},
       {"un puesto remoto nuevo", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(27); },
        {"Control del juego"}, false},
       {"un remoto pasa a la computadora", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(25); },
@@ -1157,6 +1167,67 @@ TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
     for (int p = 1; p <= 4; ++p) EXPECT_TRUE(manos[p] == esperadas[p]) << "the hand of seat " << p;
     if (d.isLoaded()) d.unload();
     dialogo.reset();
+  }
+}
+
+// "Cancelar" in the "Jugar en red" box leaves the match as it was: all four
+// seats, the local player's too, whom network play switched on gave the
+// hand and the tiles face up. A local match played by the computer alone
+// goes on to the hand's end without waiting for anybody.
+TEST_F(Personal, CancelarJugarEnRedDevuelveLosCuatroPuestosYLaPartidaSigue) {
+  for (const vb::Integer vistas : {1, 2}) {  // seat 4's tiles "Ocultas", "Visibles"
+    SCOPED_TRACE(vistas);
+    ConectaHooksMesa();
+    Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
+      RespuestaMensaje = vb::True;
+    };
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = 2;
+      FichasDelJugador(p) = p == 4 ? vistas : 1;
+    }
+    PausaEntreJugadas = vb::False;
+    const Puestos control = Control(), fichas = Fichas();
+    FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(41 + NumeroMano)); });
+    bool abierto = false, finDeMano = false;
+    int esperaEn = 0;  // the seat whose turn waits for a person
+    Puestos controlTras{}, fichasTras{};
+    contesta.cajas.clear();
+    // At a computer's turn of the hand, the dialog: network play on, seat 1
+    // "Remoto", the exit, "Cancelar".
+    Hooks.ProcesaEventosPendientes = [&] {
+      platform::doEvents();
+      if (abierto || !ManoEnCurso || NumeroJugada < 2) return;
+      abierto = true;
+      Abre();
+      Conmuta(53);
+      Pulsa(25);
+      contesta.respuestas = {false};
+      Sal();
+      EXPECT_FALSE(dialogo->isLoaded());
+      controlTras = Control();
+      fichasTras = Fichas();
+      dialogo.reset();
+    };
+    Hooks.ProcesaEventos = [&] {
+      platform::doEvents();
+      if (!EsperaJugadorLocal) return;
+      if (ManoFinalizada) {
+        finDeMano = true;
+      } else {
+        esperaEn = JugadorEnTurno;
+      }
+      EsperaJugadorLocal = vb::False;
+      PartidaEnCurso = vb::False;
+    };
+    EjecutaPartida(IniciaPartida);
+    FijaSiembraRepartoParaPruebas({});
+    ASSERT_TRUE(abierto);
+    EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Jugar en red")});
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_EQ(controlTras, control);
+    EXPECT_EQ(fichasTras, fichas);
+    EXPECT_EQ(esperaEn, 0) << "a turn waited for a person";
+    EXPECT_TRUE(finDeMano);
   }
 }
 
