@@ -122,6 +122,8 @@ bool ControlActivo(int c) {
 }  // namespace
 
 bool BotonGrabadoraActivo(BotonGrabadora Boton) {
+  // A network match is played on every computer at once: none steps it back.
+  if (JugarEnRed) return false;
   const bool atras = GrabadoraEncendida && NumeroJugada > 1;
   const bool adelante = GrabadoraEncendida && NumeroJugada <= UltimaJugada;
   switch (Boton) {

@@ -85,14 +85,14 @@ void personal::PreparaPanelTapiz() {
 
   platform::PictureBox& tipo = Pic_Selector.crea(29, &Pic_PanelTapiz);
   tipo.move(0, 0, 250, 38);
-  tipo.onMouseDown = [this](int b, int s, int x, int y) { Pic_Selector_MouseDown(29, b, s, x, y); };
-  tipo.onMouseMove = [this](int b, int s, int x, int y) { Pic_Selector_MouseMove(29, b, s, x, y); };
+  tipo.onMouseDown = Propio([this](int b, int s, int x, int y) { Pic_Selector_MouseDown(29, b, s, x, y); });
+  tipo.onMouseMove = Propio([this](int b, int s, int x, int y) { Pic_Selector_MouseMove(29, b, s, x, y); });
 
   platform::PictureBox& saturacion = Pic_Potenciometro.crea(95, &Pic_PanelTapiz);
   saturacion.move(0, 0, 131, 43);
-  saturacion.onMouseDown = [this](int b, int s, int x, int y) { Pic_Potenciometro_MouseDown(95, b, s, x, y); };
-  saturacion.onMouseMove = [this](int b, int s, int x, int y) { Pic_Potenciometro_MouseMove(95, b, s, x, y); };
-  saturacion.onMouseUp = [this](int b, int s, int x, int y) { Pic_Potenciometro_MouseUp(95, b, s, x, y); };
+  saturacion.onMouseDown = Propio([this](int b, int s, int x, int y) { Pic_Potenciometro_MouseDown(95, b, s, x, y); });
+  saturacion.onMouseMove = Propio([this](int b, int s, int x, int y) { Pic_Potenciometro_MouseMove(95, b, s, x, y); });
+  saturacion.onMouseUp = Propio([this](int b, int s, int x, int y) { Pic_Potenciometro_MouseUp(95, b, s, x, y); });
 
   Pic_TapMuestra.move(0, 0, kLadoMuestra, kLadoMuestra);
   Letra letra;
@@ -115,15 +115,16 @@ void personal::PreparaPanelTapiz() {
     const QPoint p = LugarMiniatura(k);
     t.move(p.x(), p.y(), kLadoMiniatura, kLadoMiniatura);
     const vb::Integer indice = static_cast<vb::Integer>(k);
-    t.onMouseDown = [this, indice](int b, int s, int x, int y) { Pic_TapTex_MouseDown(indice, b, s, x, y); };
-    t.onMouseMove = [this, indice](int b, int s, int x, int y) { Pic_TapTex_MouseMove(indice, b, s, x, y); };
+    t.onMouseDown = Propio([this, indice](int b, int s, int x, int y) { Pic_TapTex_MouseDown(indice, b, s, x, y); });
+    t.onMouseMove = Propio([this, indice](int b, int s, int x, int y) { Pic_TapTex_MouseMove(indice, b, s, x, y); });
   }
   Rec_MarcaTip.zOrder(1);
 
   Pic_TapColor.move(0, 0, 311, 119);
   Pic_TapColSel.move(10, 18, 292, 52);
   Pic_TapColMue.move(10, 74, 292, 34);
-  Pic_TapColSel.Interior.onMouseDown = [this](int b, int s, int x, int y) { Pic_TapColSel_MouseDown(b, s, x, y); };
+  Pic_TapColSel.Interior.onMouseDown =
+      Propio([this](int b, int s, int x, int y) { Pic_TapColSel_MouseDown(b, s, x, y); });
 
   Pic_Progreso.move(228, 509, 341, 50);
   Pic_Progreso.setVisible(false);
@@ -131,10 +132,9 @@ void personal::PreparaPanelTapiz() {
 
   Pic_BotAyudaPanelTapiz.move(0, 0, kLadoIcono, kLadoIcono);
   Pic_BotSalirPanelTapiz.move(0, 0, kLadoIcono, kLadoIcono);
-  Pic_BotAyudaPanelTapiz.onClick = [this] { Pic_BotAyudaPanelTapiz_Click(); };
-  Pic_BotSalirPanelTapiz.onMouseDown = [this](int b, int s, int x, int y) {
-    Pic_BotSalirPanelTapiz_MouseDown(b, s, x, y);
-  };
+  Pic_BotAyudaPanelTapiz.onClick = Propio([this] { Pic_BotAyudaPanelTapiz_Click(); });
+  Pic_BotSalirPanelTapiz.onMouseDown =
+      Propio([this](int b, int s, int x, int y) { Pic_BotSalirPanelTapiz_MouseDown(b, s, x, y); });
 }
 
 void personal::OlvidaPanelTapiz() {
@@ -285,8 +285,12 @@ void personal::Pic_BotSalirPanelTapiz_MouseDown(int, int, int, int) {
     DibujaFondoControl(Pic_Progreso, QStringLiteral("Matizando el material de la mesa de juego"));
     Pic_Progreso.setVisible(true);
     Pic_Progreso.refresh();
-    DibujaTapizMesa();
-    RefrescaMesa();
+    {
+      // The table is the match in play's, whatever this dialog shows unconfirmed.
+      const PartidaEnJuego enJuego(this);
+      DibujaTapizMesa();
+      RefrescaMesa();
+    }
     Pic_Progreso.setVisible(false);
   }
   DibujaSentido();

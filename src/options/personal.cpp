@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ayuda.h"
 #include "boton_continuar.h"
@@ -127,14 +128,24 @@ vb::Integer& Opcion(vb::Integer Id) {
   }
 }
 
+// A box's events are other parts' too (a network frame, a lost connection):
+// while it shows, the settings hold the match in play.
 void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda) {
+  const personal::PartidaEnJuego enJuego(personal::Abierto());
   MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesSalir, ayuda);
+}
+void SoloAdministrador() {
+  const personal::PartidaEnJuego enJuego(personal::Abierto());
+  AvisaSoloAdministrador();
 }
 // An offer: true when accepted, or when its condition keeps it from showing.
 bool Ofrece(bool mostrar, const char* titulo, const QString& texto, vb::Integer lineas, vb::Integer ayuda,
             vb::Integer botones = kBotonesAceptarCancelar) {
   RespuestaMensaje = vb::True;
-  if (mostrar) MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, botones, ayuda);
+  if (mostrar) {
+    const personal::PartidaEnJuego enJuego(personal::Abierto());
+    MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, botones, ayuda);
+  }
   return RespuestaMensaje != vb::False;
 }
 
@@ -167,6 +178,116 @@ QString DireccionPropia() {
 
 }  // namespace
 
+personal::Decididos personal::Decididos::Actuales() {
+  Decididos d;
+  d.red = JugarEnRed;
+  d.modo = ModoDeJuegoEnRed;
+  d.puerto = MiPuerto;
+  d.direccion = IPAdministrador;
+  for (int p = 1; p <= 4; ++p) {
+    d.estado[p] = EstadoDelJugador(p);
+    d.control[p] = ControlDelJuego(p);
+    d.fichas[p] = FichasDelJugador(p);
+  }
+  return d;
+}
+
+void personal::Decididos::Pon() const {
+  JugarEnRed = red;
+  ModoDeJuegoEnRed = modo;
+  MiPuerto = puerto;
+  IPAdministrador = direccion;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoDelJugador(p) = estado[p];
+    ControlDelJuego(p) = control[p];
+    FichasDelJugador(p) = fichas[p];
+  }
+}
+
+namespace {
+
+// A setting another part changed while the match stood in it.
+template <class T>
+void TomaCambio(T& Eleccion, const T& Antes, const T& Ahora) {
+  if (Ahora != Antes) Eleccion = Ahora;
+}
+
+}  // namespace
+
+void personal::PonElecciones() {
+  const Decididos ahora = Decididos::Actuales();
+  // What another part changed meanwhile (a lost connection turns network play
+  // off, gives a seat to the computer) the dialog shows too, as it always has.
+  TomaCambio(elecciones_.red, partida_.red, ahora.red);
+  TomaCambio(elecciones_.modo, partida_.modo, ahora.modo);
+  TomaCambio(elecciones_.puerto, partida_.puerto, ahora.puerto);
+  TomaCambio(elecciones_.direccion, partida_.direccion, ahora.direccion);
+  for (int p = 1; p <= 4; ++p) {
+    TomaCambio(elecciones_.estado[p], partida_.estado[p], ahora.estado[p]);
+    TomaCambio(elecciones_.control[p], partida_.control[p], ahora.control[p]);
+    TomaCambio(elecciones_.fichas[p], partida_.fichas[p], ahora.fichas[p]);
+  }
+  partida_ = ahora;
+  elecciones_.Pon();
+  lado_ = Lado::Dialogo;
+}
+
+void personal::PonPartida() {
+  elecciones_ = Decididos::Actuales();
+  // A local match played on locally takes who plays each seat, and the tiles
+  // it shows, at once.
+  if (!partida_.red && !elecciones_.red) {
+    partida_.control = elecciones_.control;
+    partida_.fichas = elecciones_.fichas;
+  }
+  partida_.Pon();
+  lado_ = Lado::Partida;
+}
+
+void personal::Confirma() { lado_ = Lado::Cerrado; }
+
+class personal::Elecciones {
+ public:
+  explicit Elecciones(personal& d) : d_(d.lado_ == Lado::Partida ? &d : nullptr) {
+    if (d_) d_->PonElecciones();
+  }
+  ~Elecciones() {
+    if (d_ && d_->lado_ == Lado::Dialogo) d_->PonPartida();
+  }
+  Elecciones(const Elecciones&) = delete;
+  Elecciones& operator=(const Elecciones&) = delete;
+
+ private:
+  QPointer<personal> d_;
+};
+
+personal::PartidaEnJuego::PartidaEnJuego(personal* d) : d_(d && d->lado_ == Lado::Dialogo ? d : nullptr) {
+  if (d_) d_->PonPartida();
+}
+
+personal::PartidaEnJuego::~PartidaEnJuego() {
+  if (d_ && d_->lado_ == Lado::Partida) d_->PonElecciones();
+}
+
+std::function<void(int, int, int, int)> personal::Propio(std::function<void(int, int, int, int)> Manejador) {
+  return [this, Manejador = std::move(Manejador)](int b, int s, int x, int y) {
+    const Elecciones e(*this);
+    Manejador(b, s, x, y);
+  };
+}
+
+std::function<void()> personal::Propio(std::function<void()> Manejador) {
+  return [this, Manejador = std::move(Manejador)] {
+    const Elecciones e(*this);
+    Manejador();
+  };
+}
+
+void personal::ConSusElecciones(const std::function<void()>& F) {
+  const Elecciones e(*this);
+  F();
+}
+
 personal::personal()
     : Pic_PanelTapiz(this),
       Pic_TapMuestra(&Pic_PanelTapiz),
@@ -192,24 +313,24 @@ personal::personal()
     platform::PictureBox& p = Pic_Selector.crea(t.id, this);
     p.move(0, 0, t.ancho, t.alto);
     const vb::Integer id = t.id;
-    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Selector_MouseDown(id, b, s, x, y); };
-    p.onMouseMove = [this, id](int b, int s, int x, int y) { Pic_Selector_MouseMove(id, b, s, x, y); };
+    p.onMouseDown = Propio([this, id](int b, int s, int x, int y) { Pic_Selector_MouseDown(id, b, s, x, y); });
+    p.onMouseMove = Propio([this, id](int b, int s, int x, int y) { Pic_Selector_MouseMove(id, b, s, x, y); });
   }
   for (const Tamano& t : kBuleanos) {
     platform::PictureBox& p = Pic_Buleano.crea(t.id, this);
     p.move(0, 0, t.ancho, t.alto);
     const vb::Integer id = t.id;
-    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Buleano_MouseDown(id, b, s, x, y); };
+    p.onMouseDown = Propio([this, id](int b, int s, int x, int y) { Pic_Buleano_MouseDown(id, b, s, x, y); });
   }
   for (const vb::Integer id : kPotenciometros) {
     platform::PictureBox& p = Pic_Potenciometro.crea(id, this);
     p.move(0, 0, 131, 43);
-    p.onMouseDown = [this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseDown(id, b, s, x, y); };
-    p.onMouseMove = [this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseMove(id, b, s, x, y); };
-    p.onMouseUp = [this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseUp(id, b, s, x, y); };
+    p.onMouseDown = Propio([this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseDown(id, b, s, x, y); });
+    p.onMouseMove = Propio([this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseMove(id, b, s, x, y); });
+    p.onMouseUp = Propio([this, id](int b, int s, int x, int y) { Pic_Potenciometro_MouseUp(id, b, s, x, y); });
   }
   platform::PictureBox& boton = Pic_Pulsador.crea(75, this);
-  boton.onMouseDown = [this](int b, int s, int x, int y) { Pic_Pulsador_MouseDown(75, b, s, x, y); };
+  boton.onMouseDown = Propio([this](int b, int s, int x, int y) { Pic_Pulsador_MouseDown(75, b, s, x, y); });
 
   const platform::FontSpec letra{QStringLiteral("MS Sans Serif"), 8.25, true};
   for (vb::Integer puesto = 1; puesto <= 4; ++puesto) {
@@ -218,25 +339,25 @@ personal::personal()
     t.setMaxLength(kLargoNombre);
     t.setFont(letra);
     t.setVisible(false);
-    t.onChange = [this, puesto] { Txt_Nombre_Change(puesto); };
+    t.onChange = Propio([this, puesto] { Txt_Nombre_Change(puesto); });
   }
   Txt_IPAdmin.move(0, 0, 101, 19);
   Txt_IPAdmin.setMaxLength(15);
   Txt_IPAdmin.setFont(letra);
   Txt_IPAdmin.setVisible(false);
-  Txt_IPAdmin.onChange = [this] { Txt_IPAdmin_Change(); };
+  Txt_IPAdmin.onChange = Propio([this] { Txt_IPAdmin_Change(); });
 
   Pic_BotAyuda.move(0, 0, 48, 48);
   Pic_BotSalir.move(0, 0, 48, 48);
-  Pic_BotAyuda.onMouseDown = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
-  Pic_BotSalir.onMouseDown = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
+  Pic_BotAyuda.onMouseDown = Propio([this](int, int, int, int) { Pic_BotAyuda_MouseDown(); });
+  Pic_BotSalir.onMouseDown = Propio([this](int, int, int, int) { Pic_BotSalir_MouseDown(); });
   // Esc leaves the cloth designer first, as its own exit button would.
-  onEscape = [this] {
+  onEscape = Propio([this] {
     if (Pic_PanelTapiz.visible())
       platform::fire(Pic_BotSalirPanelTapiz.onMouseDown, 1, 0, 0, 0);
     else
       Pic_BotSalir_MouseDown();
-  };
+  });
 
   registraSentido();
   const QImage sentido(QStringLiteral(":/sheets/BmpSentido.png"));
@@ -245,13 +366,16 @@ personal::personal()
 
   PreparaPanelTapiz();
 
-  onLoad = [this] { Form_Load(); };
+  onLoad = [this] {
+    Form_Load();
+    if (lado_ == Lado::Dialogo) PonPartida();
+  };
   // The desktop's close leaves the cloth designer first, when it shows, and
   // then the dialog, each by its own exit button.
-  onCloseRequest = [this] {
+  onCloseRequest = Propio([this] {
     if (Pic_PanelTapiz.visible()) Pic_BotSalirPanelTapiz_MouseDown(0, 0, 0, 0);
     Pic_BotSalir_MouseDown();
-  };
+  });
   onUnload = [this](int&) { Form_Unload(); };
 }
 
@@ -261,6 +385,8 @@ personal* personal::Abierto() { return abierto().data(); }
 
 void personal::Form_Load() {
   abierto() = this;
+  partida_ = elecciones_ = Decididos::Actuales();
+  lado_ = Lado::Dialogo;
   setClientSize(kAncho, kAlto);
   move(vb::intDiv(platform::screenWidth() - kAncho, 2), vb::intDiv(platform::screenHeight() - kAlto, 2));
   for (int p = 1; p <= 4; ++p) {
@@ -294,6 +420,9 @@ void personal::Form_Load() {
 }
 
 void personal::TomaPerdidaDeRed() {
+  // Called from the loss's handler: what it changed in the match in play
+  // comes into the dialog's choices here.
+  const Elecciones e(*this);
   if (!JugarEnRed) JugarEnRedInicial = vb::False;
   for (int p = 1; p <= 3; ++p)
     if (ControlDelJuegoInicial[p] == kRemoto && !JugadorConectado(p)) ControlDelJuegoInicial[p] = ControlDelJuego(p);
@@ -302,8 +431,10 @@ void personal::TomaPerdidaDeRed() {
 
 void personal::DibujaControles() {
   NormalizaPuestosRed(Aceptada());
-  if (ManoEnCurso && !EsperaConexiones)
+  if (ManoEnCurso && !EsperaConexiones) {
+    const PartidaEnJuego enJuego(this);
     for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
+  }
 
   platform::Surface& s = surface();
   DibujaBordePanel(s);
@@ -482,6 +613,9 @@ void personal::DibujaSentido() {
 }
 
 void personal::Form_Unload() {
+  // Closed without its exit's decision, the dialog leaves the match as it was.
+  if (lado_ == Lado::Dialogo) PonPartida();
+  lado_ = Lado::Cerrado;
   if (ManoEnCurso) DibujaRotulosJugadores();
   if (EsperaConexiones) Mesa().surface().clear();
   DibujaGrabadora();
@@ -492,42 +626,8 @@ void personal::Pic_BotAyuda_MouseDown() {
   AbreAyuda(&Mesa(), kAyudaPersonal);
 }
 
-namespace {
-
-// The match in play put in place of what the dialog shows, for as long as a
-// decision about it takes: network play and its role as the dialog found
-// them, and, while they differ here, the seats' controls as found too, since
-// switching network play normalised them. The dialog's own come back after:
-// it goes on showing them, and its exit decides from them.
-class PartidaEnJuego {
- public:
-  explicit PartidaEnJuego(const personal& d) : red_(JugarEnRed), modo_(ModoDeJuegoEnRed) {
-    const bool redCambiada = JugarEnRed != d.JugarEnRedInicial || ModoDeJuegoEnRed != d.ModoDeJuegoEnRedInicial;
-    for (int p = 1; p <= 4; ++p) {
-      control_[p] = ControlDelJuego(p);
-      if (redCambiada) ControlDelJuego(p) = d.ControlDelJuegoInicial[p];
-    }
-    JugarEnRed = d.JugarEnRedInicial;
-    ModoDeJuegoEnRed = d.ModoDeJuegoEnRedInicial;
-  }
-  ~PartidaEnJuego() {
-    JugarEnRed = red_;
-    ModoDeJuegoEnRed = modo_;
-    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = control_[p];
-  }
-  PartidaEnJuego(const PartidaEnJuego&) = delete;
-  PartidaEnJuego& operator=(const PartidaEnJuego&) = delete;
-
- private:
-  vb::Boolean red_;
-  vb::Integer modo_;
-  std::array<vb::Integer, 5> control_{};
-};
-
-}  // namespace
-
 void personal::AyudasDeLaPartidaEnJuego(bool Ventana) {
-  const PartidaEnJuego enJuego(*this);
+  const PartidaEnJuego enJuego(this);
   if (Ventana) ActualizaVentanaAnalisis();
   // Only at a turn of a hand in play that waits here: elsewhere the loop
   // keeps the bar hidden, and the count of plays is another turn's.
@@ -539,7 +639,7 @@ void personal::AyudasDeLaPartidaEnJuego(bool Ventana) {
 void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
   ReproduceSonido(0, SonidoPulsar);
   if ((Index == 52 || Index == 56) && EsCliente()) {
-    AvisaSoloAdministrador();
+    SoloAdministrador();
     return;
   }
   vb::Boolean& valor = Booleano(Index);
@@ -589,13 +689,22 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     DibujaControles();
   } else if (Index == 2) {
     pulsa(2);
-    if (PartidaEnCurso)
+    if (PartidaEnCurso) {
+      const PartidaEnJuego enJuego(this);
       for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
+    }
   } else if (Index == 3) {
     if (EsCliente()) {
-      AvisaSoloAdministrador();
+      SoloAdministrador();
     } else if (NumeroJugada < 2) {
-      if (ReglaRehusadaEnRed(false)) return;
+      // Whether a remote seat may have played under the direction as it is
+      // is the match in play's to say, not the network play shown here.
+      bool rehusada = false;
+      {
+        const PartidaEnJuego enJuego(this);
+        rehusada = ReglaRehusadaEnRed(false);
+      }
+      if (rehusada) return;
       pulsa(3);
       IncrementoTurno = SentidoDelJuego == 1 ? 1 : -1;
       DibujaSentido();
@@ -614,7 +723,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
             4, 2120);
   } else if (Index >= 11 && Index <= 14) {
     if (EsCliente()) {
-      AvisaSoloAdministrador();
+      SoloAdministrador();
       return;
     }
     const vb::Integer puesto = Index - 10;
@@ -642,7 +751,10 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     }
     const vb::Integer puesto = Index - 20;
     pulsa(Index);
-    if (EstadoDelJugadorInicial[puesto] == kActivado && PartidaEnCurso) DibujaMano(puesto);
+    if (EstadoDelJugadorInicial[puesto] == kActivado && PartidaEnCurso) {
+      const PartidaEnJuego enJuego(this);
+      DibujaMano(puesto);
+    }
     if (FichasDelJugador(puesto) == kOcultas && ControlDelJuego(puesto) == kManual) {
       if (Ofrece(true, "Selecciones incompatibles",
                  QStringLiteral("Si elige 'Ocultas' en 'Fichas del jugador' no podrá continuar el  'Tipo de juego'  "
@@ -656,7 +768,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     }
   } else if (Index >= 25 && Index <= 28) {
     if (EsCliente()) {
-      AvisaSoloAdministrador();
+      SoloAdministrador();
       return;
     }
     const vb::Integer puesto = Index - 24;
@@ -683,7 +795,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     DibujaPanelTapiz();
   } else if (Index >= 31 && Index <= 34) {
     if (EsCliente()) {
-      AvisaSoloAdministrador();
+      SoloAdministrador();
       return;
     }
     pulsa(Index);
@@ -699,7 +811,7 @@ void personal::Pic_Selector_MouseMove(vb::Integer Index, int, int, int X, int Y)
 
 void personal::Pic_Potenciometro_MouseDown(vb::Integer Index, int, int, int X, int Y) {
   if (Index >= 91 && Index <= 94 && EsCliente()) {
-    AvisaSoloAdministrador();
+    SoloAdministrador();
     return;
   }
   // Only a press on the thumb drags it, whatever pointer another hover left.
@@ -772,6 +884,7 @@ bool personal::SalidaRechazada() {
     IPAdministrador = SinBlancos(IPAdministrador);
     if (DireccionDecimal(IPAdministrador).isEmpty()) {
       const AvisoDireccion a = AvisoDireccionIlegible();
+      const PartidaEnJuego enJuego(this);
       MuestraMensaje(a.titulo, a.texto, vb::fit16(a.lineas), kBotonesSalir, vb::fit16(a.ayuda));
       return true;
     }
@@ -854,7 +967,10 @@ void personal::Pic_BotSalir_MouseDown() {
       ControlDelJuego(p) = ControlDelJuegoInicial[p];
       if (FichasDelJugador(p) == FichasDelJugadorInicial[p]) continue;
       FichasDelJugador(p) = FichasDelJugadorInicial[p];
-      if (ManoEnCurso && !EsperaConexiones) DibujaMano(p);
+      if (ManoEnCurso && !EsperaConexiones) {
+        const PartidaEnJuego enJuego(this);
+        DibujaMano(p);
+      }
     }
   };
 
@@ -873,7 +989,11 @@ void personal::Pic_BotSalir_MouseDown() {
                               "modificará el valor y continuará la partida en juego."),
                7, 2134)) {
       if (!JugarEnRed) {
-        vb::step([] { platform::fire(HooksBotonera.CierraConexiones); });
+        {
+          // Network play ends in the match in play itself.
+          const PartidaEnJuego enJuego(this);
+          vb::step([] { platform::fire(HooksBotonera.CierraConexiones); });
+        }
         Ofrece(true, "Restaurar situación anterior",
                QStringLiteral("Ha terminado de jugar en red. ¿Desea volver a la  situación  que  había  antes de "
                               "entrar en red?. Pulse el botón Aceptar para volver a la situación anterior. Pulse  "
@@ -885,9 +1005,11 @@ void personal::Pic_BotSalir_MouseDown() {
         ConectarRed = vb::True;
       }
     } else {
+      // The match goes on as it was: every seat, the local player's too,
+      // whom network play gave the hand and the tiles face up.
       JugarEnRed = JugarEnRedInicial;
       ModoDeJuegoEnRed = ModoDeJuegoEnRedInicial;
-      restauraControles(3);
+      restauraControles(4);
       MostrarVentanaAnalisis = MostrarVentanaAnalisisInicial;
     }
   }
@@ -904,7 +1026,7 @@ void personal::Pic_BotSalir_MouseDown() {
       ComenzarNuevaPartida = vb::True;
     } else {
       ModoDeJuegoEnRed = ModoDeJuegoEnRedInicial;
-      restauraControles(3);
+      restauraControles(4);
     }
   }
   // 5. Remote seats changed by a running Administrador.
@@ -936,9 +1058,12 @@ void personal::Pic_BotSalir_MouseDown() {
                                 " botón   Aceptar  para desconectar  al  jugador.  Si pulsa el  botón Cancelar no se "
                                 "modificará el Control de juego y continuará la partida."),
                  7, 2114)) {
+        std::vector<vb::Integer> sueltos;
         for (vb::Integer p = 1; p <= 3; ++p)
-          if (ControlDelJuego(p) != ControlDelJuegoInicial[p] && ControlDelJuego(p) != kRemoto)
-            vb::step([p] { WSServidor_Close(p); });
+          if (ControlDelJuego(p) != ControlDelJuegoInicial[p] && ControlDelJuego(p) != kRemoto) sueltos.push_back(p);
+        // Each seat goes to the computer in the match in play itself.
+        const PartidaEnJuego enJuego(this);
+        for (const vb::Integer p : sueltos) vb::step([p] { WSServidor_Close(p); });
       } else {
         restauraControles(4);
       }
@@ -994,6 +1119,8 @@ void personal::Pic_BotSalir_MouseDown() {
       MiPuerto = MiPuertoInicial;
     }
   }
+  // Decided: what the dialog shows is the match's from here on.
+  Confirma();
   // 9, 10, 11.
   if (NumeroJugadores != 4) {
     ModoDeJuego = 2;

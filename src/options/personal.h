@@ -2,11 +2,15 @@
 // The personalisation dialog `personal`: the four seats (name, state,
 // control, tiles shown, level, character), the direction of play, the
 // network settings with this computer's address, the display, pause and
-// analysis switches and the speed. Every control writes its setting at once;
-// the exit checks the whole set, asks before a change that ends the match in
-// progress, restores only what a declined offer names, keeps what changed in
-// the data folder (GuardaOpcionesAceptadas) and leaves the result flags that
-// the button bar acts on.
+// analysis switches and the speed. Every control writes its setting at once,
+// but for what the exit decides (see personal::PartidaEnJuego), which the
+// dialog holds as its own choices until then; the exit checks the whole set,
+// asks before a change that ends the match in progress, restores only what a
+// declined offer names, keeps what changed in the data folder
+// (GuardaOpcionesAceptadas) and leaves the result flags that the button bar
+// acts on.
+
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -124,13 +128,57 @@ class personal : public platform::Form {
 
   static personal* Abierto();
 
+  // What the exit decides (network play, its role, the Administrador's
+  // address and this computer's port, the seats in play and, in or towards
+  // network play, who plays each seat and the tiles it shows) stays the
+  // match in play's in the settings while the dialog is open: a redraw, a
+  // box's events, a network frame or a window read the match as it is
+  // played. The dialog's own choices stand there only while its own code
+  // runs, each handler of its controls, and step aside, keeping whatever
+  // another part changed meanwhile, for as long as an object of this class
+  // lives: around its boxes and every call out to the table or the network.
+  // Outside network play a seat's control and tiles apply at once, as ever.
+  // The exit, once it has decided, leaves the choices as the match's.
+  class PartidaEnJuego {
+   public:
+    explicit PartidaEnJuego(personal* Dialogo);
+    ~PartidaEnJuego();
+    PartidaEnJuego(const PartidaEnJuego&) = delete;
+    PartidaEnJuego& operator=(const PartidaEnJuego&) = delete;
+
+   private:
+    QPointer<personal> d_;
+  };
+  // Runs F with the dialog's choices in the settings, as its handlers see them.
+  void ConSusElecciones(const std::function<void()>& F);
+
  private:
+  // The settings the exit decides.
+  struct Decididos {
+    vb::Boolean red = vb::False;
+    vb::Integer modo = 0, puerto = 0;
+    QString direccion;
+    std::array<vb::Integer, 5> estado{}, control{}, fichas{};
+    static Decididos Actuales();  // as the settings hold them now
+    void Pon() const;             // into the settings
+  };
+  // Whose values the settings of Decididos hold now.
+  enum class Lado { Cerrado, Dialogo, Partida };
+  class Elecciones;  // a handler's scope: the dialog's choices in the settings
+  // A handler of the dialog's own, run in that scope.
+  std::function<void(int, int, int, int)> Propio(std::function<void(int, int, int, int)> Manejador);
+  std::function<void()> Propio(std::function<void()> Manejador);
+  void PonElecciones();      // Lado::Partida to Lado::Dialogo
+  void PonPartida();         // and back
+  void Confirma();           // the exit has decided: its choices are the match's
+  Lado lado_ = Lado::Cerrado;
+  Decididos elecciones_, partida_;
+
   void DireccionLocal(int Y);
   bool SalidaRechazada();  // shows the box of the refusal that applies
   // The analysis window (with the analysis of the turn written anew when
   // Ventana) and the tutor's bar as the match in play has them while the
-  // dialog is open: under its network play as the dialog found it, not as the
-  // dialog shows it unconfirmed.
+  // dialog is open, not as the dialog shows it unconfirmed.
   void AyudasDeLaPartidaEnJuego(bool Ventana);
   void PreparaPanelTapiz();  // makes the designer's controls, hidden
   void OlvidaPanelTapiz();   // the table's cloth no longer draws progress here

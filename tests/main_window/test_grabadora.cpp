@@ -266,7 +266,9 @@ TEST_F(Grabadora, PowerGoesBackToThePresentReplayingEveryPlay) {
   EXPECT_EQ(Panel().pointer(), 0);
 }
 
-// Power with the recorder off does nothing at play 1 or when the loop is not waiting.
+// Power with the recorder off does nothing at play 1 or when the loop is not
+// waiting; nor in a network match, which the other computers play on at once,
+// even on a panel left showing: no button there answers, its hover neither.
 TEST_F(Grabadora, PowerIsRefusedAtPlayOneAndOutsideTheWait) {
   Mano(0);
   ASSERT_EQ(NumeroJugada, 1);
@@ -277,6 +279,15 @@ TEST_F(Grabadora, PowerIsRefusedAtPlayOneAndOutsideTheWait) {
   EsperaJugadorLocal = vb::False;
   Pulsa(kEncender);
   EXPECT_FALSE(GrabadoraEncendida);
+  Mano(6);
+  JugarEnRed = vb::True;
+  Panel().setVisible(true);
+  EXPECT_FALSE(Activo(kEncender));
+  for (const int k : {kEncender, kRetroceder, kRetrocesoContinuo}) Pulsa(k);
+  EXPECT_FALSE(GrabadoraEncendida);
+  EXPECT_EQ(NumeroJugada, presente);
+  CompruebaPosicion();
+  JugarEnRed = vb::False;
 }
 
 TEST_F(Grabadora, ContinuousRunsStopByThemselvesOnASecondPressAndOnPower) {

@@ -543,7 +543,7 @@ const std::vector<Fila>& Tabla() {
        [](Preguntas& t) {
          t.Personal(true, 1, true);
          t.PulsaSelector(25);
-         t.valor = ControlDelJuego(1);
+         t.personalizacion->ConSusElecciones([&t] { t.valor = ControlDelJuego(1); });
          t.SalDePersonal();
        },
        [](Preguntas& t) { return t.valor == kRemoto && ControlDelJuego(1) == kAutomatico && t.NadaPendiente(); }},
@@ -552,7 +552,7 @@ const std::vector<Fila>& Tabla() {
        [](Preguntas& t) {
          t.Personal(true, 1, true, {1, 2});
          t.PulsaSelector(26);
-         t.valor = ControlDelJuego(2);
+         t.personalizacion->ConSusElecciones([&t] { t.valor = ControlDelJuego(2); });
          t.SalDePersonal();
        },
        [](Preguntas& t) { return t.valor == kAutomatico && ControlDelJuego(2) == kRemoto && t.NadaPendiente(); }},

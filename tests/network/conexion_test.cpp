@@ -3223,7 +3223,9 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
       codigoRed = CodigoPartida;
       alDejarla = partidas();
       prueba::Clic(d->Pic_Selector(25), QPoint(15, 20));
-      EXPECT_EQ(ControlDelJuego(1), 3) << "Oeste \"Remoto\"";
+      vb::Integer oeste = 0;  // as the dialog shows it: the match keeps its own until the exit
+      d->ConSusElecciones([&] { oeste = ControlDelJuego(1); });
+      EXPECT_EQ(oeste, 3) << "Oeste \"Remoto\"";
     } else {
       restauracionAlAbrir = CodigoRestauracion;
       alAbrir = partidas();
@@ -3426,7 +3428,9 @@ TEST_F(Conexion, AMatchAskedForOverTheSetUpWithNoMatchInPlayBeginsOnlyOnceTheSet
       if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
         visto = d;
         prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
-        if (JugarEnRed && ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+        bool sinRemoto = false;  // as the dialog shows it
+        d->ConSusElecciones([&] { sinRemoto = JugarEnRed && ControlDelJuego(2) != 3; });
+        if (sinRemoto) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
         prueba::Clic(d->Pic_BotSalir);
         return;
       }
@@ -3519,7 +3523,9 @@ TEST_F(Conexion, ASetUpOverTheFirstDealByHandHidesItsButtonAndTheRestoreDealsANe
       visto = d;
       ++dialogos;
       prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
-      if (JugarEnRed && ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+      bool sinRemoto = false;  // as the dialog shows it
+      d->ConSusElecciones([&] { sinRemoto = JugarEnRed && ControlDelJuego(2) != 3; });
+      if (sinRemoto) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
       prueba::Clic(d->Pic_BotSalir);
       return;
     }
@@ -3625,11 +3631,14 @@ TEST_F(Conexion, APersonalisationChangeOverAWaitingSetUpEndsItAndBeginsTheSetUpA
           case Cambio::AdministradorACliente:
             prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
             break;
-          case Cambio::ClienteAAdministrador:
+          case Cambio::ClienteAAdministrador: {
             prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
             // An Administrador needs a remote seat; a Cliente's dialog shows none.
-            if (ControlDelJuego(2) != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
+            vb::Integer norte = 0;
+            d->ConSusElecciones([&] { norte = ControlDelJuego(2); });
+            if (norte != 3) prueba::Clic(d->Pic_Selector(26), QPoint(15, 20));
             break;
+          }
           case Cambio::Direccion:
             d->Txt_IPAdmin.setText(QStringLiteral("127.0.0.1"));
             break;

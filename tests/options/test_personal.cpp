@@ -3,8 +3,10 @@
 // two re-entrant offers, the names as typed, the address check, the local
 // address label, the exit's offers with what they restore and the flags they
 // leave, the analysis window and the tutor's bar while a refused exit keeps
-// it open, the rules dialog's lists after a seat is switched off, what the
-// exit writes, and button 2 of the bar opening it.
+// it open, the table, the recorder and the analysis window of a network
+// match while the dialog shows network play off, the four seats after
+// "Cancelar" to network play, the rules dialog's lists after a seat is
+// switched off, what the exit writes, and button 2 of the bar opening it.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,9 @@
 #include <set>
 #include <string>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include <QApplication>
@@ -40,6 +45,7 @@
 #include "drawing_state.h"
 #include "files_state.h"
 #include "game_state.h"
+#include "grabadora.h"
 #include "hooks.h"
 #include "identidad_red.h"
 #include "controles.h"
@@ -52,15 +58,20 @@
 #include "mesa_prueba.h"
 #include "normas.h"
 #include "opciones.h"
+#include "partida.h"
 #include "partidas_ejemplo.h"
 #include "personal.h"
 #include "player_hooks.h"
 #include "records_state.h"
+#include "refresca_mesa.h"
 #include "reglas_partida.h"
+#include "reparto.h"
 #include "settings.h"
 #include "settings_file.h"
 #include "table_state.h"
+#include "tapiz_mesa.h"
 #include "textos.h"
+#include "ventana_analisis.h"
 
 namespace {
 
@@ -113,9 +124,26 @@ class Personal : public ::testing::Test {
   void Pulsa(vb::Integer id) { Clic(dialogo->Pic_Selector(id), kBotonSelector); }
   void Conmuta(vb::Integer id) { Clic(dialogo->Pic_Buleano(id), QPoint(8, 8)); }
   void Sal() { Clic(dialogo->Pic_BotSalir); }
-  static Puestos Control() { return {ControlDelJuego(1), ControlDelJuego(2), ControlDelJuego(3), ControlDelJuego(4)}; }
-  static Puestos Fichas() {
-    return {FichasDelJugador(1), FichasDelJugador(2), FichasDelJugador(3), FichasDelJugador(4)};
+  // The settings as the open dialog holds them: what its exit decides stays
+  // the match in play's until then, its choices standing in only while its
+  // own code runs.
+  template <class F>
+  auto EnElDialogo(F f) {
+    std::invoke_result_t<F> r{};
+    dialogo->ConSusElecciones([&] { r = f(); });
+    return r;
+  }
+  // Each seat's control and tiles: as the dialog shows them while it is open,
+  // as the match has them once it has closed.
+  Puestos Control() {
+    auto leer = [] { return Puestos{ControlDelJuego(1), ControlDelJuego(2), ControlDelJuego(3), ControlDelJuego(4)}; };
+    return dialogo && dialogo->isLoaded() ? EnElDialogo(leer) : leer();
+  }
+  Puestos Fichas() {
+    auto leer = [] {
+      return Puestos{FichasDelJugador(1), FichasDelJugador(2), FichasDelJugador(3), FichasDelJugador(4)};
+    };
+    return dialogo && dialogo->isLoaded() ? EnElDialogo(leer) : leer();
   }
   std::vector<QString> Titulos() const {
     std::vector<QString> t;
@@ -378,14 +406,14 @@ TEST_F(Personal, ElClienteNoCambiaLoDelAdministrador) {
   Clic(d.Pic_Potenciometro(91), QPoint(60, 20));
   EXPECT_EQ(Titulos(), std::vector<QString>(7, QStringLiteral("Juego en Red")));
   EXPECT_EQ(Control(), control);
-  EXPECT_EQ(EstadoDelJugador(1), 1);
+  EXPECT_EQ(EnElDialogo([] { return EstadoDelJugador(1); }), 1);
   EXPECT_EQ(CaracterDelJugador(1), 2);
   EXPECT_EQ(SentidoDelJuego, 1);
   EXPECT_TRUE(PausaEntreJugadas);
   EXPECT_EQ(NivelDelJuego(1), 50);
   // What stays the Cliente's own: its port.
   Pulsa(35);
-  EXPECT_EQ(MiPuerto, 2);
+  EXPECT_EQ(EnElDialogo([] { return MiPuerto; }), 2);
 }
 
 TEST_F(Personal, ElControlAlternaSegunLaRed) {
@@ -404,15 +432,15 @@ TEST_F(Personal, ElControlAlternaSegunLaRed) {
   std::vector<int> vistos;
   for (int i = 0; i < 3; ++i) {
     Pulsa(25);
-    vistos.push_back(ControlDelJuego(1));
+    vistos.push_back(Control()[0]);
   }
   EXPECT_EQ(vistos, (std::vector<int>{3, 2, 3}));
   Pulsa(28);
-  EXPECT_EQ(ControlDelJuego(4), 1);
+  EXPECT_EQ(Control()[3], 1);
   // The state of seat 4 cannot be turned off on the Administrador.
   contesta.cajas.clear();
   Pulsa(14);
-  EXPECT_EQ(EstadoDelJugador(4), 1);
+  EXPECT_EQ(EnElDialogo([] { return EstadoDelJugador(4); }), 1);
   EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Juego en Red")});
 }
 
@@ -554,7 +582,9 @@ TEST_F(Personal, LaSalidaAceptaSoloLaDireccionQueLaConexionLee) {
     const bool aceptada = !d.isLoaded();
     EXPECT_EQ(aceptada, *c.leida != '\0');
     EXPECT_EQ(DireccionDecimal(QString::fromLatin1(c.escrita)), QString::fromLatin1(c.leida));
-    EXPECT_EQ(DireccionDecimal(IPAdministrador), QString::fromLatin1(c.leida)) << "as the set-up reads what was kept";
+    // Refused, the address is the dialog's still.
+    const QString guardada = aceptada ? IPAdministrador : EnElDialogo([] { return IPAdministrador; });
+    EXPECT_EQ(DireccionDecimal(guardada), QString::fromLatin1(c.leida)) << "as the set-up reads what was kept";
     EXPECT_EQ(ConectarRed != vb::False, aceptada);
     EXPECT_EQ(Titulos(), std::vector<QString>{aceptada ? QStringLiteral("Modo de juego en red")
                                                       : QStringLiteral("Dirección IP")});
@@ -963,18 +993,20 @@ TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
       const Puestos control = Control();
       personal& d = Abre();
       c.cambia(d);
-      const Puestos estados{EstadoDelJugador(1), EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)};
-      const vb::Boolean redMostrada = JugarEnRed;
-      const vb::Integer modoMostrado = ModoDeJuegoEnRed;
+      // Network play, its role and the seats in play as the dialog shows them.
+      const auto mostrado = [this] {
+        return EnElDialogo([] {
+          const Puestos estados{EstadoDelJugador(1), EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)};
+          return std::tuple{JugarEnRed, ModoDeJuegoEnRed, estados};
+        });
+      };
+      const auto antes = mostrado();
       contesta.cajas.clear();
       Sal();
       EXPECT_EQ(Titulos(), std::vector<QString>{QString::fromUtf8(c.rechazo)});
       ASSERT_TRUE(d.isLoaded());
       EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
-      EXPECT_EQ(JugarEnRed, redMostrada);
-      EXPECT_EQ(ModoDeJuegoEnRed, modoMostrado);
-      EXPECT_EQ((Puestos{EstadoDelJugador(1), EstadoDelJugador(2), EstadoDelJugador(3), EstadoDelJugador(4)}),
-                estados);
+      EXPECT_TRUE(mostrado() == antes);
       EXPECT_EQ(NumeroJugadores, 4);
       EXPECT_EQ(FichasPorJugador, 7);
 
@@ -1026,8 +1058,9 @@ TEST_F(Personal, UnaOfertaRehusadaQueTraeUnaDireccionIlegibleLoDejaTodoComoEstab
                                              QStringLiteral("Dirección IP")}));
   ASSERT_TRUE(d.isLoaded());
   EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
-  EXPECT_FALSE(JugarEnRed);
-  EXPECT_EQ(EstadoDelJugador(3), 2);
+  EXPECT_FALSE(EnElDialogo([] { return JugarEnRed; }));
+  EXPECT_EQ(EnElDialogo([] { return EstadoDelJugador(3); }), 2);
+  EXPECT_NE(JugarEnRed, vb::False) << "the match in play is the network one still";
   EXPECT_EQ(NumeroJugadores, 4);
   EXPECT_EQ(cierres, 0);
   // Network play on again shows the address to mend.
@@ -1105,6 +1138,13 @@ TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
          Pulsa(25);
        },
        {"Modo de juego en red"}, false},
+      // The role gave seat 4, the computer's, to the hand, face up.
+      {"lo mismo con el puesto 4 automático", vb::True, 2, false, {2, 2, 2, 2}, {1, 1, 1, 1},
+       [this](personal&) {
+         Pulsa(1);
+         Pulsa(25);
+       },
+       {"Modo de juego en red"}, false},
       {"un puesto remoto nuevo", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(27); },
        {"Control del juego"}, false},
       {"un remoto pasa a la computadora", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(25); },
@@ -1157,6 +1197,67 @@ TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
     for (int p = 1; p <= 4; ++p) EXPECT_TRUE(manos[p] == esperadas[p]) << "the hand of seat " << p;
     if (d.isLoaded()) d.unload();
     dialogo.reset();
+  }
+}
+
+// "Cancelar" in the "Jugar en red" box leaves the match as it was: all four
+// seats, the local player's too, whom network play switched on gave the
+// hand and the tiles face up. A local match played by the computer alone
+// goes on to the hand's end without waiting for anybody.
+TEST_F(Personal, CancelarJugarEnRedDevuelveLosCuatroPuestosYLaPartidaSigue) {
+  for (const vb::Integer vistas : {1, 2}) {  // seat 4's tiles "Ocultas", "Visibles"
+    SCOPED_TRACE(vistas);
+    ConectaHooksMesa();
+    Hooks.MuestraMensaje = [](const QString&, const QString&, vb::Integer, vb::Integer, vb::Integer) {
+      RespuestaMensaje = vb::True;
+    };
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = 2;
+      FichasDelJugador(p) = p == 4 ? vistas : 1;
+    }
+    PausaEntreJugadas = vb::False;
+    const Puestos control = Control(), fichas = Fichas();
+    FijaSiembraRepartoParaPruebas([] { platform::seedRandom(static_cast<std::uint32_t>(41 + NumeroMano)); });
+    bool abierto = false, finDeMano = false;
+    int esperaEn = 0;  // the seat whose turn waits for a person
+    Puestos controlTras{}, fichasTras{};
+    contesta.cajas.clear();
+    // At a computer's turn of the hand, the dialog: network play on, seat 1
+    // "Remoto", the exit, "Cancelar".
+    Hooks.ProcesaEventosPendientes = [&] {
+      platform::doEvents();
+      if (abierto || !ManoEnCurso || NumeroJugada < 2) return;
+      abierto = true;
+      Abre();
+      Conmuta(53);
+      Pulsa(25);
+      contesta.respuestas = {false};
+      Sal();
+      EXPECT_FALSE(dialogo->isLoaded());
+      controlTras = Control();
+      fichasTras = Fichas();
+      dialogo.reset();
+    };
+    Hooks.ProcesaEventos = [&] {
+      platform::doEvents();
+      if (!EsperaJugadorLocal) return;
+      if (ManoFinalizada) {
+        finDeMano = true;
+      } else {
+        esperaEn = JugadorEnTurno;
+      }
+      EsperaJugadorLocal = vb::False;
+      PartidaEnCurso = vb::False;
+    };
+    EjecutaPartida(IniciaPartida);
+    FijaSiembraRepartoParaPruebas({});
+    ASSERT_TRUE(abierto);
+    EXPECT_EQ(Titulos(), std::vector<QString>{QStringLiteral("Jugar en red")});
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_EQ(controlTras, control);
+    EXPECT_EQ(fichasTras, fichas);
+    EXPECT_EQ(esperaEn, 0) << "a turn waited for a person";
+    EXPECT_TRUE(finDeMano);
   }
 }
 
@@ -1225,7 +1326,8 @@ TEST_F(Personal, TrasUnaSalidaRehusadaLaVentanaDeAnalisisEsLaDeLaPartidaEnJuego)
 
     personal& d = Abre();
     c.cambia(d);
-    const vb::Boolean red = JugarEnRed, analisis = MostrarVentanaAnalisis, tutor = MostrarBotonTutorDeJuego;
+    const vb::Boolean red = EnElDialogo([] { return JugarEnRed; });
+    const vb::Boolean analisis = MostrarVentanaAnalisis, tutor = MostrarBotonTutorDeJuego;
     const Puestos control = Control();
     contesta.cajas.clear();
     contesta.respuestas = std::deque<bool>(c.titulos.size() - 1, false);
@@ -1237,7 +1339,7 @@ TEST_F(Personal, TrasUnaSalidaRehusadaLaVentanaDeAnalisisEsLaDeLaPartidaEnJuego)
     EXPECT_EQ(Mesa().Pic_Analisis.isVisible(), c.muestra);
     EXPECT_EQ(Mesa().Pic_BotoneraTutor.isVisible(), c.muestra);
     if (c.muestra) EXPECT_FALSE(Mesa().Tex_Ana.text().trimmed().isEmpty());
-    EXPECT_EQ(JugarEnRed, red);
+    EXPECT_EQ(EnElDialogo([] { return JugarEnRed; }), red);
     EXPECT_EQ(MostrarVentanaAnalisis, analisis);
     EXPECT_EQ(MostrarBotonTutorDeJuego, tutor);
     EXPECT_EQ(Control(), control);
@@ -1245,6 +1347,84 @@ TEST_F(Personal, TrasUnaSalidaRehusadaLaVentanaDeAnalisisEsLaDeLaPartidaEnJuego)
     dialogo.reset();
     Mesa().Pic_Analisis.setVisible(false);
     Mesa().Pic_BotoneraTutor.setVisible(false);
+  }
+  EsperaJugadorLocal = vb::False;
+}
+
+// In a network match the table behind the dialog stays that match's while
+// the dialog shows network play switched off: a new cloth from the designer
+// redraws it without the recorder's bar and without the analysis window,
+// and so does the exit once network play is on again (nothing changed, no
+// box). The recorder's buttons, pressed even on a bar left showing, do not
+// step a network match: the other computers play it on.
+TEST_F(Personal, UnTapizNuevoBajoLaRedApagadaNoPoneGrabadoraNiAnalisisEnUnaPartidaEnRed) {
+  struct Caso {
+    const char* nombre;
+    vb::Integer modo;
+    Puestos control;
+    std::function<void()> deNuevoEnRed;  // what switching network play back on leaves to do
+  };
+  const Caso casos[] = {
+      {"Cliente", 2, {2, 2, 2, 1}, [] {}},
+      // Network play off gave the remote seat to the computer in the dialog.
+      {"Administrador", 1, {3, 2, 2, 1}, [this] { Pulsa(25); }},
+  };
+  const auto ayudas = [] {
+    return std::pair{Mesa().Pic_Grabadora.isVisible(), Mesa().Pic_Analisis.isVisible()};
+  };
+  const std::pair ninguna{false, false};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConectaHooksMesa();
+    ASSERT_TRUE(TurnoDelSurConEleccion());
+    EsperaJugadorLocal = vb::True;
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.modo == 2);
+    for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+    MostrarVentanaAnalisis = vb::True;
+    PosicionDeLaVentana = 2;
+    TipoDeDiseno = 1;
+    ColorTapiz = platform::rgb(255, 255, 0);
+    DibujaTapizMesa();
+    Mesa().Pic_Grabadora.setVisible(false);
+    Mesa().Pic_Analisis.setVisible(false);
+    RefrescaMesa();
+    // The turn's analysis written, as the match loop writes it at every turn.
+    RedactaAnalisisDelTurno();
+    ASSERT_FALSE(Mesa().Tex_Ana.text().trimmed().isEmpty());
+    ASSERT_EQ(ayudas(), ninguna);
+
+    personal& d = Abre();
+    Conmuta(53);
+    Clic(d.Pic_Pulsador(75));
+    ASSERT_TRUE(d.Pic_PanelTapiz.isVisible());
+    Clic(d.Pic_TapColSel.Interior, QPoint(3, 3));
+    ASSERT_NE(ColorTapiz, platform::rgb(255, 255, 0));
+    Clic(d.Pic_BotSalirPanelTapiz);
+    ASSERT_EQ(prueba::Tabla().point(100, 100), ColorTapiz) << "the table was redrawn";
+    EXPECT_EQ(ayudas(), ninguna) << "after the designer";
+    Conmuta(53);
+    c.deNuevoEnRed();
+    contesta.cajas.clear();
+    Sal();
+    EXPECT_TRUE(contesta.cajas.empty());
+    ASSERT_FALSE(d.isLoaded());
+    EXPECT_EQ(ayudas(), ninguna) << "after the exit";
+    EXPECT_EQ(Control(), c.control);
+
+    Mesa().Pic_Grabadora.setVisible(true);
+    DibujaGrabadora();
+    const vb::Integer jugada = NumeroJugada;
+    const QImage mesa = prueba::Tabla().image().copy();
+    platform::PictureBox& barra = Mesa().Pic_Grabadora;
+    for (const int x : {18, 49, 72}) Clic(barra, QPoint(x, barra.height() - 19));  // power, then back
+    EXPECT_FALSE(GrabadoraEncendida);
+    EXPECT_EQ(NumeroJugada, jugada);
+    EXPECT_TRUE(prueba::Tabla().image() == mesa) << "the recorder stepped nothing back";
+    EXPECT_TRUE(EsperaJugadorLocal);
+    dialogo.reset();
+    Mesa().Pic_Grabadora.setVisible(false);
   }
   EsperaJugadorLocal = vb::False;
 }
@@ -1266,18 +1446,21 @@ TEST_F(Personal, UnaSalidaQueSustituyeLaPartidaOcultaSuAnalisis) {
 
 // In network play the Administrador turns the direction at a hand's first
 // turn only where every Cliente turns it at the same point: not while the
-// remote leader's Cliente may have led already.
+// remote leader's Cliente may have led already, whatever network play the
+// dialog shows unconfirmed.
 TEST_F(Personal, ElSentidoNoCambiaMientrasSaleUnJugadorRemoto) {
   struct Caso {
     const char* nombre;
     vb::Boolean red;
     vb::Integer turno;
+    bool apagada;  // network play switched off in the dialog first
     bool cambia;
   };
   const Caso casos[] = {
-      {"sale un remoto", vb::True, 1, false},
-      {"sale este ordenador", vb::True, 4, true},
-      {"sin red", vb::False, 1, true},
+      {"sale un remoto", vb::True, 1, false, false},
+      {"sale un remoto, la red apagada en el diálogo", vb::True, 1, true, false},
+      {"sale este ordenador", vb::True, 4, false, true},
+      {"sin red", vb::False, 1, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -1292,6 +1475,7 @@ TEST_F(Personal, ElSentidoNoCambiaMientrasSaleUnJugadorRemoto) {
     NumeroJugada = 1;
     JugadorEnTurno = c.turno;
     personal& d = Abre();
+    if (c.apagada) Conmuta(53);
     contesta.cajas.clear();
     Pulsa(3);
     EXPECT_EQ(SentidoDelJuego, c.cambia ? 2 : 1);
