@@ -569,6 +569,8 @@ void SustituyePartida() { ++partidaEnMemoria; }
 
 bool PartidaSustituida(unsigned Nota) { return Nota != partidaEnMemoria; }
 
+bool EnEsperaDePartida() { return nivelEventos > 0; }
+
 bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
 
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {

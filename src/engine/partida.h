@@ -55,6 +55,10 @@ void SustituyePartida();
 // A wait of the match loop then abandons it (AbandonaPartida); a loop that
 // runs inside a handler (the recorder's runs) just stops.
 bool PartidaSustituida(unsigned Nota);
+// Whether a wait of the match (or one inside a handler of it) is processing
+// events: the loop stands where the next step needs something of the user
+// or of another computer, not between the steps of a turn.
+bool EnEsperaDePartida();
 // Whether a press meant for the wait for the local user may act on it now:
 // the wait stands (EsperaJugadorLocal) and the loop is not between a wait
 // it has left and its next, where "Continuar" may already be drawn but the

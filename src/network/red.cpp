@@ -99,6 +99,15 @@ void Olvida(vb::Integer Origen) {
 
 void Despacha(vb::Integer Origen, unsigned Generacion);
 
+// With nothing of the Administrador's before it, the close is acted on at
+// once where the match stands at a wait (whatever window is open over it)
+// or none runs; not between the steps of a turn, whose passes still follow
+// here as they did there, nor at the end of a hand that decided the match.
+bool CierreEnSuSitio() {
+  if (BuclesDePartida() > 0 && PartidaPorTerminar()) return false;
+  return !PartidaEnMarcha() || EnEsperaDePartida();
+}
+
 void Programa(vb::Integer Origen) {
   Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
   if (c.programada) return;
@@ -257,9 +266,7 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
       if (c.cerrada && !c.cierreEnCola) {
         c.cierreEnCola = true;
         ColaRed.Anade(kCierre, QString(), 0);
-        // With everything before it applied, the close is acted on now,
-        // whatever window is open: nothing that could come first is left.
-        if (!PartidaEnMarcha() || ColaRed.Frente()->Codigo == kCierre) AtiendeColaRed();
+        if (ColaRed.Frente()->Codigo == kCierre ? CierreEnSuSitio() : !PartidaEnMarcha()) AtiendeColaRed();
       }
       // A new match starts once the frames that came with it are handled,
       // under the header that came with it.
@@ -411,9 +418,13 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
 
 void CierreDelAdministrador(std::function<void()> Actua) {
   Conexion& c = Conexiones()[0];
-  AlPerderAdministrador() = std::move(Actua);
   // The close may be told before the last bytes that came ahead of it.
   c.lector.Anade(WSCliente().getData());
+  if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
+    platform::fire(Actua);
+    return;
+  }
+  AlPerderAdministrador() = std::move(Actua);
   c.cerrada = true;
   Programa(0);
 }

@@ -71,9 +71,10 @@ bool AtiendeColaRed();
 // A Cliente's Administrador closed the connection. What came before the
 // close is handled first, in its order: the close goes into ColaRed behind
 // it and is acted on (Actua, from a posted call) when it stands at the front
-// as a new match does: at once with no match running or nothing before it,
-// at a wait otherwise, and only once the match has ended here when the hands
-// before it decided it.
+// as a new match does: at once with no match running, or with nothing
+// before it and the match at a wait; else at a wait once what came before is
+// taken, and only once the match has ended here when the hands before it
+// decided it.
 void CierreDelAdministrador(std::function<void()> Actua);
 
 // Whether a frame that arrived is still to be handled, on any connection.

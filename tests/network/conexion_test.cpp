@@ -393,7 +393,11 @@ TEST(ClienteConexion, Corre) {
     Di(QStringLiteral("RETENIDA|") + Posicion());
     QElapsedTimer desde;
     desde.start();
-    while (!cortado && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    // The loss is told at the next wait, once everything sent before it is
+    // queued: the box goes once the connection has closed and that is so.
+    while (!cortado && (WSCliente().state() != platform::Socket::Closed || TramasPendientesRed()) &&
+           desde.elapsed() < prueba::kPlazoMs)
+      platform::waitForEvents(20);
     enCaja = false;
     RespuestaMensaje = acepta ? vb::True : vb::False;
   };
@@ -2395,7 +2399,9 @@ TEST_P(PerdidaAceptada, OpensThePersonalisationAndNothingOfTheLostMatchFollowsTh
   const QString abre = pepe.Espera(QStringLiteral("ABRE|"));
   const QString perdida = pepe.Con(QStringLiteral("PERDIDA|")).value(0);
   ASSERT_FALSE(perdida.isEmpty()) << pepe.lineas.join('\n').toStdString();
-  EXPECT_EQ(perdida.section(QLatin1Char('|'), 1, 1), espera) << "the wait the loss came in";
+  // In a box of the hand's end, the loss comes once it is closed, at the hand's end.
+  EXPECT_EQ(perdida.section(QLatin1Char('|'), 1, 1), espera == QStringLiteral("caja") ? QStringLiteral("fin") : espera)
+      << "the wait the loss came in";
   EXPECT_EQ(abre, QStringLiteral("ABRE|0|0|") + perdida.section(QLatin1Char('|'), 2))
       << pepe.lineas.join('\n').toStdString();
   // Closed without joining again: the match from before network play is taken up there.
