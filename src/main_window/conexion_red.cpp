@@ -1045,7 +1045,6 @@ void WSServidor_Close(vb::Integer Index) {
     if (s.state() != platform::Socket::Closed) s.close();
     NuevaConexionRed(Index);
   });
-  ColaRed.QuitaDe(Index);
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
   if (!DesconexionVoluntaria) {
@@ -1123,9 +1122,7 @@ void AnunciaDatosGeneralesRed() {
 }
 
 void TerminaPartidaDecididaEnRed() {
-  bool clientes = false;
-  for (vb::Integer k = 1; k <= 3; ++k) clientes = clientes || JugadorConectado(k) != vb::False;
-  if (clientes) vb::step(TerminaPartidaPorTerminar);
+  if (PartidaDeRedEnJuego()) vb::step(TerminaPartidaPorTerminar);
 }
 
 void ConectaHooksRed() {

@@ -46,11 +46,12 @@ void MuestraConexionRed();
 // or when no remote seat is free, is refused at once.
 void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId);
 
-// This computer, the Administrador with Clientes connected, leaves the
-// network match in memory (a new match, network play off, another set-up,
-// the program's end): a match its last hand decided ends here first, boxes
-// and all, as every Cliente ends it before it takes what comes next. A match
-// not decided is left as it is, on every computer alike.
+// This computer leaves the network match in play (the Administrador: a new
+// match, network play off, another set-up, the program's end; a Cliente:
+// network play off, another set-up, the program's end): a match its last
+// hand decided ends here first, boxes and all, as every Cliente ends it
+// before it takes what the Administrador does next. A match not decided is
+// left as it is, on every computer alike.
 void TerminaPartidaDecididaEnRed();
 
 // Closes every socket and switches network play off.

@@ -95,16 +95,22 @@ void Olvida(vb::Integer Origen) {
   c.identidad = false;
   c.identidadRecibida.clear();
   ++c.generacion;
+  // What it sent and no wait took goes with it: no later match reads it.
+  ColaRed.QuitaDe(Origen);
 }
 
 void Despacha(vb::Integer Origen, unsigned Generacion);
 
+// The match loop stands at the end of a hand that decided the match: the
+// Administrador's new match or close waits until that match has ended here.
+bool FinDePartidaPendiente() { return BuclesDePartida() > 0 && PartidaPorTerminar(); }
+
 // With nothing of the Administrador's before it, the close is acted on at
 // once where the match stands at a wait (whatever window is open over it)
 // or none runs; not between the steps of a turn, whose passes still follow
-// here as they did there, nor at the end of a hand that decided the match.
+// here as they did there, nor before a decided match has ended.
 bool CierreEnSuSitio() {
-  if (BuclesDePartida() > 0 && PartidaPorTerminar()) return false;
+  if (FinDePartidaPendiente()) return false;
   return !PartidaEnMarcha() || EnEsperaDePartida();
 }
 
@@ -122,7 +128,6 @@ bool Cierra(vb::Integer Origen) {
   const bool abierta = s.state() != platform::Socket::Closed;
   vb::step([&] { s.close(); });
   Olvida(Origen);
-  ColaRed.QuitaDe(Origen);
   return abierta;
 }
 
@@ -380,7 +385,7 @@ bool AtiendeColaRed() {
     // The Administrador went on from the end of a match that the hands
     // before it decided: that match ends here first, boxes and all, at its
     // user's "Continuar", and what follows applies once it has.
-    if (BuclesDePartida() > 0 && PartidaPorTerminar()) return false;
+    if (FinDePartidaPendiente()) return false;
     ColaRed.QuitaFrente();
     if (codigo == kCierre) {
       PierdeAdministrador();

@@ -86,7 +86,8 @@ bool TramasPendientesRed();
 // closed it: the socket's close handler runs from a posted call.
 void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo);
 
-// A new connection on Origen: nothing kept from the one before.
+// A new connection on Origen, or none: nothing kept from the one before, its
+// messages in ColaRed neither.
 void NuevaConexionRed(vb::Integer Origen);
 
 // Whether the connection on seat Origen (1..3) has sent its identity (04).

@@ -430,7 +430,18 @@ TEST(ClienteConexion, Corre) {
   static const bool detiene = !qgetenv("VR_CON_DETIENE").isEmpty();
   static const QString deten = QString::fromLocal8Bit(datos) + QStringLiteral("/deten");
   static CuentaPasadas cuenta;
+  // With VR_CON_SALE its user leaves network play at the end of the hand that
+  // decided the match, before "Continuar", as "Salir" does before the program
+  // ends: nothing of the match follows here. It says SALIDA.
+  static const bool sale = !qgetenv("VR_CON_SALE").isEmpty();
   Hooks.ProcesaEventos = [] {
+    static bool salida = false;
+    if (sale && !salida && EsperaJugadorLocal && PartidaPorTerminar()) {
+      salida = true;
+      platform::fire(HooksBotonera.CierraConexiones);
+      Di(QStringLiteral("SALIDA"));
+      AbandonaPartida();
+    }
     if (retiene && EsperaJugadorLocal && JugadorEnTurno == 4 && TipoEspera == 2) {
       const bool antes = cuenta.Acabada();
       cuenta.Pasa();
@@ -585,7 +596,7 @@ class Cliente {
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
           const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
           bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false,
-          const QString& Reten = QString()) {
+          const QString& Reten = QString(), bool Sale = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -599,6 +610,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_SOSTIENE"), QString::number(Sostiene));
     env.insert(QStringLiteral("VR_CON_DETIENE"), Detiene ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("VR_CON_RETEN"), Reten);
+    env.insert(QStringLiteral("VR_CON_SALE"), Sale ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -841,9 +853,9 @@ class Conexion : public ::testing::Test {
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
                  const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false,
                  const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false,
-                 const QString& Reten = QString()) {
+                 const QString& Reten = QString(), bool Sale = false) {
     clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
-                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene, Reten));
+                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene, Reten, Sale));
     return *clientes.back();
   }
 
@@ -4590,6 +4602,26 @@ TEST_P(DecididaAlDejarla, EndsOnEveryComputerBeforeWhatFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlDejarla, ::testing::Values("nueva", "sale"));
+
+// A Cliente's user leaves network play at the end of the hand that decided
+// the match, before its "Continuar": the match ends there first, as it does
+// here, and is kept with the same hands, totals and winner.
+TEST_F(Conexion, AClienteLeavingAtTheHandThatDecidedTheMatchEndsItThereFirst) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {false};  // "Jugador desconectado": "Cancelar", the match goes on here
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, {}, true);
+  ConectaYJuega();
+  const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
+  ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_FALSE(c.Espera(QStringLiteral("SALIDA")).isEmpty());
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
+  EXPECT_EQ(c.Con(QStringLiteral("CAJA|Final de Partida|")).size(), 1);
+  EXPECT_LT(c.lineas.indexOf(c.Con(QStringLiteral("FIN|")).value(0)), c.lineas.indexOf(QStringLiteral("SALIDA")));
+}
 
 // The Administrador goes away mid-hand, at its user's turn, while its Cliente
 // is still held right after its own last play with the plays since in its
