@@ -1,6 +1,7 @@
 #include "conexion_red.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -52,6 +53,14 @@ constexpr int kAnchoSelector = 178;
 constexpr int kAltoSelector = 38;
 // A refused or unreachable Administrador is tried again at this pace.
 constexpr qint64 kPausaReintentoMs = 1000;
+// How often a lost Cliente's seat looks again for the wait of a decided hand's end.
+constexpr int kEsperaFinDecididoMs = 100;
+
+// The owner of this file's deferred calls.
+QObject* DuenoDeLlamadas() {
+  static QObject* dueno = new QObject;
+  return dueno;
+}
 const QString kCodigoRed = QStringLiteral("888888888888");
 const QString kSalto = QStringLiteral("\r\n");
 
@@ -219,20 +228,28 @@ void AvisaPersonal() {
 // A lost connection ends network play with a match of it in memory (the
 // set-up has returned, has taken the match up from the work file, or began
 // with one in play): that match is abandoned here, not taken as local.
+// The match in memory is a network one: not a match a set-up runs over
+// before its own match is agreed on, nor one that has ended.
+bool PartidaDeRedEnMemoria() { return PartidaEnCurso && (!antesDeLaPartida || redEnMemoria); }
+
 void DejaPartidaDeRed() {
   // A match that ended here first is lost to nothing.
-  if (PartidaEnCurso && (!antesDeLaPartida || redEnMemoria)) PartidaRedPerdida = vb::True;
+  if (PartidaDeRedEnMemoria()) PartidaRedPerdida = vb::True;
 }
+
+}  // namespace
 
 // A network match is in play in memory: begun or taken up with the other
 // computers, still connected, and not left by a loss.
 bool PartidaDeRedEnJuego() {
-  if (!PartidaEnCurso || PartidaRedPerdida) return false;
+  if (!PartidaDeRedEnMemoria() || PartidaRedPerdida) return false;
   if (ConexionAceptada) return true;
   for (vb::Integer k = 1; k <= 3; ++k)
     if (JugadorConectado(k)) return true;
   return false;
 }
+
+namespace {
 
 // "Aceptar" after a lost connection: the personalisation dialog, where the
 // user connects again. The network match is abandoned first, whatever wait
@@ -1039,6 +1056,19 @@ void WSCliente_Close() {
 
 void WSServidor_Close(vb::Integer Index) {
   if (Index < 1 || Index > 3) return;
+  // A Cliente gone at the end of the hand that decided the match: the match
+  // ends here first, boxes and all, as it ended there, and only then is the
+  // seat lost, whatever its box is answered. While that hand's own boxes
+  // still show, its wait comes first.
+  if (PartidaDeRedEnJuego() && PartidaPorTerminar()) {
+    if (!EnEsperaDePartida()) {
+      QTimer::singleShot(kEsperaFinDecididoMs, DuenoDeLlamadas(), [Index] {
+        if (JugadorConectado(Index) && WSServidor(Index).state() == platform::Socket::Closed) WSServidor_Close(Index);
+      });
+      return;
+    }
+    TerminaPartidaDecididaEnRed();
+  }
   JugadorConectado(Index) = vb::False;
   vb::step([Index] {
     platform::Socket& s = WSServidor(Index);

@@ -54,6 +54,11 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId);
 // left as it is, on every computer alike.
 void TerminaPartidaDecididaEnRed();
 
+// A network match is in play in memory: begun or taken up with the other
+// computers (not a match a set-up runs over before its own), still
+// connected, and not left by a loss.
+bool PartidaDeRedEnJuego();
+
 // Closes every socket and switches network play off.
 void CierraConexiones();
 

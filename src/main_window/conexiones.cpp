@@ -160,6 +160,7 @@ void ConectaHooksMesa() {
   h.EnviaDatosGeneralesRed = AnunciaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   h.AtiendeColaRed = AtiendeColaRed;
+  h.PartidaDeRedEnJuego = PartidaDeRedEnJuego;
   // The set-up of network play, its end, and the sockets' close, error and request events.
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.

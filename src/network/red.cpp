@@ -101,9 +101,12 @@ void Olvida(vb::Integer Origen) {
 
 void Despacha(vb::Integer Origen, unsigned Generacion);
 
-// The match loop stands at the end of a hand that decided the match: the
-// Administrador's new match or close waits until that match has ended here.
-bool FinDePartidaPendiente() { return BuclesDePartida() > 0 && PartidaPorTerminar(); }
+// The match loop stands at the end of a hand that decided the network match:
+// the Administrador's new match or close waits until that match has ended
+// here. A local match a set-up runs over holds nothing back.
+bool FinDePartidaPendiente() {
+  return BuclesDePartida() > 0 && PartidaPorTerminar() && platform::ask(Hooks.PartidaDeRedEnJuego, true);
+}
 
 // With nothing of the Administrador's before it, the close is acted on at
 // once where the match stands at a wait (whatever window is open over it)

@@ -379,8 +379,17 @@ void normas::Pic_BotSalir_MouseDown() {
   }
 
   if (EsAdministrador()) {
-    // A match already decided ends before the new one is announced.
-    if (ComenzarNuevaPartida) TerminaPartidaDecididaEnRed();
+    // A match already decided ends before the new one is announced, under
+    // the rules it was played with; the accepted ones are the next match's.
+    if (ComenzarNuevaPartida) {
+      std::array<vb::Integer, 13> aceptadas{};
+      for (size_t i = 0; i < kOrdenReglas.size(); ++i) {
+        aceptadas[i] = Ajuste(kOrdenReglas[i]);
+        Ajuste(kOrdenReglas[i]) = ReglasIniciales[i];
+      }
+      TerminaPartidaDecididaEnRed();
+      for (size_t i = 0; i < kOrdenReglas.size(); ++i) Ajuste(kOrdenReglas[i]) = aceptadas[i];
+    }
     bool cambio = false;
     for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
     // Kept in the work file as they are accepted: a session ended before the next play keeps them.

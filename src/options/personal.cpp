@@ -974,6 +974,14 @@ void personal::Pic_BotSalir_MouseDown() {
     }
   };
 
+  // A network match its last hand decided ends under the rules and seats it
+  // was played with as soon as an offer is accepted, before the exit changes
+  // anything of it: every computer keeps it ended alike.
+  auto terminaDecidida = [this] {
+    const PartidaEnJuego enJuego(this);
+    TerminaPartidaDecididaEnRed();
+  };
+
   // 1, 2 and 7. Refused before anything is asked or changed.
   if (SalidaRechazada()) {
     rehusada();
@@ -988,6 +996,7 @@ void personal::Pic_BotSalir_MouseDown() {
                               "botón  Aceptar para comenzar la nueva partida.  Si pulsa el botón  Cancelar  no se "
                               "modificará el valor y continuará la partida en juego."),
                7, 2134)) {
+      terminaDecidida();
       if (!JugarEnRed) {
         {
           // Network play ends in the match in play itself.
@@ -1022,6 +1031,7 @@ void personal::Pic_BotSalir_MouseDown() {
                               "Cancelar  no  se modificará el  Modo  de  juego  en red  y  continuará la partida en "
                               "juego."),
                8, 2135)) {
+      terminaDecidida();
       ConectarRed = vb::True;
       ComenzarNuevaPartida = vb::True;
     } else {
@@ -1046,6 +1056,7 @@ void personal::Pic_BotSalir_MouseDown() {
                                 "partida. Si  pulsa  el  botón  Cancelar no se modificará el  Control de juego  y "
                                 "continuará la partida actual."),
                  8, 2114)) {
+        terminaDecidida();
         ConectarRed = vb::True;
         ComenzarNuevaPartida = vb::True;
       } else {
@@ -1058,6 +1069,7 @@ void personal::Pic_BotSalir_MouseDown() {
                                 " botón   Aceptar  para desconectar  al  jugador.  Si pulsa el  botón Cancelar no se "
                                 "modificará el Control de juego y continuará la partida."),
                  7, 2114)) {
+        terminaDecidida();
         std::vector<vb::Integer> sueltos;
         for (vb::Integer p = 1; p <= 3; ++p)
           if (ControlDelJuego(p) != ControlDelJuegoInicial[p] && ControlDelJuego(p) != kRemoto) sueltos.push_back(p);
@@ -1081,6 +1093,7 @@ void personal::Pic_BotSalir_MouseDown() {
                               "botón Cancelar no se modificarán los  jugadores  activados   y   continuará la "
                               "partida en juego."),
                8, 2113)) {
+      terminaDecidida();
       for (int p = 1; p <= 4; ++p)
         if (EstadoDelJugador(p) != kActivado) FichasEnMano(p) = 0;
       NumeroJugadores = n;
@@ -1112,6 +1125,7 @@ void personal::Pic_BotSalir_MouseDown() {
                               "el botón Aceptar  para comenzar la nueva partida.  Si pulsa el botón  Cancelar  no  "
                               "se  modificará ningún dato y continuará la partida en juego."),
                7, 2136)) {
+      terminaDecidida();
       ConectarRed = vb::True;
       ComenzarNuevaPartida = vb::True;
     } else {

@@ -876,6 +876,34 @@ class Conexion : public ::testing::Test {
     prueba::Clic(Mesa().Pic_Boton(3));
     EXPECT_TRUE(hecho);
   }
+  // The personalisation dialog opened by button 2 of the bar, Haz done in it
+  // by its user, then its exit pressed (its offers answered by a Contestador
+  // of the caller's); returns once the press has, and a set-up the exit
+  // asked for is left as soon as it waits: nobody comes.
+  void EnPersonal(const std::function<void(personal&)>& Haz) {
+    ConectaHooksOpciones();
+    QTimer mira;
+    bool hecho = false;
+    QElapsedTimer desde;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+      personal* d = personal::Abierto();
+      if (!hecho && d && d->isVisible()) {
+        hecho = true;
+        desde.start();
+        Haz(*d);
+        prueba::Clic(d->Pic_BotSalir);
+        return;
+      }
+      if (hecho && d && d->isVisible() && desde.elapsed() > prueba::kPlazoMs) {
+        ADD_FAILURE() << "the exit was refused";
+        d->unload();
+      }
+      if (hecho && !d && EsperaConexiones) CierraConexiones();
+    });
+    mira.start(20);
+    prueba::Clic(Mesa().Pic_Boton(2));
+    EXPECT_TRUE(hecho);
+  }
   // This computer's user types the target down to 5 in the rules dialog.
   void BajaLaMetaA5() {
     EnNormas([](normas& n) {
@@ -4602,6 +4630,156 @@ TEST_P(DecididaAlDejarla, EndsOnEveryComputerBeforeWhatFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlDejarla, ::testing::Values("nueva", "sale"));
+
+// At the end of the hand that decided the match, before its "Continuar", the
+// Administrador's user changes the set-up in the personalisation dialog and
+// accepts its offer: seat 3 switched off ("puestos"), the role switched
+// ("papel"), or Pepe's seat handed to the computer while Rosa plays on
+// ("remoto"). The match ends first, under the mode and seats it was played
+// with, here and on the Cliente alike, and leaves no network work copy here;
+// the changes are the next match's.
+class DecididaAlPersonalizar : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
+  const std::string caso = GetParam();
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  plan = {{QStringLiteral("Norte"), {}}};
+  if (caso == "remoto") {
+    // Handing a seat back needs another remote one to stay.
+    ControlDelJuego(1) = 3;
+    plan = {{QStringLiteral("Norte"), [&] { Lanza(1, "Rosa"); }}, {QStringLiteral("Oeste"), {}}};
+  }
+  // "Se ha cortado": Cancelar; then the situation from before.
+  Cliente& c = Lanza(0, "Pepe", QStringLiteral("CA"));
+  prueba::Contestador contesta;  // the dialog's offer: "Aceptar"
+  HooksBotonera.MuestraPersonal = nullptr;
+  QString codigo;
+  alEsperar = [&] {
+    // Whatever match follows the set-up's end is not this test's.
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida != codigo) AbandonaPartida();
+      return;
+    }
+    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    codigo = CodigoPartida;
+    EnPersonal([&](personal& d) {
+      if (caso == "puestos") prueba::Clic(d.Pic_Selector(13), QPoint(15, 20));
+      if (caso == "papel") prueba::Clic(d.Pic_Selector(1), QPoint(15, 20));
+      if (caso == "remoto") prueba::Clic(d.Pic_Selector(26), QPoint(15, 20));
+    });
+  };
+  ConectaYJuega();
+  ASSERT_FALSE(codigo.isEmpty());
+  const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
+  ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(tanteos[0].endsWith(QStringLiteral("|fin 1"))) << tanteos[0].toStdString();
+  const QString controles = caso == "remoto" ? QStringLiteral("|3321") : QStringLiteral("|2321");
+  EXPECT_TRUE(lineas.contains(QStringLiteral("FIN|") + codigo + controles)) << lineas.join('\n').toStdString();
+  Coinciden(c);
+  if (caso == "remoto") {
+    Coinciden(*clientes.back());
+    EXPECT_EQ(clientes.back()->Con(QStringLiteral("TANTEO|")), tanteos);
+  }
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
+  EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/888888888888.ddt")));
+  // The next match's set-up.
+  if (caso == "puestos") {
+    EXPECT_EQ(EstadoDelJugador(3), 2);
+    EXPECT_EQ(ModoDeJuego, 2);
+  }
+  if (caso == "papel") EXPECT_EQ(ModoDeJuegoEnRed, 2);
+  if (caso == "remoto") EXPECT_EQ(ControlDelJuego(2), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlPersonalizar, ::testing::Values("puestos", "papel", "remoto"));
+
+// The mirror: the Cliente ends the match and leaves network play while this
+// computer's user still reads the end of the hand that decided it. Whatever
+// "Jugador desconectado" is answered, the match ends here first, as it did
+// there, and no network work copy of it stays here.
+class DecididaAlIrseElCliente : public Conexion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DecididaAlIrseElCliente, EndsHereAsThereWhateverTheLossIsAnswered) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {true, GetParam()};  // the ended match: "Guardar"; then "Jugador desconectado"
+  HooksBotonera.MuestraPersonal = nullptr;
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, {}, true);
+  QString codigo;
+  alEsperar = [&] {
+    const bool perdido = !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty();
+    // Held at the decided hand's end until the loss is told.
+    pulsaContinuar = !perdido && PartidaPorTerminar();
+    if (pulsaContinuar && codigo.isEmpty()) codigo = CodigoPartida;
+    if (perdido && CodigoPartida != codigo) AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_FALSE(codigo.isEmpty());
+  EXPECT_FALSE(c.Espera(QStringLiteral("SALIDA")).isEmpty());
+  const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
+  ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(tanteos[0].endsWith(QStringLiteral("|fin 1"))) << tanteos[0].toStdString();
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
+  const auto donde = [&](const char* titulo) {
+    for (int i = 0; i < cajas.size(); ++i)
+      if (cajas[i].startsWith(QString::fromUtf8(titulo) + QLatin1Char('|'))) return i;
+    return -1;
+  };
+  EXPECT_GE(donde("Final de Partida"), 0) << cajas.join('\n').toStdString();
+  EXPECT_LT(donde("Final de Partida"), donde("Jugador desconectado")) << "the end first, then the loss";
+  EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/888888888888.ddt")));
+  EXPECT_TRUE(QFile::exists(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlIrseElCliente, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Aceptar" : "Cancelar"; });
+
+// A Cliente's set-up runs over a local match that stands at the end of the
+// hand that decided it, "Continuar" not pressed; its Administrador gives it
+// a seat and goes. The loss is told at once, as over a match mid-hand: no
+// network match is in play to end first, and the local one is left as it was.
+TEST_F(Conexion, ASetUpOverADecidedLocalMatchTellsTheAdministradorsLossAtOnce) {
+  QTcpServer administrador;
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    QTcpSocket* cliente = administrador.nextPendingConnection();
+    // The seat Norte; its identity read, the Administrador goes.
+    cliente->write("VRT35032");
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente] {
+      cliente->readAll();
+      cliente->disconnectFromHost();
+    });
+  });
+  JugarEnRed = vb::False;
+  prueba::ReglasDeRed(5);
+  respuestas = {false, false};  // "Se ha cortado…": Cancelar; then a new local match
+  QString local, huella;
+  alEsperar = [&] {
+    if (!local.isEmpty()) {
+      if (CodigoPartida != local) AbandonaPartida();
+      return;
+    }
+    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    local = CodigoPartida;
+    huella = HuellaDe(CarpetaDatos + local + QStringLiteral(".ddt"));
+    JugarEnRed = vb::True;
+    ConectaConPlazo();
+    EXPECT_EQ(HuellaDe(CarpetaDatos + local + QStringLiteral(".ddt")), huella);
+    EXPECT_EQ(CodigoPartida, local);
+    EXPECT_TRUE(PartidaPorTerminar()) << "the local match below is left as it was";
+  };
+  EjecutaPartida(IniciaPartida);
+  ASSERT_FALSE(local.isEmpty());
+  ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(cajas.filter(QStringLiteral("Juego en red|Se  ha  cortado")).size() == 1) << cajas.join('\n').toStdString();
+}
 
 // A Cliente's user leaves network play at the end of the hand that decided
 // the match, before its "Continuar": the match ends there first, as it does
