@@ -269,6 +269,9 @@ void ValidaTextoSpin(platform::TextBox& Tex, vb::Integer Id) {
     texto = textoNumero(r.Minimo);
   }
   numero = numeroInicial(texto);
+  // A number its setting cannot keep as typed shows as kept: what is shown is what is played.
+  const vb::Integer guardado = ValorGuardado(Id, numero);
+  if (guardado != vb::cint(numero)) texto = textoNumero(guardado);
   Tex.setText(formateaTexto(texto, r.Formato));
   FijaParametroNumerico(Id, numero);
 }

@@ -59,7 +59,8 @@ bool EnFlechasSpin(const platform::PictureBox& Pic, vb::Integer X, vb::Integer Y
 void PulsaSpin(platform::PictureBox& Pic, platform::TextBox& Tex, vb::Integer Id, float& Valor, vb::Integer Y);
 // Hover test: the hand over the arrows; leaving them ends a held arrow.
 void CompruebaRatonSpin(platform::PictureBox& Pic, vb::Integer X, vb::Integer Y);
-// Reads the typed number, brings it within the limits, shows and stores it.
+// Reads the typed number, brings it within the limits, shows and stores it as
+// its setting keeps it (ValorGuardado).
 void ValidaTextoSpin(platform::TextBox& Tex, vb::Integer Id);
 
 // ---- Slider (91..96) ----

@@ -112,11 +112,17 @@ void FijaLimitesParametros() {
   }
 }
 
+vb::Integer ValorGuardado(vb::Integer Parametro, double Valor) {
+  const vb::Integer v = vb::cint(Valor);
+  const Ajuste* ajuste = TipoDeControl(Parametro) == TipoControl::Spin ? AjusteDeControl(Parametro) : nullptr;
+  return ajuste ? static_cast<vb::Integer>(ajuste->reparacion.AlMultiplo(v)) : v;
+}
+
 void FijaParametroNumerico(vb::Integer Parametro, double Valor) {
   if (TipoDeControl(Parametro) != TipoControl::Spin) return;
   const Ajuste* ajuste = AjusteDeControl(Parametro);
   if (!ajuste) return;
-  ajuste->PonValor(vb::cint(Valor));
+  ajuste->PonValor(ValorGuardado(Parametro, Valor));
   if (ajuste->entero == &FichasPorJugador) {
     FijaLimitesParametros();
     const vb::Integer tope = maximoRemanentes();

@@ -34,7 +34,11 @@ void CargaTextosOpciones();
 // and 83 from NumeroJugadores and FichasPorJugador as they stand now.
 // A limit that cannot be computed (no players) keeps its previous value.
 void FijaLimitesParametros();
-// Stores a spin box's number, rounded half to even, into the setting of its
+// The whole number a spin box's setting keeps for Valor: rounded half to even,
+// then lowered as a reading of its records lowers it (a match target to a
+// multiple of 5), so that what is shown and played is what is read back.
+vb::Integer ValorGuardado(vb::Integer Parametro, double Valor);
+// Stores a spin box's number as ValorGuardado gives it into the setting of its
 // row in the settings table (81..84; other numbers are ignored). A new tile
 // count also bounds the reserve.
 void FijaParametroNumerico(vb::Integer Parametro, double Valor);

@@ -269,9 +269,10 @@ void Ajuste::Repara() const {
   } else if (v < r.minimo || v > r.maximo) {
     v = r.valor;
   }
-  if (r.multiplo) v = v / r.multiplo * r.multiplo;
-  PonValor(v);
+  PonValor(r.AlMultiplo(v));
 }
+
+long long ReparacionAjuste::AlMultiplo(long long v) const { return multiplo ? v / multiplo * multiplo : v; }
 
 const std::vector<Ajuste>& TablaAjustes() {
   static const std::vector<Ajuste> tabla = Construye();

@@ -65,6 +65,9 @@ struct ReparacionAjuste {
   } tipo = Ninguna;
   long long minimo = 0, maximo = 0, valor = 0;
   int multiplo = 0;  // non-zero: afterwards rounded down to a multiple of it
+
+  // v rounded down to the multiple, when there is one: what a reading keeps of a value within the limits.
+  long long AlMultiplo(long long v) const;
 };
 
 struct Ajuste {

@@ -464,8 +464,8 @@ TEST_F(SpinBoxes, WithoutLimitsTheValueRunsPastThem) {
 TEST_F(SpinBoxes, ATypedValueIsBroughtWithinTheLimitsWhenTheBoxIsLeft) {
   struct Caso { vb::Integer id; const char* tecleado; const char* mostrado; int guardado; };
   const Caso casos[] = {
-      {84, "2000", "190", 190}, {81, "3", "5", 5},    {81, "7", "7", 7},        {83, "abc", "ABC", 0},
-      {81, "07", "07", 7},      {81, "12.5", "12.5", 12}, {84, "150.4", "150", 150},
+      {84, "2000", "190", 190}, {81, "3", "5", 5},        {81, "7", "5", 5},    {83, "abc", "ABC", 0},
+      {81, "010", "010", 10},   {81, "15.4", "15.4", 15}, {81, "12.5", "10", 10}, {84, "150.4", "150", 150},
   };
   // A dialog of its own, laid out before it shows, as the rules dialog is.
   platform::Form dialogo;

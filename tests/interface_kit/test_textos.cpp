@@ -295,7 +295,8 @@ TEST_F(TextosTest, SpinNumbersReachTheirSettingsRoundedHalfToEven) {
     int esperado;
   };
   const Caso casos[] = {
-      {81, 12.5, &TantosDeLaPartida, 12}, {81, 13.5, &TantosDeLaPartida, 14},
+      // A target then falls to its step: 14.5 is 14, then 10.
+      {81, 14.5, &TantosDeLaPartida, 10}, {81, 15.5, &TantosDeLaPartida, 15},
       {83, 2.4, &RemanentesEnMonton, 2},  {84, 187.5, &AnchoImpresion, 188},
       {84, 100.5, &AnchoImpresion, 100},
   };

@@ -378,13 +378,15 @@ TEST_F(Normas, LosAvisosInformanYElSelectorAvanza) {
   }
 }
 
-// Typed values are brought within the limits when the box loses the focus;
+// Typed values are brought within the limits when the box loses the focus,
+// a target off the step down to it, as every reading of the files lowers it;
 // Enter goes on to the next box, from 83 back to 81.
 TEST_F(Normas, LasCajasTecleadasSeAjustanASusLimites) {
   struct Caso { vb::Integer id; const char* tecleado; const char* mostrado; vb::Integer valor; };
   const Caso casos[] = {
-      {81, "33", "33", 33}, {81, "999", "995", 995}, {81, "", "5", 5}, {81, "x", "5", 5},
-      {82, "9", "7", 7},    {82, "", "7", 7},        {83, "0", "0", 0}, {83, "5", "0", 0},
+      {81, "33", "30", 30}, {81, "12", "10", 10}, {81, "8", "5", 5},   {81, "30", "30", 30},
+      {81, "999", "995", 995}, {81, "", "5", 5},  {81, "x", "5", 5},   {82, "9", "7", 7},
+      {82, "", "7", 7},     {83, "0", "0", 0},    {83, "5", "0", 0},
   };
   normas& n = Abre();
   for (const Caso& c : casos) {
@@ -541,6 +543,7 @@ struct CasoNormasAceptadas {
   bool partida;
   const char* tantos;  // typed before leaving (nullptr: left as it was)
   const char* fichas;  // typed, with plays made, and the offer declined
+  vb::Integer meta = 0;  // the target shown, kept and read back for what was typed
 };
 void PrintTo(const CasoNormasAceptadas& c, std::ostream* os) { *os << c.nombre; }
 
@@ -572,26 +575,30 @@ TEST_P(NormasAceptadas, QuedanEnLosFicherosAlSalir) {
   Abre();
   if (c.tantos) Escribe(81, QString::fromLatin1(c.tantos));
   if (c.fichas) Escribe(82, QString::fromLatin1(c.fichas));
+  const QString mostrados = c.tantos ? dialogo->Tex_Spin(81).text() : QString();
   Sal();
   ASSERT_FALSE(dialogo->isLoaded());
   if (!c.tantos) {
     EXPECT_EQ(Ficheros(), antes);
     return;
   }
+  EXPECT_EQ(mostrados, QString::number(c.meta));
+  EXPECT_EQ(TantosDeLaPartida, c.meta);
   // A start after a kill.
   ReiniciaEstado();
   CarpetaDatos = dir.path() + "/";
   SaltoLinea = QStringLiteral("\r\n");
   CargaDatosIniciales();
-  EXPECT_EQ(TantosDeLaPartida, QString::fromLatin1(c.tantos).toInt());
+  EXPECT_EQ(TantosDeLaPartida, c.meta);
   EXPECT_NE(TantosDeLaPartida, tantos);
   EXPECT_EQ(CodigoPartida, c.partida ? kCodigo : CodigoSinPartida);
   EXPECT_EQ(PartidaEnCurso != vb::False, c.partida);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, NormasAceptadas,
-                         ::testing::Values(CasoNormasAceptadas{"ConPartida", true, "150", nullptr},
-                                           CasoNormasAceptadas{"SinPartida", false, "150", nullptr},
+                         ::testing::Values(CasoNormasAceptadas{"ConPartida", true, "150", nullptr, 150},
+                                           CasoNormasAceptadas{"SinPartida", false, "150", nullptr, 150},
+                                           CasoNormasAceptadas{"FueraDelPaso", true, "12", nullptr, 10},
                                            CasoNormasAceptadas{"Rehusada", true, nullptr, "8"},
                                            CasoNormasAceptadas{"SinCambios", true, nullptr, nullptr}),
                          [](const ::testing::TestParamInfo<CasoNormasAceptadas>& i) {
