@@ -353,12 +353,8 @@ void FinDePartida(bool PorLimite) {
   } else {
     Llama(Hooks.GrabaPartida, CodigoPartida, vb::True);
   }
-  if (JugarEnRed) {
-    // A decided match is no point to take network play up from.
-    Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
-  } else {
-    Llama(Hooks.GuardaPartidaEnCurso, vb::False);
-  }
+  // A decided match is no point to take network play up from.
+  OlvidaPartidaTerminada();
   Llama(Hooks.ReproduceSonido, vb::Integer{1}, SonidoPartidaGanada);
   Mensaje(QStringLiteral("Final de Partida"), TextoTrabajo, lineas, kBotonesSalir);
   if (ModificandoPartida) {
@@ -444,16 +440,20 @@ vb::Integer JugadorQueCerro() {
   return ultima;
 }
 
+void OlvidaPartidaTerminada() {
+  // The work file of an unfinished network match, which the set-up may have
+  // kept, is not this match's to delete; the one of a network match played on
+  // here after its last remote seat went is.
+  bool trabajo = JugarEnRed != vb::False;
+  if (!trabajo) vb::step([&] { trabajo = platform::ask(Hooks.TrabajoRedDeLaPartida, false); });
+  if (trabajo) Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
+  // The settings stop naming the match that has ended.
+  if (!JugarEnRed) Llama(Hooks.GuardaPartidaEnCurso, vb::False);
+}
+
 void CierraPartidaYTrabajoRed() {
+  OlvidaPartidaTerminada();
   Llama(Hooks.CierraPartida);
-  if (JugarEnRed) {
-    Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
-  } else {
-    // The settings stop naming the match that has ended. The work file of an
-    // unfinished network match, which the set-up may have kept, is not this
-    // match's to delete.
-    Llama(Hooks.GuardaPartidaEnCurso, vb::False);
-  }
 }
 
 void GuardaTrabajoRed(bool SoloCabecera) {

@@ -37,9 +37,12 @@ void TerminaPartidaPorTerminar();
 // saved hand, deals the next hand (true) or ends the match (false).
 bool SigueSinRegistroDeMano();
 
-// What the loop does when it finds no match under way: closes the match and,
-// in network play, deletes the network work file, else has the settings name
-// no match.
+// A match has ended: its network work file goes (in network play, or where
+// that file holds it: a network match played on here after its last remote
+// seat went), and out of network play the settings name no match.
+void OlvidaPartidaTerminada();
+
+// What the loop does when it finds no match under way: that, and the match closed.
 void CierraPartidaYTrabajoRed();
 
 // In a network match, the state as it stands to the work file

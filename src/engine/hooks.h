@@ -101,6 +101,8 @@ struct EngineHooks {
   // match's), or a header was refused and the connection closed. Empty, or on
   // the Administrador: nothing to apply.
   std::function<bool()> AtiendeColaRed;
+  // The network work file holds the match in memory (TrabajoRedDeLaPartida).
+  std::function<bool()> TrabajoRedDeLaPartida;
   // The match in memory is a network match in play (not a local one a
   // set-up runs over); empty: taken as one.
   std::function<bool()> PartidaDeRedEnJuego;
@@ -164,7 +166,7 @@ struct EngineHooks {
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FicheroDeOtraPartida) X(TomaCodigoPropio) X(FormateaFecha) X(CentraTitulo)           \
-  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(PartidaDeRedEnJuego)
+  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE
 

@@ -131,6 +131,7 @@ void ConectaHooksMesa() {
   };
   h.BorraPartida = BorraPartida;
   h.CierraPartida = CierraPartida;
+  h.TrabajoRedDeLaPartida = TrabajoRedDeLaPartida;
   h.GuardaPartidaEnCurso = [](vb::Boolean conMano) { GuardaPartidaEnCurso(conMano != vb::False); };
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };

@@ -325,6 +325,10 @@ QString CabeceraGuardada(const QString& Codigo) {
   return platform::fromCp1252(datos.left(kLongitudRegistro));
 }
 
+bool TrabajoRedDeLaPartida() {
+  return EsCodigoPartidaValido(CodigoPartida) && CabeceraGuardada(CodigoPartidaRed).left(12) == CodigoPartida;
+}
+
 bool FicheroDeOtraPartida(const QString& Codigo) {
   // Only the network match of the work file, saved there at every turn, has its code from elsewhere.
   if (Codigo != CodigoPartida || CabeceraGuardada(CodigoPartidaRed).left(12) != Codigo) return false;

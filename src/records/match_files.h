@@ -68,6 +68,11 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 // memory, else the file's; empty when there is neither or the file cannot be read.
 QString CabeceraGuardada(const QString& Codigo);
 
+// The network work file holds the match in memory, under its code: the
+// Administrador's network match, also once it goes on here with no remote
+// seat left.
+bool TrabajoRedDeLaPartida();
+
 // Whether the file of Codigo holds a match other than the network match in
 // memory (the one of code Codigo in the work file's header), whose code came
 // from the Administrador or the work file and not from the files here. The

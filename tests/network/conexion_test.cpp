@@ -4740,6 +4740,33 @@ TEST_P(DecididaAlIrseElCliente, EndsHereAsThereWhateverTheLossIsAnswered) {
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlIrseElCliente, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Aceptar" : "Cancelar"; });
 
+// The Administrador loses its only Cliente mid-hand and goes on with the
+// computer in that seat ("Cancelar"): the match, played on here to its end,
+// keeps no network work copy once it has ended, so no later set-up offers to
+// take it up with that Cliente.
+TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentKeepsNoWorkCopyOnceEnded) {
+  prueba::ReglasDeRed(5);
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  Cliente& c = Lanza(0, "Pepe");
+  const QString trabajo = dir.path() + QStringLiteral("/888888888888.ddt");
+  bool cortado = false;
+  alEsperar = [&] {
+    if (cortado || NumeroMano != 1 || NumeroJugada < 3 || !ManoEnCurso) return;
+    cortado = true;
+    EXPECT_TRUE(QFile::exists(trabajo));
+    c.Mata();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(cortado);
+  EXPECT_FALSE(cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) << cajas.join('\n').toStdString();
+  const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(QFile::exists(dir.path() + QLatin1Char('/') + fin[0].section(QLatin1Char('|'), 1, 1) + QStringLiteral(".ddt")));
+  EXPECT_FALSE(QFile::exists(trabajo));
+}
+
 // A Cliente's set-up runs over a local match that stands at the end of the
 // hand that decided it, "Continuar" not pressed; its Administrador gives it
 // a seat and goes. The loss is told at once, as over a match mid-hand: no
