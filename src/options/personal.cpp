@@ -246,6 +246,16 @@ void personal::PonPartida() {
 
 void personal::Confirma() { lado_ = Lado::Cerrado; }
 
+void personal::PuestosDeLaPartida() {
+  // The seats shown are the match's as the network play shown allows them
+  // (DibujaControles normalises), not what an earlier switch made of them:
+  // a switch turned back leaves the match as it was, the remote seats too.
+  for (int p = 1; p <= 4; ++p) {
+    ControlDelJuego(p) = partida_.control[p];
+    FichasDelJugador(p) = partida_.fichas[p];
+  }
+}
+
 class personal::Elecciones {
  public:
   explicit Elecciones(personal& d) : d_(d.lado_ == Lado::Partida ? &d : nullptr) {
@@ -647,7 +657,10 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
   DibujaBuleano(Pic_Buleano(Index), Index, valor);
   switch (Index) {
     case 52:
+      DibujaControles();
+      break;
     case 53:
+      PuestosDeLaPartida();
       DibujaControles();
       break;
     case 54:
@@ -686,6 +699,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
 
   if (Index == 1) {
     pulsa(1);
+    PuestosDeLaPartida();
     DibujaControles();
   } else if (Index == 2) {
     pulsa(2);

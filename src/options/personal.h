@@ -174,6 +174,9 @@ class personal : public platform::Form {
   Lado lado_ = Lado::Cerrado;
   Decididos elecciones_, partida_;
 
+  // Network play or its role switched: the seats start again from the match's.
+  void PuestosDeLaPartida();
+
   void DireccionLocal(int Y);
   bool SalidaRechazada();  // shows the box of the refusal that applies
   // The analysis window (with the analysis of the turn written anew when

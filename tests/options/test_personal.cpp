@@ -416,6 +416,58 @@ TEST_F(Personal, ElClienteNoCambiaLoDelAdministrador) {
   EXPECT_EQ(EnElDialogo([] { return MiPuerto; }), 2);
 }
 
+// Network play, or its role, switched and switched back leaves the seats of
+// the match as they were: the exit asks nothing, sends nothing and keeps the
+// Administrador's seat "Remoto" on its Cliente.
+TEST_F(Personal, UnCambioDeRedDeshechoDejaLosPuestosDeLaPartida) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    bool aceptada;
+    Puestos control, fichas;
+    std::function<void()> cambiaYDeshace;
+  };
+  const auto redDosVeces = [this] {
+    Conmuta(53);
+    Conmuta(53);
+  };
+  const auto modoDosVeces = [this] {
+    Pulsa(1);
+    Pulsa(1);
+  };
+  const Caso casos[] = {
+      {"Cliente, red apagada y encendida", vb::True, 2, true, {2, 3, 2, 1}, {1, 1, 1, 2}, redDosVeces},
+      {"Cliente por aceptar, modo Administrador y Cliente", vb::True, 2, false, {1, 2, 2, 1}, {2, 1, 1, 2},
+       modoDosVeces},
+      {"Administrador, red apagada y encendida", vb::True, 1, false, {3, 2, 2, 1}, {1, 1, 1, 2}, redDosVeces},
+      {"local, red encendida y apagada", vb::False, 1, false, {1, 2, 2, 1}, {2, 1, 1, 2}, redDosVeces},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.aceptada);
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+      FichasDelJugador(p) = static_cast<vb::Integer>(c.fichas[p - 1]);
+    }
+    cabeceras = cierres = 0;
+    personal& d = Abre();
+    c.cambiaYDeshace();
+    contesta.cajas.clear();
+    Sal();
+    EXPECT_EQ(Titulos(), std::vector<QString>{});
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_EQ(Control(), c.control);
+    EXPECT_EQ(Fichas(), c.fichas);
+    EXPECT_EQ(cabeceras + cierres, 0);
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
+}
+
 TEST_F(Personal, ElControlAlternaSegunLaRed) {
   Abre();
   Pulsa(25);  // off the network: Automático, Manual, Automático, never Remoto
@@ -931,8 +983,7 @@ TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
        },
        "Dirección IP",
        [&, this](personal& d) {
-         Pulsa(1);
-         Pulsa(25);  // a Cliente's dialog gave the remote seat to the computer
+         Pulsa(1);  // the role back gives the seats back, the remote one too
          direccion("192.168.1.20")(d);
        },
        {}, direccion("1.2.3.4"), {"Modo de juego en red", "Modo de juego en red"}},
@@ -943,9 +994,8 @@ TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
        },
        "Número de Jugadores",
        [this](personal&) {
-         Conmuta(53);
+         Conmuta(53);  // network play on again gives the seats back, the remote one too
          for (vb::Integer id : {11, 12, 13}) Pulsa(id);
-         Pulsa(25);  // off the network the remote seat went to the computer
        },
        {},
        [this](personal&) {
@@ -1362,12 +1412,11 @@ TEST_F(Personal, UnTapizNuevoBajoLaRedApagadaNoPoneGrabadoraNiAnalisisEnUnaParti
     const char* nombre;
     vb::Integer modo;
     Puestos control;
-    std::function<void()> deNuevoEnRed;  // what switching network play back on leaves to do
   };
   const Caso casos[] = {
-      {"Cliente", 2, {2, 2, 2, 1}, [] {}},
-      // Network play off gave the remote seat to the computer in the dialog.
-      {"Administrador", 1, {3, 2, 2, 1}, [this] { Pulsa(25); }},
+      {"Cliente", 2, {2, 2, 2, 1}},
+      // Network play off gave the remote seat to the computer in the dialog, on again gives it back.
+      {"Administrador", 1, {3, 2, 2, 1}},
   };
   const auto ayudas = [] {
     return std::pair{Mesa().Pic_Grabadora.isVisible(), Mesa().Pic_Analisis.isVisible()};
@@ -1405,7 +1454,6 @@ TEST_F(Personal, UnTapizNuevoBajoLaRedApagadaNoPoneGrabadoraNiAnalisisEnUnaParti
     ASSERT_EQ(prueba::Tabla().point(100, 100), ColorTapiz) << "the table was redrawn";
     EXPECT_EQ(ayudas(), ninguna) << "after the designer";
     Conmuta(53);
-    c.deNuevoEnRed();
     contesta.cajas.clear();
     Sal();
     EXPECT_TRUE(contesta.cajas.empty());
