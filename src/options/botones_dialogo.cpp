@@ -27,7 +27,9 @@ void AvisaSoloAdministrador() {
                  4, kBotonesSalir, kAyudaRed);
 }
 
-bool EsCliente() { return JugarEnRed && ModoDeJuegoEnRed == 2; }
+bool EsCliente() { return EsCliente(JugarEnRed != vb::False, ModoDeJuegoEnRed); }
+
+bool EsCliente(bool Red, int Modo) { return Red && Modo == 2; }
 
 bool PartidaConJugadas() { return PartidaEnCurso && (NumeroJugada > 1 || NumeroMano > 1); }
 

@@ -19,8 +19,10 @@ void PintaBotonIcono(platform::PictureBox& Boton, int CeldaX, int Left, int Top,
 // A network Cliente that touches a setting only the Administrador may change.
 void AvisaSoloAdministrador();
 
-// Whether this computer is a Cliente of a network match.
+// Whether this computer is a Cliente of a network match: by the settings, or
+// by the network play and role given.
 bool EsCliente();
+bool EsCliente(bool Red, int Modo);
 
 // A match under way that a change of tiles, reserve, seats or who plays them
 // would end: a play made in its hand, or a hand of it already counted. Such a

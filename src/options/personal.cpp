@@ -246,6 +246,20 @@ void personal::PonPartida() {
 
 void personal::Confirma() { lado_ = Lado::Cerrado; }
 
+bool personal::RedEnJuego() const { return partida_.red != vb::False; }
+
+bool personal::ClienteEnJuego() const { return EsCliente(RedEnJuego(), partida_.modo); }
+
+void personal::PuestosDeLaPartida() {
+  // The seats shown are the match's as the network play shown allows them
+  // (DibujaControles normalises), not what an earlier switch made of them:
+  // a switch turned back leaves the match as it was, the remote seats too.
+  for (int p = 1; p <= 4; ++p) {
+    ControlDelJuego(p) = partida_.control[p];
+    FichasDelJugador(p) = partida_.fichas[p];
+  }
+}
+
 class personal::Elecciones {
  public:
   explicit Elecciones(personal& d) : d_(d.lado_ == Lado::Partida ? &d : nullptr) {
@@ -638,7 +652,7 @@ void personal::AyudasDeLaPartidaEnJuego(bool Ventana) {
 
 void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
   ReproduceSonido(0, SonidoPulsar);
-  if ((Index == 52 || Index == 56) && EsCliente()) {
+  if ((Index == 52 || Index == 56) && ClienteEnJuego()) {
     SoloAdministrador();
     return;
   }
@@ -647,14 +661,17 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
   DibujaBuleano(Pic_Buleano(Index), Index, valor);
   switch (Index) {
     case 52:
+      DibujaControles();
+      break;
     case 53:
+      PuestosDeLaPartida();
       DibujaControles();
       break;
     case 54:
       DibujaControles();
       SituaVentanaAnalisis();
       AyudasDeLaPartidaEnJuego(true);
-      if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2129);
+      if (RedEnJuego()) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2129);
       if (MostrarVentanaAnalisis && ModoDeJuego == 2)
         Avisa("Ventana de Análisis",
               QStringLiteral("La ventana de Análisis sólo  se  muestra en pantalla cuando es una partida a Parejas, "
@@ -667,7 +684,7 @@ void personal::Pic_Buleano_MouseDown(vb::Integer Index, int, int, int, int) {
       break;
     case 58:
       AyudasDeLaPartidaEnJuego(false);
-      if (JugarEnRed)
+      if (RedEnJuego())
         Avisa("Selección intrascendente",
               QStringLiteral("La opción elegida en este selector no afecta al desarrollo de esta partida. Los "
                              "jugadores de una partida en red  no pueden utilizar el Tutor de juego."),
@@ -686,6 +703,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
 
   if (Index == 1) {
     pulsa(1);
+    PuestosDeLaPartida();
     DibujaControles();
   } else if (Index == 2) {
     pulsa(2);
@@ -694,7 +712,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
       for (vb::Integer p = 1; p <= 4; ++p) DibujaMano(p);
     }
   } else if (Index == 3) {
-    if (EsCliente()) {
+    if (ClienteEnJuego()) {
       SoloAdministrador();
     } else if (NumeroJugada < 2) {
       // Whether a remote seat may have played under the direction as it is
@@ -716,13 +734,13 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     }
   } else if (Index == 5) {
     pulsa(5);
-    if (JugarEnRed)
+    if (RedEnJuego())
       Avisa("Selección intrascendente",
             QStringLiteral("La opción elegida en este selector no afecta al desarrollo de esta partida. Los "
                            "jugadores de una partida en red  no pueden utilizar la Grabadora de jugadas."),
             4, 2120);
   } else if (Index >= 11 && Index <= 14) {
-    if (EsCliente()) {
+    if (ClienteEnJuego()) {
       SoloAdministrador();
       return;
     }
@@ -738,10 +756,10 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     DibujaControles();
   } else if (Index == 20) {
     pulsa(20);
-    if (JugarEnRed) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2130);
+    if (RedEnJuego()) Avisa("Selección intrascendente", kIntrascendenteAnalisis, 4, 2130);
     Mesa().Pic_AnaBotSitu.setVisible(PosicionDeLaVentana == 1 && AnalisisMaximizada);
   } else if (Index >= 21 && Index <= 24) {
-    if (JugarEnRedInicial) {
+    if (RedEnJuego()) {
       Avisa("Juego en Red",
             QStringLiteral("Si está jugando en red, este selector  no se puede modificar ya que sólo estarán "
                            "Visibles las fichas del jugador  Sur  y  permanecerán Ocultas las de los restantes "
@@ -767,7 +785,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
         simula(Index);
     }
   } else if (Index >= 25 && Index <= 28) {
-    if (EsCliente()) {
+    if (ClienteEnJuego()) {
       SoloAdministrador();
       return;
     }
@@ -794,7 +812,7 @@ void personal::Pic_Selector_MouseDown(vb::Integer Index, int, int, int X, int Y)
     pulsa(29);  // the designer's own selector
     DibujaPanelTapiz();
   } else if (Index >= 31 && Index <= 34) {
-    if (EsCliente()) {
+    if (ClienteEnJuego()) {
       SoloAdministrador();
       return;
     }
@@ -810,7 +828,7 @@ void personal::Pic_Selector_MouseMove(vb::Integer Index, int, int, int X, int Y)
 }
 
 void personal::Pic_Potenciometro_MouseDown(vb::Integer Index, int, int, int X, int Y) {
-  if (Index >= 91 && Index <= 94 && EsCliente()) {
+  if (Index >= 91 && Index <= 94 && ClienteEnJuego()) {
     SoloAdministrador();
     return;
   }

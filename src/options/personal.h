@@ -174,6 +174,14 @@ class personal : public platform::Form {
   Lado lado_ = Lado::Cerrado;
   Decididos elecciones_, partida_;
 
+  // Network play and its role as the match in play has them, whatever the
+  // dialog shows unconfirmed: what this computer may change now, and whether
+  // a setting applied at once matters, follow them. Read in its handlers.
+  bool RedEnJuego() const;
+  bool ClienteEnJuego() const;
+  // Network play or its role switched: the seats start again from the match's.
+  void PuestosDeLaPartida();
+
   void DireccionLocal(int Y);
   bool SalidaRechazada();  // shows the box of the refusal that applies
   // The analysis window (with the analysis of the turn written anew when

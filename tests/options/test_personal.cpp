@@ -416,6 +416,143 @@ TEST_F(Personal, ElClienteNoCambiaLoDelAdministrador) {
   EXPECT_EQ(EnElDialogo([] { return MiPuerto; }), 2);
 }
 
+// What a Cliente may change is the match in play's to say: network play
+// switched off, or the role switched to "Administrador", unconfirmed, refuses
+// the Administrador's settings as before.
+TEST_F(Personal, ElClienteNoCambiaLoDelAdministradorConLaRedCambiadaEnElDialogo) {
+  struct Mando {
+    const char* nombre;
+    std::function<void(personal&)> pulsa;
+    std::function<int()> valor;  // as the dialog holds it
+  };
+  const Mando mandos[] = {
+      {"sentido", [this](personal&) { Pulsa(3); }, [] { return int{SentidoDelJuego}; }},
+      {"pausa", [this](personal&) { Conmuta(52); }, [] { return int{PausaEntreJugadas}; }},
+      {"estado", [this](personal&) { Pulsa(11); }, [] { return int{EstadoDelJugador(1)}; }},
+      {"control", [this](personal&) { Pulsa(25); }, [] { return int{ControlDelJuego(1)}; }},
+      {"carácter", [this](personal&) { Pulsa(31); }, [] { return int{CaracterDelJugador(1)}; }},
+      {"nivel",
+       [](personal& d) {
+         // A drag from the thumb, as the user moves it.
+         platform::PictureBox& nivel = d.Pic_Potenciometro(91);
+         const int x = NivelDelJuego(1) + 8 + 6;
+         prueba::Raton(nivel, QEvent::MouseButtonPress, {x, 25}, Qt::LeftButton, Qt::LeftButton);
+         prueba::Raton(nivel, QEvent::MouseMove, {x + 10, 25}, Qt::NoButton, Qt::LeftButton);
+         prueba::Raton(nivel, QEvent::MouseButtonRelease, {x + 10, 25}, Qt::LeftButton, Qt::NoButton);
+       },
+       [] { return int{NivelDelJuego(1)}; }},
+  };
+  const std::pair<const char*, std::function<void()>> cambios[] = {
+      {"nada cambiado", [] {}},
+      {"red apagada", [this] { Conmuta(53); }},
+      {"modo Administrador", [this] { Pulsa(1); }},
+  };
+  const std::vector<std::pair<QString, QString>> soloAdministrador = {
+      {QStringLiteral("Juego en Red"),
+       QStringLiteral("En las partidas en red, este  parámetro solo puede modificarlo  el  Administrador  de  la "
+                      "partida y Usted  tiene  seleccionado el modo Cliente.")}};
+  for (const auto& [cambio, cambia] : cambios) {
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = 2;
+    ConexionAceptada = vb::True;
+    ControlDelJuego(2) = 3;
+    personal& d = Abre();
+    cambia();
+    for (const Mando& c : mandos) {
+      SCOPED_TRACE(std::string(cambio) + ", " + c.nombre);
+      const int antes = EnElDialogo(c.valor);
+      contesta.cajas.clear();
+      c.pulsa(d);
+      std::vector<std::pair<QString, QString>> vistas;
+      for (const auto& caja : contesta.cajas) vistas.emplace_back(caja.titulo, caja.texto);
+      EXPECT_EQ(vistas, soloAdministrador);
+      EXPECT_EQ(EnElDialogo(c.valor), antes);
+    }
+    d.unload();
+    dialogo.reset();
+  }
+}
+
+// Network play, or its role, switched and switched back leaves the seats of
+// the match as they were: the exit asks nothing, sends nothing and keeps the
+// Administrador's seat "Remoto" on its Cliente.
+TEST_F(Personal, UnCambioDeRedDeshechoDejaLosPuestosDeLaPartida) {
+  struct Caso {
+    const char* nombre;
+    vb::Boolean red;
+    vb::Integer modo;
+    bool aceptada;
+    Puestos control, fichas;
+    std::function<void()> cambiaYDeshace;
+  };
+  const auto redDosVeces = [this] {
+    Conmuta(53);
+    Conmuta(53);
+  };
+  const auto modoDosVeces = [this] {
+    Pulsa(1);
+    Pulsa(1);
+  };
+  const Caso casos[] = {
+      {"Cliente, red apagada y encendida", vb::True, 2, true, {2, 3, 2, 1}, {1, 1, 1, 2}, redDosVeces},
+      {"Cliente por aceptar, modo Administrador y Cliente", vb::True, 2, false, {1, 2, 2, 1}, {2, 1, 1, 2},
+       modoDosVeces},
+      {"Administrador, red apagada y encendida", vb::True, 1, false, {3, 2, 2, 1}, {1, 1, 1, 2}, redDosVeces},
+      {"local, red encendida y apagada", vb::False, 1, false, {1, 2, 2, 1}, {2, 1, 1, 2}, redDosVeces},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    JugarEnRed = c.red;
+    ModoDeJuegoEnRed = c.modo;
+    ConexionAceptada = vb::toBool(c.aceptada);
+    for (int p = 1; p <= 4; ++p) {
+      ControlDelJuego(p) = static_cast<vb::Integer>(c.control[p - 1]);
+      FichasDelJugador(p) = static_cast<vb::Integer>(c.fichas[p - 1]);
+    }
+    cabeceras = cierres = 0;
+    personal& d = Abre();
+    c.cambiaYDeshace();
+    contesta.cajas.clear();
+    Sal();
+    EXPECT_EQ(Titulos(), std::vector<QString>{});
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_EQ(Control(), c.control);
+    EXPECT_EQ(Fichas(), c.fichas);
+    EXPECT_EQ(cabeceras + cierres, 0);
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
+}
+
+// The recorder, the analysis window and the tutor are the match in play's:
+// their switches say "Selección intrascendente" in a network match, with
+// network play switched off in the dialog too, and not in a local match
+// with it switched on.
+TEST_F(Personal, LoIntrascendenteEsDeLaPartidaEnJuego) {
+  const std::pair<const char*, std::function<void()>> mandos[] = {
+      {"grabadora", [this] { Pulsa(5); }},
+      {"ventana de análisis", [this] { Conmuta(54); }},
+      {"tutor", [this] { Conmuta(58); }},
+  };
+  for (const bool red : {true, false}) {
+    for (const auto& [nombre, pulsa] : mandos) {
+      SCOPED_TRACE(std::string(nombre) + (red ? ", partida en red" : ", partida local"));
+      JugarEnRed = vb::toBool(red);
+      ModoDeJuegoEnRed = 2;
+      ConexionAceptada = vb::toBool(red);
+      Abre();
+      Conmuta(53);
+      contesta.cajas.clear();
+      pulsa();
+      EXPECT_EQ(Titulos(), red ? std::vector<QString>{QStringLiteral("Selección intrascendente")}
+                               : std::vector<QString>{});
+      dialogo->unload();
+      dialogo.reset();
+    }
+  }
+}
+
 TEST_F(Personal, ElControlAlternaSegunLaRed) {
   Abre();
   Pulsa(25);  // off the network: Automático, Manual, Automático, never Remoto
@@ -931,8 +1068,7 @@ TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
        },
        "Dirección IP",
        [&, this](personal& d) {
-         Pulsa(1);
-         Pulsa(25);  // a Cliente's dialog gave the remote seat to the computer
+         Pulsa(1);  // the role back gives the seats back, the remote one too
          direccion("192.168.1.20")(d);
        },
        {}, direccion("1.2.3.4"), {"Modo de juego en red", "Modo de juego en red"}},
@@ -943,9 +1079,8 @@ TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
        },
        "Número de Jugadores",
        [this](personal&) {
-         Conmuta(53);
+         Conmuta(53);  // network play on again gives the seats back, the remote one too
          for (vb::Integer id : {11, 12, 13}) Pulsa(id);
-         Pulsa(25);  // off the network the remote seat went to the computer
        },
        {},
        [this](personal&) {
@@ -1040,39 +1175,71 @@ TEST_F(Personal, UnaSalidaRehusadaNoDejaNadaPedido) {
 }
 
 // An offer declined can bring back a role the checks refuse: a Cliente's
-// address typed before network play was switched off, then "Cancelar" to
-// "Jugar en red". The exit then leaves everything as it stood at the press.
-TEST_F(Personal, UnaOfertaRehusadaQueTraeUnaDireccionIlegibleLoDejaTodoComoEstaba) {
-  JugarEnRed = vb::True;
-  ModoDeJuegoEnRed = 2;
-  IPAdministrador = QStringLiteral("10.0.0.7");
-  PartidaEnCurso = vb::True;
-  NumeroJugada = 5;
-  personal& d = Abre();
-  d.Txt_IPAdmin.setText(QStringLiteral("1.2.3"));
-  Conmuta(53);
-  Pulsa(13);
-  contesta.respuestas = {false, true, true};
-  Sal();
-  EXPECT_EQ(Titulos(), (std::vector<QString>{QStringLiteral("Jugar en red"), QStringLiteral("Jugadores Activados"),
-                                             QStringLiteral("Dirección IP")}));
-  ASSERT_TRUE(d.isLoaded());
-  EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
-  EXPECT_FALSE(EnElDialogo([] { return JugarEnRed; }));
-  EXPECT_EQ(EnElDialogo([] { return EstadoDelJugador(3); }), 2);
-  EXPECT_NE(JugarEnRed, vb::False) << "the match in play is the network one still";
-  EXPECT_EQ(NumeroJugadores, 4);
-  EXPECT_EQ(cierres, 0);
-  // Network play on again shows the address to mend.
-  Pulsa(13);
-  Conmuta(53);
-  EXPECT_TRUE(d.Txt_IPAdmin.isVisible());
-  d.Txt_IPAdmin.setText(QStringLiteral("10.0.0.7"));
-  contesta.cajas.clear();
-  Sal();
-  EXPECT_TRUE(contesta.cajas.empty());
-  EXPECT_FALSE(d.isLoaded());
-  EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+// address typed, or an Administrador's remote seat switched off, before
+// network play was switched off, then "Cancelar" to "Jugar en red". The exit
+// then leaves everything as it stood at the press, what an offer accepted
+// meanwhile changed too.
+TEST_F(Personal, UnaOfertaRehusadaQueTraeUnaSalidaRehusadaLoDejaTodoComoEstaba) {
+  struct Caso {
+    const char* nombre;
+    vb::Integer modo;
+    std::function<void(personal&)> cambia;
+    std::vector<const char*> titulos;  // "Cancelar" to the first, "Aceptar" to the rest
+    std::function<void(personal&)> corrige;  // the cause mended, network play on again; none: left open
+  };
+  const Caso casos[] = {
+      {"la dirección del Cliente", 2, [](personal& d) { d.Txt_IPAdmin.setText(QStringLiteral("1.2.3")); },
+       {"Jugar en red", "Dirección IP"},
+       [this](personal& d) {
+         // Network play on again shows the address to mend.
+         Conmuta(53);
+         EXPECT_TRUE(d.Txt_IPAdmin.isVisible());
+         d.Txt_IPAdmin.setText(QStringLiteral("10.0.0.7"));
+       }},
+      {"el puesto remoto del Administrador", 1, [this](personal&) { Pulsa(11); },
+       {"Jugar en red", "Jugadores Activados", "Número de Jugadores en Red"}, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    JugarEnRed = vb::True;
+    ModoDeJuegoEnRed = c.modo;
+    if (c.modo == 1) ControlDelJuego(1) = 3;
+    IPAdministrador = QStringLiteral("10.0.0.7");
+    PartidaEnCurso = vb::True;
+    NumeroJugada = 5;
+    personal& d = Abre();
+    c.cambia(d);
+    Conmuta(53);
+    const auto estados = [this] {
+      return EnElDialogo([] { return Puestos{EstadoDelJugador(1), EstadoDelJugador(2), EstadoDelJugador(3),
+                                             EstadoDelJugador(4)}; });
+    };
+    const Puestos alPulsar = estados();
+    contesta.cajas.clear();
+    contesta.respuestas = {false};
+    contesta.respuestas.resize(c.titulos.size(), true);
+    Sal();
+    std::vector<QString> titulos;
+    for (const char* t : c.titulos) titulos.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(Titulos(), titulos);
+    ASSERT_TRUE(d.isLoaded());
+    EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    EXPECT_FALSE(EnElDialogo([] { return JugarEnRed; }));
+    EXPECT_EQ(estados(), alPulsar);
+    EXPECT_NE(JugarEnRed, vb::False) << "the match in play is the network one still";
+    EXPECT_EQ(NumeroJugadores, 4);
+    EXPECT_EQ(cierres, 0);
+    if (c.corrige) {
+      c.corrige(d);
+      contesta.cajas.clear();
+      Sal();
+      EXPECT_TRUE(contesta.cajas.empty());
+      EXPECT_FALSE(d.isLoaded());
+      EXPECT_FALSE(RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+    }
+    if (d.isLoaded()) d.unload();
+    dialogo.reset();
+  }
 }
 
 namespace {
@@ -1132,19 +1299,13 @@ TEST_F(Personal, UnCancelarQueDevuelveLosControlesDevuelveLasFichas) {
          Pulsa(25);  // seat 1 remote
        },
        {"Jugar en red"}, false},
-      {"Cliente por aceptar que pasa a Administrador", vb::True, 2, false, local, localVistas,
-       [this](personal&) {
-         Pulsa(1);
-         Pulsa(25);
-       },
-       {"Modo de juego en red"}, false},
-      // The role gave seat 4, the computer's, to the hand, face up.
-      {"lo mismo con el puesto 4 automático", vb::True, 2, false, {2, 2, 2, 2}, {1, 1, 1, 1},
-       [this](personal&) {
-         Pulsa(1);
-         Pulsa(25);
-       },
-       {"Modo de juego en red"}, false},
+      // Its Administrador's seat, "Remoto", is the new role's remote seat;
+      // network play gave seat 2 to the computer, face down.
+      {"Cliente que pasa a Administrador", vb::True, 2, true, {3, 1, 2, 1}, localVistas,
+       [this](personal&) { Pulsa(1); }, {"Modo de juego en red"}, false},
+      // Network play gave seat 4, the computer's, to the hand, face up.
+      {"lo mismo con el puesto 4 automático", vb::True, 2, true, {3, 2, 2, 2}, {1, 1, 1, 1},
+       [this](personal&) { Pulsa(1); }, {"Modo de juego en red"}, false},
       {"un puesto remoto nuevo", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(27); },
        {"Control del juego"}, false},
       {"un remoto pasa a la computadora", vb::True, 1, false, admin, adminVistas, [this](personal&) { Pulsa(25); },
@@ -1362,12 +1523,11 @@ TEST_F(Personal, UnTapizNuevoBajoLaRedApagadaNoPoneGrabadoraNiAnalisisEnUnaParti
     const char* nombre;
     vb::Integer modo;
     Puestos control;
-    std::function<void()> deNuevoEnRed;  // what switching network play back on leaves to do
   };
   const Caso casos[] = {
-      {"Cliente", 2, {2, 2, 2, 1}, [] {}},
-      // Network play off gave the remote seat to the computer in the dialog.
-      {"Administrador", 1, {3, 2, 2, 1}, [this] { Pulsa(25); }},
+      {"Cliente", 2, {2, 2, 2, 1}},
+      // Network play off gave the remote seat to the computer in the dialog, on again gives it back.
+      {"Administrador", 1, {3, 2, 2, 1}},
   };
   const auto ayudas = [] {
     return std::pair{Mesa().Pic_Grabadora.isVisible(), Mesa().Pic_Analisis.isVisible()};
@@ -1405,7 +1565,6 @@ TEST_F(Personal, UnTapizNuevoBajoLaRedApagadaNoPoneGrabadoraNiAnalisisEnUnaParti
     ASSERT_EQ(prueba::Tabla().point(100, 100), ColorTapiz) << "the table was redrawn";
     EXPECT_EQ(ayudas(), ninguna) << "after the designer";
     Conmuta(53);
-    c.deNuevoEnRed();
     contesta.cajas.clear();
     Sal();
     EXPECT_TRUE(contesta.cajas.empty());
