@@ -248,7 +248,13 @@ void personal::Confirma() { lado_ = Lado::Cerrado; }
 
 bool personal::RedEnJuego() const { return partida_.red != vb::False; }
 
-bool personal::ClienteEnJuego() const { return EsCliente(RedEnJuego(), partida_.modo); }
+bool personal::ClienteEnJuego() const {
+  // With no network match in play (a Cliente's set-up still waits for its
+  // seat) there is none of the Administrador's to keep: the role shown here
+  // is the one the exit sets up.
+  if (!PartidaDeRedEnJuego()) return EsCliente();
+  return EsCliente(RedEnJuego(), partida_.modo);
+}
 
 void personal::PuestosDeLaPartida() {
   // The seats shown are the match's as the network play shown allows them

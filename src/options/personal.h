@@ -177,6 +177,8 @@ class personal : public platform::Form {
   // Network play and its role as the match in play has them, whatever the
   // dialog shows unconfirmed: what this computer may change now, and whether
   // a setting applied at once matters, follow them. Read in its handlers.
+  // ClienteEnJuego: this computer is the Cliente of the network match in
+  // play; with none in play, of the set-up the dialog shows.
   bool RedEnJuego() const;
   bool ClienteEnJuego() const;
   // Network play or its role switched: the seats start again from the match's.

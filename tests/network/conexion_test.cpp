@@ -436,7 +436,10 @@ TEST(ClienteConexion, Corre) {
   static const bool sale = !qgetenv("VR_CON_SALE").isEmpty();
   Hooks.ProcesaEventos = [] {
     static bool salida = false;
-    if (sale && !salida && EsperaJugadorLocal && PartidaPorTerminar()) {
+    // Held there too with VR_CON_SOSTIENE, it leaves once let go.
+    const bool sujeta = (sostieneMano < 0 || sostieneMano == NumeroMano) &&
+                        !QFile::exists(suelta + QString::number(NumeroMano));
+    if (sale && !salida && EsperaJugadorLocal && PartidaPorTerminar() && !sujeta) {
       salida = true;
       platform::fire(HooksBotonera.CierraConexiones);
       Di(QStringLiteral("SALIDA"));
@@ -4671,7 +4674,10 @@ TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
       if (caso == "remoto") prueba::Clic(d.Pic_Selector(26), QPoint(15, 20));
     });
   };
-  ConectaYJuega();
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and what follows its end"); });
+    ConectaYJuega();
+  }
   ASSERT_FALSE(codigo.isEmpty());
   const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
   ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
@@ -4696,6 +4702,70 @@ TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
 
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlPersonalizar, ::testing::Values("puestos", "papel", "remoto"));
 
+// A match of three seats: at the end of the hand that decided it, before its
+// "Continuar", the Administrador's user deals a tile more a seat in the rules
+// dialog and accepts the new match that asks for. The decided match ends
+// first under the rules it was played with, here and on the Cliente alike:
+// both archives keep seven tiles a seat. The new match, dealt eight, is left there.
+TEST_F(Conexion, ANewMatchFromTheRulesAtTheDecidedEndEndsTheOldOneUnderItsOwnRules) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  EstadoDelJugador(3) = 2;
+  NumeroJugadores = 3;
+  ModoDeJuego = 2;
+  RemanentesEnMonton = 7;
+  FijaLimitesParametros();
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& c = Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // "Fichas por jugador": Aceptar
+  QString codigo;
+  vb::Integer repartidas = 0;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      // The new match dealt: it is left there, once the Cliente has ended the old one.
+      if (CodigoPartida == codigo || repartidas != 0 || !ManoEnCurso) return;
+      repartidas = HuecosMano(4);
+      EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty());
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      c.Mata();
+      AbandonaPartida();
+      return;
+    }
+    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    codigo = CodigoPartida;
+    EnNormas([](normas& n) {
+      platform::TextBox& t = n.Tex_Spin(82);
+      t.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+      t.setText(QString());
+      prueba::Teclea(n, QStringLiteral("8"));
+      n.Pic_BotAyuda.setFocus();
+      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+    });
+    EXPECT_EQ(FichasPorJugador, 8);
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and what follows its end"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  EXPECT_EQ(FichasPorJugador, 8);
+  EXPECT_EQ(repartidas, 8) << "the new match's deal";
+  const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
+  const int columna = AjusteDeControl(82)->cabecera.columna;
+  const auto fichas = [columna](const QString& Carpeta, const QString& Codigo) {
+    return Contenido(Carpeta + QLatin1Char('/') + Codigo + QStringLiteral(".ddt")).mid(columna - 1, 2);
+  };
+  EXPECT_EQ(fichas(dir.path(), codigo), QByteArray("07"));
+  EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
+            QByteArray("07"));
+}
+
 // The mirror: the Cliente ends the match and leaves network play while this
 // computer's user still reads the end of the hand that decided it. Whatever
 // "Jugador desconectado" is answered, the match ends here first, as it did
@@ -4709,16 +4779,21 @@ TEST_P(DecididaAlIrseElCliente, EndsHereAsThereWhateverTheLossIsAnswered) {
   plan = {{QStringLiteral("Norte"), {}}};
   respuestas = {true, GetParam()};  // the ended match: "Guardar"; then "Jugador desconectado"
   HooksBotonera.MuestraPersonal = nullptr;
-  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, {}, true);
+  // Pepe's user goes on from each hand's end once this computer's stands there too.
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, -1, false, {}, true);
   QString codigo;
   alEsperar = [&] {
     const bool perdido = !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty();
+    if (ManoFinalizada && !ManoEnCurso && EsperaJugadorLocal && !perdido) Suelta(0, NumeroMano);
     // Held at the decided hand's end until the loss is told.
     pulsaContinuar = !perdido && PartidaPorTerminar();
     if (pulsaContinuar && codigo.isEmpty()) codigo = CodigoPartida;
     if (perdido && CodigoPartida != codigo) AbandonaPartida();
   };
-  ConectaYJuega();
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and what follows its end"); });
+    ConectaYJuega();
+  }
   ASSERT_FALSE(codigo.isEmpty());
   EXPECT_FALSE(c.Espera(QStringLiteral("SALIDA")).isEmpty());
   const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
@@ -4758,7 +4833,10 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentKeepsNoWorkCopyOnceEnded) 
     EXPECT_TRUE(QFile::exists(trabajo));
     c.Mata();
   };
-  ConectaYJuega();
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and what follows its end"); });
+    ConectaYJuega();
+  }
   ASSERT_TRUE(cortado);
   EXPECT_FALSE(cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) << cajas.join('\n').toStdString();
   const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
@@ -4802,7 +4880,10 @@ TEST_F(Conexion, ASetUpOverADecidedLocalMatchTellsTheAdministradorsLossAtOnce) {
     EXPECT_EQ(CodigoPartida, local);
     EXPECT_TRUE(PartidaPorTerminar()) << "the local match below is left as it was";
   };
-  EjecutaPartida(IniciaPartida);
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the local match and the set-up over it"); });
+    EjecutaPartida(IniciaPartida);
+  }
   ASSERT_FALSE(local.isEmpty());
   ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
   EXPECT_TRUE(cajas.filter(QStringLiteral("Juego en red|Se  ha  cortado")).size() == 1) << cajas.join('\n').toStdString();

@@ -452,9 +452,11 @@ TEST_F(Personal, ElClienteNoCambiaLoDelAdministradorConLaRedCambiadaEnElDialogo)
        QStringLiteral("En las partidas en red, este  parámetro solo puede modificarlo  el  Administrador  de  la "
                       "partida y Usted  tiene  seleccionado el modo Cliente.")}};
   for (const auto& [cambio, cambia] : cambios) {
+    // A network match in play, this computer its Cliente.
     JugarEnRed = vb::True;
     ModoDeJuegoEnRed = 2;
     ConexionAceptada = vb::True;
+    PartidaEnCurso = vb::True;
     ControlDelJuego(2) = 3;
     personal& d = Abre();
     cambia();
@@ -471,6 +473,23 @@ TEST_F(Personal, ElClienteNoCambiaLoDelAdministradorConLaRedCambiadaEnElDialogo)
     d.unload();
     dialogo.reset();
   }
+}
+
+// A Cliente whose set-up still waits for its seat has no network match in
+// play: switched to "Administrador" in the dialog, it chooses the seats that
+// set-up is to have, a remote one among them, as it always could.
+TEST_F(Personal, UnClienteQueEsperaSuPuestoEligeLosPuestosSiPasaAAdministrador) {
+  JugarEnRed = vb::True;
+  ModoDeJuegoEnRed = 2;
+  ConexionAceptada = vb::False;
+  personal& d = Abre();
+  Pulsa(1);
+  const int antes = EnElDialogo([] { return int{ControlDelJuego(1)}; });
+  contesta.cajas.clear();
+  Pulsa(25);
+  EXPECT_TRUE(contesta.cajas.empty()) << contesta.cajas.front().titulo.toStdString();
+  EXPECT_NE(EnElDialogo([] { return int{ControlDelJuego(1)}; }), antes);
+  d.unload();
 }
 
 // Network play, or its role, switched and switched back leaves the seats of
