@@ -476,7 +476,8 @@ TEST(ClienteConexion, Corre) {
       retenida = true;
       Di(QStringLiteral("RETENIDA|") + Posicion());
     }
-    if (!sostiene) EsperaJugadorLocal = vb::False;
+    // Leaving at the decided hand's end, its user never presses "Continuar" there.
+    if (!sostiene && !(sale && PartidaPorTerminar())) EsperaJugadorLocal = vb::False;
     if (EsperaJugadaRemota && !crudo.isEmpty()) {
       WSCliente().sendData(crudo);
       crudo.clear();
@@ -701,6 +702,7 @@ class Conexion : public ::testing::Test {
     for (int p = 1; p <= 4; ++p) NombresJugadores(p) = QString::fromLatin1(nombres[p]);
     // Pairs, seven tiles each, to 10 points; seat 4 is this computer's own user.
     prueba::ReglasDeRed(10);
+    NumeroJugadores = 4;
     for (int p = 1; p <= 4; ++p) {
       EstadoDelJugador(p) = 1;
       ControlDelJuego(p) = p == 4 ? 1 : 2;
