@@ -722,6 +722,19 @@ class Conexion : public ::testing::Test {
     ASSERT_TRUE(administrador.listen(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador)));
   }
 
+  // The Administrador the test plays gives the seat Norte and, once it has
+  // read the Cliente's identity, goes.
+  static void DaNorteYSeVa(QTcpServer& administrador) {
+    QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&administrador] {
+      QTcpSocket* cliente = administrador.nextPendingConnection();
+      cliente->write("VRT35032");
+      QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente] {
+        cliente->readAll();
+        cliente->disconnectFromHost();
+      });
+    });
+  }
+
   // The Administrador (this computer) goes away at play 3: its sockets
   // close under the Clientes and its own loop is left.
   void CortaEnLaJugada3(bool& cortado) {
@@ -4088,15 +4101,7 @@ TEST_F(Conexion, ASetUpCutBeforeTheMatchLeavesTheLocalMatchWithoutTheSeatGiven) 
   QTcpServer administrador;
   ComoClienteDe(administrador);
   if (HasFatalFailure()) return;
-  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
-    QTcpSocket* cliente = administrador.nextPendingConnection();
-    // The seat Norte; its identity read, the Administrador goes.
-    cliente->write("VRT35032");
-    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente] {
-      cliente->readAll();
-      cliente->disconnectFromHost();
-    });
-  });
+  DaNorteYSeVa(administrador);
   ConectaHooksOpciones();
   prueba::Contestador contestador;  // the dialog's own boxes, on the screen
   int dialogos = 0;
@@ -4855,15 +4860,7 @@ TEST_F(Conexion, ASetUpOverADecidedLocalMatchTellsTheAdministradorsLossAtOnce) {
   QTcpServer administrador;
   ComoClienteDe(administrador);
   if (HasFatalFailure()) return;
-  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
-    QTcpSocket* cliente = administrador.nextPendingConnection();
-    // The seat Norte; its identity read, the Administrador goes.
-    cliente->write("VRT35032");
-    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente] {
-      cliente->readAll();
-      cliente->disconnectFromHost();
-    });
-  });
+  DaNorteYSeVa(administrador);
   JugarEnRed = vb::False;
   prueba::ReglasDeRed(5);
   respuestas = {false, false};  // "Se ha cortado…": Cancelar; then a new local match
