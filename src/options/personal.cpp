@@ -982,7 +982,6 @@ void personal::Pic_BotSalir_MouseDown() {
     AyudasDeLaPartidaEnJuego(true);
     Mesa().setPointer(0);
   };
-  const bool hayJugadas = PartidaConJugadas();
   const vb::Integer n = PuestosActivados();
   // Network play switched on hid the tiles of seats it gave to the computer:
   // they come back with the control, or a seat played by hand would keep them hidden.
@@ -1073,7 +1072,7 @@ void personal::Pic_BotSalir_MouseDown() {
     }
     if (nuevoRemoto) {
       DesconexionVoluntaria = vb::False;
-      if (Ofrece(hayJugadas && !ComenzarNuevaPartida, "Control del juego",
+      if (Ofrece(PartidaConJugadas() && !ComenzarNuevaPartida, "Control del juego",
                  QStringLiteral("Ha modificado el  Control del juego  de algún jugador, por lo que se dará por "
                                 "finalizada la partida actual  y comenzará una nueva partida con el valor "
                                 "actualmente seleccionado.  Pulse el  botón  Aceptar   para  comenzar  la nueva "
@@ -1110,7 +1109,8 @@ void personal::Pic_BotSalir_MouseDown() {
   bool estados = false;
   for (int p = 1; p <= 4; ++p) estados = estados || EstadoDelJugador(p) != EstadoDelJugadorInicial[p];
   if (estados) {
-    if (Ofrece(hayJugadas && !ComenzarNuevaPartida && !ConectarRed, "Jugadores Activados",
+    // Read as it stands: a match an offer before this one ended has nothing left to lose.
+    if (Ofrece(PartidaConJugadas() && !ComenzarNuevaPartida && !ConectarRed, "Jugadores Activados",
                QStringLiteral("Ha modificado los jugadores activados, por lo que se dará por finalizada  la partida "
                               "actual y comenzará  una   nueva   partida   con  los jugadores actualmente "
                               "seleccionados. Pulse el botón Aceptar para comenzar la nueva partida. Si pulsa el  "

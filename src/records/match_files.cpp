@@ -331,7 +331,7 @@ bool TrabajoRedDeLaPartida() {
 
 bool FicheroDeOtraPartida(const QString& Codigo) {
   // Only the network match of the work file, saved there at every turn, has its code from elsewhere.
-  if (Codigo != CodigoPartida || CabeceraGuardada(CodigoPartidaRed).left(12) != Codigo) return false;
+  if (Codigo != CodigoPartida || !TrabajoRedDeLaPartida()) return false;
   const QString cabecera = CabeceraGuardada(Codigo);
   if (cabecera.isEmpty() || CabeceraDeLaPartidaEnRed(cabecera)) return false;
   if (CodigoAjenoAvisado != Codigo) {
