@@ -101,6 +101,10 @@ struct EngineHooks {
   // match's), or a header was refused and the connection closed. Empty, or on
   // the Administrador: nothing to apply.
   std::function<bool()> AtiendeColaRed;
+  // A Cliente's new match as it begins: applies the header its Administrador
+  // began it with, the next one sent after the match was announced. False
+  // while it has not come. Empty, or no new match announced: true.
+  std::function<bool()> TomaCabeceraNuevaPartida;
   // The network work file holds the match in memory (TrabajoRedDeLaPartida).
   std::function<bool()> TrabajoRedDeLaPartida;
   // The match in memory is a network match in play (not a local one a
@@ -166,7 +170,7 @@ struct EngineHooks {
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FicheroDeOtraPartida) X(TomaCodigoPropio) X(FormateaFecha) X(CentraTitulo)           \
-  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida)
+  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(TomaCabeceraNuevaPartida) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE
 

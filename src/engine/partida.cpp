@@ -442,6 +442,7 @@ void IniciaPartida() {
   }
   ParejaGanadoraPartida = 0;
   if (JugarEnRed && ModoDeJuegoEnRed == 1) reparto::LlamaEnvio(Hooks.EnviaDatosGeneralesRed);
+  if (JugarEnRed && ModoDeJuegoEnRed == 2 && !TomaCabeceraDeLaNuevaPartida()) return;
   ManoEnCurso = vb::False;
   for (int h = ResumenesManos.lbound(); h <= ResumenesManos.ubound(); ++h) ResumenesManos(h) = ResumenMano{};
   ManoReabierta = 0;

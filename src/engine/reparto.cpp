@@ -192,13 +192,10 @@ bool RepartoManual() {
 // The hand of the deal the Cliente's wait has taken; 0 with none.
 int ManoDelRepartoRecibido() { return ManoRecibida.isEmpty() ? 0 : Valor(ManoRecibida.left(3)); }
 
-// Returns false when network play ended before the deal came.
-bool TransfiereReparto() {
-  if (ModoDeJuegoEnRed == 1) {
-    Llama(Hooks.CodificaDatosMano);
-    LlamaEnvio(Hooks.EnviaATodos, Trama(QStringLiteral("12"), RegistroMano));
-    return true;
-  }
+// A Cliente waits for its Administrador until Llego answers that what it
+// waits for has come. False when network play ended first: the match is
+// abandoned here.
+bool EsperaAlAdministrador(const std::function<bool()>& Llego) {
   SegundosEspera = -1;
   InicioEspera = platform::secondsSinceMidnight();
   for (;;) {
@@ -207,29 +204,42 @@ bool TransfiereReparto() {
                         "fichas. Permanezca a la espera.") +
                     kSaltoLinea;
     Llama(Hooks.MuestraAviso, QStringLiteral("Juego en red"), aviso, vb::Integer{5});
-    // The deal is taken here, in its turn: a header sent after it applies
-    // only once it is dealt. A record of an earlier hand is no answer, and
-    // whatever else comes first belongs to the hand before: dropped.
-    vb::step([] {
-      while (ManoDelRepartoRecibido() < NumeroMano) {
-        const MensajeCola* m = FrenteRed();
-        if (!m) return;
-        if (m->Codigo != QStringLiteral("12")) {
-          if (!DescartaFrenteInesperado(false)) return;
-          continue;
-        }
-        ManoRecibida = m->Datos;
-        ColaRed.QuitaFrente();
-      }
-    });
-    if (ManoDelRepartoRecibido() >= NumeroMano) break;
+    bool llego = false;
+    vb::step([&] { llego = Llego(); });
+    if (llego) return true;
     ProcesaEventos();
-    // With the Administrador gone no deal will come: the match is over here.
+    // With the Administrador gone nothing more will come: the match is over here.
     if (!EsperaRedViva(0)) {
       AbandonaPartida();
       return false;
     }
   }
+}
+
+// Returns false when network play ended before the deal came.
+bool TransfiereReparto() {
+  if (ModoDeJuegoEnRed == 1) {
+    Llama(Hooks.CodificaDatosMano);
+    LlamaEnvio(Hooks.EnviaATodos, Trama(QStringLiteral("12"), RegistroMano));
+    return true;
+  }
+  // The deal is taken here, in its turn: a header sent after it applies
+  // only once it is dealt. A record of an earlier hand is no answer, and
+  // whatever else comes first belongs to the hand before: dropped.
+  const bool llego = EsperaAlAdministrador([] {
+    while (ManoDelRepartoRecibido() < NumeroMano) {
+      const MensajeCola* m = FrenteRed();
+      if (!m) return false;
+      if (m->Codigo != QStringLiteral("12")) {
+        if (!DescartaFrenteInesperado(false)) return false;
+        continue;
+      }
+      ManoRecibida = m->Datos;
+      ColaRed.QuitaFrente();
+    }
+    return true;
+  });
+  if (!llego) return false;
   RegistroMano = ManoRecibida;
   Llama(Hooks.CargaDatosManoRed);
   ManoRecibida.clear();
@@ -254,6 +264,10 @@ void DibujaManosNuevas() {
 }  // namespace
 
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra) { SiembraDePrueba() = std::move(Siembra); }
+
+bool TomaCabeceraDeLaNuevaPartida() {
+  return EsperaAlAdministrador([] { return platform::ask(Hooks.TomaCabeceraNuevaPartida, true); });
+}
 
 void ReparteFichas() {
   for (;;) {

@@ -15,6 +15,12 @@
 // through Hooks.ProcesaEventos.
 void ReparteFichas();
 
+// A network Cliente's new match, as it begins: the header its Administrador
+// began it with applies before anything is dealt or counted, so that the
+// match is dealt under its rules and kept under its code, whatever rules this
+// computer held before. False when network play ended first.
+bool TomaCabeceraDeLaNuevaPartida();
+
 // Each deal reseeds the generator with a fresh seed; a test puts a fixed
 // seed in its place. An empty function goes back to the fresh seeds.
 void FijaSiembraRepartoParaPruebas(std::function<void()> Siembra);

@@ -696,6 +696,8 @@ void ConectaCliente() {
     const int inicio = TomaDigito(QStringLiteral("02"));
     if (inicio == 1 || inicio == 2) {
       ComenzarNuevaPartida = inicio == 1 ? vb::True : vb::False;
+      // The new match's own header follows: it is taken as that match begins.
+      if (inicio == 1) NuevaPartidaAnunciadaRed();
       EsperaConexiones = vb::False;
       break;
     }

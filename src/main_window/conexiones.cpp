@@ -161,6 +161,7 @@ void ConectaHooksMesa() {
   h.EnviaDatosGeneralesRed = AnunciaDatosGeneralesRed;
   h.RechazaMensajeRed = RechazaMensajeRed;
   h.AtiendeColaRed = AtiendeColaRed;
+  h.TomaCabeceraNuevaPartida = TomaCabeceraNuevaPartida;
   h.PartidaDeRedEnJuego = PartidaDeRedEnJuego;
   // The set-up of network play, its end, and the sockets' close, error and request events.
   ConectaHooksRed();

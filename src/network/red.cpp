@@ -51,6 +51,11 @@ struct Conexion {
   bool programada = false;
   // A new match (08) waits for the frames that came with it.
   bool nuevaPartida = false;
+  // A new match was announced (08, or the set-up's start signal): the next
+  // header is its own, which it takes as it begins (TomaCabeceraNuevaPartida)
+  // and nothing applies before, so that it is dealt under that header's rules
+  // and kept under its code, not under what this computer held before.
+  bool cabeceraPendiente = false;
   // A Cliente's Administrador closed the connection: its close goes into the
   // queue once every frame that came before it is handled, and is there.
   bool cerrada = false;
@@ -90,6 +95,7 @@ void Olvida(vb::Integer Origen) {
   c.lector.Vacia();
   c.programada = false;
   c.nuevaPartida = false;
+  c.cabeceraPendiente = false;
   c.cerrada = false;
   c.cierreEnCola = false;
   c.identidad = false;
@@ -192,6 +198,7 @@ bool AplicaCabecera(const QString& Datos) {
 void AplicaNuevaPartida() {
   ManoRecibida.clear();
   Conexiones()[0].nuevaPartida = true;
+  Conexiones()[0].cabeceraPendiente = true;
   Programa(0);
 }
 
@@ -276,11 +283,11 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
         ColaRed.Anade(kCierre, QString(), 0);
         if (ColaRed.Frente()->Codigo == kCierre ? CierreEnSuSitio() : !PartidaEnMarcha()) AtiendeColaRed();
       }
-      // A new match starts once the frames that came with it are handled,
-      // under the header that came with it.
+      // A new match starts once the frames that came with it are handled;
+      // it takes its header as it begins.
       if (c.nuevaPartida) {
         c.nuevaPartida = false;
-        if (AtiendeColaRed()) EjecutaPartida(IniciaPartida);
+        EjecutaPartida(IniciaPartida);
       }
       return;
     case red::LectorTramas::Resultado::Trama:
@@ -379,6 +386,8 @@ bool AtiendeColaRed() {
     const QString codigo = m->Codigo;
     const QString datos = m->Datos;
     if (codigo == QStringLiteral("11")) {
+      // The header of a new match announced is that match's, as it begins.
+      if (Conexiones()[0].cabeceraPendiente) return false;
       ColaRed.QuitaFrente();
       // Refused: the connection is closed and its queue gone, a new match it came with too.
       if (!AplicaCabecera(datos)) return false;
@@ -398,6 +407,27 @@ bool AtiendeColaRed() {
     return false;
   }
   return true;
+}
+
+void NuevaPartidaAnunciadaRed() { Conexiones()[0].cabeceraPendiente = true; }
+
+bool TomaCabeceraNuevaPartida() {
+  Conexion& c = Conexiones()[0];
+  if (!c.cabeceraPendiente) return true;
+  for (const MensajeCola* m = ColaRed.Frente(); m && m->Origen == 0; m = ColaRed.Frente()) {
+    if (m->Codigo == QStringLiteral("11")) {
+      const QString datos = m->Datos;
+      ColaRed.QuitaFrente();
+      c.cabeceraPendiente = false;
+      // Refused, the connection is closed: the wait ends with it.
+      return AplicaCabecera(datos);
+    }
+    // The Administrador's close, or a later new match: acted on at the wait.
+    if (m->Codigo == QStringLiteral("08") || m->Codigo == kCierre) return false;
+    // Nothing else has its place before the header.
+    ColaRed.QuitaFrente();
+  }
+  return false;
 }
 
 void GuardaReglasRed() {

@@ -68,6 +68,17 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
 // has ended: the Administrador sent it from past that end.
 bool AtiendeColaRed();
 
+// A Cliente: a new match was announced to it (08, or the set-up's start
+// signal). The next header its Administrador sends is that match's: it
+// waits in ColaRed, applied by nothing else, until the match takes it as it
+// begins (TomaCabeceraNuevaPartida), before anything is dealt or counted.
+void NuevaPartidaAnunciadaRed();
+// A Cliente's new match, as it begins: applies the header its Administrador
+// began it with, dropping anything else that stands before it. False while
+// it has not come (a close or a later new match before it are acted on at
+// the wait), or when it was refused; true with no new match announced.
+bool TomaCabeceraNuevaPartida();
+
 // A Cliente's Administrador closed the connection. What came before the
 // close is handled first, in its order: the close goes into ColaRed behind
 // it and is acted on (Actua, from a posted call) when it stands at the front

@@ -203,15 +203,17 @@ QString ResumenDeMano() {
   }
   const ResumenMano& m = ResumenesManos(NumeroMano);
   const int pareja = m.ParejaGanadora == 0 || GiroPuestos % 2 == 0 ? m.ParejaGanadora : 3 - m.ParejaGanadora;
-  // The rules the hand is counted and the match's end decided by, as they stand here now.
-  return t + QStringLiteral("|%1|%2|reglas %3 %4 %5 %6 %7")
+  // The rules the hand is counted and the match's end decided by, as they
+  // stand here now, and the tiles left in the boneyard.
+  return t + QStringLiteral("|%1|%2|reglas %3 %4 %5 %6 %7|monton %8")
                  .arg(pareja)
                  .arg(m.Puntos)
                  .arg(ModoDeJuego)
                  .arg(PuntosQueSeSuman)
                  .arg(ParejaQueSeAnotaLosTantos)
                  .arg(GanadorSiHayEmpate)
-                 .arg(TantosDeLaPartida);
+                 .arg(TantosDeLaPartida)
+                 .arg(FichasEnMonton);
 }
 
 // The totals a match ended with, in the Administrador's numbering: a pair's,
@@ -526,6 +528,10 @@ TEST(ClienteConexion, Corre) {
       retenHasta(etiqueta);
     };
   }
+  // With VR_CON_MINUTO its clock gives the code of a new match minutes
+  // later than the Administrador's does.
+  if (!qgetenv("VR_CON_MINUTO").isEmpty())
+    Hooks.HallaCodigoPartida = [] { return HallaCodigoPartida(platform::now().addSecs(600)); };
   ConectaHooksOpciones();
   HooksBotonera.MuestraPersonal = [] {
     // Whether a match loop is left, network play, and the match in memory.
@@ -4771,6 +4777,124 @@ TEST_F(Conexion, ANewMatchFromTheRulesAtTheDecidedEndEndsTheOldOneUnderItsOwnRul
   EXPECT_EQ(fichas(dir.path(), codigo), QByteArray("07"));
   EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
             QByteArray("07"));
+}
+
+// This computer's user types eight tiles a seat in the rules dialog.
+void DaOchoFichas(normas& n) {
+  platform::TextBox& t = n.Tex_Spin(82);
+  t.setFocus();
+  EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+  t.setText(QString());
+  prueba::Teclea(n, QStringLiteral("8"));
+  n.Pic_BotAyuda.setFocus();
+  EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+}
+
+// A match of three seats, seven tiles each with seven left in the boneyard,
+// played to its end on both computers; then this computer's user deals a
+// tile more a seat in the rules dialog, which begins a new match with four
+// in the boneyard and none to draw. Its Cliente deals it under the header it
+// came with, never under the count it held: both count the same boneyard and
+// play the first hand alike, each seat that cannot play passing.
+TEST_F(Conexion, ANewMatchFromTheRulesAfterTheEndIsDealtOnTheClienteUnderItsOwnRules) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  EstadoDelJugador(3) = 2;
+  NumeroJugadores = 3;
+  ModoDeJuego = 2;
+  RemanentesEnMonton = 7;
+  FijaLimitesParametros();
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& c = Lanza(0, "Pepe");
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the first match"); });
+    ConectaYJuega();
+  }
+  ASSERT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).size(), 1) << lineas.join('\n').toStdString();
+  ASSERT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty());
+  const QRegularExpression mano(QStringLiteral("^MANO\\|"));
+  const qsizetype manos = lineas.filter(mano).size();
+  prueba::Contestador contesta;
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the new match"); });
+    EnNormas(DaOchoFichas);
+  }
+  ASSERT_GT(lineas.filter(mano).size(), manos) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(prueba::Hasta([&] { return c.Con(QStringLiteral("MANO|")).size() >= lineas.filter(mano).size(); }))
+      << "the Cliente plays the new match's hands";
+  EXPECT_EQ(FichasPorJugador, 8);
+  const QStringList aqui = lineas.filter(mano);
+  EXPECT_TRUE(aqui.last().endsWith(QStringLiteral("|monton 4"))) << aqui.last().toStdString();
+  EXPECT_EQ(c.Con(QStringLiteral("MANO|")), aqui);
+}
+
+// The Cliente's user stays at the end of the hand that decided the match
+// while this computer's user begins the next match from the bar, and the
+// Cliente's clock gives codes minutes later. Once its user has ended the
+// match there, the Cliente keeps the next one under this computer's code, so
+// that a restart takes it up on both.
+TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTakenUpAfterARestart) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  qputenv("VR_CON_MINUTO", "1");
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 1);
+  qunsetenv("VR_CON_MINUTO");
+  QString vieja;
+  bool parada = false, suelta = false;
+  alEsperar = [&] {
+    if (parada) return;
+    if (vieja.isEmpty()) {
+      if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+      vieja = CodigoPartida;
+      EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|1")).isEmpty());
+      prueba::Clic(Mesa().Pic_Boton(1));
+      return;
+    }
+    if (CodigoPartida == vieja || !ManoEnCurso) return;
+    // The next match has begun here: the Cliente's user ends the old one.
+    if (!suelta) {
+      suelta = true;
+      Suelta(0, 1);
+    }
+    if (NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    parada = true;
+    const QString identidad = LeeIdentidadPartida();
+    EXPECT_EQ(identidad.left(12), CodigoPartida);
+    EXPECT_TRUE(prueba::Hasta([&] { return IdentidadEn(datos[0]).left(17) == identidad.left(17); }))
+        << IdentidadEn(datos[0]).toStdString() << " against " << identidad.toStdString();
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    c.Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and the next one"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(parada);
+  const QString codigo = CodigoPartida;
+  clientes.clear();
+  CierraConexiones();
+  alEsperar = nullptr;
+
+  // Started again, the copies agree: the user takes the match up on both.
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match taken up"); });
+    ConectaYJuega();
+  }
+  EXPECT_TRUE(cajas.filter(QStringLiteral("Juego en red|No se puede continuar")).isEmpty())
+      << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(pepe.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|0|")));
+  Coinciden(pepe);
+  EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).value(0).section(QLatin1Char('|'), 1, 1), codigo);
 }
 
 // The mirror: the Cliente ends the match and leaves network play while this

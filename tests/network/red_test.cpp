@@ -100,6 +100,7 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
   Hooks.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   Hooks.RechazaMensajeRed = RechazaMensajeRed;
   Hooks.AtiendeColaRed = AtiendeColaRed;
+  Hooks.TomaCabeceraNuevaPartida = TomaCabeceraNuevaPartida;
   // The user presses "Continuar" at once: the computer plays seat 4 too.
   Hooks.ProcesaEventos = [] {
     platform::waitForEvents(5);
@@ -184,6 +185,7 @@ TEST(ClienteRed, Corre) {
   CarpetaDatos = QString::fromLocal8Bit(qgetenv("VR_RED_DATOS")) + QLatin1Char('/');
   Hooks.ProcesaEventos = [] { platform::waitForEvents(); };
   Hooks.AtiendeColaRed = AtiendeColaRed;
+  Hooks.TomaCabeceraNuevaPartida = TomaCabeceraNuevaPartida;
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
   };

@@ -159,6 +159,7 @@ void Prepara(vb::Integer Modo, std::vector<QString>* Enviados) {
     ControlDelJuego(o) = 2;
   };
   Hooks.AtiendeColaRed = AtiendeColaRed;
+  Hooks.TomaCabeceraNuevaPartida = TomaCabeceraNuevaPartida;
 }
 
 // What an Administrador sends its Clientes before the first play: the
