@@ -28,6 +28,10 @@ struct HooksBotoneraMesa {
   // Network play lost a connection: a personalisation dialog open meanwhile
   // takes what the loss changed as no change of its user's.
   std::function<void()> PerdidaEnPersonal;
+  // Runs Accion under the rules of the match in play: while the rules
+  // dialog is open, those it opened with, not what its user has changed
+  // there and not accepted yet; those that stand otherwise. Empty: those that stand.
+  std::function<void(const std::function<void()>& Accion)> ConReglasDeLaPartida;
   // Ends the process once everything is saved and the window is unloaded.
   // Empty: the process ends at once with exit code 0, wherever the press came
   // from (a nested wait of the match loop included).
@@ -36,7 +40,7 @@ struct HooksBotoneraMesa {
 
 #define VR_HOOKS_BAR(X)                                                                                   \
   X(MuestraPersonal) X(MuestraNormas) X(MuestraEstadis) X(MuestraMarcador) X(MuestraHistorico) \
-  X(ConectaJuegoRed) X(CierraConexiones) X(PerdidaEnPersonal) X(TerminaPrograma)
+  X(ConectaJuegoRed) X(CierraConexiones) X(PerdidaEnPersonal) X(ConReglasDeLaPartida) X(TerminaPrograma)
 VR_HOOK_LIST(HooksBotoneraMesa, VR_HOOKS_BAR);
 #undef VR_HOOKS_BAR
 

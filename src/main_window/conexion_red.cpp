@@ -1145,16 +1145,32 @@ void WSServidor_Error(vb::Integer Index, int Number, const QString& Description)
                  3, kBotonesSalir, 0);
 }
 
-void AnunciaDatosGeneralesRed() {
-  if (!antesDeLaPartida) {
-    EnviaDatosGeneralesRed();
-  } else if (!codigoAnunciado.isEmpty()) {
-    EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
+namespace {
+
+// What goes out to the other computers or ends a match while the rules
+// dialog is open is the match's own: not what its user has not accepted yet.
+void ConReglasDeLaPartida(const std::function<void()>& Accion) {
+  if (HooksBotonera.ConReglasDeLaPartida) {
+    HooksBotonera.ConReglasDeLaPartida(Accion);
+  } else {
+    vb::step(Accion);
   }
 }
 
+}  // namespace
+
+void AnunciaDatosGeneralesRed() {
+  ConReglasDeLaPartida([] {
+    if (!antesDeLaPartida) {
+      EnviaDatosGeneralesRed();
+    } else if (!codigoAnunciado.isEmpty()) {
+      EnviaDatosGeneralesBajoCodigo(codigoAnunciado);
+    }
+  });
+}
+
 void TerminaPartidaDecididaEnRed() {
-  if (PartidaDeRedEnJuego()) vb::step(TerminaPartidaPorTerminar);
+  if (PartidaDeRedEnJuego()) ConReglasDeLaPartida(TerminaPartidaPorTerminar);
 }
 
 void ConectaHooksRed() {

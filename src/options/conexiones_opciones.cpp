@@ -16,6 +16,7 @@ void ConectaHooksOpciones() {
   HooksBotonera.PerdidaEnPersonal = [] {
     if (personal* d = personal::Abierto()) d->TomaPerdidaDeRed();
   };
+  HooksBotonera.ConReglasDeLaPartida = ConReglasDeLaPartida;
   HooksRaton.MuestraImpresor = ImprimirPantallaYDatos;
   RedibujaSpinRemanentes = RedibujaSpinRemanentesNormas;
   // What the personalisation dialog reads from the sockets of network play.

@@ -378,18 +378,12 @@ void normas::Pic_BotSalir_MouseDown() {
     }
   }
 
+  // A match already decided ends before the new one is announced, under
+  // the rules it was played with; the accepted ones are the next match's.
+  if (EsAdministrador() && ComenzarNuevaPartida) TerminaPartidaDecididaEnRed();
+  // From here what its user changed is accepted: the match's, or the next one's.
+  aceptadas_ = true;
   if (EsAdministrador()) {
-    // A match already decided ends before the new one is announced, under
-    // the rules it was played with; the accepted ones are the next match's.
-    if (ComenzarNuevaPartida) {
-      std::array<vb::Integer, 13> aceptadas{};
-      for (size_t i = 0; i < kOrdenReglas.size(); ++i) {
-        aceptadas[i] = Ajuste(kOrdenReglas[i]);
-        Ajuste(kOrdenReglas[i]) = ReglasIniciales[i];
-      }
-      TerminaPartidaDecididaEnRed();
-      for (size_t i = 0; i < kOrdenReglas.size(); ++i) Ajuste(kOrdenReglas[i]) = aceptadas[i];
-    }
     bool cambio = false;
     for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
     // Kept in the work file as they are accepted: a session ended before the next play keeps them.
@@ -419,6 +413,21 @@ void MuestraNormas() {
     delete n;
   }
   abierto() = nullptr;
+}
+
+void ConReglasDeLaPartida(const std::function<void()>& Accion) {
+  normas* n = normas::Abierto();
+  if (!n || !n->isLoaded() || n->Aceptadas()) {
+    vb::step(Accion);
+    return;
+  }
+  std::array<vb::Integer, 13> cambiadas{};
+  for (size_t i = 0; i < kOrdenReglas.size(); ++i) {
+    cambiadas[i] = Ajuste(kOrdenReglas[i]);
+    Ajuste(kOrdenReglas[i]) = n->ReglasIniciales[i];
+  }
+  vb::step(Accion);
+  for (size_t i = 0; i < kOrdenReglas.size(); ++i) Ajuste(kOrdenReglas[i]) = cambiadas[i];
 }
 
 void RedibujaSpinRemanentesNormas() {

@@ -9,6 +9,7 @@
 // A network Cliente sees the rules and may change none.
 
 #include <array>
+#include <functional>
 
 #include <QString>
 
@@ -53,14 +54,22 @@ class normas : public platform::Form {
 
   // The dialog that is open, or nullptr.
   static normas* Abierto();
+  // Its exit has accepted what its user changed.
+  bool Aceptadas() const { return aceptadas_; }
 
  private:
+  bool aceptadas_ = false;
   // The options as written when the dialog opened: its exit keeps them only when they changed.
   QString opcionesAlAbrir_;
 };
 
 // Button 3 of the bar: shows the dialog modally over the table window.
 void MuestraNormas();
+
+// Runs Accion under the rules of the match in play: while the dialog is
+// open, the rules it opened with (the match's: its user's changes are not
+// accepted until its exit), put back as its user left them afterwards.
+void ConReglasDeLaPartida(const std::function<void()>& Accion);
 
 // Redraws spin box 83 of the open dialog after the tile count moved the reserve.
 void RedibujaSpinRemanentesNormas();

@@ -4829,6 +4829,65 @@ TEST_F(Conexion, ANewMatchFromTheRulesAfterTheEndIsDealtOnTheClienteUnderItsOwnR
   EXPECT_EQ(c.Con(QStringLiteral("MANO|")), aqui);
 }
 
+// A match of three seats: at the end of the hand that decided it this
+// computer's user types eight tiles a seat in the rules dialog; before that
+// is accepted, the Cliente ends the match and leaves. The match ends here
+// inside the dialog under the rules it was played with, as it did there:
+// both archives keep seven tiles a seat.
+TEST_F(Conexion, ADecidedMatchEndedWhileTheRulesDialogIsOpenEndsUnderTheRulesItWasPlayedWith) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  EstadoDelJugador(3) = 2;
+  NumeroJugadores = 3;
+  ModoDeJuego = 2;
+  RemanentesEnMonton = 7;
+  FijaLimitesParametros();
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
+  HooksBotonera.MuestraPersonal = nullptr;
+  // Pepe's user goes on from each hand's end once this computer's stands there too; it leaves at the decided one.
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, -1, false, {}, true);
+  prueba::Contestador contesta;
+  const QRegularExpression tanteo(QStringLiteral("^TANTEO\\|"));
+  QString codigo;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida != codigo) AbandonaPartida();
+      return;
+    }
+    if (!ManoFinalizada || ManoEnCurso || !EsperaJugadorLocal) return;
+    if (!PartidaPorTerminar()) {
+      Suelta(0, NumeroMano);
+      return;
+    }
+    codigo = CodigoPartida;
+    EnNormas([&](normas& n) {
+      DaOchoFichas(n);
+      Suelta(0, NumeroMano);
+      EXPECT_TRUE(prueba::Hasta([&] { return !lineas.filter(tanteo).isEmpty(); })) << "the match ends under the dialog";
+      EXPECT_EQ(FichasPorJugador, 8) << "what its user typed stays in the dialog";
+    });
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and its end under the rules dialog"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  EXPECT_FALSE(c.Espera(QStringLiteral("SALIDA")).isEmpty());
+  const QStringList tanteos = lineas.filter(tanteo);
+  ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
+  const int columna = AjusteDeControl(82)->cabecera.columna;
+  const auto fichas = [columna](const QString& Carpeta, const QString& Codigo) {
+    return Contenido(Carpeta + QLatin1Char('/') + Codigo + QStringLiteral(".ddt")).mid(columna - 1, 2);
+  };
+  EXPECT_EQ(fichas(dir.path(), codigo), QByteArray("07"));
+  EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
+            QByteArray("07"));
+}
+
 // The Cliente's user stays at the end of the hand that decided the match
 // while this computer's user begins the next match from the bar, and the
 // Cliente's clock gives codes minutes later. Once its user has ended the
