@@ -206,7 +206,7 @@ void Salir() {
   }
   // A network match a lost connection left here is not kept as this computer's match.
   if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosAlSalir(); });
-  Termina();
+  DejaLaRedTrasLoRecibido(Termina);
 }
 
 // ---- 11, the tile colouring ----

@@ -1173,6 +1173,14 @@ void TerminaPartidaDecididaEnRed() {
   if (PartidaDeRedEnJuego()) ConReglasDeLaPartida(TerminaPartidaPorTerminar);
 }
 
+void DejaLaRedTrasLoRecibido(std::function<void()> Accion) {
+  if (JugarEnRed && ModoDeJuegoEnRed == 2 && PartidaDeRedEnJuego()) {
+    SalidaDelCliente(std::move(Accion));
+    return;
+  }
+  vb::step(Accion);
+}
+
 void ConectaHooksRed() {
   HooksBotonera.ConectaJuegoRed = ConectaJuegoRed;
   // The user leaves network play, or the program.

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "vb.h"
 
 // Runs the set-up in the role of the settings. Leaves ComenzarNuevaPartida set
@@ -53,6 +55,12 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId);
 // before it takes what the Administrador does next. A match not decided is
 // left as it is, on every computer alike.
 void TerminaPartidaDecididaEnRed();
+
+// This computer's user leaves network play (Accion: the program's end). A
+// Cliente with a network match in play takes first every play its
+// Administrador has sent, as it would before a close: a match those plays
+// decide is ended by Accion as on the Administrador. Otherwise Accion runs at once.
+void DejaLaRedTrasLoRecibido(std::function<void()> Accion);
 
 // A network match is in play in memory: begun or taken up with the other
 // computers (not a match a set-up runs over before its own), still

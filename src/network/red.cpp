@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "botonera_state.h"
 #include "codes.h"
@@ -60,6 +61,10 @@ struct Conexion {
   // queue once every frame that came before it is handled, and is there.
   bool cerrada = false;
   bool cierreEnCola = false;
+  // That close is the Cliente's own user leaving (SalidaDelCliente): nothing
+  // that comes after it is read, and it is acted on as soon as nothing before
+  // it can decide the match any more.
+  bool salida = false;
   // The identity (04) came already, and what it said.
   bool identidad = false;
   QString identidadRecibida;
@@ -98,6 +103,7 @@ void Olvida(vb::Integer Origen) {
   c.cabeceraPendiente = false;
   c.cerrada = false;
   c.cierreEnCola = false;
+  c.salida = false;
   c.identidad = false;
   c.identidadRecibida.clear();
   ++c.generacion;
@@ -119,8 +125,17 @@ bool FinDePartidaPendiente() {
 // or none runs; not between the steps of a turn, whose passes still follow
 // here as they did there, nor before a decided match has ended.
 bool CierreEnSuSitio() {
-  if (FinDePartidaPendiente()) return false;
+  if (FinDePartidaPendiente() && !Conexiones()[0].salida) return false;
   return !PartidaEnMarcha() || EnEsperaDePartida();
+}
+
+// The Cliente's own user leaves with messages of its Administrador still
+// queued: none of them can decide the match once its hand has ended (a
+// decided one ends as the user leaves) or this computer's seat is to play
+// (nothing of the hand comes before that seat's play).
+bool SalidaEnSuSitio() {
+  const Conexion& c = Conexiones()[0];
+  return c.salida && c.cierreEnCola && (ManoFinalizada || (EsperaJugadorLocal && JugadorEnTurno == 4));
 }
 
 void Programa(vb::Integer Origen) {
@@ -316,9 +331,32 @@ void PierdeAdministrador() {
   QMetaObject::invokeMethod(
       Contexto(),
       [g] {
-        if (Conexiones()[0].generacion == g) platform::fire(AlPerderAdministrador());
+        if (Conexiones()[0].generacion != g) return;
+        // Acted on once, however often it was found at its turn.
+        const std::function<void()> actua = std::exchange(AlPerderAdministrador(), nullptr);
+        platform::fire(actua);
       },
       Qt::QueuedConnection);
+}
+
+// The close of the Administrador's connection, or the Cliente's own user
+// leaving (Salida), goes into ColaRed behind every frame that came before it.
+// With nothing before it where the match stands at a wait, or none runs,
+// Actua runs at once.
+void CierraTrasLoRecibido(std::function<void()> Actua, bool Salida) {
+  Conexion& c = Conexiones()[0];
+  // The user's leave stands over a close that comes after it.
+  if (c.salida && !Salida) return;
+  // The close may be told before the last bytes that came ahead of it.
+  c.lector.Anade(WSCliente().getData());
+  c.salida = c.salida || Salida;
+  if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
+    platform::fire(Actua);
+    return;
+  }
+  AlPerderAdministrador() = std::move(Actua);
+  c.cerrada = true;
+  Programa(0);
 }
 
 platform::Socket* NuevoSocket() { return new platform::Socket; }
@@ -382,6 +420,10 @@ void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
 
 bool AtiendeColaRed() {
   if (Conexiones()[0].nuevaPartida) return false;
+  if (SalidaEnSuSitio()) {
+    PierdeAdministrador();
+    return false;
+  }
   for (const MensajeCola* m = ColaRed.Frente(); m && m->Origen == 0; m = ColaRed.Frente()) {
     const QString codigo = m->Codigo;
     const QString datos = m->Datos;
@@ -398,6 +440,11 @@ bool AtiendeColaRed() {
     // before it decided: that match ends here first, boxes and all, at its
     // user's "Continuar", and what follows applies once it has.
     if (FinDePartidaPendiente()) return false;
+    // Leaving, the user takes no new match.
+    if (Conexiones()[0].salida && Conexiones()[0].cierreEnCola) {
+      PierdeAdministrador();
+      return false;
+    }
     ColaRed.QuitaFrente();
     if (codigo == kCierre) {
       PierdeAdministrador();
@@ -450,22 +497,15 @@ void WSCliente_DataArrival(int) { RecibeDatosRed(0, WSCliente().getData()); }
 
 void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
   if (Origen < 0 || Origen > 3) return;
+  // What comes after the Cliente's user has left is not read.
+  if (Origen == 0 && Conexiones()[0].salida) return;
   Conexiones()[static_cast<std::size_t>(Origen)].lector.Anade(Bytes);
   Programa(Origen);
 }
 
-void CierreDelAdministrador(std::function<void()> Actua) {
-  Conexion& c = Conexiones()[0];
-  // The close may be told before the last bytes that came ahead of it.
-  c.lector.Anade(WSCliente().getData());
-  if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
-    platform::fire(Actua);
-    return;
-  }
-  AlPerderAdministrador() = std::move(Actua);
-  c.cerrada = true;
-  Programa(0);
-}
+void CierreDelAdministrador(std::function<void()> Actua) { CierraTrasLoRecibido(std::move(Actua), false); }
+
+void SalidaDelCliente(std::function<void()> Actua) { CierraTrasLoRecibido(std::move(Actua), true); }
 
 bool TramasPendientesRed() {
   for (const Conexion& c : Conexiones())

@@ -88,6 +88,15 @@ bool TomaCabeceraNuevaPartida();
 // decided it.
 void CierreDelAdministrador(std::function<void()> Actua);
 
+// A Cliente's own user leaves its network match: what its Administrador sent
+// before is taken first, as before a close, and nothing sent after it is
+// read. Actua runs (from a posted call, or at once with nothing before it
+// where the match stands at a wait) once nothing left can decide the match:
+// at a wait with nothing of the Administrador's before it, at the end of the
+// hand (one that decided the match is ended by Actua), at this computer's
+// own turn, or where a new match would begin.
+void SalidaDelCliente(std::function<void()> Actua);
+
 // Whether a frame that arrived is still to be handled, on any connection.
 bool TramasPendientesRed();
 

@@ -362,10 +362,12 @@ TEST(ClienteConexion, Corre) {
   // "sigue_" and that hand and play (or "partida"), or "sigue_todo", shows in
   // its data folder. What comes meanwhile waits in its queue.
   static const QString reten = QString::fromLatin1(qgetenv("VR_CON_RETEN"));
-  static const auto retenHasta = [](const QString& Etiqueta) {
+  static const auto retenHasta = [](const QString& Etiqueta, const std::function<void()>& CadaPasada) {
     const QString base = QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QStringLiteral("/sigue_");
-    while (!QFile::exists(base + Etiqueta) && !QFile::exists(base + QStringLiteral("todo")))
+    while (!QFile::exists(base + Etiqueta) && !QFile::exists(base + QStringLiteral("todo"))) {
       platform::waitForEvents(20);
+      if (CadaPasada) CadaPasada();
+    }
   };
   Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
@@ -384,7 +386,7 @@ TEST(ClienteConexion, Corre) {
     RespuestaMensaje = acepta ? vb::True : vb::False;
     if (reten == QStringLiteral("partida") && t == QStringLiteral("Final de Partida")) {
       Di(QStringLiteral("RETENIDA_PARTIDA"));
-      retenHasta(QStringLiteral("partida"));
+      retenHasta(QStringLiteral("partida"), {});
     }
     const bool retieneCaja =
         pierde == QStringLiteral("caja")
@@ -525,7 +527,15 @@ TEST(ClienteConexion, Corre) {
       if (!m.startsWith(QStringLiteral("VRT3506"))) return;
       const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada);
       Di(QStringLiteral("JUGADA_PROPIA|") + etiqueta);
-      retenHasta(etiqueta);
+      // Held there, its user presses "Salir" once a file "salir" shows in its data folder.
+      retenHasta(etiqueta, [] {
+        static bool pulsado = false;
+        if (pulsado || !QFile::exists(QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QStringLiteral("/salir")))
+          return;
+        pulsado = true;
+        pantalla.start(20);
+        pulsa(Mesa().Pic_Boton(9));
+      });
     };
   }
   // With VR_CON_MINUTO its clock gives the code of a new match minutes
@@ -4886,6 +4896,45 @@ TEST_F(Conexion, ADecidedMatchEndedWhileTheRulesDialogIsOpenEndsUnderTheRulesItW
   EXPECT_EQ(fichas(dir.path(), codigo), QByteArray("07"));
   EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
             QByteArray("07"));
+}
+
+// Pepe's user presses "Salir" right after its own last play of the hand
+// that decides the match, with the plays after it not taken yet: its
+// computer takes them first and ends the match as this one does, with the
+// same hands and totals and no work copy left, before the program ends.
+TEST_F(Conexion, AClientesSalirWithTheDecidingPlaysReceivedEndsTheMatchThereFirst) {
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
+  HooksBotonera.MuestraPersonal = nullptr;
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
+  bool pulsado = false;
+  alEsperar = [&] {
+    if (pulsado) return;
+    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+      SiguenSusJugadas(0, c);
+      return;
+    }
+    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    pulsado = true;
+    QFile salir(datos[0].path() + QStringLiteral("/salir"));
+    EXPECT_TRUE(salir.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Salir del programa|")).isEmpty());
+    Sigue(0, QStringLiteral("todo"));
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's exit"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(pulsado);
+  const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
+  ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty()) << "the match ends on Pepe's computer before it goes";
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
+  EXPECT_FALSE(QFile::exists(datos[0].path() + QStringLiteral("/888888888888.ddt")));
 }
 
 // The Cliente's user stays at the end of the hand that decided the match
