@@ -1086,6 +1086,44 @@ class Conexion : public ::testing::Test {
     return hecho;
   }
 
+  // Every computer stopped and started again, network play on here.
+  void EmpiezanDeNuevo() {
+    clientes.clear();
+    CierraConexiones();
+    alEsperar = nullptr;
+    lineas.clear();
+    cajas.clear();
+    JugarEnRed = vb::True;
+  }
+
+  // A match of three seats, Pepe at Norte, to 5 points: seven tiles each,
+  // seven in the boneyard and none to draw.
+  void TresPuestos() {
+    prueba::ReglasDeRed(5);
+    GanadorSiHayEmpate = 2;
+    ControlDelJuego(2) = 3;
+    EstadoDelJugador(3) = 2;
+    NumeroJugadores = 3;
+    ModoDeJuego = 2;
+    RemanentesEnMonton = 7;
+    FijaLimitesParametros();
+    plan = {{QStringLiteral("Norte"), {}}};
+  }
+
+  // The match of TresPuestos, Codigo here, ended alike on the Cliente c and
+  // here, and both archives keep the seven tiles a seat it was dealt.
+  void TerminadaIgualConSiete(Cliente& c, const QString& Codigo) {
+    Coinciden(c);
+    EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
+    const int columna = AjusteDeControl(82)->cabecera.columna;
+    const auto fichas = [columna](const QString& Carpeta, const QString& Codigo) {
+      return Contenido(Carpeta + QLatin1Char('/') + Codigo + QStringLiteral(".ddt")).mid(columna - 1, 2);
+    };
+    EXPECT_EQ(fichas(dir.path(), Codigo), QByteArray("07"));
+    EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
+              QByteArray("07"));
+  }
+
   // Every finished hand and the end agree with the Administrador's.
   void Coinciden(Cliente& c) {
     EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty());
@@ -1159,14 +1197,9 @@ TEST_F(Conexion, AMatchStoppedMidHandIsResumedFromEveryComputersWorkFile) {
   ConectaYJuega();
   ASSERT_GE(parada, 5);
   const QString codigo = CodigoPartida;
-  clientes.clear();
-  CierraConexiones();
-  alEsperar = nullptr;
 
   // Started again, every identity matches: the user takes up the match.
-  lineas.clear();
-  cajas.clear();
-  JugarEnRed = vb::True;
+  EmpiezanDeNuevo();
   plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
   Cliente& pepe = Lanza(0, "Pepe");
   ConectaYJuega();
@@ -4725,21 +4758,24 @@ TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
 
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlPersonalizar, ::testing::Values("puestos", "papel", "remoto"));
 
+// This computer's user types eight tiles a seat in the rules dialog.
+void DaOchoFichas(normas& n) {
+  platform::TextBox& t = n.Tex_Spin(82);
+  t.setFocus();
+  EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+  t.setText(QString());
+  prueba::Teclea(n, QStringLiteral("8"));
+  n.Pic_BotAyuda.setFocus();
+  EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+}
+
 // A match of three seats: at the end of the hand that decided it, before its
 // "Continuar", the Administrador's user deals a tile more a seat in the rules
 // dialog and accepts the new match that asks for. The decided match ends
 // first under the rules it was played with, here and on the Cliente alike:
 // both archives keep seven tiles a seat. The new match, dealt eight, is left there.
 TEST_F(Conexion, ANewMatchFromTheRulesAtTheDecidedEndEndsTheOldOneUnderItsOwnRules) {
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  EstadoDelJugador(3) = 2;
-  NumeroJugadores = 3;
-  ModoDeJuego = 2;
-  RemanentesEnMonton = 7;
-  FijaLimitesParametros();
-  plan = {{QStringLiteral("Norte"), {}}};
+  TresPuestos();
   Cliente& c = Lanza(0, "Pepe");
   prueba::Contestador contesta;  // "Fichas por jugador": Aceptar
   QString codigo;
@@ -4757,15 +4793,7 @@ TEST_F(Conexion, ANewMatchFromTheRulesAtTheDecidedEndEndsTheOldOneUnderItsOwnRul
     }
     if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
     codigo = CodigoPartida;
-    EnNormas([](normas& n) {
-      platform::TextBox& t = n.Tex_Spin(82);
-      t.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
-      t.setText(QString());
-      prueba::Teclea(n, QStringLiteral("8"));
-      n.Pic_BotAyuda.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
-    });
+    EnNormas(DaOchoFichas);
     EXPECT_EQ(FichasPorJugador, 8);
   };
   {
@@ -4778,26 +4806,7 @@ TEST_F(Conexion, ANewMatchFromTheRulesAtTheDecidedEndEndsTheOldOneUnderItsOwnRul
   const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
-  Coinciden(c);
-  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
-  const int columna = AjusteDeControl(82)->cabecera.columna;
-  const auto fichas = [columna](const QString& Carpeta, const QString& Codigo) {
-    return Contenido(Carpeta + QLatin1Char('/') + Codigo + QStringLiteral(".ddt")).mid(columna - 1, 2);
-  };
-  EXPECT_EQ(fichas(dir.path(), codigo), QByteArray("07"));
-  EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
-            QByteArray("07"));
-}
-
-// This computer's user types eight tiles a seat in the rules dialog.
-void DaOchoFichas(normas& n) {
-  platform::TextBox& t = n.Tex_Spin(82);
-  t.setFocus();
-  EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
-  t.setText(QString());
-  prueba::Teclea(n, QStringLiteral("8"));
-  n.Pic_BotAyuda.setFocus();
-  EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+  TerminadaIgualConSiete(c, codigo);
 }
 
 // A match of three seats, seven tiles each with seven left in the boneyard,
@@ -4807,15 +4816,7 @@ void DaOchoFichas(normas& n) {
 // came with, never under the count it held: both count the same boneyard and
 // play the first hand alike, each seat that cannot play passing.
 TEST_F(Conexion, ANewMatchFromTheRulesAfterTheEndIsDealtOnTheClienteUnderItsOwnRules) {
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  EstadoDelJugador(3) = 2;
-  NumeroJugadores = 3;
-  ModoDeJuego = 2;
-  RemanentesEnMonton = 7;
-  FijaLimitesParametros();
-  plan = {{QStringLiteral("Norte"), {}}};
+  TresPuestos();
   Cliente& c = Lanza(0, "Pepe");
   {
     prueba::PlazoPartida plazo([] { return std::string("the first match"); });
@@ -4845,15 +4846,7 @@ TEST_F(Conexion, ANewMatchFromTheRulesAfterTheEndIsDealtOnTheClienteUnderItsOwnR
 // inside the dialog under the rules it was played with, as it did there:
 // both archives keep seven tiles a seat.
 TEST_F(Conexion, ADecidedMatchEndedWhileTheRulesDialogIsOpenEndsUnderTheRulesItWasPlayedWith) {
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  EstadoDelJugador(3) = 2;
-  NumeroJugadores = 3;
-  ModoDeJuego = 2;
-  RemanentesEnMonton = 7;
-  FijaLimitesParametros();
-  plan = {{QStringLiteral("Norte"), {}}};
+  TresPuestos();
   respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
   HooksBotonera.MuestraPersonal = nullptr;
   // Pepe's user goes on from each hand's end once this computer's stands there too; it leaves at the decided one.
@@ -4887,15 +4880,7 @@ TEST_F(Conexion, ADecidedMatchEndedWhileTheRulesDialogIsOpenEndsUnderTheRulesItW
   EXPECT_FALSE(c.Espera(QStringLiteral("SALIDA")).isEmpty());
   const QStringList tanteos = lineas.filter(tanteo);
   ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
-  Coinciden(c);
-  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
-  const int columna = AjusteDeControl(82)->cabecera.columna;
-  const auto fichas = [columna](const QString& Carpeta, const QString& Codigo) {
-    return Contenido(Carpeta + QLatin1Char('/') + Codigo + QStringLiteral(".ddt")).mid(columna - 1, 2);
-  };
-  EXPECT_EQ(fichas(dir.path(), codigo), QByteArray("07"));
-  EXPECT_EQ(fichas(datos[0].path(), c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1)),
-            QByteArray("07"));
+  TerminadaIgualConSiete(c, codigo);
 }
 
 // Pepe's user presses "Salir" right after its own last play of the hand
@@ -4983,14 +4968,9 @@ TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTa
   }
   ASSERT_TRUE(parada);
   const QString codigo = CodigoPartida;
-  clientes.clear();
-  CierraConexiones();
-  alEsperar = nullptr;
 
   // Started again, the copies agree: the user takes the match up on both.
-  lineas.clear();
-  cajas.clear();
-  JugarEnRed = vb::True;
+  EmpiezanDeNuevo();
   plan = {{QStringLiteral("Norte"), {}}};
   Cliente& pepe = Lanza(0, "Pepe");
   {
