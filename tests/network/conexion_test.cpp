@@ -4371,19 +4371,23 @@ TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   ModoDeJuegoEnRed = 1;
   WSServidor_Error(2, 10060, QStringLiteral("Timed out"));
   EXPECT_EQ(cajas, QStringList{"Error en Administrador de una partida en red|Se ha producido el error 10060 = Timed out"});
-  // An aborted connection is a lost seat; the only remote one lost ends network play.
-  cajas.clear();
-  ControlDelJuego(2) = 3;
-  JugadorConectado(2) = vb::True;
-  PuestosRemotos = 1;
-  respuestas = {false};
-  WSServidor_Error(2, 10053, QStringLiteral("Aborted"));
-  ASSERT_EQ(cajas.size(), 1);
-  EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador ") +
-                                  NombresJugadores(2).trimmed() + QStringLiteral(".\r\n")))
-      << cajas[0].toStdString();
-  EXPECT_EQ(ControlDelJuego(2), 2);
-  EXPECT_EQ(JugarEnRed, vb::False);
+  // An error that ends a seat's connection is a lost seat: an abort says no
+  // more, any other shows its box first; the only remote one lost ends network play.
+  for (const auto& [numero, texto] : {std::pair{10053, "Aborted"}, std::pair{10060, "Timed out"}}) {
+    cajas.clear();
+    JugarEnRed = vb::True;
+    ControlDelJuego(2) = 3;
+    JugadorConectado(2) = vb::True;
+    PuestosRemotos = 1;
+    respuestas = {false};
+    WSServidor_Error(2, numero, QString::fromLatin1(texto));
+    ASSERT_EQ(cajas.size(), numero == 10053 ? 1 : 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas.back().startsWith(QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador ") +
+                                        NombresJugadores(2).trimmed() + QStringLiteral(".\r\n")))
+        << cajas.back().toStdString();
+    EXPECT_EQ(ControlDelJuego(2), 2);
+    EXPECT_EQ(JugarEnRed, vb::False);
+  }
 
   // The personalisation dialog takes a seat back: no box at all.
   cajas.clear();
