@@ -69,6 +69,9 @@ const QString kSalto = QStringLiteral("\r\n");
 enum class Pendiente { Nada, RestauraPartida, NuevaPartidaLocal, AbrePersonal };
 
 bool enConexion = false;
+// "Jugador desconectado" boxes up (WSServidor_Close): until each is answered
+// no request for a seat is taken.
+int cajasDePerdida = 0;
 // The set-up runs and no match of it has begun yet: none is agreed on, nor
 // taken up from the work file.
 bool antesDeLaPartida = false;
@@ -338,14 +341,14 @@ bool Escucha() {
   return false;
 }
 
-// JugadorConectado follows the sockets: a seat whose connection was closed for
-// a fault of its peer is free again. Then the counts of the set-up.
+// The counts of the set-up: the seats whose connection is up. A seat whose
+// connection has ended keeps JugadorConectado until WSServidor_Close has
+// taken that end, so that it is neither offered again nor lost unasked.
 void RecuentaPuestos() {
   PuestosConectados = 0;
   vb::Integer respuestas = 0;
   for (vb::Integer k = 1; k <= 3; ++k) {
-    if (JugadorConectado(k) && WSServidor(k).state() != platform::Socket::Connected) JugadorConectado(k) = vb::False;
-    if (!JugadorConectado(k)) continue;
+    if (!JugadorConectado(k) || WSServidor(k).state() != platform::Socket::Connected) continue;
     ++PuestosConectados;
     if (IdentidadRecibidaRed(k)) ++respuestas;
   }
@@ -557,6 +560,24 @@ Decision NuevaPartidaSobreLaInacabada(const QString& Distintas) {
   CierraConexiones();
   OfreceVolverALocal(false);  // no network match was played
   return Decision::Local;
+}
+
+// A set-up serves one role: the sockets of the other are closed before it
+// begins, so that their peers are told as of a computer that left, and
+// nothing of them reaches this set-up.
+void CierraElOtroPapel() {
+  if (ModoDeJuegoEnRed == 1) {
+    vb::step([] { WSCliente().close(); });
+    NuevaConexionRed(0);
+    ConexionAceptada = vb::False;
+    return;
+  }
+  for (vb::Integer k = 0; k <= 3; ++k) {
+    vb::step([k] { WSServidor(k).close(); });
+    NuevaConexionRed(k);
+    JugadorConectado(k) = vb::False;
+  }
+  PuestosConectados = 0;
 }
 
 void ConectaAdministrador() {
@@ -821,6 +842,7 @@ void ConectaJuegoRed() {
       pendiente = Pendiente::Nada;
       reanudar = false;
       datosConexion = DatosActuales();
+      CierraElOtroPapel();
       Prepara();
       if (ModoDeJuegoEnRed == 1) {
         ConectaAdministrador();
@@ -864,8 +886,10 @@ void TrasPersonal() {
 
 void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   if (Index != 0) return;
-  // Not taken by the end of this handler, a request is refused: the Cliente sees the close.
-  if (AtendiendoConexion || !EsAdministrador()) return;
+  // Not taken by the end of this handler, a request is refused: the Cliente
+  // sees the close. So is one while a lost Cliente's box is up: the prompt's
+  // boxes would take that box's place, and its seat is not free till it is answered.
+  if (AtendiendoConexion || !EsAdministrador() || cajasDePerdida > 0) return;
   std::array<vb::Integer, 4> asiento{};
   vb::Integer k = 0;
   for (vb::Integer o = 1; o <= 3; ++o) TextosOpciones(kSelectorPuesto, o) = QString();
@@ -1058,14 +1082,19 @@ void WSCliente_Close() {
 
 void WSServidor_Close(vb::Integer Index) {
   if (Index < 1 || Index > 3) return;
+  // Every end of a seat's connection comes here (its peer's close, an error,
+  // a frame refused): taken once, while the seat still holds it.
+  if (!JugadorConectado(Index) && !DesconexionVoluntaria) return;
   // A Cliente gone at the end of the hand that decided the match: the match
   // ends here first, boxes and all, as it ended there, and only then is the
   // seat lost, whatever its box is answered. While that hand's own boxes
-  // still show, its wait comes first.
+  // still show, its wait comes first; the seat keeps its ended connection
+  // till then, whatever ended it.
   if (PartidaDeRedEnJuego() && PartidaPorTerminar()) {
     if (!EnEsperaDePartida()) {
       QTimer::singleShot(kEsperaFinDecididoMs, DuenoDeLlamadas(), [Index] {
-        if (JugadorConectado(Index) && WSServidor(Index).state() == platform::Socket::Closed) WSServidor_Close(Index);
+        if (JugadorConectado(Index) && WSServidor(Index).state() != platform::Socket::Connected)
+          WSServidor_Close(Index);
       });
       return;
     }
@@ -1080,6 +1109,10 @@ void WSServidor_Close(vb::Integer Index) {
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
   if (!DesconexionVoluntaria) {
+    struct CajaDePerdida {
+      CajaDePerdida() { ++cajasDePerdida; }
+      ~CajaDePerdida() { --cajasDePerdida; }
+    } arriba;
     Caja(QStringLiteral("Jugador desconectado"), TextoJugadorDesconectado(Index), 5, kBotonesAceptarCancelar,
          kAyudaRed);
   }
@@ -1130,7 +1163,8 @@ void WSCliente_Error(int Number, const QString& Description) {
 }
 
 void WSServidor_Error(vb::Integer Index, int Number, const QString& Description) {
-  if (Number == platform::Socket::ConnectionAborted && Index >= 1 && Index <= 3) {
+  const bool puesto = Index >= 1 && Index <= 3;
+  if (Number == platform::Socket::ConnectionAborted && puesto) {
     WSServidor_Close(Index);
     return;
   }
@@ -1143,6 +1177,8 @@ void WSServidor_Error(vb::Integer Index, int Number, const QString& Description)
                  QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
                      Description,
                  3, kBotonesSalir, 0);
+  // Any other fault ends a seat's connection too: the seat is lost as by its close.
+  if (puesto && WSServidor(Index).state() != platform::Socket::Connected) WSServidor_Close(Index);
 }
 
 namespace {

@@ -438,6 +438,11 @@ TEST(ClienteConexion, Corre) {
   // decided the match, before "Continuar", as "Salir" does before the program
   // ends: nothing of the match follows here. It says SALIDA.
   static const bool sale = !qgetenv("VR_CON_SALE").isEmpty();
+  // With VR_CON_PAPEL its user switches this computer to Administrador in the
+  // personalisation dialog, accepting its offer: "fin" at the end of the hand
+  // that decided the match, before "Continuar"; "mano" at a wait for another
+  // computer's play mid-hand. It says PAPEL.
+  static const QString papel = QString::fromLatin1(qgetenv("VR_CON_PAPEL"));
   Hooks.ProcesaEventos = [] {
     static bool salida = false;
     // Held there too with VR_CON_SOSTIENE, it leaves once let go.
@@ -468,6 +473,14 @@ TEST(ClienteConexion, Corre) {
       personalPulsado = true;
       pulsa(Mesa().Pic_Boton(2));
     }
+    static bool papelPulsado = false;
+    const bool momentoPapel = papel == QStringLiteral("fin")
+                                  ? EsperaJugadorLocal && PartidaPorTerminar()
+                                  : papel == QStringLiteral("mano") && EsperaJugadaRemota && NumeroJugada >= 3;
+    if (!papelPulsado && momentoPapel) {
+      papelPulsado = true;
+      pulsa(Mesa().Pic_Boton(2));
+    }
     const bool sostieneFin = (sostieneMano < 0 || sostieneMano == NumeroMano) &&
                              EsperaEnCurso() == QStringLiteral("fin") &&
                              !QFile::exists(suelta + QString::number(NumeroMano));
@@ -481,7 +494,8 @@ TEST(ClienteConexion, Corre) {
       Di(QStringLiteral("RETENIDA|") + Posicion());
     }
     // Leaving at the decided hand's end, its user never presses "Continuar" there.
-    if (!sostiene && !(sale && PartidaPorTerminar())) EsperaJugadorLocal = vb::False;
+    if (!sostiene && !((sale || papel == QStringLiteral("fin")) && PartidaPorTerminar()))
+      EsperaJugadorLocal = vb::False;
     if (EsperaJugadaRemota && !crudo.isEmpty()) {
       WSCliente().sendData(crudo);
       crudo.clear();
@@ -516,8 +530,16 @@ TEST(ClienteConexion, Corre) {
     if (d != visto) {
       visto = d;
       Di(QStringLiteral("PERSONALIZAR"));
+      if (!papel.isEmpty()) {
+        prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
+        // Its listening port one the system picks: the test's Administrador holds the game's.
+        PuertoAdministrador = 0;
+        Di(QStringLiteral("PAPEL"));
+        // Pressed from outside this timer, which answers the offer it shows.
+        QMetaObject::invokeMethod(d, [d] { prueba::Clic(d->Pic_BotSalir); }, Qt::QueuedConnection);
+      }
     }
-    if (retienePersonal && JugarEnRed) return;
+    if ((retienePersonal && JugarEnRed) || !papel.isEmpty()) return;
     prueba::Clic(d->Pic_BotSalir);
   });
   if (reten == QStringLiteral("jugada")) {
@@ -616,7 +638,7 @@ class Cliente {
   Cliente(const QString& Carpeta, const QString& Nombre, const QString& Respuestas = QString(),
           const QString& Previa = QString(), const QString& Crudo = QString(), bool Nuevo = false,
           bool Personal = false, const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false,
-          const QString& Reten = QString(), bool Sale = false) {
+          const QString& Reten = QString(), bool Sale = false, const QString& Papel = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VR_CON_DATOS"), Carpeta);
     env.insert(QStringLiteral("VR_CON_NOMBRE"), Nombre);
@@ -631,6 +653,7 @@ class Cliente {
     env.insert(QStringLiteral("VR_CON_DETIENE"), Detiene ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("VR_CON_RETEN"), Reten);
     env.insert(QStringLiteral("VR_CON_SALE"), Sale ? QStringLiteral("1") : QString());
+    env.insert(QStringLiteral("VR_CON_PAPEL"), Papel);
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p_.setProcessEnvironment(env);
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -887,9 +910,9 @@ class Conexion : public ::testing::Test {
   Cliente& Lanza(int Datos, const char* Nombre, const QString& Respuestas = QString(), const QString& Previa = QString(),
                  const QString& Crudo = QString(), bool Nuevo = false, bool Personal = false,
                  const QString& Pierde = QString(), int Sostiene = 0, bool Detiene = false,
-                 const QString& Reten = QString(), bool Sale = false) {
+                 const QString& Reten = QString(), bool Sale = false, const QString& Papel = QString()) {
     clientes.push_back(std::make_unique<Cliente>(datos[Datos].path(), QString::fromLatin1(Nombre), Respuestas, Previa,
-                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene, Reten, Sale));
+                                                 Crudo, Nuevo, Personal, Pierde, Sostiene, Detiene, Reten, Sale, Papel));
     return *clientes.back();
   }
 
@@ -913,8 +936,9 @@ class Conexion : public ::testing::Test {
   // The personalisation dialog opened by button 2 of the bar, Haz done in it
   // by its user, then its exit pressed (its offers answered by a Contestador
   // of the caller's); returns once the press has, and a set-up the exit
-  // asked for is left as soon as it waits: nobody comes.
-  void EnPersonal(const std::function<void(personal&)>& Haz) {
+  // asked for is left as soon as it waits and Deja holds (or the deadline
+  // has passed): nobody comes.
+  void EnPersonal(const std::function<void(personal&)>& Haz, const std::function<bool()>& Deja = {}) {
     ConectaHooksOpciones();
     QTimer mira;
     bool hecho = false;
@@ -932,7 +956,8 @@ class Conexion : public ::testing::Test {
         ADD_FAILURE() << "the exit was refused";
         d->unload();
       }
-      if (hecho && !d && EsperaConexiones) CierraConexiones();
+      if (hecho && !d && EsperaConexiones && (!Deja || Deja() || desde.elapsed() > prueba::kPlazoMs))
+        CierraConexiones();
     });
     mira.start(20);
     prueba::Clic(Mesa().Pic_Boton(2));
@@ -4395,18 +4420,23 @@ TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   ModoDeJuegoEnRed = 1;
   WSServidor_Error(2, 10060, QStringLiteral("Timed out"));
   EXPECT_EQ(cajas, QStringList{"Error en Administrador de una partida en red|Se ha producido el error 10060 = Timed out"});
-  // An aborted connection is a lost seat; the only remote one lost ends network play.
-  cajas.clear();
-  ControlDelJuego(2) = 3;
-  PuestosRemotos = 1;
-  respuestas = {false};
-  WSServidor_Error(2, 10053, QStringLiteral("Aborted"));
-  ASSERT_EQ(cajas.size(), 1);
-  EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador ") +
-                                  NombresJugadores(2).trimmed() + QStringLiteral(".\r\n")))
-      << cajas[0].toStdString();
-  EXPECT_EQ(ControlDelJuego(2), 2);
-  EXPECT_EQ(JugarEnRed, vb::False);
+  // An error that ends a seat's connection is a lost seat: an abort says no
+  // more, any other shows its box first; the only remote one lost ends network play.
+  for (const auto& [numero, texto] : {std::pair{10053, "Aborted"}, std::pair{10060, "Timed out"}}) {
+    cajas.clear();
+    JugarEnRed = vb::True;
+    ControlDelJuego(2) = 3;
+    JugadorConectado(2) = vb::True;
+    PuestosRemotos = 1;
+    respuestas = {false};
+    WSServidor_Error(2, numero, QString::fromLatin1(texto));
+    ASSERT_EQ(cajas.size(), numero == 10053 ? 1 : 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas.back().startsWith(QStringLiteral("Jugador desconectado|Se ha cortado la comunicación con  el jugador ") +
+                                        NombresJugadores(2).trimmed() + QStringLiteral(".\r\n")))
+        << cajas.back().toStdString();
+    EXPECT_EQ(ControlDelJuego(2), 2);
+    EXPECT_EQ(JugarEnRed, vb::False);
+  }
 
   // The personalisation dialog takes a seat back: no box at all.
   cajas.clear();
@@ -5032,6 +5062,211 @@ TEST_P(DecididaAlIrseElCliente, EndsHereAsThereWhateverTheLossIsAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlIrseElCliente, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Aceptar" : "Cancelar"; });
+
+// A computer switches its network role in the personalisation dialog and
+// accepts the offer: this Administrador to Cliente, or its Cliente to
+// Administrador; at the end of the hand that decided the match, before its
+// "Continuar" ("fin"), or mid-hand ("mano"). The connections of the role it
+// leaves close as its set-up begins, and the other computer is told as of
+// one that left, once: the Cliente "Se ha cortado…" while this computer's
+// new set-up still waits; this Administrador "Jugador desconectado", after
+// "Final de Partida" when the match was decided.
+using CasoPapel = std::tuple<const char*, const char*>;
+class PapelCambiado : public Conexion, public ::testing::WithParamInterface<CasoPapel> {};
+
+TEST_P(PapelCambiado, TellsTheOtherComputerAsOneThatLeft) {
+  const bool aqui = std::string(std::get<0>(GetParam())) == "administrador";
+  const QString cuando = QString::fromLatin1(std::get<1>(GetParam()));
+  const bool fin = cuando == QStringLiteral("fin");
+  prueba::ReglasDeRed(fin ? 5 : 500);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  IPAdministrador = QStringLiteral("127.0.0.1");
+  plan = {{QStringLiteral("Norte"), {}}};
+  HooksBotonera.MuestraPersonal = nullptr;
+  prueba::Contestador contesta;  // the dialog's offer: "Aceptar"
+  // The Administrador this computer then joins: nobody listens there.
+  prueba::PuertoReservado otro;
+  ASSERT_NE(otro.Numero(), 0);
+  // "Se ha cortado": Cancelar; then the situation from before.
+  Cliente& c = Lanza(0, "Pepe", QStringLiteral("CA"), {}, {}, false, false, {}, 0, false, {}, false,
+                     aqui ? QString() : cuando);
+  const QString cortado = QStringLiteral("CAJA|") + kCajaSeHaCortado;
+  // The ended match: "Guardar"; "Jugador desconectado": Cancelar.
+  respuestas = fin ? std::deque<bool>{true, false} : std::deque<bool>{false};
+  QString codigo;
+  bool avisado = false;
+  alEsperar = [&] {
+    const bool perdido = !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty();
+    if (!aqui) {
+      // Held at the decided hand's end until the loss is told.
+      pulsaContinuar = fin && !perdido && PartidaPorTerminar();
+      if (perdido) AbandonaPartida();
+      return;
+    }
+    // Whatever match follows the set-up's end is not this test's.
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida != codigo) AbandonaPartida();
+      return;
+    }
+    const bool momento = fin ? PartidaPorTerminar() && EsperaJugadorLocal
+                             : ManoEnCurso && NumeroJugada >= 3 && JugadorEnTurno == 4 && EsperaJugadorLocal;
+    if (!momento) return;
+    codigo = CodigoPartida;
+    EnPersonal(
+        [&](personal& d) {
+          prueba::Clic(d.Pic_Selector(1), QPoint(15, 20));
+          PuertoAdministrador = otro.Numero();
+        },
+        [&] { return avisado = !c.Con(cortado).isEmpty(); });
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and the role switched"); });
+    ConectaYJuega();
+  }
+  if (aqui) {
+    ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(ModoDeJuegoEnRed, 2);
+    EXPECT_TRUE(avisado) << "the old Cliente is told while this computer's new set-up waits";
+    EXPECT_EQ(c.Con(cortado).size(), 1);
+  } else {
+    EXPECT_FALSE(c.Con(QStringLiteral("PAPEL")).isEmpty());
+    EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  }
+  if (fin) {
+    Coinciden(c);
+    const auto donde = [&](const char* titulo) {
+      for (int i = 0; i < cajas.size(); ++i)
+        if (cajas[i].startsWith(QString::fromUtf8(titulo) + QLatin1Char('|'))) return i;
+      return -1;
+    };
+    EXPECT_GE(donde("Final de Partida"), 0) << cajas.join('\n').toStdString();
+    if (!aqui) EXPECT_LT(donde("Final de Partida"), donde("Jugador desconectado")) << "the end first, then the loss";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, PapelCambiado,
+                         ::testing::Combine(::testing::Values("administrador", "cliente"),
+                                            ::testing::Values("fin", "mano")),
+                         [](const ::testing::TestParamInfo<CasoPapel>& i) {
+                           return std::string(std::get<0>(i.param)) + "_" + std::get<1>(i.param);
+                         });
+
+// Reaches the protected setter of a socket's error, so that a test can have
+// Qt report a connection the network stack reset, as on a real network.
+struct ErrorDeRed : QTcpSocket {
+  static void Reporta(QTcpSocket& s) {
+    (s.*(&ErrorDeRed::setSocketError))(QAbstractSocket::NetworkError);
+    emit s.errorOccurred(QAbstractSocket::NetworkError);
+  }
+};
+
+// While this computer's user reads the box of the hand that decided the
+// match, Pepe's connection ends: his computer closes it ("cierre"), the
+// network stack resets it ("error"), or this computer refuses a frame of his
+// ("rechazo"). However it ended, the match ends here first, with its boxes,
+// and "Jugador desconectado" is asked once, when this computer's user has
+// answered the hand's box.
+class FinDeConexionEnLaCaja : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FinDeConexionEnLaCaja, EndsTheMatchAndTellsTheLossOnce) {
+  const std::string como = GetParam();
+  prueba::ReglasDeRed(5);
+  GanadorSiHayEmpate = 2;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {true, false};  // the ended match: "Guardar"; "Jugador desconectado": Cancelar
+  Cliente& c = Lanza(0, "Pepe");
+  bool terminada = false;
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    const bool mano = t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e");
+    if (!terminada && mano && PartidaPorTerminar()) {
+      terminada = true;
+      EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty()) << "Pepe's computer has ended the match";
+      if (como == "error") {
+        QTcpSocket* tcp = nullptr;
+        for (QTcpSocket* s : WSServidor(2).findChildren<QTcpSocket*>())
+          if (s->state() == QAbstractSocket::ConnectedState) tcp = s;
+        ASSERT_NE(tcp, nullptr);
+        ErrorDeRed::Reporta(*tcp);
+      } else if (como == "rechazo") {
+        RechazaMensajeRed(2, QStringLiteral("Ha enviado un mensaje fuera de turno."));
+      }
+      c.Mata();
+      // The box stays up until this computer has had the end of the connection.
+      EXPECT_TRUE(prueba::Hasta([] { return WSServidor(2).state() != platform::Socket::Connected; }));
+    }
+    platform::fire(caja, t, m, l, b, a);
+  };
+  alEsperar = [&] {
+    const bool perdido = !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty();
+    // Held at the decided hand's end until the loss is told.
+    pulsaContinuar = !perdido && PartidaPorTerminar();
+    if (perdido) AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the decided hand's end and the loss"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(terminada);
+  EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Final de Partida|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(JugadorConectado(2), vb::False);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, FinDeConexionEnLaCaja, ::testing::Values("cierre", "error", "rechazo"));
+
+// Three computers: Pepe's goes while Rosa plays on, and asks for its seat
+// again while this computer's "Jugador desconectado" box for it is up. The
+// request is refused, as one that finds the prompt open, whatever the box is
+// then answered: no Cliente is left connected to a seat the computer plays.
+class VueltaConLaCaja : public Conexion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VueltaConLaCaja, IsRefusedAndNeverLeftWaiting) {
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(1) = ControlDelJuego(2) = 3;
+  // Were the prompt shown for it, its user would give the seat again.
+  plan = {{QStringLiteral("Norte"), [&] { Lanza(1, "Rosa"); }}, {QStringLiteral("Oeste"), {}},
+          {QStringLiteral("Norte"), {}}};
+  respuestas = {GetParam()};  // "Jugador desconectado"
+  HooksBotonera.MuestraPersonal = nullptr;
+  Cliente& pepe = Lanza(0, "Pepe");
+  Cliente* vuelta = nullptr;
+  const QString rechazo =
+      QStringLiteral("CAJA|Juego en red|El Administrador de la partida ha rechazado su solicitud de conexión.");
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    if (!vuelta && t == QStringLiteral("Jugador desconectado")) {
+      vuelta = &Lanza(0, "Pepe");
+      // The box stays up until the request has been refused or given a seat.
+      EXPECT_TRUE(prueba::Hasta([&] { return !vuelta->Con(rechazo).isEmpty() || JugadorConectado(2); }));
+    }
+    platform::fire(caja, t, m, l, b, a);
+  };
+  bool cortado = false;
+  alEsperar = [&] {
+    if (vuelta) {
+      AbandonaPartida();
+      return;
+    }
+    if (cortado || NumeroJugada < 3 || !ManoEnCurso || clientes.size() < 2) return;
+    cortado = true;
+    pepe.Mata();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and the Cliente back"); });
+    ConectaYJuega();
+  }
+  ASSERT_NE(vuelta, nullptr);
+  EXPECT_FALSE(vuelta->Espera(rechazo).isEmpty()) << "refused, never left waiting";
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(cajas.filter(QStringLiteral("se ha asignado")).size() == 2) << cajas.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, VueltaConLaCaja, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Aceptar" : "Cancelar"; });
 
 // The Administrador loses its only Cliente mid-hand and goes on with the
