@@ -113,6 +113,12 @@ void Olvida(vb::Integer Origen) {
 
 void Despacha(vb::Integer Origen, unsigned Generacion);
 
+// The header of the last new match announced to this Cliente was refused.
+bool& CabeceraRehusada() {
+  static bool rehusada = false;
+  return rehusada;
+}
+
 // The match loop stands at the end of a hand that decided the network match:
 // the Administrador's new match or close waits until that match has ended
 // here. A local match a set-up runs over holds nothing back.
@@ -213,7 +219,7 @@ bool AplicaCabecera(const QString& Datos) {
 void AplicaNuevaPartida() {
   ManoRecibida.clear();
   Conexiones()[0].nuevaPartida = true;
-  Conexiones()[0].cabeceraPendiente = true;
+  NuevaPartidaAnunciadaRed();
   Programa(0);
 }
 
@@ -456,18 +462,24 @@ bool AtiendeColaRed() {
   return true;
 }
 
-void NuevaPartidaAnunciadaRed() { Conexiones()[0].cabeceraPendiente = true; }
+void NuevaPartidaAnunciadaRed() {
+  Conexiones()[0].cabeceraPendiente = true;
+  CabeceraRehusada() = false;
+}
 
 bool TomaCabeceraNuevaPartida() {
   Conexion& c = Conexiones()[0];
-  if (!c.cabeceraPendiente) return true;
+  // Refused, the connection was closed with everything it announced: no
+  // match begins under the rules this computer had, and the wait ends with
+  // network play.
+  if (!c.cabeceraPendiente) return !CabeceraRehusada();
   for (const MensajeCola* m = ColaRed.Frente(); m && m->Origen == 0; m = ColaRed.Frente()) {
     if (m->Codigo == QStringLiteral("11")) {
       const QString datos = m->Datos;
       ColaRed.QuitaFrente();
       c.cabeceraPendiente = false;
-      // Refused, the connection is closed: the wait ends with it.
-      return AplicaCabecera(datos);
+      CabeceraRehusada() = !AplicaCabecera(datos);
+      return !CabeceraRehusada();
     }
     // The Administrador's close, or a later new match: acted on at the wait.
     if (m->Codigo == QStringLiteral("08") || m->Codigo == kCierre) return false;
