@@ -108,12 +108,16 @@ bool FinDePartidaPendiente() {
   return BuclesDePartida() > 0 && PartidaPorTerminar() && platform::ask(Hooks.PartidaDeRedEnJuego, true);
 }
 
+// The close waits between the steps of a turn: a pass the Administrador made
+// before it, which no frame tells, still follows here.
+bool CierreAplazado() { return FinDePartidaPendiente() || EntrePasosDeTurno(); }
+
 // With nothing of the Administrador's before it, the close is acted on at
 // once where the match stands at a wait (whatever window is open over it)
 // or none runs; not between the steps of a turn, whose passes still follow
 // here as they did there, nor before a decided match has ended.
 bool CierreEnSuSitio() {
-  if (FinDePartidaPendiente()) return false;
+  if (CierreAplazado()) return false;
   return !PartidaEnMarcha() || EnEsperaDePartida();
 }
 
@@ -387,8 +391,9 @@ bool AtiendeColaRed() {
     if (codigo != QStringLiteral("08") && codigo != kCierre) break;
     // The Administrador went on from the end of a match that the hands
     // before it decided: that match ends here first, boxes and all, at its
-    // user's "Continuar", and what follows applies once it has.
-    if (FinDePartidaPendiente()) return false;
+    // user's "Continuar", and what follows applies once it has. A close
+    // waits for the next wait (CierreAplazado).
+    if (codigo == kCierre ? CierreAplazado() : FinDePartidaPendiente()) return false;
     ColaRed.QuitaFrente();
     if (codigo == kCierre) {
       PierdeAdministrador();
