@@ -4571,7 +4571,7 @@ TEST_P(FinConElClienteDetras, EndsTheMatchThereAsHereBeforeWhatFollows) {
   } else if (donde == QStringLiteral("partida")) {
     EXPECT_FALSE(c.Espera(QStringLiteral("RETENIDA_PARTIDA")).isEmpty());
   } else {
-    EXPECT_FALSE(c.Con(QStringLiteral("JUGADA_PROPIA|%1_").arg(ultima)).isEmpty());
+    EXPECT_FALSE(c.Espera(QStringLiteral("JUGADA_PROPIA|%1_").arg(ultima)).isEmpty());
     EXPECT_TRUE(c.Con(QStringLiteral("MANO|%1|").arg(ultima)).isEmpty()) << "the last hand is not counted there yet";
   }
   despues = true;
