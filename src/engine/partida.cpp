@@ -49,6 +49,9 @@ bool finMostrado = false;
 // The loop has left one wait for the local user and not yet begun the next:
 // the step between them (a turn advanced, a hand reopened) is half done.
 bool entreEsperas = false;
+// The handler waits that stood as that step let its events through: a
+// window opened then stands at a wait of its own.
+int ventanasEntreEsperas = 0;
 
 struct Cuenta {
   explicit Cuenta(int& n) : n_(n) { ++n_; }
@@ -58,14 +61,15 @@ struct Cuenta {
   int& n_;
 };
 
-// A flag set for a scope and given back as it was, also when the loop unwinds.
+// A value set for a scope and given back as it was, also when the loop unwinds.
+template <typename T>
 struct Conserva {
-  Conserva(bool& f, bool v) : f_(f), antes_(f) { f_ = v; }
+  Conserva(T& f, T v) : f_(f), antes_(f) { f_ = v; }
   ~Conserva() { f_ = antes_; }
   Conserva(const Conserva&) = delete;
   Conserva& operator=(const Conserva&) = delete;
-  bool& f_;
-  bool antes_;
+  T& f_;
+  T antes_;
 };
 
 constexpr vb::Integer kPunteroNormal = 0;
@@ -272,6 +276,7 @@ Paso UnTurno() {
   GuardaJugadaHecha();
   {
     const Conserva entre(entreEsperas, true);
+    const Conserva ventanas(ventanasEntreEsperas, platform::handlerWaits());
     ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   }
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
@@ -573,6 +578,8 @@ bool PartidaSustituida(unsigned Nota) { return Nota != partidaEnMemoria; }
 bool EnEsperaDePartida() { return nivelEventos > 0; }
 
 bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
+
+bool EntrePasosDeTurno() { return entreEsperas && platform::handlerWaits() == ventanasEntreEsperas; }
 
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
   const unsigned partida = partidaEnMemoria;

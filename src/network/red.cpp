@@ -126,12 +126,20 @@ bool FinDePartidaPendiente() {
   return BuclesDePartida() > 0 && PartidaPorTerminar() && platform::ask(Hooks.PartidaDeRedEnJuego, true);
 }
 
+// The close waits between the steps of a turn: a pass the Administrador made
+// before it, which no frame tells, still follows here. The Administrador's
+// close also waits for a decided match to end here; the Cliente's own user
+// leaving ends that match as it goes.
+bool CierreAplazado() {
+  return EntrePasosDeTurno() || (FinDePartidaPendiente() && !Conexiones()[0].salida);
+}
+
 // With nothing of the Administrador's before it, the close is acted on at
 // once where the match stands at a wait (whatever window is open over it)
 // or none runs; not between the steps of a turn, whose passes still follow
 // here as they did there, nor before a decided match has ended.
 bool CierreEnSuSitio() {
-  if (FinDePartidaPendiente() && !Conexiones()[0].salida) return false;
+  if (CierreAplazado()) return false;
   return !PartidaEnMarcha() || EnEsperaDePartida();
 }
 
@@ -141,7 +149,8 @@ bool CierreEnSuSitio() {
 // (nothing of the hand comes before that seat's play).
 bool SalidaEnSuSitio() {
   const Conexion& c = Conexiones()[0];
-  return c.salida && c.cierreEnCola && (ManoFinalizada || (EsperaJugadorLocal && JugadorEnTurno == 4));
+  return c.salida && c.cierreEnCola && !EntrePasosDeTurno() &&
+         (ManoFinalizada || (EsperaJugadorLocal && JugadorEnTurno == 4));
 }
 
 void Programa(vb::Integer Origen) {
@@ -444,8 +453,9 @@ bool AtiendeColaRed() {
     if (codigo != QStringLiteral("08") && codigo != kCierre) break;
     // The Administrador went on from the end of a match that the hands
     // before it decided: that match ends here first, boxes and all, at its
-    // user's "Continuar", and what follows applies once it has.
-    if (FinDePartidaPendiente()) return false;
+    // user's "Continuar", and what follows applies once it has. A close
+    // waits for the next wait (CierreAplazado).
+    if (codigo == kCierre ? CierreAplazado() : FinDePartidaPendiente()) return false;
     // Leaving, the user takes no new match.
     if (Conexiones()[0].salida && Conexiones()[0].cierreEnCola) {
       PierdeAdministrador();

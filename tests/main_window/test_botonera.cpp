@@ -1347,10 +1347,12 @@ TEST_F(Botonera, VolverASinPartidaNoDejaElBotonNiElTurnoDeLaPartidaQueSeFue) {
       vuelto = true;
       c.vuelve();
     };
+    // A wait of the match's once it has gone back to no match. A loss told
+    // as a turn begins is taken at the next wait, whose passes may come first.
     Hooks.ProcesaEventos = [&] {
       platform::doEvents();
       if (!EsperaJugadorLocal) return;
-      if (vuelto) ++esperasTras;
+      if (vuelto && !PartidaEnCurso) ++esperasTras;
       EsperaJugadorLocal = vb::False;
     };
     pulsa(Mesa().Pic_Boton(1));

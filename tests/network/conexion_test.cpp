@@ -356,15 +356,22 @@ TEST(ClienteConexion, Corre) {
   // on pressing "Continuar" wherever it shows.
   static const QString pierde = QString::fromLatin1(qgetenv("VR_CON_PIERDE"));
   static bool retenida = false, cortado = false, enCaja = false;
+  // The Administrador's close has come, and every frame that came before it
+  // waits in the queue.
+  static const auto cierreEncolado = [] {
+    return WSCliente().state() == platform::Socket::Closed && !TramasPendientesRed();
+  };
   // With VR_CON_RETEN its user stays: "jugada", right after each of its own
   // plays has gone out, saying JUGADA_PROPIA and the hand and play; "partida",
   // at its "Final de Partida" box, saying RETENIDA_PARTIDA; each until a file
   // "sigue_" and that hand and play (or "partida"), or "sigue_todo", shows in
-  // its data folder. What comes meanwhile waits in its queue.
+  // its data folder, or "sigue_cierre" and the close is queued. What comes
+  // meanwhile waits in its queue.
   static const QString reten = QString::fromLatin1(qgetenv("VR_CON_RETEN"));
   static const auto retenHasta = [](const QString& Etiqueta, const std::function<void()>& CadaPasada) {
     const QString base = QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QStringLiteral("/sigue_");
-    while (!QFile::exists(base + Etiqueta) && !QFile::exists(base + QStringLiteral("todo"))) {
+    while (!QFile::exists(base + Etiqueta) && !QFile::exists(base + QStringLiteral("todo")) &&
+           !(QFile::exists(base + QStringLiteral("cierre")) && cierreEncolado())) {
       platform::waitForEvents(20);
       if (CadaPasada) CadaPasada();
     }
@@ -399,8 +406,7 @@ TEST(ClienteConexion, Corre) {
     desde.start();
     // The loss is told at the next wait, once everything sent before it is
     // queued: the box goes once the connection has closed and that is so.
-    while (!cortado && (WSCliente().state() != platform::Socket::Closed || TramasPendientesRed()) &&
-           desde.elapsed() < prueba::kPlazoMs)
+    while (!cortado && !cierreEncolado() && desde.elapsed() < prueba::kPlazoMs)
       platform::waitForEvents(20);
     enCaja = false;
     RespuestaMensaje = acepta ? vb::True : vb::False;
@@ -4644,7 +4650,7 @@ TEST_P(FinConElClienteDetras, EndsTheMatchThereAsHereBeforeWhatFollows) {
   } else if (donde == QStringLiteral("partida")) {
     EXPECT_FALSE(c.Espera(QStringLiteral("RETENIDA_PARTIDA")).isEmpty());
   } else {
-    EXPECT_FALSE(c.Con(QStringLiteral("JUGADA_PROPIA|%1_").arg(ultima)).isEmpty());
+    EXPECT_FALSE(c.Espera(QStringLiteral("JUGADA_PROPIA|%1_").arg(ultima)).isEmpty());
     EXPECT_TRUE(c.Con(QStringLiteral("MANO|%1|").arg(ultima)).isEmpty()) << "the last hand is not counted there yet";
   }
   despues = true;
@@ -5356,10 +5362,22 @@ TEST_F(Conexion, AClienteLeavingAtTheHandThatDecidedTheMatchEndsItThereFirst) {
 }
 
 // The Administrador goes away mid-hand, at its user's turn, while its Cliente
-// is still held right after its own last play with the plays since in its
-// queue: the Cliente plays them first, so its copy of the match stands where
-// the Administrador's does, and a later set-up takes it up on both.
-TEST_F(Conexion, AnAdministradorGoneMidHandLeavesItsClientesCopyWhereItsOwnStands) {
+// is still held right after its own last play, until the close has come
+// behind what was sent since: the Cliente plays that first, and the seat
+// after its own plays there as here, or passes, which no frame tells; its
+// copy of the match stands where the Administrador's does, and a later
+// set-up takes it up on both. A deal of a seed of its own gives each case.
+struct CasoIdoAMitad {
+  const char* nombre;
+  std::uint32_t semilla;
+  bool pasa;  // the seat after the Cliente's passes before this computer's user's turn
+  friend void PrintTo(const CasoIdoAMitad& c, std::ostream* os) { *os << c.nombre; }
+};
+class AnAdministradorGoneMidHand : public Conexion, public ::testing::WithParamInterface<CasoIdoAMitad> {};
+
+TEST_P(AnAdministradorGoneMidHand, LeavesItsClientesCopyWhereItsOwnStands) {
+  const std::uint32_t semilla = GetParam().semilla;
+  FijaSiembraRepartoParaPruebas([semilla] { platform::seedRandom(semilla + static_cast<std::uint32_t>(NumeroMano)); });
   prueba::ReglasDeRed(500);
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
@@ -5367,29 +5385,41 @@ TEST_F(Conexion, AnAdministradorGoneMidHandLeavesItsClientesCopyWhereItsOwnStand
   Cliente& c = Lanza(0, "Pepe", QStringLiteral("CA"), {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
   bool cortado = false;
   QString identidad;
+  Jugada previa;
   alEsperar = [&] {
     if (cortado) return;
     if (EsperaJugadaRemota && JugadorEnTurno == 2) {
       SiguenSusJugadas(0, c);
       return;
     }
+    if (NumeroJugada < 5 || JugadorEnTurno != 4 || !EsperaJugadorLocal || !ManoEnCurso) return;
+    int dePepe = 0;
+    for (int j = 1; j < NumeroJugada; ++j)
+      if (Jugadas(j).Jugador == 2) dePepe = j;
+    if (dePepe == 0) return;
     // This computer's user to play after Pepe has played: Pepe's computer is held since.
-    if (NumeroJugada < 5 || JugadorEnTurno != 4 || !EsperaJugadorLocal || !ManoEnCurso ||
-        c.Con(QStringLiteral("JUGADA_PROPIA|")).isEmpty())
-      return;
+    EXPECT_FALSE(c.Espera(QStringLiteral("JUGADA_PROPIA|%1_%2").arg(NumeroMano).arg(dePepe)).isEmpty());
     cortado = true;
+    previa = Jugadas(NumeroJugada - 1);
     identidad = LeeIdentidadPartida();
     for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
     AbandonaPartida();
   };
   ConectaYJuega();
   ASSERT_TRUE(cortado);
-  Sigue(0, QStringLiteral("todo"));
+  ASSERT_EQ(previa.Jugador, 3);
+  ASSERT_EQ(previa.Lado == Movimiento::Pasa, GetParam().pasa) << previa.Lado;
+  Sigue(0, QStringLiteral("cierre"));
   const QString perdida = c.Espera(QStringLiteral("PERDIDA|"));
   ASSERT_FALSE(perdida.isEmpty());
   // Lost at the turn of this computer's user, whose play will not come.
+  EXPECT_EQ(perdida.section(QLatin1Char('|'), 1, 1), QStringLiteral("otra")) << perdida.toStdString();
   EXPECT_EQ(IdentidadEn(datos[0]).left(17), identidad.left(17)) << perdida.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Conexion, AnAdministradorGoneMidHand,
+                         ::testing::Values(CasoIdoAMitad{"juega", 1, false}, CasoIdoAMitad{"pasa", 46, true}),
+                         [](const ::testing::TestParamInfo<CasoIdoAMitad>& i) { return std::string(i.param.nombre); });
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
   QTemporaryDir d;

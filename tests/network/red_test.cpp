@@ -117,6 +117,8 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
 // Its user reads the end of the next match until a chat line says "sigue":
 // the Administrador's messages sent before that line are in the queue by then.
 bool finLento = false;
+// The bytes read from the Administrador so far.
+qint64 recibidos = 0;
 
 void Atiende(const QString& orden) {
   const QString verbo = orden.section(QLatin1Char(' '), 0, 0);
@@ -149,6 +151,8 @@ void Atiende(const QString& orden) {
     Di(QStringLiteral("MANO|") + reparto.left(3) + QLatin1Char('|') + CodigoPartida + QLatin1Char('|') +
        NombresJugadores(1).trimmed() + QLatin1Char(',') + NombresJugadores(2).trimmed() + QLatin1Char(',') +
        NombresJugadores(3).trimmed() + QLatin1Char(',') + NombresJugadores(4).trimmed());
+  } else if (verbo == QStringLiteral("recibido")) {
+    Di(QStringLiteral("RECIBIDO|%1").arg(recibidos));
   } else if (verbo == QStringLiteral("estado")) {
     Di(QStringLiteral("ESTADO|%1|%2").arg(WSCliente().state()).arg(MensaredVisible() ? 1 : 0));
   } else if (verbo == QStringLiteral("cierra")) {
@@ -208,6 +212,11 @@ TEST(ClienteRed, Corre) {
   s.RemotePort = qgetenv("VR_RED_PUERTO").toInt();
   s.onError = [](int n, const QString&) { Di(QStringLiteral("ERROR|%1").arg(n)); };
   s.onClose = [] { Di(QStringLiteral("CIERRE")); };
+  s.onDataArrival = [](int) {
+    const QByteArray b = WSCliente().getData();
+    recibidos += b.size();
+    RecibeDatosRed(0, b);
+  };
   NuevaConexionRed(0);
   s.connectToHost();
 
@@ -261,7 +270,7 @@ class Cliente {
     p_.waitForBytesWritten(1000);
   }
   // The next line that starts with Prefijo, while this process goes on
-  // handling its own sockets; empty after ten seconds.
+  // handling its own sockets; empty after a minute.
   QString Espera(const QString& Prefijo, bool AtiendeRed = true) {
     QElapsedTimer t;
     t.start();
@@ -453,14 +462,19 @@ TEST_F(RedTest, EveryMessageIsSentQueuedAndAppliedWholeHoweverTheBytesAreCut) {
 
   // A new match with its header in one piece cut anywhere: the queues are
   // emptied, the header taken, and only then the match starts.
+  const auto leidos = [&] {
+    return uno.Pregunta(QStringLiteral("recibido"), QStringLiteral("RECIBIDO|")).section(QLatin1Char('|'), 1).toLongLong();
+  };
   for (int corte : {1, 9, 14, 17, 21, 30, 2000, 3740}) {
     // Seat 1, the Cliente's own seat 4, is named after the cut.
     NombresJugadores(1) = vb::fixedText(QStringLiteral("Corte%1").arg(corte), 9);
     CodificaDatosGenerales();
     const QString trozo = QStringLiteral("VRT3506") + QStringLiteral("08342") + QStringLiteral("VRT3508") +
                           QStringLiteral("VRT3511") + RegistroGeneral;
+    // The rest goes once the Cliente has read the first piece: the frame comes cut there.
+    const qint64 antes = leidos();
     WSServidor(1).sendData(trozo.left(corte));
-    for (int i = 0; i < 3; ++i) platform::waitForEvents(5);
+    EXPECT_TRUE(EsperaQue([&] { return leidos() == antes + corte; })) << corte;
     WSServidor(1).sendData(trozo.mid(corte));
     const QString nueva = uno.Espera(QStringLiteral("NUEVA|"));
     EXPECT_EQ(nueva, QStringLiteral("NUEVA|0|0|Corte%1").arg(corte)) << corte;
