@@ -1159,7 +1159,10 @@ void WSCliente_Error(int Number, const QString& Description) {
                  QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
                      Description,
                  3, kBotonesSalir, 0);
-  if (Number == platform::Socket::AddressInUse) WSCliente_Close();
+  // Any other fault that ends the connection its seat came by is lost as by
+  // its close (one while connecting is tried again by the set-up).
+  const bool perdida = ConexionAceptada && WSCliente().state() != platform::Socket::Connected;
+  if (Number == platform::Socket::AddressInUse || perdida) WSCliente_Close();
 }
 
 void WSServidor_Error(vb::Integer Index, int Number, const QString& Description) {

@@ -708,6 +708,15 @@ struct Respuesta {
   std::function<void()> despues;  // what happens once it is given (the next Cliente starts)
 };
 
+// Reaches the protected setter of a socket's error, so that a test can have
+// Qt report a connection the network stack reset, as on a real network.
+struct ErrorDeRed : QTcpSocket {
+  static void Reporta(QTcpSocket& s, SocketError Error = QAbstractSocket::NetworkError) {
+    (s.*(&ErrorDeRed::setSocketError))(Error);
+    emit s.errorOccurred(Error);
+  }
+};
+
 // The identity of the network match in the work file of the data folder d.
 QString IdentidadEn(const QTemporaryDir& d) {
   const QString carpeta = CarpetaDatos;
@@ -793,6 +802,41 @@ class Conexion : public ::testing::Test {
       for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
       AbandonaPartida();
     };
+  }
+
+  // This computer as a Cliente is given the seat Norte; once its identity
+  // has come the Administrador goes, or (Error) the connection fails here
+  // with an error of its own (it timed out). Either way the set-up ends with
+  // the loss told and the way back offered, a new local match taken.
+  void CortadoConSuPuesto(bool Error) {
+    QTcpServer administrador;
+    ComoClienteDe(administrador);
+    if (HasFatalFailure()) return;
+    QTcpSocket* cliente = nullptr;
+    QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+      cliente = administrador.nextPendingConnection();
+      cliente->write("VRT35032");
+      QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
+        cliente->readAll();
+        if (!Error) {
+          cliente->disconnectFromHost();
+          return;
+        }
+        for (QTcpSocket* s : WSCliente().findChildren<QTcpSocket*>())
+          if (s->state() == QAbstractSocket::ConnectedState) ErrorDeRed::Reporta(*s, QAbstractSocket::SocketTimeoutError);
+      });
+    });
+    respuestas = {false, false};  // "Se ha cortado…": Cancelar; then a new local match
+    Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };
+    ConectaConPlazo();
+    const QStringList corte = cajas.filter(QStringLiteral("Juego en red|Se  ha  cortado"));
+    ASSERT_EQ(corte.size(), 1) << cajas.join('\n').toStdString();
+    const qsizetype donde = cajas.indexOf(corte[0]);
+    EXPECT_EQ(donde, Error ? 1 : 0) << cajas.join('\n').toStdString();
+    if (Error) EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error en Cliente de una partida en red|")));
+    ASSERT_GT(cajas.size(), donde + 1);
+    EXPECT_TRUE(cajas[donde + 1].startsWith(QStringLiteral("Restaurar situación anterior|Jugará en modo local.")))
+        << cajas.join('\n').toStdString();
   }
 
   // The set-up, with a deadline: a stuck wait fails the test rather than hanging it.
@@ -4149,28 +4193,11 @@ TEST_F(Conexion, AClienteWaitingForItsSeatSaysItWaitsForTheAdministrador) {
 
 // Cut off after its seat and before the match began, a Cliente is offered
 // its situation from before as local play: it never played on the network.
-TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) {
-  QTcpServer administrador;
-  ComoClienteDe(administrador);
-  if (HasFatalFailure()) return;
-  QTcpSocket* cliente = nullptr;
-  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
-    cliente = administrador.nextPendingConnection();
-    // The seat Norte; its identity read, the Administrador goes.
-    cliente->write("VRT35032");
-    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
-      cliente->readAll();
-      cliente->disconnectFromHost();
-    });
-  });
-  respuestas = {false, false};  // "Se ha cortado…": Cancelar; then a new local match
-  Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };
-  ConectaConPlazo();
-  ASSERT_GE(cajas.size(), 2) << cajas.join('\n').toStdString();
-  EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Juego en red|Se  ha  cortado"))) << cajas[0].toStdString();
-  EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("Restaurar situación anterior|Jugará en modo local.")))
-      << cajas[1].toStdString();
-}
+TEST_F(Conexion, AClienteCutOffBeforeTheMatchIsNotToldItHasEndedNetworkPlay) { CortadoConSuPuesto(false); }
+
+// The same when the connection fails with an error instead, after the
+// error's own box: the loss is told, never a wait left without end.
+TEST_F(Conexion, AClientesConnectionFailedWithItsSeatIsLostAsByAClose) { CortadoConSuPuesto(true); }
 
 // A Cliente holding a local match is given the seat Norte, and its set-up is
 // cut before the network match begins. The seat belongs to that match, not
@@ -5158,15 +5185,6 @@ INSTANTIATE_TEST_SUITE_P(Conexion, PapelCambiado,
                          [](const ::testing::TestParamInfo<CasoPapel>& i) {
                            return std::string(std::get<0>(i.param)) + "_" + std::get<1>(i.param);
                          });
-
-// Reaches the protected setter of a socket's error, so that a test can have
-// Qt report a connection the network stack reset, as on a real network.
-struct ErrorDeRed : QTcpSocket {
-  static void Reporta(QTcpSocket& s) {
-    (s.*(&ErrorDeRed::setSocketError))(QAbstractSocket::NetworkError);
-    emit s.errorOccurred(QAbstractSocket::NetworkError);
-  }
-};
 
 // While this computer's user reads the box of the hand that decided the
 // match, Pepe's connection ends: his computer closes it ("cierre"), the
