@@ -717,6 +717,18 @@ struct ErrorDeRed : QTcpSocket {
   }
 };
 
+// This computer's user types Valor into spin box Spin of the rules dialog,
+// which takes it as the focus leaves.
+void TecleaEnSpin(normas& n, vb::Integer Spin, const QString& Valor) {
+  platform::TextBox& t = n.Tex_Spin(Spin);
+  t.setFocus();
+  EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+  t.setText(QString());
+  prueba::Teclea(n, Valor);
+  n.Pic_BotAyuda.setFocus();
+  EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
+}
+
 // The identity of the network match in the work file of the data folder d.
 QString IdentidadEn(const QTemporaryDir& d) {
   const QString carpeta = CarpetaDatos;
@@ -1015,15 +1027,7 @@ class Conexion : public ::testing::Test {
   }
   // This computer's user types the target down to 5 in the rules dialog.
   void BajaLaMetaA5() {
-    EnNormas([](normas& n) {
-      platform::TextBox& t = n.Tex_Spin(81);
-      t.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
-      t.setText(QString());
-      prueba::Teclea(n, QStringLiteral("5"));
-      n.Pic_BotAyuda.setFocus();
-      EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
-    });
+    EnNormas([](normas& n) { TecleaEnSpin(n, 81, QStringLiteral("5")); });
     EXPECT_EQ(TantosDeLaPartida, 5);
   }
   // The Cliente of data folder Datos: its user goes on from where VR_CON_RETEN
@@ -4822,15 +4826,7 @@ TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
 INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlPersonalizar, ::testing::Values("puestos", "papel", "remoto"));
 
 // This computer's user types eight tiles a seat in the rules dialog.
-void DaOchoFichas(normas& n) {
-  platform::TextBox& t = n.Tex_Spin(82);
-  t.setFocus();
-  EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
-  t.setText(QString());
-  prueba::Teclea(n, QStringLiteral("8"));
-  n.Pic_BotAyuda.setFocus();
-  EXPECT_TRUE(prueba::Hasta([&] { return !t.editorWidget()->hasFocus(); }));
-}
+void DaOchoFichas(normas& n) { TecleaEnSpin(n, 82, QStringLiteral("8")); }
 
 // A match of three seats: at the end of the hand that decided it, before its
 // "Continuar", the Administrador's user deals a tile more a seat in the rules
