@@ -360,11 +360,15 @@ void PierdeAdministrador() {
 // Actua runs at once.
 void CierraTrasLoRecibido(std::function<void()> Actua, bool Salida) {
   Conexion& c = Conexiones()[0];
-  // The user's leave stands over a close that comes after it.
-  if (c.salida && !Salida) return;
+  // The user's leave under way stands: a close after it changes nothing, a
+  // later leave only what is done, and nothing that came since is read.
+  if (c.salida) {
+    if (Salida) AlPerderAdministrador() = std::move(Actua);
+    return;
+  }
   // The close may be told before the last bytes that came ahead of it.
   c.lector.Anade(WSCliente().getData());
-  c.salida = c.salida || Salida;
+  c.salida = Salida;
   if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
     platform::fire(Actua);
     return;
