@@ -1160,7 +1160,16 @@ class Conexion : public ::testing::Test {
       }
       detiene(true);
     };
+    // Once Pepe's play is laid here, his computer is held again at its next
+    // wait for another's play: the rest of the hand waits in its queue,
+    // whether or not this computer's user has a turn before the hand ends.
+    const auto muestra = Hooks.MuestraJugada;
+    Hooks.MuestraJugada = [&, muestra](const Movimiento& M) {
+      platform::fire(muestra, M);
+      if (!hecho && !parado && M.Jugador == 2) detiene(true);
+    };
     ConectaYJuega();
+    Hooks.MuestraJugada = muestra;
     detiene(false);
     return hecho;
   }
