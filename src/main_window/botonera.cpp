@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "ayuda.h"
 #include "botonera_state.h"
@@ -229,6 +230,14 @@ void ColoreaFichas() {
 // another press started must not leave its dialog's request behind for the
 // tail of that earlier press, which runs once the match has ended.
 void Cola() {
+  // Out of a network match, a Cliente takes first every play it was sent.
+  if (SalidaDeLaRed) {
+    DejaLaRedTrasLoRecibido([decide = std::exchange(SalidaDeLaRed, nullptr)] {
+      platform::fire(decide);
+      Cola();
+    });
+    return;
+  }
   if (RecargarPartida) {
     RecargarPartida = vb::False;
     RestauraSituacionAnterior();

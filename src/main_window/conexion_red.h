@@ -56,7 +56,8 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId);
 // left as it is, on every computer alike.
 void TerminaPartidaDecididaEnRed();
 
-// This computer's user leaves network play (Accion: the program's end). A
+// This computer's user leaves network play (Accion: the program's end, or
+// what Personalizar's exit decided, SalidaDeLaRed). A
 // Cliente with a network match in play takes first every play its
 // Administrador has sent, as it would before a close: a match those plays
 // decide is ended by Accion as on the Administrador. Otherwise Accion runs at once.

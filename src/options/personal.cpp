@@ -1011,6 +1011,10 @@ void personal::Pic_BotSalir_MouseDown() {
     return;
   }
   const AntesDeLaSalida antes;
+  // The Cliente of a network match in play leaves it only once every play
+  // its Administrador sent has been taken: its offers decide here, and what
+  // they decided is carried out then (SalidaDeLaRed).
+  const bool clienteEnPartida = PartidaDeRedEnJuego() && ClienteEnJuego();
   // 3. Network play switched on or off.
   if (JugarEnRed != JugarEnRedInicial) {
     if (Ofrece(true, "Jugar en red",
@@ -1021,7 +1025,7 @@ void personal::Pic_BotSalir_MouseDown() {
                7, 2134)) {
       terminaDecidida();
       if (!JugarEnRed) {
-        {
+        if (!clienteEnPartida) {
           // Network play ends in the match in play itself.
           const PartidaEnJuego enJuego(this);
           vb::step([] { platform::fire(HooksBotonera.CierraConexiones); });
@@ -1157,8 +1161,27 @@ void personal::Pic_BotSalir_MouseDown() {
       MiPuerto = MiPuertoInicial;
     }
   }
-  // Decided: what the dialog shows is the match's from here on.
-  Confirma();
+  // Decided: what the dialog shows is the match's from here on, or, for a
+  // Cliente leaving its match, once it has taken what it was sent.
+  const bool aplazada = clienteEnPartida && (RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+  if (aplazada) {
+    SalidaDeLaRed = [elegidos = Decididos::Actuales(), recargar = RecargarPartida, conectar = ConectarRed,
+                     nueva = ComenzarNuevaPartida, alAbrir = opcionesAlAbrir_] {
+      // Ended under the match's own settings, as without the dialog.
+      TerminaPartidaDecididaEnRed();
+      if (!elegidos.red) platform::fire(HooksBotonera.CierraConexiones);
+      elegidos.Pon();
+      RecargarPartida = recargar;
+      ConectarRed = conectar;
+      ComenzarNuevaPartida = nueva;
+      if (OpcionesEscritas() != alAbrir) vb::step([] { GuardaOpcionesAceptadas(false); });
+      OlvidaTextoAnalisis();
+      Mesa().Pic_Analisis.setVisible(false);
+    };
+    RecargarPartida = ConectarRed = ComenzarNuevaPartida = vb::False;
+  } else {
+    Confirma();
+  }
   // 9, 10, 11.
   if (NumeroJugadores != 4) {
     ModoDeJuego = 2;
@@ -1181,7 +1204,7 @@ void personal::Pic_BotSalir_MouseDown() {
     if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
   }
   // What was accepted is kept now, not only at the exit: a kill loses none of it.
-  if (OpcionesEscritas() != opcionesAlAbrir_)
+  if (!aplazada && OpcionesEscritas() != opcionesAlAbrir_)
     vb::step([] { GuardaOpcionesAceptadas(!RecargarPartida && !ConectarRed && !ComenzarNuevaPartida); });
   unload();
   cierra();

@@ -449,6 +449,8 @@ TEST(ClienteConexion, Corre) {
   // that decided the match, before "Continuar"; "mano" at a wait for another
   // computer's play mid-hand. It says PAPEL.
   static const QString papel = QString::fromLatin1(qgetenv("VR_CON_PAPEL"));
+  // How its user leaves network play while held after its own play (VR_CON_RETEN "jugada").
+  static QString dejaEnPersonal;
   Hooks.ProcesaEventos = [] {
     static bool salida = false;
     // Held there too with VR_CON_SOSTIENE, it leaves once let go.
@@ -536,7 +538,16 @@ TEST(ClienteConexion, Corre) {
     if (d != visto) {
       visto = d;
       Di(QStringLiteral("PERSONALIZAR"));
-      if (!papel.isEmpty()) {
+      if (dejaEnPersonal == QStringLiteral("red") || dejaEnPersonal == QStringLiteral("direccion")) {
+        if (dejaEnPersonal == QStringLiteral("red")) {
+          prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+        } else {
+          // An Administrador nobody answers for: its set-up only tries.
+          d->Txt_IPAdmin.setText(QStringLiteral("127.0.0.2"));
+          PuertoAdministrador = 1;
+        }
+        QMetaObject::invokeMethod(d, [d] { prueba::Clic(d->Pic_BotSalir); }, Qt::QueuedConnection);
+      } else if (!papel.isEmpty() || dejaEnPersonal == QStringLiteral("papel")) {
         prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
         // Its listening port one the system picks: the test's Administrador holds the game's.
         PuertoAdministrador = 0;
@@ -545,7 +556,7 @@ TEST(ClienteConexion, Corre) {
         QMetaObject::invokeMethod(d, [d] { prueba::Clic(d->Pic_BotSalir); }, Qt::QueuedConnection);
       }
     }
-    if ((retienePersonal && JugarEnRed) || !papel.isEmpty()) return;
+    if ((retienePersonal && JugarEnRed) || !papel.isEmpty() || !dejaEnPersonal.isEmpty()) return;
     prueba::Clic(d->Pic_BotSalir);
   });
   if (reten == QStringLiteral("jugada")) {
@@ -555,14 +566,22 @@ TEST(ClienteConexion, Corre) {
       if (!m.startsWith(QStringLiteral("VRT3506"))) return;
       const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada);
       Di(QStringLiteral("JUGADA_PROPIA|") + etiqueta);
-      // Held there, its user presses "Salir" once a file "salir" shows in its data folder.
+      // Held there, its user leaves network play once a file names how in
+      // its data folder: "salir", the bar's "Salir"; "red", "papel" or
+      // "direccion", the personalisation dialog with network play off, the
+      // other role or another Administrador.
       retenHasta(etiqueta, [] {
         static bool pulsado = false;
-        if (pulsado || !QFile::exists(QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QStringLiteral("/salir")))
+        if (pulsado) return;
+        const QString carpeta = QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QLatin1Char('/');
+        for (const char* como : {"salir", "red", "papel", "direccion"}) {
+          if (!QFile::exists(carpeta + QLatin1String(como))) continue;
+          pulsado = true;
+          dejaEnPersonal = QLatin1String(como);
+          pantalla.start(20);
+          pulsa(Mesa().Pic_Boton(dejaEnPersonal == QStringLiteral("salir") ? 9 : 2));
           return;
-        pulsado = true;
-        pantalla.start(20);
-        pulsa(Mesa().Pic_Boton(9));
+        }
       });
     };
   }
@@ -4951,11 +4970,16 @@ TEST_F(Conexion, ADecidedMatchEndedWhileTheRulesDialogIsOpenEndsUnderTheRulesItW
   TerminadaIgualConSiete(c, codigo);
 }
 
-// Pepe's user presses "Salir" right after its own last play of the hand
-// that decides the match, with the plays after it not taken yet: its
-// computer takes them first and ends the match as this one does, with the
-// same hands and totals and no work copy left, before the program ends.
-TEST_F(Conexion, AClientesSalirWithTheDecidingPlaysReceivedEndsTheMatchThereFirst) {
+// Pepe's user leaves network play right after its own last play of the
+// hand that decides the match, with the plays after it not taken yet:
+// "Salir", or the personalisation dialog with network play off, the role
+// switched or another Administrador's address. His computer takes those plays first and ends the match as this
+// one does, with the same hands and totals and no work copy left, before
+// it goes.
+class DejaTrasLoRecibido : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DejaTrasLoRecibido, EndsTheDecidedMatchThereFirst) {
+  const QString como = QString::fromLatin1(GetParam());
   prueba::ReglasDeRed(5);
   GanadorSiHayEmpate = 2;
   ControlDelJuego(2) = 3;
@@ -4972,13 +4996,16 @@ TEST_F(Conexion, AClientesSalirWithTheDecidingPlaysReceivedEndsTheMatchThereFirs
     }
     if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
     pulsado = true;
-    QFile salir(datos[0].path() + QStringLiteral("/salir"));
-    EXPECT_TRUE(salir.open(QIODevice::WriteOnly));
-    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Salir del programa|")).isEmpty());
+    QFile pulsa(datos[0].path() + QLatin1Char('/') + como);
+    EXPECT_TRUE(pulsa.open(QIODevice::WriteOnly));
+    const QString aviso = como == QStringLiteral("salir") ? QStringLiteral("CAJA|Salir del programa|")
+                          : como == QStringLiteral("red") ? QStringLiteral("CAJA|Restaurar situación anterior|")
+                                                          : QStringLiteral("CAJA|Modo de juego en red|");
+    EXPECT_FALSE(c.Espera(aviso).isEmpty());
     Sigue(0, QStringLiteral("todo"));
   };
   {
-    prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's exit"); });
+    prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's leave"); });
     ConectaYJuega();
   }
   ASSERT_TRUE(pulsado);
@@ -4989,6 +5016,9 @@ TEST_F(Conexion, AClientesSalirWithTheDecidingPlaysReceivedEndsTheMatchThereFirs
   EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
   EXPECT_FALSE(QFile::exists(datos[0].path() + QStringLiteral("/888888888888.ddt")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Conexion, DejaTrasLoRecibido, ::testing::Values("salir", "red", "papel", "direccion"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // The Cliente's user stays at the end of the hand that decided the match
 // while this computer's user begins the next match from the bar, and the
