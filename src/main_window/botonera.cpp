@@ -91,12 +91,19 @@ bool NuevaPartida() {
   if (!RespuestaMensaje) return true;
   vb::step([] { Mesa().Pic_Analisis.setVisible(false); });
   if (JugarEnRed) {
-    const unsigned partida = PartidaEnMemoria();
-    vb::step([] { platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508")); });
-    // The send handles events: what a press among them asked for (a key
-    // opened the personalisation and its restore) is later than this one and stands.
-    if (PartidaSustituida(partida)) return false;
-  } else if (ModificandoPartida) {
+    // Every play the Clientes sent is taken first: a match they decide ends
+    // here, as there, before the new one is announced.
+    DejaLaRedTrasLoRecibido([] {
+      TerminaPartidaDecididaEnRed();
+      const unsigned partida = PartidaEnMemoria();
+      vb::step([] { platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508")); });
+      // The send handles events: what a press among them asked for (a key
+      // opened the personalisation and its restore) is later than this one and stands.
+      if (!PartidaSustituida(partida)) EjecutaPartida(IniciaPartida);
+    });
+    return false;
+  }
+  if (ModificandoPartida) {
     vb::step([] { GuardaPartidaModificada(); });
   } else if (PartidaEnCurso && !PartidaRedPerdida) {
     // Only this computer's own match: not a network match a lost connection left here.

@@ -1213,11 +1213,13 @@ void TerminaPartidaDecididaEnRed() {
 }
 
 void DejaLaRedTrasLoRecibido(std::function<void()> Accion) {
-  if (JugarEnRed && ModoDeJuegoEnRed == 2 && PartidaDeRedEnJuego()) {
+  if (!JugarEnRed || !PartidaDeRedEnJuego()) {
+    vb::step(Accion);
+  } else if (ModoDeJuegoEnRed == 2) {
     SalidaDelCliente(std::move(Accion));
-    return;
+  } else {
+    SalidaDelAdministrador(std::move(Accion));
   }
-  vb::step(Accion);
 }
 
 void ConectaHooksRed() {

@@ -56,11 +56,12 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId);
 // left as it is, on every computer alike.
 void TerminaPartidaDecididaEnRed();
 
-// This computer's user leaves network play (Accion: the program's end, or
-// what Personalizar's exit decided, SalidaDeLaRed). A
-// Cliente with a network match in play takes first every play its
-// Administrador has sent, as it would before a close: a match those plays
-// decide is ended by Accion as on the Administrador. Otherwise Accion runs at once.
+// This computer's user leaves the network match in play (Accion: the
+// program's end, a new match, or what an option dialog's exit decided,
+// SalidaDeLaRed). Every play the other computers sent that it holds is
+// taken first (a Cliente: SalidaDelCliente, as before a close; the
+// Administrador: SalidaDelAdministrador): a match those plays decide is
+// ended by Accion as on the other computers. With none in play Accion runs at once.
 void DejaLaRedTrasLoRecibido(std::function<void()> Accion);
 
 // A network match is in play in memory: begun or taken up with the other

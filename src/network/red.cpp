@@ -143,14 +143,46 @@ bool CierreEnSuSitio() {
   return !PartidaEnMarcha() || EnEsperaDePartida();
 }
 
-// The Cliente's own user leaves with messages of its Administrador still
-// queued: none of them can decide the match once its hand has ended (a
-// decided one ends as the user leaves) or this computer's seat is to play
-// (nothing of the hand comes before that seat's play).
+// Where this computer's user leaving needs nothing more of what the other
+// computers sent: the hand has ended (a decided match ends as the user
+// leaves), or this computer's seat is to play (nothing of the hand comes
+// before that seat's play).
+bool NadaRecibidoDecideYa() { return ManoFinalizada || (EsperaJugadorLocal && JugadorEnTurno == 4); }
+
+// The Cliente's own user leaves with messages of its Administrador still queued.
 bool SalidaEnSuSitio() {
   const Conexion& c = Conexiones()[0];
-  return c.salida && c.cierreEnCola && !EntrePasosDeTurno() &&
-         (ManoFinalizada || (EsperaJugadorLocal && JugadorEnTurno == 4));
+  return c.salida && c.cierreEnCola && !EntrePasosDeTurno() && NadaRecibidoDecideYa();
+}
+
+// What the Administrador's own user asked for on leaving its network match
+// (SalidaDelAdministrador), until it is acted on.
+std::function<void()>& SalidaAdministrador() {
+  static std::function<void()> f;
+  return f;
+}
+
+// A frame of a Cliente's that this computer has not taken yet: queued, or
+// come and not handled. A frame still partial counts for nothing.
+bool PendienteDeLosClientes() {
+  for (vb::Integer k = 1; k <= 3; ++k)
+    if (Conexiones()[static_cast<std::size_t>(k)].programada || ColaRed.Cuenta(k) > 0) return true;
+  return false;
+}
+
+// The Administrador's own user leaves: with no match running, at once; else
+// at a wait, never between the steps of a turn, once nothing a Cliente sent
+// is left to take or nothing of it can decide the match any more.
+bool SalidaAdministradorEnSuSitio() {
+  if (!PartidaEnMarcha()) return true;
+  if (EntrePasosDeTurno() || !EnEsperaDePartida()) return false;
+  return !PendienteDeLosClientes() || NadaRecibidoDecideYa();
+}
+
+// Acted on from a posted call, as the loss of a connection is, once.
+void ProgramaSalidaAdministrador() {
+  QMetaObject::invokeMethod(
+      Contexto(), [] { platform::fire(std::exchange(SalidaAdministrador(), nullptr)); }, Qt::QueuedConnection);
 }
 
 void Programa(vb::Integer Origen) {
@@ -438,6 +470,7 @@ void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
 }
 
 bool AtiendeColaRed() {
+  if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
   if (Conexiones()[0].nuevaPartida) return false;
   if (SalidaEnSuSitio()) {
     PierdeAdministrador();
@@ -532,6 +565,12 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
 void CierreDelAdministrador(std::function<void()> Actua) { CierraTrasLoRecibido(std::move(Actua), false); }
 
 void SalidaDelCliente(std::function<void()> Actua) { CierraTrasLoRecibido(std::move(Actua), true); }
+
+void SalidaDelAdministrador(std::function<void()> Actua) {
+  // A later leave changes only what is done.
+  SalidaAdministrador() = std::move(Actua);
+  if (SalidaAdministradorEnSuSitio()) platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+}
 
 bool TramasPendientesRed() {
   for (const Conexion& c : Conexiones())

@@ -97,6 +97,14 @@ void CierreDelAdministrador(std::function<void()> Actua);
 // own turn, or where a new match would begin.
 void SalidaDelCliente(std::function<void()> Actua);
 
+// The Administrador's own user leaves its network match: every play its
+// Clientes sent that it holds is taken first. Actua runs (at once, or from a
+// posted call at a wait of the match) once nothing a Cliente sent is left to
+// take, at the end of the hand (one that decided the match is ended by
+// Actua), at this computer's own turn, or with no match running; never
+// between the steps of a turn.
+void SalidaDelAdministrador(std::function<void()> Actua);
+
 // Whether a frame that arrived is still to be handled, on any connection.
 bool TramasPendientesRed();
 

@@ -114,6 +114,47 @@ void Avisa(const char* titulo, const QString& texto, vb::Integer lineas, vb::Int
   MuestraMensaje(QString::fromUtf8(titulo), texto, lineas, kBotonesSalir, ayuda);
 }
 
+// The thirteen rules, in the order of ReglasIniciales.
+std::array<vb::Integer, 13> LeeReglas() {
+  std::array<vb::Integer, 13> r{};
+  for (size_t i = 0; i < kOrdenReglas.size(); ++i) r[i] = Ajuste(kOrdenReglas[i]);
+  return r;
+}
+void PonReglas(const std::array<vb::Integer, 13>& Reglas) {
+  for (size_t i = 0; i < kOrdenReglas.size(); ++i) Ajuste(kOrdenReglas[i]) = Reglas[i];
+}
+// Runs Accion under Reglas, then puts back the rules that stood.
+void BajoReglas(const std::array<vb::Integer, 13>& Reglas, const std::function<void()>& Accion) {
+  const std::array<vb::Integer, 13> vigentes = LeeReglas();
+  PonReglas(Reglas);
+  vb::step(Accion);
+  PonReglas(vigentes);
+}
+
+// The rules accepted at the exit (those that stood as it opened:
+// Iniciales) applied: a match already decided ends first under the ones it
+// was played with, the Clientes learn them, a new match is announced, and
+// what changed is kept.
+void AplicaReglasAceptadas(const std::array<vb::Integer, 13>& Iniciales, const QString& OpcionesAlAbrir) {
+  if (EsAdministrador() && ComenzarNuevaPartida) BajoReglas(Iniciales, TerminaPartidaDecididaEnRed);
+  if (EsAdministrador()) {
+    const bool cambio = LeeReglas() != Iniciales;
+    // Kept in the work file as they are accepted: a session ended before the next play keeps them.
+    // A new match writes its own.
+    if (cambio && !ComenzarNuevaPartida) vb::step(GuardaReglasRed);
+    if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
+    if (ComenzarNuevaPartida) platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508"));
+  }
+
+  if (ModoDeJuego == 2) MostrarVentanaAnalisis = vb::False;
+  ActualizaVentanaAnalisis();
+  DibujaTanteo();
+
+  // What was accepted is kept now, not only at the exit: a kill loses none of it.
+  if (OpcionesEscritas() != OpcionesAlAbrir)
+    vb::step([] { GuardaOpcionesAceptadas(!ComenzarNuevaPartida); });
+}
+
 }  // namespace
 
 normas::normas() : Pic_BotAyuda(this), Pic_BotSalir(this) {
@@ -165,7 +206,7 @@ void normas::Form_Load() {
   move(vb::intDiv(platform::screenWidth() - kAncho, 2), vb::intDiv(platform::screenHeight() - kAlto, 2));
   // A pair's option a file kept for an individual match shows as the option the match plays by.
   AjustaReglasAlModo();
-  for (size_t i = 0; i < kOrdenReglas.size(); ++i) ReglasIniciales[i] = Ajuste(kOrdenReglas[i]);
+  ReglasIniciales = LeeReglas();
   opcionesAlAbrir_ = OpcionesEscritas();
   // The tie and lead lists read differently in each mode, and the mode may
   // have changed since they were last loaded (a seat switched off): load them
@@ -378,28 +419,25 @@ void normas::Pic_BotSalir_MouseDown() {
     }
   }
 
-  // A match already decided ends before the new one is announced, under
-  // the rules it was played with; the accepted ones are the next match's.
-  if (EsAdministrador() && ComenzarNuevaPartida) TerminaPartidaDecididaEnRed();
   // From here what its user changed is accepted: the match's, or the next one's.
   aceptadas_ = true;
-  if (EsAdministrador()) {
-    bool cambio = false;
-    for (size_t i = 0; i < kOrdenReglas.size(); ++i) cambio = cambio || Ajuste(kOrdenReglas[i]) != ReglasIniciales[i];
-    // Kept in the work file as they are accepted: a session ended before the next play keeps them.
-    // A new match writes its own.
-    if (cambio && !ComenzarNuevaPartida) vb::step(GuardaReglasRed);
-    if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
-    if (ComenzarNuevaPartida) platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508"));
+  const std::array<vb::Integer, 13> iniciales = ReglasIniciales;
+  // The network match in play is left for the new one only once every play
+  // its Clientes sent has been taken, under the rules it is played with.
+  if (EsAdministrador() && ComenzarNuevaPartida && PartidaDeRedEnJuego()) {
+    const std::array<vb::Integer, 13> aceptadas = LeeReglas();
+    PonReglas(iniciales);
+    FijaLimitesParametros();
+    ComenzarNuevaPartida = vb::False;
+    SalidaDeLaRed = [aceptadas, iniciales, alAbrir = opcionesAlAbrir_] {
+      PonReglas(aceptadas);
+      FijaLimitesParametros();
+      ComenzarNuevaPartida = vb::True;
+      AplicaReglasAceptadas(iniciales, alAbrir);
+    };
+  } else {
+    AplicaReglasAceptadas(iniciales, opcionesAlAbrir_);
   }
-
-  if (ModoDeJuego == 2) MostrarVentanaAnalisis = vb::False;
-  ActualizaVentanaAnalisis();
-  DibujaTanteo();
-
-  // What was accepted is kept now, not only at the exit: a kill loses none of it.
-  if (OpcionesEscritas() != opcionesAlAbrir_)
-    vb::step([] { GuardaOpcionesAceptadas(!ComenzarNuevaPartida); });
   unload();
   Mesa().setPointer(0);
 }
@@ -421,13 +459,7 @@ void ConReglasDeLaPartida(const std::function<void()>& Accion) {
     vb::step(Accion);
     return;
   }
-  std::array<vb::Integer, 13> cambiadas{};
-  for (size_t i = 0; i < kOrdenReglas.size(); ++i) {
-    cambiadas[i] = Ajuste(kOrdenReglas[i]);
-    Ajuste(kOrdenReglas[i]) = n->ReglasIniciales[i];
-  }
-  vb::step(Accion);
-  for (size_t i = 0; i < kOrdenReglas.size(); ++i) Ajuste(kOrdenReglas[i]) = cambiadas[i];
+  BajoReglas(n->ReglasIniciales, Accion);
 }
 
 void RedibujaSpinRemanentesNormas() {

@@ -918,9 +918,11 @@ bool personal::SalidaRechazada() {
 
 namespace {
 
-// What the exit's offers may change or ask for, as it stood at the press: a
-// refusal after them puts it all back, so the next exit decides afresh.
-struct AntesDeLaSalida {
+// What the exit's offers may change or ask for, as it stands when taken: at
+// the press, so that a refusal after them puts it all back and the next exit
+// decides afresh; once decided, when a network match is left only after the
+// plays it was sent.
+struct EstadoDeLaSalida {
   vb::Boolean recargar = RecargarPartida, conectar = ConectarRed, nueva = ComenzarNuevaPartida;
   vb::Boolean desconexion = DesconexionVoluntaria;
   vb::Boolean red = JugarEnRed, analisis = MostrarVentanaAnalisis;
@@ -930,7 +932,7 @@ struct AntesDeLaSalida {
   // A seat's tiles shown go with its control: one without the other can leave a pair the dialog refuses.
   std::array<vb::Integer, 5> estado{}, control{}, vistas{}, enMano{};
 
-  AntesDeLaSalida() {
+  EstadoDeLaSalida() {
     for (int p = 1; p <= 4; ++p) {
       estado[p] = EstadoDelJugador(p);
       control[p] = ControlDelJuego(p);
@@ -960,6 +962,14 @@ struct AntesDeLaSalida {
     FijaLimitesParametros();
   }
 };
+
+// 9. Fewer than four seats play individually.
+void ModoDelNumeroDeJugadores() {
+  if (NumeroJugadores == 4) return;
+  ModoDeJuego = 2;
+  // A pair's option in the two lists of ties and leads goes as Normas' mode selector moves it.
+  AjustaReglasAlModo();
+}
 
 }  // namespace
 
@@ -1010,11 +1020,11 @@ void personal::Pic_BotSalir_MouseDown() {
     rehusada();
     return;
   }
-  const AntesDeLaSalida antes;
-  // The Cliente of a network match in play leaves it only once every play
-  // its Administrador sent has been taken: its offers decide here, and what
-  // they decided is carried out then (SalidaDeLaRed).
-  const bool clienteEnPartida = PartidaDeRedEnJuego() && ClienteEnJuego();
+  const EstadoDeLaSalida antes;
+  // A network match in play is left only once every play the other
+  // computers sent has been taken: the offers decide here, and what they
+  // decided is carried out then (SalidaDeLaRed).
+  const bool redEnPartida = PartidaDeRedEnJuego();
   // 3. Network play switched on or off.
   if (JugarEnRed != JugarEnRedInicial) {
     if (Ofrece(true, "Jugar en red",
@@ -1025,7 +1035,7 @@ void personal::Pic_BotSalir_MouseDown() {
                7, 2134)) {
       terminaDecidida();
       if (!JugarEnRed) {
-        if (!clienteEnPartida) {
+        if (!redEnPartida) {
           // Network play ends in the match in play itself.
           const PartidaEnJuego enJuego(this);
           vb::step([] { platform::fire(HooksBotonera.CierraConexiones); });
@@ -1161,39 +1171,33 @@ void personal::Pic_BotSalir_MouseDown() {
       MiPuerto = MiPuertoInicial;
     }
   }
-  // Decided: what the dialog shows is the match's from here on, or, for a
-  // Cliente leaving its match, once it has taken what it was sent.
-  const bool aplazada = clienteEnPartida && (RecargarPartida || ConectarRed || ComenzarNuevaPartida);
+  // Decided: what the dialog shows is the match's from here on, or, leaving
+  // a network match, once the plays it was sent have been taken; till then
+  // the match stays as it is played.
+  const bool aplazada = redEnPartida && (RecargarPartida || ConectarRed || ComenzarNuevaPartida);
   if (aplazada) {
-    SalidaDeLaRed = [elegidos = Decididos::Actuales(), recargar = RecargarPartida, conectar = ConectarRed,
-                     nueva = ComenzarNuevaPartida, alAbrir = opcionesAlAbrir_] {
+    SalidaDeLaRed = [decidido = EstadoDeLaSalida(), alAbrir = opcionesAlAbrir_] {
       // Ended under the match's own settings, as without the dialog.
       TerminaPartidaDecididaEnRed();
-      if (!elegidos.red) platform::fire(HooksBotonera.CierraConexiones);
-      elegidos.Pon();
-      RecargarPartida = recargar;
-      ConectarRed = conectar;
-      ComenzarNuevaPartida = nueva;
+      if (!decidido.red) platform::fire(HooksBotonera.CierraConexiones);
+      decidido.Restaura();
+      ModoDelNumeroDeJugadores();
       if (OpcionesEscritas() != alAbrir) vb::step([] { GuardaOpcionesAceptadas(false); });
       OlvidaTextoAnalisis();
       Mesa().Pic_Analisis.setVisible(false);
     };
-    RecargarPartida = ConectarRed = ComenzarNuevaPartida = vb::False;
+    antes.Restaura();
   } else {
     Confirma();
+    ModoDelNumeroDeJugadores();
   }
-  // 9, 10, 11.
-  if (NumeroJugadores != 4) {
-    ModoDeJuego = 2;
-    // A pair's option in the two lists of ties and leads goes as Normas' mode selector moves it.
-    AjustaReglasAlModo();
-  }
+  // 10, 11.
   for (int p = 1; p <= 4; ++p) NombresJugadores(p) = NombresJugadores(p).trimmed();
   // The button waiting for the user names the seat in turn: a new name shows at once.
   RotulaBotonContinuar();
   if (EsperaConexiones) Mesa().surface().clear();
   // 12. The Clientes learn what changed.
-  if (EsAdministrador() && !ComenzarNuevaPartida) {
+  if (EsAdministrador() && !aplazada && !ComenzarNuevaPartida) {
     bool cambio = SentidoDelJuego != SentidoDelJuegoInicial || PausaEntreJugadas != PausaEntreJugadasInicial ||
                   PararTambienSiPasa != PararTambienSiPasaInicial;
     for (int p = 1; p <= 4; ++p)

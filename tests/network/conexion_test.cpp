@@ -5020,6 +5020,90 @@ TEST_P(DejaTrasLoRecibido, EndsTheDecidedMatchThereFirst) {
 INSTANTIATE_TEST_SUITE_P(Conexion, DejaTrasLoRecibido, ::testing::Values("salir", "red", "papel", "direccion"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
+// A match of three seats: this computer's user leaves it with Pepe's play
+// of his last tile, which ends the hand and decides the match, received and
+// not yet taken: the bar's "Comenzar", or, with the play come while their
+// window is open, the rules dialog's new match (eight tiles a seat) or
+// Personalizar with network play off. That play is taken first and the
+// match ends here as on Pepe's computer, with the same hands and totals. A
+// match another seat decides is followed by the next.
+class AdministradorDejaTrasLoRecibido : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AdministradorDejaTrasLoRecibido, EndsTheMatchItsClientesPlayDecideFirst) {
+  const std::string como = GetParam();
+  TresPuestos();
+  Cliente& c = Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // the dialogs' offers: "Aceptar"
+  // Pepe is to play the last tile he holds, it meets an end, and the pips
+  // the others hold then reach the target.
+  const auto cierraPepe = [] {
+    if (!EsperaJugadaRemota || JugadorEnTurno != 2 || FichasEnMano(2) != 1) return false;
+    bool juega = false;
+    for (vb::Integer h = 1; h <= HuecosMano(2); ++h) juega = juega || EsHuecoJugable(2, h);
+    int puntos = 0;
+    for (vb::Integer p : {1, 3, 4})
+      for (vb::Integer h = 1; h <= HuecosMano(p); ++h)
+        if (Manos(p, h, 3) == 0) puntos += Manos(p, h, 1) + Manos(p, h, 2);
+    return juega && puntos >= TantosDeLaPartida;
+  };
+  const auto llegaSuJugada = [] { return prueba::Hasta([] { return ColaRed.Cuenta(2) > 0; }); };
+  QString codigo;
+  bool nueva = false;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida == codigo) return;
+      nueva = true;
+      AbandonaPartida();
+      return;
+    }
+    // Another seat decided it: the next match.
+    if (PartidaPorTerminar() && EsperaJugadorLocal) {
+      prueba::Clic(Mesa().Pic_Boton(1));
+      return;
+    }
+    if (!cierraPepe()) return;
+    codigo = CodigoPartida;
+    if (como == "comenzar") {
+      EXPECT_TRUE(llegaSuJugada());
+      prueba::Clic(Mesa().Pic_Boton(1));
+    } else if (como == "normas") {
+      EnNormas([&](normas& n) {
+        EXPECT_TRUE(llegaSuJugada());
+        DaOchoFichas(n);
+      });
+    } else {
+      EnPersonal([&](personal& d) {
+        EXPECT_TRUE(llegaSuJugada());
+        prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+      });
+    }
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("matches until Pepe's play ends one, and the leave"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  // The match was left: for the next one, or out of network play.
+  EXPECT_EQ(como == "personal" ? !JugarEnRed : nueva, true);
+  const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
+  ASSERT_FALSE(tanteos.isEmpty());
+  EXPECT_TRUE(tanteos.last().endsWith(QStringLiteral("fin 1"))) << tanteos.last().toStdString();
+  EXPECT_TRUE(prueba::Hasta([&] { return c.Con(QStringLiteral("TANTEO|")).size() >= tanteos.size(); }));
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos) << "the match Pepe's play decided ends here too";
+  Coinciden(c);
+  // Every match ended and archived under the same code on both.
+  const auto codigos = [](const QStringList& Lineas) {
+    QStringList r;
+    for (const QString& l : Lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")))) r << l.section(QLatin1Char('|'), 1, 1);
+    return r;
+  };
+  EXPECT_EQ(codigos(lineas).size(), tanteos.size()) << lineas.join('\n').toStdString();
+  EXPECT_EQ(codigos(c.lineas), codigos(lineas));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, AdministradorDejaTrasLoRecibido, ::testing::Values("comenzar", "normas", "personal"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
 // The Cliente's user stays at the end of the hand that decided the match
 // while this computer's user begins the next match from the bar, and the
 // Cliente's clock gives codes minutes later. Once its user has ended the
