@@ -237,7 +237,7 @@ void ColoreaFichas() {
 // another press started must not leave its dialog's request behind for the
 // tail of that earlier press, which runs once the match has ended.
 void Cola() {
-  // Out of a network match, a Cliente takes first every play it was sent.
+  // Out of a network match, this computer takes first every play it was sent.
   if (SalidaDeLaRed) {
     DejaLaRedTrasLoRecibido([decide = std::exchange(SalidaDeLaRed, nullptr)] {
       platform::fire(decide);

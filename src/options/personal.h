@@ -8,7 +8,7 @@
 // asks before a change that ends the match in progress, restores only what a
 // declined offer names, keeps what changed in the data folder
 // (GuardaOpcionesAceptadas) and leaves the result flags that the button bar
-// acts on; on a Cliente leaving the network match in play, all of that is
+// acts on; leaving the network match in play, all of that is
 // left to the bar as one request (SalidaDeLaRed), carried out once the
 // plays it was sent have been taken.
 

@@ -14,9 +14,9 @@ extern vb::Boolean RecargarPartida;
 extern vb::Boolean ConectarRed;
 // Start a new match.
 extern vb::Boolean ComenzarNuevaPartida;
-// What a dialog's exit decided that takes a Cliente out of the network match
-// in play: it changes the settings and sets the flags above once every play
-// the Administrador sent has been taken. Empty: nothing of the kind.
+// What a dialog's exit decided that leaves the network match in play: it
+// changes the settings and sets the flags above once every play the other
+// computers sent has been taken. Empty: nothing of the kind.
 extern std::function<void()> SalidaDeLaRed;
 // The match that was being played before network play began; 12 characters.
 extern QString CodigoRestauracion;

@@ -1203,18 +1203,24 @@ class Conexion : public ::testing::Test {
     JugarEnRed = vb::True;
   }
 
-  // A match of three seats, Pepe at Norte, to 5 points: seven tiles each,
-  // seven in the boneyard and none to draw.
-  void TresPuestos() {
+  // A match to 5 points, a hand or two, a tie scoring too, with Pepe's
+  // remote seat at Norte.
+  void PepeAlNorteA5() {
     prueba::ReglasDeRed(5);
     GanadorSiHayEmpate = 2;
     ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+  }
+
+  // A match of three seats, Pepe at Norte, to 5 points: seven tiles each,
+  // seven in the boneyard and none to draw.
+  void TresPuestos() {
+    PepeAlNorteA5();
     EstadoDelJugador(3) = 2;
     NumeroJugadores = 3;
     ModoDeJuego = 2;
     RemanentesEnMonton = 7;
     FijaLimitesParametros();
-    plan = {{QStringLiteral("Norte"), {}}};
   }
 
   // The match of TresPuestos, Codigo here, ended alike on the Cliente c and
@@ -3420,6 +3426,7 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
   };
   QString codigoRed, restauracionAlAbrir;
   std::map<QString, QByteArray> alDejarla, alAbrir;
+  bool dejada = false;
   int dialogos = 0;
   QPointer<personal> visto;
   std::unique_ptr<ClienteDesnudo> quique;
@@ -3429,6 +3436,11 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
     // Once the new set-up waits, a Cliente joins on Oeste and goes as soon as
     // it has its seat. The user's press at the prompt is not the second of a
     // double-click with the one that closed the dialog.
+    // The match is left for the set-up once the plays it was sent are taken.
+    if (dialogos == 1 && EsperaConexiones && !dejada) {
+      dejada = true;
+      alDejarla = partidas();
+    }
     if (dialogos == 1 && !quique && EsperaConexiones && cerrado.isValid() &&
         cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
       plan = {{QStringLiteral("Oeste"), {}}};
@@ -3441,7 +3453,6 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
     visto = d;
     if (++dialogos == 1) {
       codigoRed = CodigoPartida;
-      alDejarla = partidas();
       prueba::Clic(d->Pic_Selector(25), QPoint(15, 20));
       vb::Integer oeste = 0;  // as the dialog shows it: the match keeps its own until the exit
       d->ConSusElecciones([&] { oeste = ControlDelJuego(1); });
@@ -3464,6 +3475,7 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
   Hooks.DibujaDatosPartida = dibuja;
   ASSERT_TRUE(pulsado);
   ASSERT_TRUE(quique) << cajas.join('\n').toStdString();
+  ASSERT_TRUE(dejada);
   ASSERT_EQ(codigoRed.size(), 12);
   ASSERT_NE(codigoRed, previa);
   ASSERT_EQ(contestador.cajas.size(), 1u);
@@ -4673,10 +4685,7 @@ class FinConElClienteDetras : public Conexion, public ::testing::WithParamInterf
 TEST_P(FinConElClienteDetras, EndsTheMatchThereAsHereBeforeWhatFollows) {
   const QString donde = QString::fromLatin1(std::get<0>(GetParam()));
   const bool nueva = std::string(std::get<1>(GetParam())) == "nueva";
-  prueba::ReglasDeRed(5);  // a hand or two
-  GanadorSiHayEmpate = 2;  // a tie scores too
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   const bool enFin = donde == QStringLiteral("fin");
   // Leaving: "Guardar" the match, "Cancelar" at "Se ha cortado", "Aceptar" to the situation from before.
   Cliente& c = Lanza(0, "Pepe", nueva ? QString() : QStringLiteral("ACA"), {}, {}, false, false, {}, enFin ? -1 : 0,
@@ -4750,10 +4759,7 @@ class DecididaAlDejarla : public Conexion, public ::testing::WithParamInterface<
 
 TEST_P(DecididaAlDejarla, EndsOnEveryComputerBeforeWhatFollows) {
   const bool nueva = std::string(GetParam()) == "nueva";
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   Cliente& c = Lanza(0, "Pepe", nueva ? QString() : QStringLiteral("ACA"));
   bool hecho = false;
   alEsperar = [&] {
@@ -4796,11 +4802,8 @@ class DecididaAlPersonalizar : public Conexion, public ::testing::WithParamInter
 
 TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
   const std::string caso = GetParam();
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
+  PepeAlNorteA5();
   IPAdministrador = QStringLiteral("127.0.0.1");
-  plan = {{QStringLiteral("Norte"), {}}};
   if (caso == "remoto") {
     // Handing a seat back needs another remote one to stay.
     ControlDelJuego(1) = 3;
@@ -4980,10 +4983,7 @@ class DejaTrasLoRecibido : public Conexion, public ::testing::WithParamInterface
 
 TEST_P(DejaTrasLoRecibido, EndsTheDecidedMatchThereFirst) {
   const QString como = QString::fromLatin1(GetParam());
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
   HooksBotonera.MuestraPersonal = nullptr;
   Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
@@ -5110,10 +5110,7 @@ INSTANTIATE_TEST_SUITE_P(Conexion, AdministradorDejaTrasLoRecibido, ::testing::V
 // match there, the Cliente keeps the next one under this computer's code, so
 // that a restart takes it up on both.
 TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTakenUpAfterARestart) {
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   qputenv("VR_CON_MINUTO", "1");
   Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 1);
   qunsetenv("VR_CON_MINUTO");
@@ -5174,10 +5171,7 @@ TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTa
 class DecididaAlIrseElCliente : public Conexion, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DecididaAlIrseElCliente, EndsHereAsThereWhateverTheLossIsAnswered) {
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   respuestas = {true, GetParam()};  // the ended match: "Guardar"; then "Jugador desconectado"
   HooksBotonera.MuestraPersonal = nullptr;
   // Pepe's user goes on from each hand's end once this computer's stands there too.
@@ -5315,10 +5309,7 @@ class FinDeConexionEnLaCaja : public Conexion, public ::testing::WithParamInterf
 
 TEST_P(FinDeConexionEnLaCaja, EndsTheMatchAndTellsTheLossOnce) {
   const std::string como = GetParam();
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   respuestas = {true, false};  // the ended match: "Guardar"; "Jugador desconectado": Cancelar
   Cliente& c = Lanza(0, "Pepe");
   bool terminada = false;
@@ -5482,10 +5473,7 @@ TEST_F(Conexion, ASetUpOverADecidedLocalMatchTellsTheAdministradorsLossAtOnce) {
 // the match, before its "Continuar": the match ends there first, as it does
 // here, and is kept with the same hands, totals and winner.
 TEST_F(Conexion, AClienteLeavingAtTheHandThatDecidedTheMatchEndsItThereFirst) {
-  prueba::ReglasDeRed(5);
-  GanadorSiHayEmpate = 2;
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
+  PepeAlNorteA5();
   respuestas = {false};  // "Jugador desconectado": "Cancelar", the match goes on here
   Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, {}, true);
   ConectaYJuega();
