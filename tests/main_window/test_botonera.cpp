@@ -1347,12 +1347,14 @@ TEST_F(Botonera, VolverASinPartidaNoDejaElBotonNiElTurnoDeLaPartidaQueSeFue) {
       vuelto = true;
       c.vuelve();
     };
-    // A wait of the match's once it has gone back to no match. A loss told
-    // as a turn begins is taken at the next wait, whose passes may come first.
+    // A pass of a wait of the match's that begins once it has gone back to
+    // no match. A loss told as a turn begins is taken at the next wait, whose
+    // passes may come first; the pass that takes it is the wait's last.
     Hooks.ProcesaEventos = [&] {
+      const bool sinPartida = vuelto && !PartidaEnCurso;
       platform::doEvents();
       if (!EsperaJugadorLocal) return;
-      if (vuelto && !PartidaEnCurso) ++esperasTras;
+      if (sinPartida) ++esperasTras;
       EsperaJugadorLocal = vb::False;
     };
     pulsa(Mesa().Pic_Boton(1));
