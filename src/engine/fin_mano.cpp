@@ -12,6 +12,7 @@
 #include "game_state.h"
 #include "hooks.h"
 #include "kit_state.h"
+#include "partida.h"
 #include "records_state.h"
 #include "red_state.h"
 #include "reglas_modo.h"
@@ -420,6 +421,12 @@ bool PartidaPorTerminar() {
   if (!PartidaEnCurso || ManoEnCurso || !ManoFinalizada || GrabadoraEncendida) return false;
   if (NumeroMano < 1 || NumeroMano > ResumenesManos.ubound() || ResumenesManos(NumeroMano).Salida == 0) return false;
   return NumeroMano >= kManosPorPartida || MetaAlcanzada(TotalesHastaMano(NumeroMano));
+}
+
+bool FinDeManoPorContar() {
+  if (!PartidaEnCurso || !ManoEnCurso || ManoFinalizada || GrabadoraEncendida || !HayFichaEnLinea()) return false;
+  if (JugadorEnTurno < 1 || JugadorEnTurno > 4) return false;
+  return FichasEnMano(JugadorEnTurno) == 0 || ManoCerrada();
 }
 
 void TerminaPartidaPorTerminar() {

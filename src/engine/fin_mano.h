@@ -26,6 +26,10 @@ vb::Integer JugadorQueCerro();
 // ends it (the target reached, or the last hand a file keeps): its end,
 // with its boxes, is still to come here.
 bool PartidaPorTerminar();
+// Whether the hand's last tile is laid (or the line blocked) and its end not
+// yet counted: the loop is on its way there, and nothing that could end the
+// match may act before it has counted that end.
+bool FinDeManoPorContar();
 // Ends that match now, as "Continuar" at that hand's end would: the hand to
 // its file, the totals, the end of the match with its boxes; the loop's
 // wait there ends with it. Nothing when the match stands otherwise.

@@ -49,9 +49,6 @@ bool finMostrado = false;
 // The loop has left one wait for the local user and not yet begun the next:
 // the step between them (a turn advanced, a hand reopened) is half done.
 bool entreEsperas = false;
-// The handler waits that stood as that step let its events through: a
-// window opened then stands at a wait of its own.
-int ventanasEntreEsperas = 0;
 
 struct Cuenta {
   explicit Cuenta(int& n) : n_(n) { ++n_; }
@@ -276,7 +273,6 @@ Paso UnTurno() {
   GuardaJugadaHecha();
   {
     const Conserva entre(entreEsperas, true);
-    const Conserva ventanas(ventanasEntreEsperas, platform::handlerWaits());
     ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   }
   OrdenandoFichas = GirandoFichas = IntercambiandoFichas = vb::False;
@@ -579,7 +575,7 @@ bool EnEsperaDePartida() { return nivelEventos > 0; }
 
 bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
 
-bool EntrePasosDeTurno() { return entreEsperas && platform::handlerWaits() == ventanasEntreEsperas; }
+bool EntrePasosDeTurno() { return entreEsperas; }
 
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
   const unsigned partida = partidaEnMemoria;

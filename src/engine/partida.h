@@ -65,8 +65,8 @@ bool EnEsperaDePartida();
 // step in between (a turn advanced, a hand reopened) is only half done.
 bool EsperaLocalAbierta();
 // Whether the loop stands between the steps of a turn, letting through the
-// events that came as the turn began (no window opened since): what the seat
-// in turn does, a pass too, is still to come.
+// events that came as the turn began, a window opened there included: what
+// the seat in turn does, a pass too, is still to come.
 bool EntrePasosDeTurno();
 // Procesa (the events of a wait of the match loop, the deal or the end
 // choice: Hooks.ProcesaEventos, Hooks.ProcesaEventosPendientes or the

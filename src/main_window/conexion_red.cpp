@@ -1,7 +1,6 @@
 #include "conexion_red.h"
 
 #include <QDateTime>
-#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -53,14 +52,7 @@ constexpr int kAnchoSelector = 178;
 constexpr int kAltoSelector = 38;
 // A refused or unreachable Administrador is tried again at this pace.
 constexpr qint64 kPausaReintentoMs = 1000;
-// How often a lost Cliente's seat looks again for the wait of a decided hand's end.
-constexpr int kEsperaFinDecididoMs = 100;
 
-// The owner of this file's deferred calls.
-QObject* DuenoDeLlamadas() {
-  static QObject* dueno = new QObject;
-  return dueno;
-}
 const QString kCodigoRed = QStringLiteral("888888888888");
 const QString kSalto = QStringLiteral("\r\n");
 
@@ -222,11 +214,8 @@ bool conPersonalAbierto = false;
 int hechosAlPerder = 0;
 
 // What a lost connection changed is no change of the user's in a
-// personalisation dialog open meanwhile; the dialog's own exit, which takes a
-// seat back from its Cliente, changes nothing there.
-void AvisaPersonal() {
-  if (!DesconexionVoluntaria) vb::step([] { platform::fire(HooksBotonera.PerdidaEnPersonal); });
-}
+// personalisation dialog open meanwhile.
+void AvisaPersonal() { vb::step([] { platform::fire(HooksBotonera.PerdidaEnPersonal); }); }
 
 // A lost connection ends network play with a match of it in memory (the
 // set-up has returned, has taken the match up from the work file, or began
@@ -371,9 +360,7 @@ void RecuentaRemotos() {
 void TomaPuestos() {
   for (vb::Integer p = 1; p <= 3; ++p) {
     if (!JugadorConectado(p) || ControlDelJuego(p) == kRemoto) continue;
-    DesconexionVoluntaria = vb::True;
-    WSServidor_Close(p);
-    DesconexionVoluntaria = vb::False;
+    DesconectaPuesto(p);
   }
   RecuentaRemotos();
   RecuentaPuestos();
@@ -890,6 +877,9 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   // sees the close. So is one while a lost Cliente's box is up: the prompt's
   // boxes would take that box's place, and its seat is not free till it is answered.
   if (AtendiendoConexion || !EsAdministrador() || cajasDePerdida > 0) return;
+  // A seat is given in the set-up only: in the middle of a network match a
+  // remote seat with no connection is one whose loss is still to be taken.
+  if (PartidaDeRedEnJuego() && !EsperaConexiones) return;
   std::array<vb::Integer, 4> asiento{};
   vb::Integer k = 0;
   for (vb::Integer o = 1; o <= 3; ++o) TextosOpciones(kSelectorPuesto, o) = QString();
@@ -1015,6 +1005,7 @@ void CierraSocketsYEsperas() {
   vb::step([] {
     if (WSCliente().state() != platform::Socket::Closed) WSCliente().close();
   });
+  OlvidaSalidaDeLaRed();
   PuestosConectados = 0;
   // Cut before the start signal: no network match has been taken up or begun.
   if (enConexion && antesDeLaPartida && EsperaConexiones && datosConexion.modo == 2) GiroPuestos = giroLocal;
@@ -1080,26 +1071,17 @@ void WSCliente_Close() {
   Pide(Pendiente::RestauraPartida);
 }
 
-void WSServidor_Close(vb::Integer Index) {
-  if (Index < 1 || Index > 3) return;
-  // Every end of a seat's connection comes here (its peer's close, an error,
-  // a frame refused): taken once, while the seat still holds it.
-  if (!JugadorConectado(Index) && !DesconexionVoluntaria) return;
+namespace {
+
+// The seat's Cliente is lost here (Voluntaria: the user handed the seat to
+// the computer, with no question): the seat is freed and, unless the user
+// connects again, played by the computer.
+void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
+  if (!JugadorConectado(Index) && !Voluntaria) return;
   // A Cliente gone at the end of the hand that decided the match: the match
   // ends here first, boxes and all, as it ended there, and only then is the
-  // seat lost, whatever its box is answered. While that hand's own boxes
-  // still show, its wait comes first; the seat keeps its ended connection
-  // till then, whatever ended it.
-  if (PartidaDeRedEnJuego() && PartidaPorTerminar()) {
-    if (!EnEsperaDePartida()) {
-      QTimer::singleShot(kEsperaFinDecididoMs, DuenoDeLlamadas(), [Index] {
-        if (JugadorConectado(Index) && WSServidor(Index).state() != platform::Socket::Connected)
-          WSServidor_Close(Index);
-      });
-      return;
-    }
-    TerminaPartidaDecididaEnRed();
-  }
+  // seat lost, whatever its box is answered.
+  if (PartidaDeRedEnJuego() && PartidaPorTerminar()) TerminaPartidaDecididaEnRed();
   JugadorConectado(Index) = vb::False;
   vb::step([Index] {
     platform::Socket& s = WSServidor(Index);
@@ -1108,7 +1090,7 @@ void WSServidor_Close(vb::Integer Index) {
   });
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
-  if (!DesconexionVoluntaria) {
+  if (!Voluntaria) {
     struct CajaDePerdida {
       CajaDePerdida() { ++cajasDePerdida; }
       ~CajaDePerdida() { --cajasDePerdida; }
@@ -1117,10 +1099,14 @@ void WSServidor_Close(vb::Integer Index) {
          kAyudaRed);
   }
   if (RespuestaMensaje) {
-    CierraConexiones();
-    DejaPartidaDeRed();
-    AvisaPersonal();
-    ConectaNuevamente();
+    // Every play the other Clientes sent before is taken first, so that
+    // every computer holds the same plays when the connections close.
+    DejaLaRedTrasLoRecibido([] {
+      CierraConexiones();
+      DejaPartidaDeRed();
+      AvisaPersonal();
+      ConectaNuevamente();
+    });
     return;
   }
   ControlDelJuego(Index) = kAutomatico;
@@ -1130,7 +1116,7 @@ void WSServidor_Close(vb::Integer Index) {
     // the lost seat's play ends by itself, and the computer plays that seat.
     // The Clientes learn of the seat by the header.
     AnunciaDatosGeneralesRed();
-    AvisaPersonal();
+    if (!Voluntaria) AvisaPersonal();
     return;
   }
   // The match goes on locally: a wait of the local user shows "Continuar".
@@ -1143,10 +1129,27 @@ void WSServidor_Close(vb::Integer Index) {
     vb::step(DibujaDatosPartida);
   }
   CierraConexiones();
-  AvisaPersonal();
+  if (!Voluntaria) AvisaPersonal();
   // Before the match began there is none to go on with: as when nobody could
   // be received, the user takes up the situation from before or a new local match.
   if (antesDeLaPartida) OfreceVolverALocal(false);
+}
+
+}  // namespace
+
+void WSServidor_Close(vb::Integer Index) {
+  if (Index < 1 || Index > 3) return;
+  // Every end of a seat's connection comes here (its peer's close, an error,
+  // a frame refused): taken once, while the seat still holds it, and once
+  // what its Cliente sent before it is taken; the seat keeps its ended
+  // connection till then.
+  if (!JugadorConectado(Index)) return;
+  PerdidaDelCliente(Index, [Index] { PierdeAlCliente(Index, false); });
+}
+
+void DesconectaPuesto(vb::Integer Index) {
+  if (Index < 1 || Index > 3) return;
+  PierdeAlCliente(Index, true);
 }
 
 void WSCliente_Error(int Number, const QString& Description) {

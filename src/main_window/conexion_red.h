@@ -74,10 +74,12 @@ void CierraConexiones();
 
 // A Cliente's connection closed: refused before its seat came, or cut later.
 void WSCliente_Close();
-// The Administrador lost the Cliente of seat Index (1..3). With
-// DesconexionVoluntaria set (the personalisation dialog took the seat back)
-// nothing is asked and the seat plays on as "Automático".
+// The Administrador lost the Cliente of seat Index (1..3): once what it sent
+// before is taken (PerdidaDelCliente), "Jugador desconectado" is asked.
 void WSServidor_Close(vb::Integer Index);
+// The user handed seat Index to the computer (the personalisation dialog):
+// its connection is closed, nothing is asked, and it plays on as "Automático".
+void DesconectaPuesto(vb::Integer Index);
 void WSCliente_Error(int Number, const QString& Description);
 void WSServidor_Error(vb::Integer Index, int Number, const QString& Description);
 

@@ -65,6 +65,10 @@ struct Conexion {
   // that comes after it is read, and it is acted on as soon as nothing before
   // it can decide the match any more.
   bool salida = false;
+  // The Administrador lost this seat's Cliente: what it asks for, once the
+  // frames it sent before are taken (PerdidaDelCliente). It belongs to this
+  // connection: a new one, or none, drops it.
+  std::function<void()> perdida;
   // The identity (04) came already, and what it said.
   bool identidad = false;
   QString identidadRecibida;
@@ -126,18 +130,24 @@ bool FinDePartidaPendiente() {
   return BuclesDePartida() > 0 && PartidaPorTerminar() && platform::ask(Hooks.PartidaDeRedEnJuego, true);
 }
 
-// The close waits between the steps of a turn: a pass the Administrador made
-// before it, which no frame tells, still follows here. The Administrador's
-// close also waits for a decided match to end here; the Cliente's own user
-// leaving ends that match as it goes.
-bool CierreAplazado() {
-  return EntrePasosDeTurno() || (FinDePartidaPendiente() && !Conexiones()[0].salida);
-}
+// Between two steps of the match, where nothing that ends a connection or
+// leaves the match may act: between the steps of a turn, whose passes still
+// follow here as they did on the other computers and no frame tells (a
+// window opened there too), or between a hand's last tile and its counted
+// end, which may decide the match.
+bool EntreDosPasos() { return EntrePasosDeTurno() || FinDeManoPorContar(); }
+
+// Where such an event acts at once: no match runs, or it stands at a wait
+// (whatever window is open over it), not between two steps.
+bool EnSuSitioDeEspera() { return !PartidaEnMarcha() || (EnEsperaDePartida() && !EntreDosPasos()); }
+
+// The close waits between two steps. The Administrador's close also waits
+// for a decided match to end here; the Cliente's own user leaving ends that
+// match as it goes.
+bool CierreAplazado() { return EntreDosPasos() || (FinDePartidaPendiente() && !Conexiones()[0].salida); }
 
 // With nothing of the Administrador's before it, the close is acted on at
-// once where the match stands at a wait (whatever window is open over it)
-// or none runs; not between the steps of a turn, whose passes still follow
-// here as they did there, nor before a decided match has ended.
+// once where the match stands at a wait or none runs, unless it waits as above.
 bool CierreEnSuSitio() {
   if (CierreAplazado()) return false;
   return !PartidaEnMarcha() || EnEsperaDePartida();
@@ -152,7 +162,7 @@ bool NadaRecibidoDecideYa() { return ManoFinalizada || (EsperaJugadorLocal && Ju
 // The Cliente's own user leaves with messages of its Administrador still queued.
 bool SalidaEnSuSitio() {
   const Conexion& c = Conexiones()[0];
-  return c.salida && c.cierreEnCola && !EntrePasosDeTurno() && NadaRecibidoDecideYa();
+  return c.salida && c.cierreEnCola && !EntreDosPasos() && NadaRecibidoDecideYa();
 }
 
 // What the Administrador's own user asked for on leaving its network match
@@ -162,27 +172,46 @@ std::function<void()>& SalidaAdministrador() {
   return f;
 }
 
-// A frame of a Cliente's that this computer has not taken yet: queued, or
-// come and not handled. A frame still partial counts for nothing.
+// A frame of the Cliente of seat k that this computer has not taken yet:
+// queued, or come and not handled. A frame still partial counts for nothing.
+bool PendienteDe(vb::Integer k) {
+  return Conexiones()[static_cast<std::size_t>(k)].programada || ColaRed.Cuenta(k) > 0;
+}
 bool PendienteDeLosClientes() {
   for (vb::Integer k = 1; k <= 3; ++k)
-    if (Conexiones()[static_cast<std::size_t>(k)].programada || ColaRed.Cuenta(k) > 0) return true;
+    if (PendienteDe(k)) return true;
   return false;
 }
 
 // The Administrador's own user leaves: with no match running, at once; else
-// at a wait, never between the steps of a turn, once nothing a Cliente sent
-// is left to take or nothing of it can decide the match any more.
+// where it may act, once nothing a Cliente sent is left to take or nothing
+// of it can decide the match any more.
 bool SalidaAdministradorEnSuSitio() {
-  if (!PartidaEnMarcha()) return true;
-  if (EntrePasosDeTurno() || !EnEsperaDePartida()) return false;
-  return !PendienteDeLosClientes() || NadaRecibidoDecideYa();
+  return EnSuSitioDeEspera() && (!PendienteDeLosClientes() || NadaRecibidoDecideYa());
 }
 
 // Acted on from a posted call, as the loss of a connection is, once.
 void ProgramaSalidaAdministrador() {
   QMetaObject::invokeMethod(
       Contexto(), [] { platform::fire(std::exchange(SalidaAdministrador(), nullptr)); }, Qt::QueuedConnection);
+}
+
+// The loss of seat k's Cliente waits, as the Administrador's own user
+// leaving does, until what that Cliente sent before it is taken, or nothing
+// of it can decide the match any more.
+bool NadaPendienteDecide(vb::Integer k) { return !PendienteDe(k) || NadaRecibidoDecideYa(); }
+
+// The losses that can act at this wait, each from a posted call and once, as
+// the socket's own close is handled.
+void ProgramaPerdidas() {
+  if (EntreDosPasos()) return;
+  for (vb::Integer k = 1; k <= 3; ++k) {
+    if (!Conexiones()[static_cast<std::size_t>(k)].perdida || !NadaPendienteDecide(k)) continue;
+    QMetaObject::invokeMethod(
+        Contexto(),
+        [k] { platform::fire(std::exchange(Conexiones()[static_cast<std::size_t>(k)].perdida, nullptr)); },
+        Qt::QueuedConnection);
+  }
 }
 
 void Programa(vb::Integer Origen) {
@@ -339,7 +368,11 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
     case red::LectorTramas::Resultado::Falta:
       // Every frame that came is handled (a part of one that the close cut
       // will never be whole).
-      if (Origen != 0 || !(c.lector.Vacio() || c.cerrada)) return;
+      if (Origen != 0) {
+        if (c.perdida && EnSuSitioDeEspera()) ProgramaPerdidas();
+        return;
+      }
+      if (!(c.lector.Vacio() || c.cerrada)) return;
       if (c.cerrada && !c.cierreEnCola) {
         c.cierreEnCola = true;
         ColaRed.Anade(kCierre, QString(), 0);
@@ -471,6 +504,7 @@ void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
 
 bool AtiendeColaRed() {
   if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
+  ProgramaPerdidas();
   if (Conexiones()[0].nuevaPartida) return false;
   if (SalidaEnSuSitio()) {
     PierdeAdministrador();
@@ -566,6 +600,29 @@ void CierreDelAdministrador(std::function<void()> Actua) { CierraTrasLoRecibido(
 
 void SalidaDelCliente(std::function<void()> Actua) { CierraTrasLoRecibido(std::move(Actua), true); }
 
+void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
+  if (Index < 1 || Index > 3) return;
+  Conexion& c = Conexiones()[static_cast<std::size_t>(Index)];
+  // The loss already waiting stands.
+  if (c.perdida) return;
+  // The close may be told before the last bytes that came ahead of it.
+  const QByteArray resto = WSServidor(Index).getData();
+  if (!resto.isEmpty()) {
+    c.lector.Anade(resto);
+    Programa(Index);
+  }
+  if (EnSuSitioDeEspera() && NadaPendienteDecide(Index)) {
+    platform::fire(Actua);
+    return;
+  }
+  c.perdida = std::move(Actua);
+}
+
+void OlvidaSalidaDeLaRed() {
+  SalidaAdministrador() = nullptr;
+  AlPerderAdministrador() = nullptr;
+}
+
 void SalidaDelAdministrador(std::function<void()> Actua) {
   // A later leave changes only what is done.
   SalidaAdministrador() = std::move(Actua);
@@ -600,6 +657,7 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
 void NuevaConexionRed(vb::Integer Origen) {
   if (Origen < 0 || Origen > 3) return;
   Olvida(Origen);
+  Conexiones()[static_cast<std::size_t>(Origen)].perdida = nullptr;
 }
 
 bool IdentidadRecibidaRed(vb::Integer Origen) {
@@ -615,7 +673,8 @@ QString IdentidadRedRecibida(vb::Integer Origen) {
 void CierraSocketsRed() {
   for (vb::Integer k = 0; k <= 3; ++k) {
     if (Servidores()[static_cast<std::size_t>(k)]) WSServidor(k).close();
-    Olvida(k);
+    NuevaConexionRed(k);
   }
+  OlvidaSalidaDeLaRed();
   if (Cliente()) WSCliente().close();
 }

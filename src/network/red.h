@@ -105,6 +105,19 @@ void SalidaDelCliente(std::function<void()> Actua);
 // between the steps of a turn.
 void SalidaDelAdministrador(std::function<void()> Actua);
 
+// The Administrador lost the Cliente of seat Index (1..3): what that Cliente
+// sent before is taken first, as a Cliente takes its Administrador's close.
+// Actua runs (at once, or from a posted call at a wait) where the match
+// stands at a wait or none runs, never between the steps of a turn nor
+// between a hand's last tile and its counted end, once nothing that Cliente
+// sent is left to take or nothing of it can decide the match. A loss already
+// waiting on that seat stands; a new connection on it, or none, drops it.
+void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua);
+
+// Network play has ended here: what this computer's user asked for on
+// leaving it, or a close still waiting, belongs to that play and goes.
+void OlvidaSalidaDeLaRed();
+
 // Whether a frame that arrived is still to be handled, on any connection.
 bool TramasPendientesRed();
 

@@ -1112,7 +1112,7 @@ void personal::Pic_BotSalir_MouseDown() {
           if (ControlDelJuego(p) != ControlDelJuegoInicial[p] && ControlDelJuego(p) != kRemoto) sueltos.push_back(p);
         // Each seat goes to the computer in the match in play itself.
         const PartidaEnJuego enJuego(this);
-        for (const vb::Integer p : sueltos) vb::step([p] { WSServidor_Close(p); });
+        for (const vb::Integer p : sueltos) vb::step([p] { DesconectaPuesto(p); });
       } else {
         restauraControles(4);
       }

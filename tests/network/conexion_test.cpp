@@ -2580,13 +2580,16 @@ TEST_P(PerdidaAceptada, OpensThePersonalisationAndNothingOfTheLostMatchFollowsTh
     if (enCliente || espera != QStringLiteral("caja") || cortado ||
         (t != QStringLiteral("Final de este juego") && t != QStringLiteral("C i e r r e")))
       return;
-    // The loss comes while this box of the hand's end waits for its answer.
+    // The loss comes while this box of the hand's end waits for its answer:
+    // the box stays until the connection has ended.
     const vb::Boolean respuesta = RespuestaMensaje;
     enCaja = true;
     corta();
     QElapsedTimer desde;
     desde.start();
-    while (codigoRed.isEmpty() && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+    while (codigoRed.isEmpty() && WSServidor(2).state() == platform::Socket::Connected &&
+           desde.elapsed() < prueba::kPlazoMs)
+      platform::waitForEvents(20);
     enCaja = false;
     RespuestaMensaje = respuesta;
   };
@@ -2608,7 +2611,9 @@ TEST_P(PerdidaAceptada, OpensThePersonalisationAndNothingOfTheLostMatchFollowsTh
   EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), reanudada ? 1 : 0);
   if (!enCliente) {
     EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
-    EXPECT_EQ(esperaAlPerder, espera) << "the wait the loss came in";
+    // As on a Cliente, a loss in a box of the hand's end is taken once it is closed, at the hand's end.
+    EXPECT_EQ(esperaAlPerder, espera == QStringLiteral("caja") ? QStringLiteral("fin") : espera)
+        << "the wait the loss came in";
     EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens";
     // No loop left, network play over, the lost match where it was lost.
     EXPECT_EQ(alAbrir, QStringLiteral("0|0|") + alPerder);
@@ -4519,9 +4524,7 @@ TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
   cajas.clear();
   JugarEnRed = vb::True;
   ControlDelJuego(1) = ControlDelJuego(3) = 3;
-  DesconexionVoluntaria = vb::True;
-  WSServidor_Close(1);
-  DesconexionVoluntaria = vb::False;
+  DesconectaPuesto(1);
   EXPECT_TRUE(cajas.isEmpty());
   EXPECT_EQ(ControlDelJuego(1), 2);
   EXPECT_EQ(PuestosRemotos, 1);
