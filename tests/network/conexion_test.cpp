@@ -5549,6 +5549,46 @@ INSTANTIATE_TEST_SUITE_P(Conexion, AnAdministradorGoneMidHand,
                          ::testing::Values(CasoIdoAMitad{"juega", 1, false}, CasoIdoAMitad{"pasa", 46, true}),
                          [](const ::testing::TestParamInfo<CasoIdoAMitad>& i) { return std::string(i.param.nombre); });
 
+// Three computers: Pepe (Oeste) is lost while this computer waits for
+// Quique's play (Este), and Quique plays while "Jugador desconectado" is up.
+// "Aceptar" takes that play first: this computer and Quique's hold the same
+// plays when the connections close, the identity a set-up compares.
+TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst) {
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  CierraPartida();
+  CodigoRestauracion = CodigoPartida;
+  bool muerto = false;
+  alEsperar = [&] {
+    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 3 || !EsperaJugadaRemota) return;
+    muerto = true;
+    pepe.Mata();
+  };
+  int dialogos = 0;
+  HooksBotonera.MuestraPersonal = [&] { ++dialogos; };
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    caja(t, m, l, b, a);
+    if (t != QStringLiteral("Jugador desconectado")) return;
+    // The user reads the box until Quique's play has come.
+    EXPECT_TRUE(prueba::Hasta([] { return ColaRed.Cuenta(3) > 0; }));
+    RespuestaMensaje = vb::True;
+  };
+  respuestas = {true};  // "Restaurar situación anterior": Aceptar
+  ConectaYJuega();
+  Hooks.MuestraMensaje = caja;
+  ASSERT_TRUE(muerto);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens";
+  Cliente& quique = *clientes.back();
+  EXPECT_FALSE(quique.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  EXPECT_EQ(IdentidadEn(datos[1]).left(17), propia.left(17)) << "the same plays on both computers";
+
+}
+
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
   QTemporaryDir d;
   CarpetaDatos = d.path() + QLatin1Char('/');
