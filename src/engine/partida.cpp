@@ -17,6 +17,7 @@
 #include "player_state.h"
 #include "plays.h"
 #include "puntero_state.h"
+#include "records_state.h"
 #include "red_state.h"
 #include "reparto.h"
 #include "reparto_interno.h"
@@ -421,6 +422,10 @@ void IniciaPartida() {
   PartidaEnCurso = vb::True;
   PartidaRedPerdida = vb::False;
   PartidaImportada = vb::False;
+  // The seat rotation is the role's: a Cliente's network match is seen from
+  // the seat its Administrador gave it, any other from this computer's own,
+  // whatever role the computer played before.
+  if (!(JugarEnRed && ModoDeJuegoEnRed == 2)) GiroPuestos = 0;
   ModificandoPartida = vb::False;
   CodigoOriginal = CodigoNuevo = QString(12, QLatin1Char(' '));
   Llama(Hooks.BorraDibujoMesa);

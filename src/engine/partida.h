@@ -12,7 +12,9 @@
 
 void JuegaPartida();
 // A new match with the rules and players in force: a new code, no finished
-// hands, the first deal; returns when the loop does.
+// hands, the first deal; returns when the loop does. Its seat rotation
+// (GiroPuestos) is 0 but on a Cliente in network play, where it keeps the
+// seat the set-up was given.
 void IniciaPartida();
 // Takes up the match loaded in memory: mid-hand at the same seat and play;
 // after a finished hand, showing its end again before the next deal; or,

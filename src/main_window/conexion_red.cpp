@@ -75,6 +75,9 @@ bool redEnMemoria = false;
 // The seat rotation this computer had when its set-up as a Cliente began:
 // the seat it is given belongs to the network match, and a set-up cut before
 // its start signal gives it back, so that it is never saved as a local match's.
+// What it gives back is the rotation of the match in memory: 0 for one begun
+// here (IniciaPartida), a loaded file's as its header keeps it, or the seat
+// of a network match left here by a loss.
 vb::Integer giroLocal = 0;
 // The code under which the Administrador's set-up has announced its new
 // match to the Clientes; empty while it has sent them no header.
@@ -479,8 +482,9 @@ void Prepara() {
   PartidaRedRecuperable = IdentidadDePartida(IdentidadPartida) && !copiaRechazada ? vb::True : vb::False;
 }
 
-// Why the copy of the unfinished match on seat Puesto's computer, its
-// identity Identidad, cannot be taken up with this one.
+// Why the copy of the unfinished match on the computer that plays seat
+// Puesto now (its seat rotation: a Cliente's seat, 0 for the Administrador),
+// its identity Identidad, cannot be taken up with this one.
 QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
   if (!IdentidadDePartida(Identidad)) return QStringLiteral("no tiene guardada ninguna partida en red.");
   if (Identidad.left(12) != IdentidadPartida.left(12)) return QStringLiteral("tiene guardada otra partida en red.");
@@ -494,7 +498,8 @@ QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
 
 // One line for each connected computer whose copy of this computer's
 // unfinished match differs from it, and one for this computer when its own
-// copy was refused or it has none while a Cliente has one; empty when no
+// copy was refused, was kept from a Cliente's seat (its rotation is not the
+// Administrador's 0), or it has none while a Cliente has one; empty when no
 // computer has such a match (nor a refused copy) or every copy is the same.
 // A Cliente lost during the set-up has no say.
 QString CopiasDistintas() {
@@ -514,7 +519,13 @@ QString CopiasDistintas() {
   // measured against its identity, if it gives one, but it holds no match
   // that could be taken up.
   QString lineas;
-  if (copiaRechazada || !propia) lineas = linea(4, platform::Socket::localIP(), MotivoCopiaDistinta(4, QString()));
+  if (copiaRechazada || !propia) {
+    lineas = linea(4, platform::Socket::localIP(), MotivoCopiaDistinta(4, QString()));
+  } else if (const QString motivo = MotivoCopiaDistinta(0, IdentidadPartida); !motivo.isEmpty()) {
+    // This computer played that match as a Cliente: taken up here, its seats
+    // would not be the others' (the rotation is 0 on the Administrador).
+    lineas = linea(4, platform::Socket::localIP(), motivo);
+  }
   // With no identity of its own there is nothing to measure them against: its line says it all.
   if (!propia) return lineas;
   for (vb::Integer s = 1; s <= 3; ++s) {

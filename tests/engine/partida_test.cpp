@@ -6,7 +6,7 @@
 // end of a match: kept before its boxes, its file deleted only through the
 // records, and a match
 // still undecided at the last hand its file keeps. A match taken up with no
-// deal on record for its last hand.
+// deal on record for its last hand. The seat rotation of a new match.
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "fin_mano.h"
@@ -870,5 +871,39 @@ INSTANTIATE_TEST_SUITE_P(
                          Hooks.ProcesaEventos = [] { EsperaJugadorLocal = vb::False; };
                        },
                        DealAndPlay}));
+
+// A new match is seen from the seat its role gives this computer, whatever
+// role it played before (GiroPuestos still holds the seat it was given as a
+// Cliente): from its own seat locally and as the Administrador; from that
+// seat only in a Cliente's network match.
+struct CasoGiro {
+  const char* nombre;
+  bool enRed;
+  int modo;
+  int giro;
+};
+void PrintTo(const CasoGiro& c, std::ostream* os) { *os << c.nombre; }
+
+class GiroDeNuevaPartida : public EngineTest, public ::testing::WithParamInterface<CasoGiro> {};
+
+TEST_P(GiroDeNuevaPartida, IsTheRolesOwn) {
+  const CasoGiro& c = GetParam();
+  GiroPuestos = 2;
+  JugarEnRed = c.enRed ? vb::True : vb::False;
+  ModoDeJuegoEnRed = static_cast<vb::Integer>(c.modo);
+  vb::Integer giro = -1;
+  // Where the new match is drawn, before its deal: far enough.
+  Hooks.DibujaDatosPartida = [&] {
+    giro = GiroPuestos;
+    AbandonaPartida();
+  };
+  EjecutaPartida(IniciaPartida);
+  EXPECT_EQ(giro, c.giro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papeles, GiroDeNuevaPartida,
+                         ::testing::Values(CasoGiro{"local", false, 2, 0}, CasoGiro{"administrador", true, 1, 0},
+                                           CasoGiro{"cliente", true, 2, 2}),
+                         [](const ::testing::TestParamInfo<CasoGiro>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

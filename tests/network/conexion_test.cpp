@@ -5302,6 +5302,75 @@ INSTANTIATE_TEST_SUITE_P(Conexion, PapelCambiado,
                            return std::string(std::get<0>(i.param)) + "_" + std::get<1>(i.param);
                          });
 
+// Roles swapped and swapped back. This computer was a Cliente given Norte
+// (its set-up had the start signal), then sets up as the Administrador with
+// Pepe's computer at Norte, and their match stops mid-hand. Then back: Pepe's
+// computer is the Administrador (this process takes its data folder) and this
+// one its Cliente at Norte. Each keeps that match from another place of the
+// table than its role now gives it: the box names both copies, nothing is
+// offered to take up, and "Cancelar" leaves both as they were.
+TEST_F(Conexion, RolesSwappedAndSwappedBackTakeUpNoCopyKeptFromAnotherPlace) {
+  {
+    QTcpServer administrador;
+    ComoClienteDe(administrador);
+    if (HasFatalFailure()) return;
+    QByteArray identidad;
+    QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+      QTcpSocket* cliente = administrador.nextPendingConnection();
+      cliente->write("VRT35032");
+      QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&identidad, cliente] {
+        const bool entera = identidad.size() >= 7 + 18;
+        identidad += cliente->readAll();
+        if (!entera && identidad.size() >= 7 + 18) cliente->write("VRT35021");
+      });
+    });
+    ConectaConPlazo();
+    ASSERT_EQ(ComenzarNuevaPartida, vb::True);
+    ASSERT_EQ(GiroPuestos, 2);
+    // Its user leaves network play before that match begins.
+    ComenzarNuevaPartida = vb::False;
+    CierraConexiones();
+  }
+
+  ModoDeJuegoEnRed = 1;
+  JugarEnRed = vb::True;
+  ControlDelJuego(2) = 3;
+  usuario.start(20);
+  ASSERT_TRUE(ParaLaPrimeraMano());
+  const QString aqui = LeeIdentidadPartida();
+  const QString suya = IdentidadEn(datos[0]);
+  ASSERT_EQ(aqui.left(17), suya.left(17));
+  EXPECT_EQ(aqui.at(17), QLatin1Char('0')) << "kept from the Administrador's place";
+  EXPECT_EQ(suya.at(17), QLatin1Char('2'));
+
+  // Swapped back.
+  const QString carpeta = CarpetaDatos;
+  CarpetaDatos = datos[0].path() + QLatin1Char('/');
+  lineas.clear();
+  cajas.clear();
+  JugarEnRed = vb::True;
+  ControlDelJuego(2) = 3;
+  GuardaPartidaPrevia();
+  Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play, taken up, goes no further
+  plan = {{QStringLiteral("Norte"), {}}};
+  // "Cancelar" at the box of the copies; "Restaurar situación anterior": Aceptar.
+  respuestas = {false, true};
+  ClienteDesnudo cliente([&](QChar) { return aqui; });
+  ConectaConPlazo();
+  CarpetaDatos = carpeta;
+  ASSERT_TRUE(cliente.enviada);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")), QStringList());
+  const QStringList caja = cajas.filter(QStringLiteral("No se puede continuar"));
+  ASSERT_EQ(caja.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(caja[0].contains(QStringLiteral(":\r\nEl ordenador del jugador Dora (") + platform::Socket::localIP() +
+                               QStringLiteral(") la jugó desde otro lugar de la mesa.\r\nEl ordenador del jugador "
+                                              "Blas (127.0.0.1) la jugó desde otro lugar de la mesa.\r\nPulse")))
+      << caja[0].toStdString();
+  EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing begun or taken up";
+  EXPECT_EQ(IdentidadEn(datos[0]), suya);
+  EXPECT_EQ(IdentidadEn(dir), aqui);
+}
+
 // While this computer's user reads the box of the hand that decided the
 // match, Pepe's connection ends: his computer closes it ("cierre"), the
 // network stack resets it ("error"), or this computer refuses a frame of his
