@@ -58,6 +58,7 @@
 #include "codes.h"
 #include "match_files.h"
 #include "settings_file.h"
+#include "marcador.h"
 #include "mensajes.h"
 #include "mesa.h"
 #include "mesa_prueba.h"
@@ -583,8 +584,33 @@ TEST(ClienteConexion, Corre) {
           return;
         }
       });
+      // Let go with a file "marcador" in its data folder, its user clicks the
+      // scoreboard's button as that play shows: the click is taken as the
+      // next turn begins (MuestraMarcador below).
+      static bool pulsadoMarcador = false;
+      const QString carpeta = QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QLatin1Char('/');
+      if (!pulsadoMarcador && QFile::exists(carpeta + QStringLiteral("marcador"))) {
+        pulsadoMarcador = true;
+        pulsa(Mesa().Pic_Boton(6));
+      }
     };
   }
+  // The scoreboard, once its user opens it, stays open until the
+  // Administrador's close has come or its loss has been told; it says
+  // MARCADOR and the hand and play as it opens.
+  HooksBotonera.MuestraMarcador = [] {
+    Di(QStringLiteral("MARCADOR|%1|%2").arg(NumeroMano).arg(NumeroJugada));
+    QElapsedTimer desde;
+    desde.start();
+    QTimer cierra;
+    QObject::connect(&cierra, &QTimer::timeout, [&desde] {
+      if (!cortado && !cierreEncolado() && desde.elapsed() < prueba::kPlazoMs) return;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<marcador*>(w); m && m->isVisible()) prueba::Clic(m->Pic_BotSalir);
+    });
+    cierra.start(20);
+    MuestraMarcador();
+  };
   // With VR_CON_MINUTO its clock gives the code of a new match minutes
   // later than the Administrador's does.
   if (!qgetenv("VR_CON_MINUTO").isEmpty())
@@ -5564,10 +5590,14 @@ TEST_F(Conexion, AClienteLeavingAtTheHandThatDecidedTheMatchEndsItThereFirst) {
 // after its own plays there as here, or passes, which no frame tells; its
 // copy of the match stands where the Administrador's does, and a later
 // set-up takes it up on both. A deal of a seed of its own gives each case.
+// With the scoreboard, the Cliente's user opens it as its play shows, the
+// click taken as the next turn begins, and the Administrador goes while it
+// is open: the pass still follows there once it has closed.
 struct CasoIdoAMitad {
   const char* nombre;
   std::uint32_t semilla;
-  bool pasa;  // the seat after the Cliente's passes before this computer's user's turn
+  bool pasa;      // the seat after the Cliente's passes before this computer's user's turn
+  bool marcador;  // the Cliente's scoreboard is open as the Administrador goes
   friend void PrintTo(const CasoIdoAMitad& c, std::ostream* os) { *os << c.nombre; }
 };
 class AnAdministradorGoneMidHand : public Conexion, public ::testing::WithParamInterface<CasoIdoAMitad> {};
@@ -5581,7 +5611,7 @@ TEST_P(AnAdministradorGoneMidHand, LeavesItsClientesCopyWhereItsOwnStands) {
   // "Se ha cortado": Cancelar; "Ha terminado de jugar en red": Aceptar.
   Cliente& c = Lanza(0, "Pepe", QStringLiteral("CA"), {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
   bool cortado = false;
-  QString identidad;
+  QString identidad, donde;
   Jugada previa;
   alEsperar = [&] {
     if (cortado) return;
@@ -5595,10 +5625,19 @@ TEST_P(AnAdministradorGoneMidHand, LeavesItsClientesCopyWhereItsOwnStands) {
       if (Jugadas(j).Jugador == 2) dePepe = j;
     if (dePepe == 0) return;
     // This computer's user to play after Pepe has played: Pepe's computer is held since.
-    EXPECT_FALSE(c.Espera(QStringLiteral("JUGADA_PROPIA|%1_%2").arg(NumeroMano).arg(dePepe)).isEmpty());
+    const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(dePepe);
+    EXPECT_FALSE(c.Espera(QStringLiteral("JUGADA_PROPIA|") + etiqueta).isEmpty());
+    if (GetParam().marcador) {
+      QFile f(datos[0].path() + QStringLiteral("/marcador"));
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      Sigue(0, etiqueta);
+      EXPECT_EQ(c.Espera(QStringLiteral("MARCADOR|")), QStringLiteral("MARCADOR|%1|%2").arg(NumeroMano).arg(dePepe + 1))
+          << "open as the turn after Pepe's begins";
+    }
     cortado = true;
     previa = Jugadas(NumeroJugada - 1);
     identidad = LeeIdentidadPartida();
+    donde = QStringLiteral(" mano %1 jugada %2 ").arg(NumeroMano).arg(NumeroJugada);
     for (vb::Integer k = 0; k <= 3; ++k) WSServidor(k).close();
     AbandonaPartida();
   };
@@ -5611,11 +5650,13 @@ TEST_P(AnAdministradorGoneMidHand, LeavesItsClientesCopyWhereItsOwnStands) {
   ASSERT_FALSE(perdida.isEmpty());
   // Lost at the turn of this computer's user, whose play will not come.
   EXPECT_EQ(perdida.section(QLatin1Char('|'), 1, 1), QStringLiteral("otra")) << perdida.toStdString();
+  EXPECT_TRUE(perdida.section(QLatin1Char('|'), 2, 2).contains(donde)) << perdida.toStdString();
   EXPECT_EQ(IdentidadEn(datos[0]).left(17), identidad.left(17)) << perdida.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, AnAdministradorGoneMidHand,
-                         ::testing::Values(CasoIdoAMitad{"juega", 1, false}, CasoIdoAMitad{"pasa", 46, true}),
+                         ::testing::Values(CasoIdoAMitad{"juega", 1, false, false}, CasoIdoAMitad{"pasa", 46, true, false},
+                                           CasoIdoAMitad{"pasaConElMarcador", 46, true, true}),
                          [](const ::testing::TestParamInfo<CasoIdoAMitad>& i) { return std::string(i.param.nombre); });
 
 // Three computers: Pepe (Oeste) is lost while this computer waits for
