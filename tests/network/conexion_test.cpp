@@ -2497,6 +2497,85 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
   }
 }
 
+// Seats 1 and 3 are remote. Mid-hand this computer's user hands seat 3 to the
+// computer in the personalisation dialog; while its "Control del juego" box
+// is up, seat 1's Cliente is lost, and the user keeps the dialog's match with
+// "Cancelar". That loss is no part of the user's hand-over: it is told
+// ("Cancelar" there too), seat 1 stays "Automático" as the loss left it, and
+// no later request is offered a seat in the middle of the match.
+TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldAndItsSeatIsNotOfferedMidMatch) {
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  // The dialog's boxes on the screen: in "Control del juego" Pepe goes, and
+  // the box stays until his seat has lost its connection; then "Cancelar".
+  QStringList titulos;
+  bool muerto = false, perdidaEnCaja = false;
+  QElapsedTimer desde;
+  QTimer caja;
+  QObject::connect(&caja, &QTimer::timeout, [&] {
+    mensajes* m = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* k = qobject_cast<mensajes*>(w); k && k->isVisible()) m = k;
+    if (!m) return;
+    if (m->Tex_Titulo.caption() != QStringLiteral("Control del juego")) {
+      titulos << m->Tex_Titulo.caption();
+      prueba::Clic(m->Pic_BotCancelar.isVisible() ? m->Pic_BotCancelar : m->Pic_BotSalir);
+      return;
+    }
+    if (!muerto) {
+      titulos << m->Tex_Titulo.caption();
+      muerto = true;
+      desde.start();
+      pepe.Mata();
+    }
+    if (JugadorConectado(1) && desde.elapsed() < prueba::kPlazoMs) return;
+    perdidaEnCaja = !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty();
+    prueba::Clic(m->Pic_BotCancelar);
+  });
+  caja.start(20);
+  bool hecho = false, conectada = false, ofrecida = false;
+  vb::Integer control1 = 0, control3 = 0;
+  bool conectado3 = false;
+  alEsperar = [&] {
+    if (hecho || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    hecho = true;
+    EnPersonal([](personal& d) { prueba::Clic(d.Pic_Selector(27), QPoint(15, 20)); });  // Este: Automático
+    control1 = ControlDelJuego(1);
+    control3 = ControlDelJuego(3);
+    conectado3 = JugadorConectado(3) != vb::False;
+    // Someone asks to join now: refused at once, with no prompt.
+    ofertas.clear();
+    QTcpSocket s;
+    QObject::connect(&s, &QTcpSocket::connected, [&] { conectada = true; });
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(PuertoAdministrador));
+    EXPECT_TRUE(prueba::Hasta([&] {
+      ofrecida = ofrecida || EsperaRespuestaEntrante || !ofertas.isEmpty();
+      return ofrecida || (conectada && s.state() == QAbstractSocket::UnconnectedState);
+    }));
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    clientes.back()->Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match up to the request after the dialog"); });
+    ConectaYJuega();
+  }
+  caja.stop();
+  ASSERT_TRUE(hecho);
+  EXPECT_EQ(titulos, QStringList{QStringLiteral("Control del juego")});
+  const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+  EXPECT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(perdido.value(0).contains(QStringLiteral("con  el jugador Ana.\r\n"))) << perdido.value(0).toStdString();
+  EXPECT_TRUE(perdidaEnCaja) << "the loss is told while the box is up";
+  EXPECT_EQ(control1, 2) << "the lost seat stays as the loss left it";
+  EXPECT_EQ(control3, 3) << "the seat kept with Cancelar";
+  EXPECT_TRUE(conectado3);
+  EXPECT_TRUE(conectada);
+  EXPECT_FALSE(ofrecida) << ofertas.join('\n').toStdString();
+}
+
 // "Aceptar" for a lost connection, on the Administrador ("Jugador
 // desconectado", its only Cliente killed) or on a Cliente ("Se ha cortado…",
 // the Administrador gone from under it), whatever wait the match is in at the
