@@ -131,14 +131,28 @@ void BajoReglas(const std::array<vb::Integer, 13>& Reglas, const std::function<v
   PonReglas(vigentes);
 }
 
-// The rules accepted at the exit (those that stood as it opened:
-// Iniciales) applied: a match already decided ends first under the ones it
-// was played with, the Clientes learn them, a new match is announced, and
-// what changed is kept.
-void AplicaReglasAceptadas(const std::array<vb::Integer, 13>& Iniciales, const QString& OpcionesAlAbrir) {
-  if (EsAdministrador() && ComenzarNuevaPartida) BajoReglas(Iniciales, TerminaPartidaDecididaEnRed);
+// Aceptadas, the rules an exit accepted over Iniciales (those it opened
+// with), put over Vigentes, the rules in force: each rule it changed, where
+// nothing has changed that rule since; a change since (a dialog accepted
+// meanwhile) is the later and stays.
+std::array<vb::Integer, 13> ReglasSobre(std::array<vb::Integer, 13> Vigentes,
+                                        const std::array<vb::Integer, 13>& Aceptadas,
+                                        const std::array<vb::Integer, 13>& Iniciales) {
+  for (size_t i = 0; i < Vigentes.size(); ++i)
+    if (Vigentes[i] == Iniciales[i]) Vigentes[i] = Aceptadas[i];
+  return Vigentes;
+}
+
+// The rules accepted at the exit applied over those the match was played
+// with (Previas): a match already decided ends first under them, the
+// Clientes learn the new ones, a new match is announced, and what changed is
+// kept. An individual match shows no analysis window, unless (not
+// AnalisisDelModo) its switch was accepted since the exit: the later stands.
+void AplicaReglasAceptadas(const std::array<vb::Integer, 13>& Previas, const QString& OpcionesAlAbrir,
+                           bool AnalisisDelModo = true) {
+  if (EsAdministrador() && ComenzarNuevaPartida) BajoReglas(Previas, TerminaPartidaDecididaEnRed);
   if (EsAdministrador()) {
-    const bool cambio = LeeReglas() != Iniciales;
+    const bool cambio = LeeReglas() != Previas;
     // Kept in the work file as they are accepted: a session ended before the next play keeps them.
     // A new match writes its own.
     if (cambio && !ComenzarNuevaPartida) vb::step(GuardaReglasRed);
@@ -146,7 +160,7 @@ void AplicaReglasAceptadas(const std::array<vb::Integer, 13>& Iniciales, const Q
     if (ComenzarNuevaPartida) platform::fire(Hooks.EnviaATodos, QStringLiteral("VRT3508"));
   }
 
-  if (ModoDeJuego == 2) MostrarVentanaAnalisis = vb::False;
+  if (ModoDeJuego == 2 && AnalisisDelModo) MostrarVentanaAnalisis = vb::False;
   ActualizaVentanaAnalisis();
   DibujaTanteo();
 
@@ -429,11 +443,14 @@ void normas::Pic_BotSalir_MouseDown() {
     PonReglas(iniciales);
     FijaLimitesParametros();
     ComenzarNuevaPartida = vb::False;
-    SalidaDeLaRed = [aceptadas, iniciales, alAbrir = opcionesAlAbrir_] {
-      PonReglas(aceptadas);
+    SalidaDeLaRed = [aceptadas, iniciales, alAbrir = opcionesAlAbrir_, analisis = MostrarVentanaAnalisis] {
+      // The match's rules as they stand now, with what was accepted since.
+      std::array<vb::Integer, 13> previas{};
+      ConReglasDeLaPartida([&] { previas = LeeReglas(); });
+      PonReglas(ReglasSobre(previas, aceptadas, iniciales));
       FijaLimitesParametros();
       ComenzarNuevaPartida = vb::True;
-      AplicaReglasAceptadas(iniciales, alAbrir);
+      AplicaReglasAceptadas(previas, alAbrir, MostrarVentanaAnalisis == analisis);
     };
   } else {
     AplicaReglasAceptadas(iniciales, opcionesAlAbrir_);

@@ -920,8 +920,8 @@ namespace {
 
 // What the exit's offers may change or ask for, as it stands when taken: at
 // the press, so that a refusal after them puts it all back and the next exit
-// decides afresh; once decided, when a network match is left only after the
-// plays it was sent.
+// decides afresh; once decided, and as the match goes on with it, when a
+// network match is left only after the plays it was sent.
 struct EstadoDeLaSalida {
   vb::Boolean recargar = RecargarPartida, conectar = ConectarRed, nueva = ComenzarNuevaPartida;
   vb::Boolean desconexion = DesconexionVoluntaria;
@@ -960,6 +960,39 @@ struct EstadoDeLaSalida {
       FichasEnMano(p) = enMano[p];
     }
     FijaLimitesParametros();
+  }
+  // What the exit decided, carried out over the settings in force: each
+  // value it changed from Dejado (the settings the match went on with) is
+  // put where nothing has changed that setting since; a change since (a
+  // dialog accepted meanwhile, a lost connection) is the later and stays.
+  void PonSobre(const EstadoDeLaSalida& Dejado) const {
+    EstadoDeLaSalida vigente;
+    const auto sobre = [](auto& Vigente, const auto& Decidido, const auto& Antes) {
+      if (Vigente == Antes) Vigente = Decidido;
+    };
+    sobre(vigente.recargar, recargar, Dejado.recargar);
+    sobre(vigente.conectar, conectar, Dejado.conectar);
+    sobre(vigente.nueva, nueva, Dejado.nueva);
+    sobre(vigente.desconexion, desconexion, Dejado.desconexion);
+    sobre(vigente.red, red, Dejado.red);
+    sobre(vigente.analisis, analisis, Dejado.analisis);
+    sobre(vigente.modo, modo, Dejado.modo);
+    sobre(vigente.puerto, puerto, Dejado.puerto);
+    sobre(vigente.direccion, direccion, Dejado.direccion);
+    sobre(vigente.jugadores, jugadores, Dejado.jugadores);
+    sobre(vigente.fichas, fichas, Dejado.fichas);
+    sobre(vigente.remanentes, remanentes, Dejado.remanentes);
+    for (int p = 1; p <= 4; ++p) {
+      sobre(vigente.estado[p], estado[p], Dejado.estado[p]);
+      // A seat's control and its tiles shown, as one.
+      if (vigente.control[p] == Dejado.control[p] && vigente.vistas[p] == Dejado.vistas[p]) {
+        vigente.control[p] = control[p];
+        vigente.vistas[p] = vistas[p];
+      }
+      // The tiles in hand are the plays' since: a seat out of play holds none.
+      if (vigente.estado[p] != kActivado) vigente.enMano[p] = 0;
+    }
+    vigente.Restaura();
   }
 };
 
@@ -1176,17 +1209,24 @@ void personal::Pic_BotSalir_MouseDown() {
   // the match stays as it is played.
   const bool aplazada = redEnPartida && (RecargarPartida || ConectarRed || ComenzarNuevaPartida);
   if (aplazada) {
-    SalidaDeLaRed = [decidido = EstadoDeLaSalida(), alAbrir = opcionesAlAbrir_] {
+    const EstadoDeLaSalida decidido;
+    antes.Restaura();
+    // The request carries only what the exit changed of the settings the
+    // match goes on with: what is accepted meanwhile is not written back.
+    const EstadoDeLaSalida dejado = [this] {
+      const PartidaEnJuego enJuego(this);
+      return EstadoDeLaSalida();
+    }();
+    SalidaDeLaRed = [decidido, dejado, alAbrir = opcionesAlAbrir_] {
       // Ended under the match's own settings, as without the dialog.
       TerminaPartidaDecididaEnRed();
       if (!decidido.red) platform::fire(HooksBotonera.CierraConexiones);
-      decidido.Restaura();
+      decidido.PonSobre(dejado);
       ModoDelNumeroDeJugadores();
       if (OpcionesEscritas() != alAbrir) vb::step([] { GuardaOpcionesAceptadas(false); });
       OlvidaTextoAnalisis();
       Mesa().Pic_Analisis.setVisible(false);
     };
-    antes.Restaura();
   } else {
     Confirma();
     ModoDelNumeroDeJugadores();

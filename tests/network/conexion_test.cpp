@@ -244,6 +244,12 @@ QString ManoCargada() {
   return QStringLiteral("DATOS|%1|%2|%3").arg(NumeroMano).arg(ManoEnCurso ? 1 : 0).arg(puntos);
 }
 
+// "Mostrar ventana Análisis" as the settings file of the data folder Carpeta keeps it.
+bool AnalisisEnAjustes(const QString& Carpeta) {
+  const ColumnasAjuste c = AjusteDeControl(54)->fichero;
+  return Contenido(Carpeta + QLatin1Char('/') + kNombreFicheroIni).mid(c.columna, c.ancho).trimmed().toInt() != 0;
+}
+
 QString Controles() {
   QString c;
   for (int p = 1; p <= 4; ++p) c += QString::number(ControlDelJuego(p));
@@ -452,6 +458,8 @@ TEST(ClienteConexion, Corre) {
   static const QString papel = QString::fromLatin1(qgetenv("VR_CON_PAPEL"));
   // How its user leaves network play while held after its own play (VR_CON_RETEN "jugada").
   static QString dejaEnPersonal;
+  // The personalisation dialogs its user has closed.
+  static int personalesCerrados = 0;
   Hooks.ProcesaEventos = [] {
     static bool salida = false;
     // Held there too with VR_CON_SOSTIENE, it leaves once let go.
@@ -548,6 +556,15 @@ TEST(ClienteConexion, Corre) {
           PuertoAdministrador = 1;
         }
         QMetaObject::invokeMethod(d, [d] { prueba::Clic(d->Pic_BotSalir); }, Qt::QueuedConnection);
+      } else if (dejaEnPersonal == QStringLiteral("analisis")) {
+        // Pressed from outside this timer, which answers the box the switch shows.
+        QMetaObject::invokeMethod(
+            d,
+            [d] {
+              prueba::Clic(d->Pic_Buleano(54), QPoint(8, 8));  // "Mostrar ventana Análisis"
+              prueba::Clic(d->Pic_BotSalir);
+            },
+            Qt::QueuedConnection);
       } else if (!papel.isEmpty() || dejaEnPersonal == QStringLiteral("papel")) {
         prueba::Clic(d->Pic_Selector(1), QPoint(15, 20));
         // Its listening port one the system picks: the test's Administrador holds the game's.
@@ -570,11 +587,19 @@ TEST(ClienteConexion, Corre) {
       // Held there, its user leaves network play once a file names how in
       // its data folder: "salir", the bar's "Salir"; "red", "papel" or
       // "direccion", the personalisation dialog with network play off, the
-      // other role or another Administrador.
+      // other role or another Administrador. With a file "analisis" too,
+      // once that dialog has closed, still held, its user opens it again and
+      // switches "Mostrar ventana Análisis" there, saying ANALISIS and the
+      // switch as it closes, and again once the match is left.
       retenHasta(etiqueta, [] {
-        static bool pulsado = false;
-        if (pulsado) return;
+        static bool pulsado = false, otra = false;
         const QString carpeta = QString::fromLocal8Bit(qgetenv("VR_CON_DATOS")) + QLatin1Char('/');
+        if (pulsado && !otra && personalesCerrados == 1 && QFile::exists(carpeta + QStringLiteral("analisis"))) {
+          otra = true;
+          dejaEnPersonal = QStringLiteral("analisis");
+          pulsa(Mesa().Pic_Boton(2));
+        }
+        if (pulsado) return;
         for (const char* como : {"salir", "red", "papel", "direccion"}) {
           if (!QFile::exists(carpeta + QLatin1String(como))) continue;
           pulsado = true;
@@ -622,6 +647,8 @@ TEST(ClienteConexion, Corre) {
     pantalla.start(20);
     MuestraPersonal();
     pantalla.stop();
+    ++personalesCerrados;
+    if (dejaEnPersonal == QStringLiteral("analisis")) Di(QStringLiteral("ANALISIS|%1").arg(MostrarVentanaAnalisis ? 1 : 0));
   };
   // The match this computer played before network play: taking it up again is where this run ends.
   const QString previa = QString::fromLatin1(qgetenv("VR_CON_PREVIA"));
@@ -678,6 +705,8 @@ TEST(ClienteConexion, Corre) {
     ComenzarNuevaPartida = vb::False;
     EjecutaPartida(IniciaPartida);
   }
+  // The match left: the switch of a second dialog as it stands now.
+  if (dejaEnPersonal == QStringLiteral("analisis")) Di(QStringLiteral("ANALISIS|%1").arg(MostrarVentanaAnalisis ? 1 : 0));
   Di(QStringLiteral("LIBRE"));
   for (;;) platform::waitForEvents(50);
 }
@@ -5211,6 +5240,118 @@ TEST_P(AdministradorDejaTrasLoRecibido, EndsTheMatchItsClientesPlayDecideFirst) 
 
 INSTANTIATE_TEST_SUITE_P(Conexion, AdministradorDejaTrasLoRecibido, ::testing::Values("comenzar", "normas", "personal"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Pepe's user leaves network play from the personalisation dialog right
+// after his own play, with the plays after it not taken yet (as in
+// DejaTrasLoRecibido), and opens the dialog again at once: network play
+// still shows on, and he switches "Mostrar ventana Análisis". Once his leave
+// has run, the switch stays as he accepted it, in memory and in his settings file.
+TEST_F(Conexion, ASettingAClienteAcceptsWhileItsLeaveWaitsStays) {
+  PepeAlNorteA5();
+  respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
+  HooksBotonera.MuestraPersonal = nullptr;
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
+  bool pulsado = false;
+  alEsperar = [&] {
+    if (pulsado) return;
+    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+      SiguenSusJugadas(0, c);
+      return;
+    }
+    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    pulsado = true;
+    for (const char* f : {"analisis", "red"}) {
+      QFile pulsa(datos[0].path() + QLatin1Char('/') + QLatin1String(f));
+      EXPECT_TRUE(pulsa.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(c.Espera(QStringLiteral("ANALISIS|")).isEmpty()) << "the second dialog closes before the leave";
+    Sigue(0, QStringLiteral("todo"));
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's leave"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(pulsado);
+  EXPECT_FALSE(c.Espera(QStringLiteral("LIBRE")).isEmpty()) << "Pepe's computer leaves the match";
+  const QStringList analisis = c.Con(QStringLiteral("ANALISIS|"));
+  ASSERT_EQ(analisis.size(), 2) << c.lineas.join('\n').toStdString();
+  EXPECT_EQ(analisis[0], QStringLiteral("ANALISIS|1")) << "switched on: it starts off";
+  EXPECT_EQ(analisis[1], analisis[0]) << "the switch as accepted once the leave has run";
+  EXPECT_EQ(AnalisisEnAjustes(datos[0].path()), analisis[0].endsWith(QLatin1Char('1')));
+}
+
+// The Administrador's user leaves the match while Pepe's play waits in the
+// queue (as in AdministradorDejaTrasLoRecibido: the rules dialog's new match
+// with eight tiles a seat, or Personalizar with network play off) and opens
+// a dialog again at once, accepting a setting the match goes on with: the
+// rules dialog's "En caso de empate sale" (a rule no Cliente's turn keeps
+// from changing), or Personalizar's "Mostrar ventana Análisis" (the match
+// is individual, whose rule switches it off as the rules are accepted).
+// Once the leave has run, that setting stays as accepted, with what the
+// first exit decided.
+struct DosDialogos {
+  const char* nombre;
+  bool primeroNormas, segundoNormas;
+};
+void PrintTo(const DosDialogos& Caso, std::ostream* Salida) { *Salida << Caso.nombre; }
+
+class AceptadoMientrasSeDeja : public Conexion, public ::testing::WithParamInterface<DosDialogos> {};
+
+TEST_P(AceptadoMientrasSeDeja, StaysOnceTheLeaveHasRun) {
+  const DosDialogos caso = GetParam();
+  TresPuestos();
+  Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // the dialogs' offers: "Aceptar"
+  vb::Integer& ajuste = caso.segundoNormas ? EnCasoDeEmpateSale : MostrarVentanaAnalisis;
+  QString codigo;
+  vb::Integer aceptado = -1;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida != codigo) AbandonaPartida();
+      return;
+    }
+    if (!EsperaJugadaRemota || JugadorEnTurno != 2) return;
+    codigo = CodigoPartida;
+    const vb::Integer antes = ajuste;
+    const auto llegaSuJugada = [] { EXPECT_TRUE(prueba::Hasta([] { return ColaRed.Cuenta(2) > 0; })); };
+    if (caso.primeroNormas) {
+      EnNormas([&](normas& n) {
+        llegaSuJugada();
+        DaOchoFichas(n);
+      });
+      EXPECT_EQ(FichasPorJugador, 7) << "the match goes on as it was dealt";
+    } else {
+      EnPersonal([&](personal& d) {
+        llegaSuJugada();
+        prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+      });
+    }
+    if (caso.segundoNormas) {
+      EnNormas([](normas& n) { prueba::Clic(n.Pic_Selector(18), QPoint(15, 20)); });
+    } else {
+      EnPersonal([](personal& d) { prueba::Clic(d.Pic_Buleano(54), QPoint(8, 8)); });
+    }
+    aceptado = ajuste;
+    EXPECT_NE(aceptado, antes);
+    EXPECT_TRUE(PartidaDeRedEnJuego()) << "the leave still waits for Pepe's play";
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("Pepe's turn and the leave"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  // The leave has run: the new match, or network play off.
+  EXPECT_EQ(caso.primeroNormas ? CodigoPartida != codigo : !JugarEnRed, true);
+  EXPECT_EQ(ajuste, aceptado);
+  if (caso.primeroNormas) EXPECT_EQ(FichasPorJugador, 8) << "what the first exit decided";
+  if (!caso.segundoNormas) EXPECT_EQ(AnalisisEnAjustes(dir.path()), aceptado != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, AceptadoMientrasSeDeja,
+                         ::testing::Values(DosDialogos{"normas_normas", true, true},
+                                           DosDialogos{"normas_personal", true, false},
+                                           DosDialogos{"personal_personal", false, false}),
+                         [](const ::testing::TestParamInfo<DosDialogos>& i) { return std::string(i.param.nombre); });
 
 // The Cliente's user stays at the end of the hand that decided the match
 // while this computer's user begins the next match from the bar, and the
