@@ -5882,7 +5882,7 @@ INSTANTIATE_TEST_SUITE_P(Conexion, AnAdministradorGoneMidHand,
 // Three computers: Pepe (Oeste) is lost while this computer waits for
 // Quique's play (Este), and Quique plays while "Jugador desconectado" is up.
 // "Aceptar" takes that play first: this computer and Quique's hold the same
-// plays when the connections close, the identity a set-up compares.
+// plays when the connections close, and the next set-up takes the match up.
 TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst) {
   ControlDelJuego(1) = ControlDelJuego(3) = 3;
   plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
@@ -5917,6 +5917,22 @@ TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst)
   ASSERT_TRUE(IdentidadDePartida(propia));
   EXPECT_EQ(IdentidadEn(datos[1]).left(17), propia.left(17)) << "the same plays on both computers";
 
+  // The user sets up again with Quique alone, Pepe's seat played by the
+  // computer: the match is taken up where both copies stand.
+  EmpiezanDeNuevo();
+  ControlDelJuego(1) = 2;
+  ControlDelJuego(3) = 3;
+  plan = {{QStringLiteral("Este"), {}}};
+  respuestas = {true};  // "Continuar partida anterior"
+  Cliente& otra = Lanza(1, "Quique");
+  ConectaYJuega();
+  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(otra.Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|0|")));
+  Coinciden(otra);
+  const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
 }
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
