@@ -1121,6 +1121,43 @@ class Conexion : public ::testing::Test {
     }
   }
 
+  // Pepe at Norte in a match to 5, held after each of his own plays.
+  Cliente& PepeRetenido() {
+    PepeAlNorteA5();
+    respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
+    HooksBotonera.MuestraPersonal = nullptr;
+    return Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
+  }
+  // The match played with Pepe held (PepeRetenido), each of his plays let go
+  // as his turn comes round again, until this computer's user is to play in
+  // a hand that decided the match: there Pepe's user, still held, leaves as
+  // the files Como in his data folder say, Antes runs, and he goes on from
+  // then on. Whether it came to that.
+  bool PepeDejaAlDecidirse(Cliente& c, const QStringList& Como, const std::function<void()>& Antes) {
+    bool pulsado = false;
+    alEsperar = [&] {
+      if (pulsado) return;
+      if (EsperaJugadaRemota && JugadorEnTurno == 2) {
+        SiguenSusJugadas(0, c);
+        return;
+      }
+      if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
+      pulsado = true;
+      for (const QString& f : Como) {
+        QFile pulsa(datos[0].path() + QLatin1Char('/') + f);
+        EXPECT_TRUE(pulsa.open(QIODevice::WriteOnly));
+      }
+      Antes();
+      Sigue(0, QStringLiteral("todo"));
+    };
+    {
+      prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's leave"); });
+      ConectaYJuega();
+    }
+    alEsperar = nullptr;
+    return pulsado;
+  }
+
   // The Cliente of data folder Datos: its user leaves the end of hand Mano, where it was held.
   void Suelta(int Datos, int Mano) {
     QFile f(datos[static_cast<size_t>(Datos)].path() + QStringLiteral("/suelta%1").arg(Mano));
@@ -5120,32 +5157,13 @@ class DejaTrasLoRecibido : public Conexion, public ::testing::WithParamInterface
 
 TEST_P(DejaTrasLoRecibido, EndsTheDecidedMatchThereFirst) {
   const QString como = QString::fromLatin1(GetParam());
-  PepeAlNorteA5();
-  respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
-  HooksBotonera.MuestraPersonal = nullptr;
-  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
-  bool pulsado = false;
-  alEsperar = [&] {
-    if (pulsado) return;
-    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
-      SiguenSusJugadas(0, c);
-      return;
-    }
-    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
-    pulsado = true;
-    QFile pulsa(datos[0].path() + QLatin1Char('/') + como);
-    EXPECT_TRUE(pulsa.open(QIODevice::WriteOnly));
+  Cliente& c = PepeRetenido();
+  ASSERT_TRUE(PepeDejaAlDecidirse(c, {como}, [&] {
     const QString aviso = como == QStringLiteral("salir") ? QStringLiteral("CAJA|Salir del programa|")
                           : como == QStringLiteral("red") ? QStringLiteral("CAJA|Restaurar situación anterior|")
                                                           : QStringLiteral("CAJA|Modo de juego en red|");
     EXPECT_FALSE(c.Espera(aviso).isEmpty());
-    Sigue(0, QStringLiteral("todo"));
-  };
-  {
-    prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's leave"); });
-    ConectaYJuega();
-  }
-  ASSERT_TRUE(pulsado);
+  }));
   const QStringList tanteos = lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|")));
   ASSERT_EQ(tanteos.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty()) << "the match ends on Pepe's computer before it goes";
@@ -5247,31 +5265,10 @@ INSTANTIATE_TEST_SUITE_P(Conexion, AdministradorDejaTrasLoRecibido, ::testing::V
 // still shows on, and he switches "Mostrar ventana Análisis". Once his leave
 // has run, the switch stays as he accepted it, in memory and in his settings file.
 TEST_F(Conexion, ASettingAClienteAcceptsWhileItsLeaveWaitsStays) {
-  PepeAlNorteA5();
-  respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
-  HooksBotonera.MuestraPersonal = nullptr;
-  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, false, QStringLiteral("jugada"));
-  bool pulsado = false;
-  alEsperar = [&] {
-    if (pulsado) return;
-    if (EsperaJugadaRemota && JugadorEnTurno == 2) {
-      SiguenSusJugadas(0, c);
-      return;
-    }
-    if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
-    pulsado = true;
-    for (const char* f : {"analisis", "red"}) {
-      QFile pulsa(datos[0].path() + QLatin1Char('/') + QLatin1String(f));
-      EXPECT_TRUE(pulsa.open(QIODevice::WriteOnly));
-    }
+  Cliente& c = PepeRetenido();
+  ASSERT_TRUE(PepeDejaAlDecidirse(c, {QStringLiteral("analisis"), QStringLiteral("red")}, [&] {
     EXPECT_FALSE(c.Espera(QStringLiteral("ANALISIS|")).isEmpty()) << "the second dialog closes before the leave";
-    Sigue(0, QStringLiteral("todo"));
-  };
-  {
-    prueba::PlazoPartida plazo([] { return std::string("the match and Pepe's leave"); });
-    ConectaYJuega();
-  }
-  ASSERT_TRUE(pulsado);
+  }));
   EXPECT_FALSE(c.Espera(QStringLiteral("LIBRE")).isEmpty()) << "Pepe's computer leaves the match";
   const QStringList analisis = c.Con(QStringLiteral("ANALISIS|"));
   ASSERT_EQ(analisis.size(), 2) << c.lineas.join('\n').toStdString();
