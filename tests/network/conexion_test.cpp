@@ -5751,6 +5751,35 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentKeepsNoWorkCopyOnceEnded) 
   EXPECT_FALSE(QFile::exists(trabajo));
 }
 
+// A Cliente's copy of a network match whose Administrador's code a local
+// match here holds (the network match went under a code of this computer's
+// own). That local match, played on or ended here, is no network match of
+// this computer's: the copy is left as it was, to be taken up with the others.
+class CopiaDeClienteConCodigoLocal : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CopiaDeClienteConCodigoLocal, IsLeftAsItWasByTheLocalMatch) {
+  const QString trabajo = CarpetaDatos + QStringLiteral("888888888888.ddt");
+  // The copy, kept from Norte under the Administrador's code.
+  CodigoPartida = QStringLiteral("202612130945");
+  PartidaEnCurso = vb::True;
+  GiroPuestos = 2;
+  GrabaPartida(CodigoPartidaRed);
+  const QByteArray copia = Contenido(trabajo);
+  ASSERT_EQ(copia.left(12), CodigoPartida.toLatin1());
+  // The local match of that code, taken up after network play.
+  JugarEnRed = vb::False;
+  GiroPuestos = 0;
+  GrabaPartida(CodigoPartida);
+  if (QByteArray(GetParam()) == "jugada") {
+    GuardaPartidaHastaAqui(true);
+  } else {
+    OlvidaPartidaTerminada();
+  }
+  EXPECT_EQ(Contenido(trabajo), copia);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaPartidaLocal, CopiaDeClienteConCodigoLocal, ::testing::Values("jugada", "fin"));
+
 // A Cliente's set-up runs over a local match that stands at the end of the
 // hand that decided it, "Continuar" not pressed; its Administrador gives it
 // a seat and goes. The loss is told at once, as over a match mid-hand: no
