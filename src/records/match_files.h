@@ -70,8 +70,8 @@ QString CabeceraGuardada(const QString& Codigo);
 
 // The network work file holds the match in memory, under its code and from
 // its seat: the Administrador's network match, also once it goes on here with
-// no remote seat left, never a local match of the code of a network match
-// this computer played as a Cliente.
+// no remote seat left (the work file then moves on with it), never a local
+// match of the code of a network match this computer played as a Cliente.
 bool TrabajoRedDeLaPartida();
 
 // Whether the file of Codigo holds a match other than the network match in
