@@ -43,6 +43,14 @@ QString Nombre(int p) { return NombresJugadores(p); }
 // left as it is, and the match is kept in the work file, which a resume reads.
 bool CodigoAjeno() { return JugarEnRed && reparto::Pregunta(Hooks.FicheroDeOtraPartida, false, CodigoPartida); }
 
+// The work file is the match in memory's: in network play, and for a network
+// match played on here after its last remote seat went (where the file holds it).
+bool TrabajoDeLaPartida() {
+  bool trabajo = JugarEnRed != vb::False;
+  if (!trabajo) vb::step([&] { trabajo = platform::ask(Hooks.TrabajoRedDeLaPartida, false); });
+  return trabajo;
+}
+
 int Pips(int p) { return static_cast<int>(PuntosJugador(p)); }
 
 vb::Integer Siguiente(vb::Integer p) {
@@ -451,9 +459,7 @@ void OlvidaPartidaTerminada() {
   // The work file of an unfinished network match, which the set-up may have
   // kept, is not this match's to delete; the one of a network match played on
   // here after its last remote seat went is.
-  bool trabajo = JugarEnRed != vb::False;
-  if (!trabajo) vb::step([&] { trabajo = platform::ask(Hooks.TrabajoRedDeLaPartida, false); });
-  if (trabajo) Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
+  if (TrabajoDeLaPartida()) Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
   // The settings stop naming the match that has ended.
   if (!JugarEnRed) Llama(Hooks.GuardaPartidaEnCurso, vb::False);
 }
@@ -464,7 +470,7 @@ void CierraPartidaYTrabajoRed() {
 }
 
 void GuardaTrabajoRed(bool SoloCabecera) {
-  if (JugarEnRed) Llama(Hooks.GrabaPartida, kCodigoTrabajoRed, SoloCabecera ? vb::True : vb::False);
+  if (TrabajoDeLaPartida()) Llama(Hooks.GrabaPartida, kCodigoTrabajoRed, SoloCabecera ? vb::True : vb::False);
 }
 
 void GuardaPartidaHastaAqui(bool ConMano) {
@@ -473,6 +479,9 @@ void GuardaPartidaHastaAqui(bool ConMano) {
   } else if (!PartidaRedPerdida) {
     // A network match left behind by a lost connection is not this computer's match.
     Llama(Hooks.GuardaPartidaEnCurso, ConMano ? vb::True : vb::False);
+    // A network match played on here: its work copy moves on with it, so the
+    // copy its Cliente was left with differs, and no set-up takes that up.
+    GuardaTrabajoRed();
   }
 }
 

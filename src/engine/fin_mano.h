@@ -52,14 +52,18 @@ void CierraPartidaYTrabajoRed();
 // In a network match, the state as it stands to the work file
 // "888888888888", which every computer takes the match up from: saved at each
 // turn and once a hand is finished and counted, so that it always holds a
-// point the match resumes at alike everywhere. SoloCabecera writes the header
-// alone (rules taken between two plays), leaving the hand at the turn saved.
+// point the match resumes at alike everywhere. So is a network match played
+// on here after its last remote seat went, where that file holds it: that
+// copy moves on with it, and no longer matches the one its Cliente was left
+// with. SoloCabecera writes the header alone (rules taken between two plays),
+// leaving the hand at the turn saved.
 void GuardaTrabajoRed(bool SoloCabecera = false);
 
 // At each turn, after each draw and once a hand is counted: in a network
 // match the work file above; otherwise the match file with its hand as it
 // stands (ConMano) and the settings, so that a session ended by a kill, a
 // power cut or a logout offers the match at the next start at its last play
-// (Hooks.GuardaPartidaEnCurso). ConMano false writes only the settings of a
-// match that has begun or changed, with its file.
+// (Hooks.GuardaPartidaEnCurso), and the work file of a network match played
+// on here. ConMano false writes only the settings of a match that has begun
+// or changed, with its file.
 void GuardaPartidaHastaAqui(bool ConMano);

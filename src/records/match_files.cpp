@@ -326,7 +326,11 @@ QString CabeceraGuardada(const QString& Codigo) {
 }
 
 bool TrabajoRedDeLaPartida() {
-  return EsCodigoPartidaValido(CodigoPartida) && CabeceraGuardada(CodigoPartidaRed).left(12) == CodigoPartida;
+  if (!EsCodigoPartidaValido(CodigoPartida)) return false;
+  // Played from another seat, it is another match of that code: a Cliente's
+  // copy of a network match whose Administrador's code a local match here holds.
+  const QString cabecera = CabeceraGuardada(CodigoPartidaRed);
+  return cabecera.left(12) == CodigoPartida && cabecera.mid(255, 1) == QString::number(GiroPuestos);
 }
 
 bool FicheroDeOtraPartida(const QString& Codigo) {

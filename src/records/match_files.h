@@ -68,9 +68,10 @@ int CopiaPartidaFechada(const QString& Viejo, const QString& Nuevo);
 // memory, else the file's; empty when there is neither or the file cannot be read.
 QString CabeceraGuardada(const QString& Codigo);
 
-// The network work file holds the match in memory, under its code: the
-// Administrador's network match, also once it goes on here with no remote
-// seat left.
+// The network work file holds the match in memory, under its code and from
+// its seat: the Administrador's network match, also once it goes on here with
+// no remote seat left (the work file then moves on with it), never a local
+// match of the code of a network match this computer played as a Cliente.
 bool TrabajoRedDeLaPartida();
 
 // Whether the file of Codigo holds a match other than the network match in

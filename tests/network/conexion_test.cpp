@@ -5748,6 +5748,95 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentKeepsNoWorkCopyOnceEnded) 
   EXPECT_FALSE(QFile::exists(trabajo));
 }
 
+// The only Cliente is lost mid-hand and the user goes on here with the
+// computer in its seat ("Cancelar"): the match played on is this computer's,
+// under its code, and the copy the Cliente keeps stands at an earlier play.
+// A later set-up with that Cliente names that copy and takes nothing up:
+// taken up, the match would go on from that play here too, under a second code.
+TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheClientesCopyLeftBehind) {
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  // The Cliente's user holds its first turn: its copy stands there, as this computer's does.
+  qputenv("VR_CON_RETIENE", "1");
+  Cliente& pepe = Lanza(0, "Pepe");
+  qunsetenv("VR_CON_RETIENE");
+  vb::Integer mano = 0, jugada = 0;
+  bool jugadaAqui = false;
+  alEsperar = [&] {
+    if (mano == 0) {
+      if (JugadorEnTurno != 2 || !EsperaJugadaRemota || !JugarEnRed) return;
+      EXPECT_FALSE(pepe.Espera(QStringLiteral("PASADAS|")).isEmpty());
+      EXPECT_EQ(IdentidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
+      mano = NumeroMano;
+      jugada = NumeroJugada;
+      pepe.Mata();
+      return;
+    }
+    // Two plays on here, each saved as it is made.
+    if (jugadaAqui || JugarEnRed || (NumeroMano == mano && NumeroJugada < jugada + 2)) return;
+    jugadaAqui = true;
+    AbandonaPartida();
+  };
+  ConectaYJuega();
+  ASSERT_TRUE(jugadaAqui);
+  ASSERT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  const QString codigo = CodigoPartida;
+  const QString suya = IdentidadEn(datos[0]);
+  ASSERT_EQ(suya.left(12), codigo);
+
+  // Network play again, from the local match in play.
+  clientes.clear();
+  alEsperar = nullptr;
+  cajas.clear();
+  CodigoRestauracion = codigo;
+  JugarEnRed = vb::True;
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play, taken up, goes no further
+  // "Cancelar" in each box of two buttons but "Restaurar situación anterior".
+  respuestas = {false, true};
+  ClienteDesnudo cliente([&](QChar) { return suya; });
+  ConectaConPlazo();
+  ASSERT_TRUE(cliente.enviada);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")), QStringList());
+  const QStringList caja = cajas.filter(QStringLiteral("No se puede continuar"));
+  ASSERT_EQ(caja.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(caja[0].contains(
+      QStringLiteral("\r\nEl ordenador del jugador Blas (127.0.0.1) la tiene guardada en una jugada anterior.\r\n")))
+      << caja[0].toStdString();
+  EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing was taken up nor begun";
+}
+
+// A Cliente's copy of a network match whose Administrador's code a local
+// match here holds (the network match went under a code of this computer's
+// own). That local match, played on or ended here, is no network match of
+// this computer's: the copy is left as it was, to be taken up with the others.
+class CopiaDeClienteConCodigoLocal : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CopiaDeClienteConCodigoLocal, IsLeftAsItWasByTheLocalMatch) {
+  const QString trabajo = CarpetaDatos + QStringLiteral("888888888888.ddt");
+  // The copy, kept from Norte under the Administrador's code.
+  CodigoPartida = QStringLiteral("202612130945");
+  PartidaEnCurso = vb::True;
+  GiroPuestos = 2;
+  GrabaPartida(CodigoPartidaRed);
+  const QByteArray copia = Contenido(trabajo);
+  ASSERT_EQ(copia.left(12), CodigoPartida.toLatin1());
+  // The local match of that code, taken up after network play.
+  JugarEnRed = vb::False;
+  GiroPuestos = 0;
+  GrabaPartida(CodigoPartida);
+  if (QByteArray(GetParam()) == "jugada") {
+    GuardaPartidaHastaAqui(true);
+  } else {
+    OlvidaPartidaTerminada();
+  }
+  EXPECT_EQ(Contenido(trabajo), copia);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaPartidaLocal, CopiaDeClienteConCodigoLocal, ::testing::Values("jugada", "fin"));
+
 // A Cliente's set-up runs over a local match that stands at the end of the
 // hand that decided it, "Continuar" not pressed; its Administrador gives it
 // a seat and goes. The loss is told at once, as over a match mid-hand: no
