@@ -620,6 +620,41 @@ TEST(ClienteConexion, Corre) {
       }
     };
   }
+  // With VR_CON_ULTIMA, as the tile that ends hand 1 shows (its own once
+  // sent), before that hand's end is counted, its user acts in a pass of
+  // events taken there as the match's waits take them, saying ULTIMA as it
+  // begins: "red", it switches network play off in the personalisation
+  // dialog; "cierre", it stays in that pass until its Administrador's close
+  // has come. Whichever seat lays that tile.
+  static const QString ultima = QString::fromLatin1(qgetenv("VR_CON_ULTIMA"));
+  static const auto enLaUltima = [] {
+    static bool hecho = false;
+    if (hecho || NumeroMano != 1 || !ManoEnCurso || (FichasEnMano(JugadorEnTurno) != 0 && !ManoCerrada())) return;
+    hecho = true;
+    Di(QStringLiteral("ULTIMA|%1").arg(NumeroJugada));
+    const bool red = ultima == QStringLiteral("red");
+    if (red) {
+      dejaEnPersonal = ultima;
+      pantalla.start(20);
+      pulsa(Mesa().Pic_Boton(2));
+    }
+    QElapsedTimer desde;
+    desde.start();
+    while (!(red ? personalesCerrados > 0 : cierreEncolado()) && desde.elapsed() < prueba::kPlazoMs)
+      ProcesaEventosDeEspera([] { platform::waitForEvents(20); });
+  };
+  if (!ultima.isEmpty()) {
+    static const auto muestra = Hooks.MuestraJugada;
+    Hooks.MuestraJugada = [](const Movimiento& M) {
+      platform::fire(muestra, M);
+      if (JugadorEnTurno != 4) enLaUltima();
+    };
+    static const auto envia = Hooks.EnviaWSCliente;
+    Hooks.EnviaWSCliente = [](const QString& m) {
+      platform::fire(envia, m);
+      if (m.startsWith(QStringLiteral("VRT3506"))) enLaUltima();
+    };
+  }
   // The scoreboard, once its user opens it, stays open until the
   // Administrador's close has come or its loss has been told; it says
   // MARCADOR and the hand and play as it opens.
@@ -5889,6 +5924,55 @@ TEST_F(Conexion, AClienteLeavingAtTheHandThatDecidedTheMatchEndsItThereFirst) {
   EXPECT_EQ(c.Con(QStringLiteral("CAJA|Final de Partida|")).size(), 1);
   EXPECT_LT(c.lineas.indexOf(c.Con(QStringLiteral("FIN|")).value(0)), c.lineas.indexOf(QStringLiteral("SALIDA")));
 }
+
+// Right after the tile that ends the hand deciding the match is laid on the
+// Cliente, before that hand's end is counted there, a pass of events takes
+// its leave: its user switches network play off in the personalisation
+// dialog ("red"), or the close of its Administrador, whose user leaves with
+// "Salir" at its own end of that hand ("cierre"). The leave waits for that
+// end: the match ends there as here, archived under the same code on both,
+// and no unfinished copy of it stays there for the next set-up to lose.
+class LaUltimaFichaDecide : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LaUltimaFichaDecide, EndsTheMatchOnTheClienteBeforeItsLeave) {
+  const bool cierre = std::string(GetParam()) == "cierre";
+  // A deal whose first hand Pepe's play blocks.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(1 + static_cast<std::uint32_t>(NumeroMano)); });
+  PepeAlNorteA5();
+  respuestas = {true, false};  // the ended match: "Guardar"; then "Jugador desconectado": "Cancelar"
+  HooksBotonera.MuestraPersonal = nullptr;
+  qputenv("VR_CON_ULTIMA", GetParam());
+  // The ended match: "Guardar"; "Se ha cortado": "Cancelar"; then the situation from before.
+  Cliente& c = Lanza(0, "Pepe", QStringLiteral("ACA"));
+  qunsetenv("VR_CON_ULTIMA");
+  bool salido = false;
+  alEsperar = [&] {
+    if (!cierre || salido || !PartidaPorTerminar() || !EsperaJugadorLocal) return;
+    salido = true;
+    EXPECT_FALSE(c.Espera(QStringLiteral("ULTIMA|")).isEmpty());
+    // As "Salir" does before the program ends: nothing of the match follows here.
+    platform::fire(HooksBotonera.CierraConexiones);
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match and the Cliente's leave"); });
+    ConectaYJuega();
+  }
+  if (cierre) ASSERT_TRUE(salido) << "this computer's user left at the decided hand's end";
+  const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  ASSERT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))).size(), 1) << "the first hand decides it";
+  ASSERT_FALSE(c.Espera(QStringLiteral("ULTIMA|")).isEmpty()) << "the leave came as the hand's last tile showed";
+  Coinciden(c);
+  EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), lineas.filter(QRegularExpression(QStringLiteral("^TANTEO\\|"))));
+  const QString codigo = fin[0].section(QLatin1Char('|'), 1, 1);
+  EXPECT_EQ(c.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
+  EXPECT_TRUE(QFile::exists(datos[0].path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt")));
+  EXPECT_FALSE(QFile::exists(datos[0].path() + QStringLiteral("/888888888888.ddt"))) << "no unfinished copy there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, LaUltimaFichaDecide, ::testing::Values("red", "cierre"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // The Administrador goes away mid-hand, at its user's turn, while its Cliente
 // is still held right after its own last play, until the close has come
