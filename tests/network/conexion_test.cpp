@@ -6105,6 +6105,90 @@ TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst)
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
 }
 
+// Three computers: this computer's user presses "Comenzar" while Quique's
+// play of his last tile, which ends the hand, waits in the queue, so the new
+// match waits for it; Pepe's computer goes meanwhile. "Aceptar" to "Jugador
+// desconectado" connects again: its leave takes the new match's place, and
+// once Quique's play has ended the hand the personalisation dialog opens;
+// closed without joining, the match from before network play is taken up
+// and stays, with no new match ever begun. "Cancelar" hands Pepe's seat to
+// the computer and the network match goes on with Quique: the new match
+// asked for begins once the hand has ended.
+class ComenzarEnEsperaAlPerder : public Conexion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ComenzarEnEsperaAlPerder, GivesWayToAceptarAndBeginsAfterCancelar) {
+  const bool acepta = GetParam();
+  // A deal whose first hand Quique ends with his last tile: any later hand would do, only slower.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(6 + static_cast<std::uint32_t>(NumeroMano)); });
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  GuardaPartidaPrevia();
+  const QString previa = CodigoRestauracion;
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // "Abandonar la partida actual": Aceptar
+  respuestas = {acepta, true};   // "Jugador desconectado"; "Restaurar situación anterior": Aceptar
+  int dialogos = 0, bucles = -1;
+  HooksBotonera.MuestraPersonal = [&] {
+    ++dialogos;
+    bucles = BuclesDePartida();
+  };
+  int anunciadas = 0;  // new matches announced to the Clientes
+  const auto envia = Hooks.EnviaATodos;
+  Hooks.EnviaATodos = [&, envia](const QString& m) {
+    if (m == QStringLiteral("VRT3508")) ++anunciadas;
+    envia(m);
+  };
+  QString codigo;       // the network match's
+  QStringList despues;  // each match that waited here after it, left at once
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida == codigo) return;
+      despues << CodigoPartida;
+      AbandonaPartida();
+      return;
+    }
+    // Quique is to play the last tile he holds, and it meets an end.
+    if (!EsperaJugadaRemota || JugadorEnTurno != 3 || FichasEnMano(3) != 1) return;
+    bool juega = false;
+    for (vb::Integer h = 1; h <= HuecosMano(3); ++h) juega = juega || EsHuecoJugable(3, h);
+    if (!juega) return;
+    EXPECT_TRUE(prueba::Hasta([] { return ColaRed.Cuenta(3) > 0; }));
+    codigo = CodigoPartida;
+    prueba::Clic(Mesa().Pic_Boton(1));
+    EXPECT_EQ(anunciadas, 0) << "the new match waits for Quique's play";
+    pepe.Mata();
+    EXPECT_TRUE(prueba::Hasta([&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); }));
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("Quique's last tile, the loss and what follows"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+  ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+  qsizetype fin = -1;  // the last hand's box
+  for (qsizetype i = 0; i < cajas.size(); ++i)
+    if (cajas[i].startsWith(QStringLiteral("Final de este juego|"))) fin = i;
+  EXPECT_GT(fin, cajas.indexOf(perdido[0])) << "Quique's play ends the hand here first";
+  if (acepta) {
+    EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens to connect again";
+    EXPECT_EQ(bucles, 0) << "the network match's loop has gone before the dialog";
+    EXPECT_EQ(despues, QStringList{previa}) << "the match from before, and nothing begun over it";
+    EXPECT_EQ(anunciadas, 0);
+    EXPECT_EQ(JugarEnRed, vb::False);
+  } else {
+    EXPECT_EQ(dialogos, 0);
+    ASSERT_EQ(despues.size(), 1) << despues.join(' ').toStdString();
+    EXPECT_NE(despues[0], previa);
+    EXPECT_EQ(anunciadas, 1) << "the new match asked for begins, announced to Quique";
+    EXPECT_EQ(JugarEnRed, vb::True);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, ComenzarEnEsperaAlPerder, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Aceptar" : "Cancelar"; });
+
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
   QTemporaryDir d;
   CarpetaDatos = d.path() + QLatin1Char('/');
