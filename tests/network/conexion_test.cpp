@@ -2194,15 +2194,14 @@ TEST_F(Conexion, AceptarForALostClienteAbandonsTheMatchAndOpensThePersonalisatio
       if (perdido()) ++jugadasTras;
       platform::fire(pase);
     };
-    // The loss comes while the box that opens the match waits for its answer.
+    // The loss comes while the box that opens the match waits for its answer:
+    // the box stays until the connection has ended, and the loss is taken after it.
     Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
       if (t == QStringLiteral("Jugador desconectado")) codigoRed = CodigoPartida;
       caja(t, m, l, b, a);
       if (c.momento != Momento::Caja || muerto || t != QStringLiteral("Comienza la Partida")) return;
       mata();
-      QElapsedTimer desde;
-      desde.start();
-      while (!perdido() && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(20);
+      EXPECT_TRUE(prueba::Hasta([] { return WSServidor(2).state() != platform::Socket::Connected; }));
     };
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {

@@ -13,6 +13,7 @@
 
 #ifdef VR_TEST_GUI
 #include <QApplication>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -124,6 +125,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QApplication>(argc, argv);
     platform::installFontSubstitutions();
+    // Qt hands large blends and image conversions to its thread pool in
+    // slices; under the sanitizers the hand-offs cost more than the work, and
+    // the suite already runs side by side on every core.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
   }
 #else
   (void)window;
