@@ -5220,6 +5220,8 @@ class AdministradorDejaTrasLoRecibido : public Conexion, public ::testing::WithP
 
 TEST_P(AdministradorDejaTrasLoRecibido, EndsTheMatchItsClientesPlayDecideFirst) {
   const std::string como = GetParam();
+  // Deals whose first match such a play of Pepe's decides: no match played for nothing.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(7 + static_cast<std::uint32_t>(NumeroMano)); });
   TresPuestos();
   Cliente& c = Lanza(0, "Pepe");
   prueba::Contestador contesta;  // the dialogs' offers: "Aceptar"
