@@ -57,12 +57,15 @@ case "$cmd" in
     configure_and_build build-test -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVR_SANITIZE=ON -DVR_TESTS=ON -DVR_BENCH=ON
     say "Running every test (headless)"
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+    # Eight frames of each allocation's stack are kept, not thirty: a tenth of
+    # the suite's time, and a report still names where the memory came from.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:malloc_context_size=8}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:intercept_tls_get_addr=0"
-    # One entry more than the cores: several entries spend much of their time
-    # waiting on the programs they start, and their core would idle meanwhile.
-    ctest --test-dir build-test --output-on-failure -j "$(( $(jobs) + 1 ))" --timeout 600
+    # Two entries more than the cores: several entries spend much of their
+    # time waiting on the programs they start or on a window's pace, and
+    # their core would idle meanwhile.
+    ctest --test-dir build-test --output-on-failure -j "$(( $(jobs) + 2 ))" --timeout 600
     ;;
   bench)
     install_missing
