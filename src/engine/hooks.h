@@ -87,9 +87,9 @@ struct EngineHooks {
   std::function<void(const QString& Mensaje)> EnviaATodos;
   // Through a Cliente's connection to its Administrador.
   std::function<void(const QString& Mensaje)> EnviaWSCliente;
-  // State of the Administrador's connection to the Cliente at seat Puesto
-  // (1..3), 0 when closed; empty: closed.
-  std::function<vb::Integer(vb::Integer Puesto)> EstadoWSServidor;
+  // Through the Administrador's connection to the Cliente at seat Puesto
+  // (1..3); the caller sends only to a seat whose Cliente is connected
+  // (EstadoDelPuesto).
   std::function<void(vb::Integer Puesto, const QString& Mensaje)> EnviaWSServidor;
   // A message at the front of ColaRed that its connection had no right to
   // send (another seat's play or decision, a play not in the hand): it is
@@ -110,6 +110,9 @@ struct EngineHooks {
   // The match in memory is a network match in play (not a local one a
   // set-up runs over); empty: taken as one.
   std::function<bool()> PartidaDeRedEnJuego;
+  // The Administrador: a seat's loss, or its own user's leave, waits for a
+  // place to act (SalidaDeRedEnEspera). Empty: none.
+  std::function<bool()> SalidaDeRedEnEspera;
 
   // ---- The match loop, the end of a hand and of the match, starting and resuming ----
   // The computer player's analysis of the turn of JugadorEnTurno.
@@ -166,11 +169,11 @@ struct EngineHooks {
   X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
   X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \
   X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente)                    \
-  X(EstadoWSServidor) X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
+  X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FicheroDeOtraPartida) X(TomaCodigoPropio) X(FormateaFecha) X(CentraTitulo)           \
-  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(TomaCabeceraNuevaPartida) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida)
+  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(TomaCabeceraNuevaPartida) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida) X(SalidaDeRedEnEspera)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE
 

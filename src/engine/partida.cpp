@@ -50,6 +50,10 @@ bool finMostrado = false;
 // The loop has left one wait for the local user and not yet begun the next:
 // the step between them (a turn advanced, a hand reopened) is half done.
 bool entreEsperas = false;
+// The Administrador pauses at a seat that must pass ("Pausa entre jugadas"):
+// every other computer has made that pass on its own, so nothing that ends
+// the connections acts before it is made here too.
+bool pausaDePaso = false;
 
 struct Cuenta {
   explicit Cuenta(int& n) : n_(n) { ++n_; }
@@ -230,7 +234,7 @@ void EnviaJugada(const Movimiento& M) {
   if (ModoDeJuegoEnRed == 1) {
     for (vb::Integer s = 1; s <= 3; ++s) {
       if (s == j && ControlDelJuego(j) == 3) continue;
-      if (Pregunta(Hooks.EstadoWSServidor, vb::Integer{0}, s) != 0) Llama(Hooks.EnviaWSServidor, s, trama);
+      if (EstadoDelPuesto(s) == EstadoPuesto::Conectado) Llama(Hooks.EnviaWSServidor, s, trama);
     }
   } else if (j == 4) {
     Llama(Hooks.EnviaWSCliente, trama);
@@ -322,13 +326,25 @@ Paso UnTurno() {
     Llama(Hooks.DibujaTurno);
   }
   if (PausaTurno) {
+    const Conserva paso(pausaDePaso, JugarEnRed && ModoDeJuegoEnRed == 1 && !puede && !ManoFinalizada);
     EsperaJugadorLocal = vb::True;
     while (EsperaJugadorLocal) {
+      // A loss or a leave waits for that pass: it is made at once.
+      if (pausaDePaso && Pregunta(Hooks.SalidaDeRedEnEspera, false)) {
+        Llama(Hooks.OcultaBotonContinuar);
+        EsperaJugadorLocal = vb::False;
+        break;
+      }
       if (TipoEspera == 2) Llama(Hooks.DibujaTurno);
       ProcesaEventosDeEspera(Hooks.ProcesaEventos);
     }
   } else {
     Llama(Hooks.Espera, vb::Integer{500});
+    // The Administrador's computer plays a seat with no wait: a loss or a
+    // leave that came during the turn's steps acts here, before this seat
+    // plays, so that no seat plays on past a Cliente gone.
+    if (JugarEnRed && ModoDeJuegoEnRed == 1 && puede && !EsperaJugadaDeOtro())
+      ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
   }
   Llama(Hooks.PunteroBotonContinuar, kPunteroNormal);
   if (!PartidaEnCurso || PartidaPerdidaEnRed()) return Paso::Retorna;
@@ -580,7 +596,7 @@ bool EnEsperaDePartida() { return nivelEventos > 0; }
 
 bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
 
-bool EntrePasosDeTurno() { return entreEsperas; }
+bool EntrePasosDeTurno() { return entreEsperas || pausaDePaso; }
 
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
   const unsigned partida = partidaEnMemoria;

@@ -68,7 +68,8 @@ bool EnEsperaDePartida();
 bool EsperaLocalAbierta();
 // Whether the loop stands between the steps of a turn, letting through the
 // events that came as the turn began, a window opened there included: what
-// the seat in turn does, a pass too, is still to come.
+// the seat in turn does, a pass too, is still to come. So does the
+// Administrador's pause at a seat that must pass, which the others have made.
 bool EntrePasosDeTurno();
 // Procesa (the events of a wait of the match loop, the deal or the end
 // choice: Hooks.ProcesaEventos, Hooks.ProcesaEventosPendientes or the

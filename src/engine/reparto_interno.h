@@ -14,6 +14,7 @@
 #include "hook.h"
 #include "hooks.h"
 #include "partida.h"
+#include "red_state.h"
 #include "reparto_state.h"
 #include "vb.h"
 
@@ -55,14 +56,13 @@ void LlamaEnvio(const std::function<F>& f, A&&... args) {
 
 // Whether a wait for a message of another computer can still get it: network
 // play is on and, on the Administrador, the seat Puesto (1..3) it waits for is
-// still played from its Cliente's computer over a connection not closed.
+// still its Cliente's (PuestoEsperaASuCliente): a connection that ended is
+// read by its seat's state, once what it sent is taken, never by the socket.
 // Puesto 0: a wait for the Administrador (a Cliente), or for any seat.
 inline bool EsperaRedViva(vb::Integer Puesto) {
   if (JugarEnRed == vb::False) return false;
   if (ModoDeJuegoEnRed != 1 || Puesto < 1 || Puesto > 3) return true;
-  if (ControlDelJuego(Puesto) != 3) return false;
-  // Without the sockets' state (no socket layer) no connection can be seen lost.
-  return !Hooks.EstadoWSServidor || Pregunta(Hooks.EstadoWSServidor, vb::Integer{0}, Puesto) != 0;
+  return PuestoEsperaASuCliente(Puesto);
 }
 
 // The one character of a queued payload when it lies in [Menor, Mayor], else -1.

@@ -1,6 +1,7 @@
 #include "mensajes.h"
 
 #include <QImage>
+#include <QMetaObject>
 #include <QPointer>
 
 #include "ayuda.h"
@@ -13,6 +14,8 @@
 #include "surface.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,22 @@ QPointer<platform::Form>& ventanaPrincipal() {
 QPointer<mensajes>& cajaAbierta() {
   static QPointer<mensajes> caja;
   return caja;
+}
+
+// What waits for the box up to be answered, each with its owner.
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>>& trasLaCaja() {
+  static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> v;
+  return v;
+}
+
+bool& cedeLaProxima() {
+  static bool cede = false;
+  return cede;
+}
+
+void PublicaTrasLaCaja() {
+  for (auto& [dueno, accion] : std::exchange(trasLaCaja(), {}))
+    if (dueno) QMetaObject::invokeMethod(dueno.data(), std::move(accion), Qt::QueuedConnection);
 }
 
 void punteroPrincipalNormal() {
@@ -237,9 +256,21 @@ void RegistraVentanaPrincipal(platform::Form* mesa) { ventanaPrincipal() = mesa;
 
 platform::Form* VentanaPrincipal() { return ventanaPrincipal().data(); }
 
+bool CajaEnPantalla() { return cajaAbierta() && !cajaAbierta()->cede; }
+
+CajaQueCede::CajaQueCede() { cedeLaProxima() = true; }
+
+CajaQueCede::~CajaQueCede() { cedeLaProxima() = false; }
+
+void TrasLaCaja(QObject* Dueno, std::function<void()> Accion) {
+  trasLaCaja().emplace_back(Dueno, std::move(Accion));
+  if (!CajaEnPantalla()) PublicaTrasLaCaja();
+}
+
 void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                     vb::Integer Ayuda) {
   if (MensajesSinRespuesta) {
+    cedeLaProxima() = false;
     RespuestaMensaje = vb::True;
     return;
   }
@@ -253,6 +284,7 @@ void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer L
   AyudaMensaje = Ayuda;
 
   QPointer<mensajes> caja = new mensajes;
+  caja->cede = std::exchange(cedeLaProxima(), false);
   cajaAbierta() = caja;
   vb::Boolean respuesta = vb::False;
   caja->Respuesta = &respuesta;
@@ -264,6 +296,7 @@ void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer L
   if (cajaAbierta() == caja) cajaAbierta() = nullptr;
   if (caja) caja->Respuesta = nullptr;
   delete caja.data();
+  if (!cajaAbierta()) PublicaTrasLaCaja();
   // A box shown by a handler while this one was up has answered for itself.
   RespuestaMensaje = respuesta;
 }

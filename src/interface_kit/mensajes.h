@@ -11,7 +11,10 @@
 // Escape takes the answer that keeps things as they are; any other key does
 // nothing. A box with "Salir" alone closes on any key.
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 #include "controls.h"
 #include "form.h"
@@ -24,6 +27,25 @@
 // first and this one takes its place.
 void MuestraMensaje(const QString& Titulo, const QString& Mensaje, vb::Integer Lineas, vb::Integer Botones,
                     vb::Integer Ayuda = 0);
+
+// A box is up: its user is reading it. What would end the match or its
+// connections under it (a lost seat, a close, a leave) waits for its answer,
+// so that a question is never answered unasked by a box taking its place.
+// A box shown as one that gives way (CajaQueCede) does not count.
+bool CajaEnPantalla();
+// While it stands, the next box shown is a question its caller asks again,
+// with what changed, when another box takes its place before it is
+// answered: it gives way to what waits for boxes to be answered.
+class CajaQueCede {
+ public:
+  CajaQueCede();
+  ~CajaQueCede();
+  CajaQueCede(const CajaQueCede&) = delete;
+  CajaQueCede& operator=(const CajaQueCede&) = delete;
+};
+// Accion runs from a posted call (owned by Dueno) once no box is up: after
+// the box up now has been answered, or soon with none.
+void TrasLaCaja(QObject* Dueno, std::function<void()> Accion);
 
 // The main window, once it exists: the box puts its pointer back to the
 // default and hands it the help it opens.
@@ -76,4 +98,8 @@ class mensajes : public platform::Form {
 
   // This box's own set: BotonesMensaje may already belong to a newer box.
   vb::Integer botones_ = 0;
+
+ public:
+  // Shown after CajaQueCede.
+  bool cede = false;
 };

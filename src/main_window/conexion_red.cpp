@@ -28,6 +28,7 @@
 #include "layout_state.h"
 #include "marcos.h"
 #include "match_files.h"
+#include "mensajes.h"
 #include "mesa.h"
 #include "network_records.h"
 #include "opciones.h"
@@ -544,14 +545,19 @@ enum class Decision { Nueva, Local, SinRespuesta };
 // (a Cliente lost) took this one's place before its user answered it.
 Decision NuevaPartidaSobreLaInacabada(const QString& Distintas) {
   const int antes = cajasMostradas;
-  Caja(QStringLiteral("Juego en red"),
-       QStringLiteral("No se puede continuar la última partida en red que no finalizó, porque no está guardada igual "
-                      "en todos los ordenadores:") +
-           kSalto + Distintas +
-           QStringLiteral("Pulse el botón Aceptar para comenzar una nueva partida en red; la partida inacabada se "
-                          "perderá. Si pulsa el botón Cancelar jugará en modo local y se conservará la partida "
-                          "inacabada."),
-       vb::fit16(Distintas.count(kSalto) + 6), kBotonesAceptarCancelar, kAyudaRed);
+  // A Cliente lost while it is up changes what it names: its loss takes its
+  // place, and the copies are looked at again.
+  {
+    const CajaQueCede cede;
+    Caja(QStringLiteral("Juego en red"),
+         QStringLiteral("No se puede continuar la última partida en red que no finalizó, porque no está guardada "
+                        "igual en todos los ordenadores:") +
+             kSalto + Distintas +
+             QStringLiteral("Pulse el botón Aceptar para comenzar una nueva partida en red; la partida inacabada se "
+                            "perderá. Si pulsa el botón Cancelar jugará en modo local y se conservará la partida "
+                            "inacabada."),
+         vb::fit16(Distintas.count(kSalto) + 6), kBotonesAceptarCancelar, kAyudaRed);
+  }
   if (!JugarEnRed) return Decision::Local;
   if (cajasMostradas != antes + 1) return Decision::SinRespuesta;
   if (RespuestaMensaje) return Decision::Nueva;
@@ -573,7 +579,6 @@ void CierraElOtroPapel() {
   for (vb::Integer k = 0; k <= 3; ++k) {
     vb::step([k] { WSServidor(k).close(); });
     NuevaConexionRed(k);
-    JugadorConectado(k) = vb::False;
   }
   PuestosConectados = 0;
 }
@@ -582,7 +587,6 @@ void ConectaAdministrador() {
   for (vb::Integer k = 1; k <= 3; ++k) {
     WSServidor(k).close();
     NuevaConexionRed(k);
-    JugadorConectado(k) = vb::False;
     EnlazaServidor(k);
   }
   RespuestasRed = 0;
@@ -993,7 +997,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
     NuevaConexionRed(seat);
     EnlazaServidor(seat);
     if (s.state() == platform::Socket::Connected) {
-      JugadorConectado(seat) = vb::True;
+      FijaEstadoPuesto(seat, EstadoPuesto::Conectado);
       s.sendData(QStringLiteral("VRT3503") + QString::number(seat));
     }
   }
@@ -1009,9 +1013,8 @@ void CierraSocketsYEsperas() {
     vb::step([k] {
       platform::Socket& s = WSServidor(k);
       if (s.state() != platform::Socket::Closed) s.close();
-      NuevaConexionRed(k);
     });
-    JugadorConectado(k) = vb::False;
+    NuevaConexionRed(k);
   }
   vb::step([] {
     if (WSCliente().state() != platform::Socket::Closed) WSCliente().close();
@@ -1093,12 +1096,14 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
   // ends here first, boxes and all, as it ended there, and only then is the
   // seat lost, whatever its box is answered.
   if (PartidaDeRedEnJuego() && PartidaPorTerminar()) TerminaPartidaDecididaEnRed();
-  JugadorConectado(Index) = vb::False;
   vb::step([Index] {
     platform::Socket& s = WSServidor(Index);
     if (s.state() != platform::Socket::Closed) s.close();
-    NuevaConexionRed(Index);
   });
+  NuevaConexionRed(Index);
+  // Until the user's answer, and the leave that "Aceptar" asks for, nobody
+  // plays the seat: a wait for it goes on, and no other wait takes it.
+  if (!Voluntaria) FijaEstadoPuesto(Index, EstadoPuesto::Perdido);
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
   if (!Voluntaria) {
@@ -1121,6 +1126,7 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
     return;
   }
   ControlDelJuego(Index) = kAutomatico;
+  FijaEstadoPuesto(Index, EstadoPuesto::Libre);
   RecuentaRemotos();
   if (PuestosRemotos > 0) {
     // The wait under way goes on as it was, its turn box shown: a wait for

@@ -152,9 +152,6 @@ void ConectaHooksMesa() {
   // Network play: the sockets, the broadcast, the header and the chat.
   h.EnviaATodos = EnviaATodos;
   h.EnviaWSCliente = EnviaWSCliente;
-  h.EstadoWSServidor = [](vb::Integer p) {
-    return p >= 1 && p <= 3 ? static_cast<vb::Integer>(WSServidor(p).state()) : vb::Integer{0};
-  };
   h.EnviaWSServidor = [](vb::Integer p, const QString& m) {
     if (p >= 1 && p <= 3) WSServidor(p).sendData(m);
   };
@@ -163,6 +160,7 @@ void ConectaHooksMesa() {
   h.AtiendeColaRed = AtiendeColaRed;
   h.TomaCabeceraNuevaPartida = TomaCabeceraNuevaPartida;
   h.PartidaDeRedEnJuego = PartidaDeRedEnJuego;
+  h.SalidaDeRedEnEspera = SalidaDeRedEnEspera;
   // The set-up of network play, its end, and the sockets' close, error and request events.
   ConectaHooksRed();
   // F1 on a window or control with a help topic: the help, owned by the table window.

@@ -19,6 +19,7 @@
 #include "hook.h"
 #include "hooks.h"
 #include "identidad_red.h"
+#include "mensajes.h"
 #include "mensared.h"
 #include "network_records.h"
 #include "partida.h"
@@ -66,8 +67,9 @@ struct Conexion {
   // it can decide the match any more.
   bool salida = false;
   // The Administrador lost this seat's Cliente: what it asks for, once the
-  // frames it sent before are taken (PerdidaDelCliente). It belongs to this
-  // connection: a new one, or none, drops it.
+  // frames it sent before are taken (PerdidaDelCliente), kept while the seat
+  // reads EstadoPuesto::PerdidaEnEspera. It belongs to this connection: a new
+  // one, or none, drops it with the seat's state.
   std::function<void()> perdida;
   // The identity (04) came already, and what it said.
   bool identidad = false;
@@ -138,13 +140,18 @@ bool FinDePartidaPendiente() {
 bool EntreDosPasos() { return EntrePasosDeTurno() || FinDeManoPorContar(); }
 
 // Where such an event acts at once: no match runs, or it stands at a wait
-// (whatever window is open over it), not between two steps.
-bool EnSuSitioDeEspera() { return !PartidaEnMarcha() || (EnEsperaDePartida() && !EntreDosPasos()); }
+// (whatever window is open over it), not between two steps; and no message
+// box is up, whose user answers it first.
+bool EnSuSitioDeEspera() {
+  return !CajaEnPantalla() && (!PartidaEnMarcha() || (EnEsperaDePartida() && !EntreDosPasos()));
+}
 
-// The close waits between two steps. The Administrador's close also waits
-// for a decided match to end here; the Cliente's own user leaving ends that
-// match as it goes.
-bool CierreAplazado() { return EntreDosPasos() || (FinDePartidaPendiente() && !Conexiones()[0].salida); }
+// The close waits between two steps, and for the answer to a box that is up.
+// The Administrador's close also waits for a decided match to end here; the
+// Cliente's own user leaving ends that match as it goes.
+bool CierreAplazado() {
+  return CajaEnPantalla() || EntreDosPasos() || (FinDePartidaPendiente() && !Conexiones()[0].salida);
+}
 
 // With nothing of the Administrador's before it, the close is acted on at
 // once where the match stands at a wait or none runs, unless it waits as above.
@@ -201,17 +208,47 @@ void ProgramaSalidaAdministrador() {
 // of it can decide the match any more.
 bool NadaPendienteDecide(vb::Integer k) { return !PendienteDe(k) || NadaRecibidoDecideYa(); }
 
+bool PerdidaEnEspera(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
+
+// Where the loss of seat k may act now: at a wait, not between two steps,
+// with no message box up (its user answers it first), once nothing its
+// Cliente sent is left to take or nothing of it can decide the match.
+bool PerdidaEnSuSitio(vb::Integer k) { return EnSuSitioDeEspera() && NadaPendienteDecide(k); }
+
+// Acts on seat k's loss where it waits and may act now, once.
+void ActuaPerdida(vb::Integer k) {
+  if (!PerdidaEnEspera(k) || !PerdidaEnSuSitio(k)) return;
+  Conexion& c = Conexiones()[static_cast<std::size_t>(k)];
+  // The seat stays its Cliente's until the action frees it.
+  platform::fire(std::exchange(c.perdida, nullptr));
+}
+
 // The losses that can act at this wait, each from a posted call and once, as
-// the socket's own close is handled.
+// the socket's own close is handled; one that finds its place gone by then
+// waits for the next.
 void ProgramaPerdidas() {
-  if (EntreDosPasos()) return;
   for (vb::Integer k = 1; k <= 3; ++k) {
-    if (!Conexiones()[static_cast<std::size_t>(k)].perdida || !NadaPendienteDecide(k)) continue;
-    QMetaObject::invokeMethod(
-        Contexto(),
-        [k] { platform::fire(std::exchange(Conexiones()[static_cast<std::size_t>(k)].perdida, nullptr)); },
-        Qt::QueuedConnection);
+    if (!PerdidaEnEspera(k) || !PerdidaEnSuSitio(k)) continue;
+    QMetaObject::invokeMethod(Contexto(), [k] { ActuaPerdida(k); }, Qt::QueuedConnection);
   }
+}
+
+// A box is up over what waits to act (a loss, a leave, the Administrador's
+// close): once it is answered, it acts where it may then. At a wait of the
+// match its next pass looks again anyway; with none, nothing else would.
+void EsperaLaCaja() {
+  static bool pedido = false;
+  if (pedido || !CajaEnPantalla()) return;
+  pedido = true;
+  TrasLaCaja(Contexto(), [] {
+    pedido = false;
+    if (!PartidaEnMarcha()) {
+      AtiendeColaRed();
+    } else if (EnSuSitioDeEspera()) {
+      if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
+      ProgramaPerdidas();
+    }
+  });
 }
 
 void Programa(vb::Integer Origen) {
@@ -369,7 +406,7 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
       // Every frame that came is handled (a part of one that the close cut
       // will never be whole).
       if (Origen != 0) {
-        if (c.perdida && EnSuSitioDeEspera()) ProgramaPerdidas();
+        if (PerdidaEnEspera(Origen)) ProgramaPerdidas();
         return;
       }
       if (!(c.lector.Vacio() || c.cerrada)) return;
@@ -377,6 +414,7 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
         c.cierreEnCola = true;
         ColaRed.Anade(kCierre, QString(), 0);
         if (ColaRed.Frente()->Codigo == kCierre ? CierreEnSuSitio() : !PartidaEnMarcha()) AtiendeColaRed();
+        EsperaLaCaja();
       }
       // A new match starts once the frames that came with it are handled;
       // it takes its header as it begins.
@@ -441,6 +479,7 @@ void CierraTrasLoRecibido(std::function<void()> Actua, bool Salida) {
   AlPerderAdministrador() = std::move(Actua);
   c.cerrada = true;
   Programa(0);
+  EsperaLaCaja();
 }
 
 platform::Socket* NuevoSocket() { return new platform::Socket; }
@@ -604,18 +643,17 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
   if (Index < 1 || Index > 3) return;
   Conexion& c = Conexiones()[static_cast<std::size_t>(Index)];
   // The loss already waiting stands.
-  if (c.perdida) return;
+  if (EstadoDelPuesto(Index) != EstadoPuesto::Conectado) return;
   // The close may be told before the last bytes that came ahead of it.
   const QByteArray resto = WSServidor(Index).getData();
   if (!resto.isEmpty()) {
     c.lector.Anade(resto);
     Programa(Index);
   }
-  if (EnSuSitioDeEspera() && NadaPendienteDecide(Index)) {
-    platform::fire(Actua);
-    return;
-  }
   c.perdida = std::move(Actua);
+  FijaEstadoPuesto(Index, EstadoPuesto::PerdidaEnEspera);
+  ActuaPerdida(Index);
+  EsperaLaCaja();
 }
 
 void OlvidaSalidaDeLaRed() {
@@ -627,6 +665,14 @@ void SalidaDelAdministrador(std::function<void()> Actua) {
   // A later leave changes only what is done.
   SalidaAdministrador() = std::move(Actua);
   if (SalidaAdministradorEnSuSitio()) platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+  EsperaLaCaja();
+}
+
+bool SalidaDeRedEnEspera() {
+  if (SalidaAdministrador()) return true;
+  for (vb::Integer k = 1; k <= 3; ++k)
+    if (PerdidaEnEspera(k)) return true;
+  return false;
 }
 
 bool TramasPendientesRed() {
@@ -658,6 +704,7 @@ void NuevaConexionRed(vb::Integer Origen) {
   if (Origen < 0 || Origen > 3) return;
   Olvida(Origen);
   Conexiones()[static_cast<std::size_t>(Origen)].perdida = nullptr;
+  FijaEstadoPuesto(Origen, EstadoPuesto::Libre);
 }
 
 bool IdentidadRecibidaRed(vb::Integer Origen) {

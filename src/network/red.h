@@ -109,10 +109,17 @@ void SalidaDelAdministrador(std::function<void()> Actua);
 // sent before is taken first, as a Cliente takes its Administrador's close.
 // Actua runs (at once, or from a posted call at a wait) where the match
 // stands at a wait or none runs, never between the steps of a turn nor
-// between a hand's last tile and its counted end, once nothing that Cliente
-// sent is left to take or nothing of it can decide the match. A loss already
-// waiting on that seat stands; a new connection on it, or none, drops it.
+// between a hand's last tile and its counted end, nor while a message box is
+// up (after its answer), once nothing that Cliente sent is left to take or
+// nothing of it can decide the match. Meanwhile the seat reads
+// EstadoPuesto::PerdidaEnEspera: every wait for its play still takes what it
+// sent. A loss already waiting on that seat stands; a new connection on it,
+// or none, drops it.
 void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua);
+
+// The Administrador: a seat's loss, or its own user's leave, waits for a
+// place to act (a pause for a pass due gives way to it).
+bool SalidaDeRedEnEspera();
 
 // Network play has ended here: what this computer's user asked for on
 // leaving it, or a close still waiting, belongs to that play and goes.

@@ -1,12 +1,18 @@
 #include "red_state.h"
 
+#include <array>
+
+#include "game_state.h"
+
 QString IdentidadPartida;
 vb::Boolean PartidaRedRecuperable;
 vb::Integer RespuestasRed;
 QString CodigoRedRecibido;
 QString CodigoRedLocal;
 vb::Boolean ConexionAceptada;
-vb::Array<vb::Boolean> JugadorConectado;
+namespace {
+std::array<EstadoPuesto, 4> estadosPuestos{};
+}  // namespace
 vb::Integer PuestosConectados;
 vb::Integer PuestosRemotos;
 vb::Boolean AtendiendoConexion;
@@ -20,10 +26,27 @@ void ReiniciaEstadoRed() {
   CodigoRedRecibido.clear();
   CodigoRedLocal.clear();
   ConexionAceptada = vb::False;
-  JugadorConectado.redim(0, 4);
+  estadosPuestos.fill(EstadoPuesto::Libre);
   PuestosConectados = 0;
   PuestosRemotos = 0;
   AtendiendoConexion = vb::False;
   DesconexionVoluntaria = vb::False;
   PartidaRedPerdida = vb::False;
+}
+
+EstadoPuesto EstadoDelPuesto(vb::Integer Puesto) {
+  return Puesto >= 1 && Puesto <= 3 ? estadosPuestos[static_cast<std::size_t>(Puesto)] : EstadoPuesto::Libre;
+}
+
+void FijaEstadoPuesto(vb::Integer Puesto, EstadoPuesto Estado) {
+  if (Puesto >= 1 && Puesto <= 3) estadosPuestos[static_cast<std::size_t>(Puesto)] = Estado;
+}
+
+bool JugadorConectado(vb::Integer Puesto) {
+  const EstadoPuesto e = EstadoDelPuesto(Puesto);
+  return e == EstadoPuesto::Conectado || e == EstadoPuesto::PerdidaEnEspera;
+}
+
+bool PuestoEsperaASuCliente(vb::Integer Puesto) {
+  return ControlDelJuego(Puesto) == 3 && EstadoDelPuesto(Puesto) != EstadoPuesto::Libre;
 }

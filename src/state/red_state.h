@@ -25,8 +25,32 @@ extern QString CodigoRedLocal;
 // ---- Connection set-up ----
 // A Cliente has received its seat (message 03): a later close is a cut, not a refusal.
 extern vb::Boolean ConexionAceptada;
-// JugadorConectado(0..4): on the Administrador, a Cliente is connected on that seat's socket.
-extern vb::Array<vb::Boolean> JugadorConectado;
+// ---- The seats of the Administrador's network match ----
+// Where a seat (1..3) stands with its Cliente. Every wait for the seat's
+// play, every send to it and every check of the set-up reads this, never the
+// socket: a connection's end is told to the seat only once what its Cliente
+// sent before it is taken, so nothing reads the seat as gone before its loss.
+enum class EstadoPuesto {
+  // No Cliente on it: none yet, handed to the computer, or played here.
+  Libre,
+  // Its Cliente's connection is up.
+  Conectado,
+  // That connection has ended, and its loss waits behind what the Cliente
+  // sent before it: its plays are still taken, and it is still its Cliente's.
+  PerdidaEnEspera,
+  // Its loss is acted on: the user is asked, or the leave the answer asked
+  // for waits. Nobody plays it meanwhile; "Cancelar" hands it to the
+  // computer (Libre, "Automático"), the leave ends network play.
+  Perdido,
+};
+EstadoPuesto EstadoDelPuesto(vb::Integer Puesto);
+void FijaEstadoPuesto(vb::Integer Puesto, EstadoPuesto Estado);
+// The seat holds its Cliente's connection: up, or ended with its loss still to take.
+bool JugadorConectado(vb::Integer Puesto);
+// Whether a wait for the seat's play or decision can still get it from its
+// Cliente: played as "Remoto" and not freed. A seat whose loss waits or is
+// under way is still waited for; handed to the computer it is not.
+bool PuestoEsperaASuCliente(vb::Integer Puesto);
 // Seats 1..3 with JugadorConectado set, recounted on every accept and close.
 extern vb::Integer PuestosConectados;
 // Active seats 1..3 played from another computer ("Remoto").

@@ -159,11 +159,14 @@ TEST_F(Devolucion, WhereEveryDealGivesASeatThatManyDoublesTheComputerKeepsIt) {
     if (c.administrador) {
       JugarEnRed = vb::True;
       ModoDeJuegoEnRed = 1;
-      Hooks.EstadoWSServidor = [&](vb::Integer s) { return static_cast<vb::Integer>(s == 2 && perdido ? 0 : 7); };
       auto reparte = alEsperar;
       alEsperar = [&, reparte] {
         reparte();
-        if (EsperaJugadaRemota) perdido = true;
+        if (!EsperaJugadaRemota) return;
+        // Its loss answered "Cancelar": the seat is handed to the computer.
+        perdido = true;
+        ControlDelJuego(2) = 2;
+        FijaEstadoPuesto(2, EstadoPuesto::Libre);
       };
     }
     ReparteFichas();
@@ -212,7 +215,7 @@ TEST_F(Devolucion, AdministradorWaitsForARemoteSeatAndPassesItsDecisionOn) {
   JugarEnRed = vb::True;
   ModoDeJuegoEnRed = 1;
   ControlDelJuego(2) = 3;
-  Hooks.EstadoWSServidor = [](vb::Integer s) { return static_cast<vb::Integer>(s == 3 ? 0 : 7); };
+  FijaEstadoPuesto(3, EstadoPuesto::Libre);
   RepartosAMano({kCuatroDobles, kPocosDobles});
   auto reparte = alEsperar;
   bool decidido = false;
@@ -256,15 +259,15 @@ TEST_F(Devolucion, AdministradorWhoseDecidingClienteIsLostReturnsTheHandForIt) {
     RepartosAMano({kCuatroDobles, kPocosDobles});
     auto reparte = alEsperar;
     bool perdido = false;
-    Hooks.EstadoWSServidor = [&](vb::Integer s) {
-      return static_cast<vb::Integer>((s == 2 || c.ultimo) && perdido ? 0 : 7);
-    };
     alEsperar = [&] {
       reparte();
       if (!EsperaJugadaRemota || perdido) return;
+      // Its loss answered "Cancelar": the seat is handed to the computer.
       perdido = true;
-      if (!c.ultimo) return;
       ControlDelJuego(2) = 2;
+      FijaEstadoPuesto(2, EstadoPuesto::Libre);
+      if (!c.ultimo) return;
+      for (vb::Integer p = 1; p <= 3; ++p) FijaEstadoPuesto(p, EstadoPuesto::Libre);
       JugarEnRed = vb::False;
     };
     ReparteFichas();

@@ -178,6 +178,7 @@ class JugadaRemota : public EngineTest {
     NumeroJugada = 2;
     JugadorEnTurno = 4;  // the loop moves on to seat 1
     for (int p = 1; p <= 4; ++p) ControlDelJuego(p) = p == 4 ? 1 : 3;
+    for (vb::Integer p = 1; p <= 3; ++p) FijaEstadoPuesto(p, EstadoPuesto::Conectado);
     // Seat 1 holds 5-3, the tile the messages below play.
     Manos(1, 1, 1) = 5;
     Manos(1, 1, 2) = 3;
@@ -335,13 +336,18 @@ TEST_F(JugadaRemota, AClientesIllegalPlayFromItsAdministradorIsDroppedAndTheConn
 }
 
 // The wait for another computer's play ends when that computer is lost: on the
-// Administrador the seat is played here with the computer's own choice; on a
+// Administrador once the seat is handed to the computer ("Cancelar" for the
+// loss), and the seat is played here with the computer's own choice; on a
 // Cliente, with network play ended, the match loop goes without playing.
 TEST_F(JugadaRemota, ALostPeerEndsTheWaitTheAdministradorPlaysTheSeatTheClienteLeavesTheMatch) {
   ExtremosCarro(1) = 3;
   ExtremosCarro(2) = 5;
   ModoDeJuegoEnRed = 1;
-  Hooks.EstadoWSServidor = [this](vb::Integer) { return static_cast<vb::Integer>(vueltas >= 2 ? 0 : 7); };
+  Hooks.ProcesaEventos = [this] {
+    if (++vueltas != 2) return;
+    ControlDelJuego(1) = 2;
+    FijaEstadoPuesto(1, EstadoPuesto::Libre);
+  };
   JuegaPartida();
   EXPECT_EQ(hecha, (std::vector<int>{3, 0, 0, 1}));
 
@@ -362,6 +368,26 @@ TEST_F(JugadaRemota, ALostPeerEndsTheWaitTheAdministradorPlaysTheSeatTheClienteL
   EXPECT_TRUE(hecha.empty());
   EXPECT_FALSE(acabada) << "the loop unwinds from its wait";
   EXPECT_EQ(vueltas, 2);
+}
+
+// A seat whose connection has ended is still its Cliente's until its loss
+// is acted on: the wait goes on, whatever the socket says, and takes the
+// play that Cliente sent before its end, never the computer's choice.
+TEST_F(JugadaRemota, ASeatWhoseLossWaitsOrIsUnderWayIsStillWaitedForAndItsPlayTaken) {
+  for (const EstadoPuesto estado : {EstadoPuesto::PerdidaEnEspera, EstadoPuesto::Perdido}) {
+    SetUp();
+    vueltas = 0;
+    hecha.clear();
+    ModoDeJuegoEnRed = 1;
+    ExtremosCarro(1) = 3;
+    ExtremosCarro(2) = 5;
+    FijaEstadoPuesto(1, estado);
+    llega = QStringLiteral("0603532");
+    origenLlega = 1;
+    JuegaPartida();
+    EXPECT_EQ(hecha, (std::vector<int>{3, 5, 3, 2})) << static_cast<int>(estado);
+    EXPECT_EQ(vueltas, 3);
+  }
 }
 
 // A network match that a lost connection has left here, as "Aceptar" for the

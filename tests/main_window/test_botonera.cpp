@@ -717,7 +717,7 @@ TEST_F(Botonera, UnaPeticionDeLaSesionConUnaCajaDeLaRedPerdidaNoGuardaLaPartidaD
     terminado = 0;
     platform::onTerminationRequest(SalidaSinPreguntas);
     if (c.modo == 1) {
-      JugadorConectado(1) = vb::True;  // the connection whose end this is
+      FijaEstadoPuesto(1, EstadoPuesto::Conectado);  // the connection whose end this is
       WSServidor_Close(1);
     } else {
       WSCliente_Close();

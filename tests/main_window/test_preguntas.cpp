@@ -714,7 +714,7 @@ const std::vector<Fila>& Tabla() {
        [](Preguntas& t) {
          t.PartidaGuardada();
          t.EnRed(1);
-         JugadorConectado(2) = vb::True;  // the connection whose end this is
+         FijaEstadoPuesto(2, EstadoPuesto::Conectado);  // the connection whose end this is
          WSServidor_Close(2);
        },
        [](Preguntas& t) {

@@ -2600,18 +2600,20 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
 // Seats 1 and 3 are remote. Mid-hand this computer's user hands seat 3 to the
 // computer in the personalisation dialog; while its "Control del juego" box
 // is up, seat 1's Cliente is lost, and the user keeps the dialog's match with
-// "Cancelar". That loss is no part of the user's hand-over: it is told
-// ("Cancelar" there too), seat 1 stays "Automático" as the loss left it, and
+// "Cancelar". That loss is no part of the user's hand-over: it is told once
+// that box is answered, never in its place ("Cancelar" there too), seat 1
+// stays "Automático" as the loss left it, and
 // no later request is offered a seat in the middle of the match.
-TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldAndItsSeatIsNotOfferedMidMatch) {
+TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldOnceItIsAnsweredAndItsSeatIsNotOfferedMidMatch) {
   ControlDelJuego(1) = ControlDelJuego(3) = 3;
   plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
   Cliente& pepe = Lanza(0, "Pepe");
   respuestas = {false};  // "Jugador desconectado": Cancelar
   // The dialog's boxes on the screen: in "Control del juego" Pepe goes, and
-  // the box stays until his seat has lost its connection; then "Cancelar".
+  // its user reads the box until his seat's connection has ended; then
+  // "Cancelar", its own answer: the loss waits for it.
   QStringList titulos;
-  bool muerto = false, perdidaEnCaja = false;
+  bool muerto = false, perdidaEnCaja = true;
   QElapsedTimer desde;
   QTimer caja;
   QObject::connect(&caja, &QTimer::timeout, [&] {
@@ -2630,7 +2632,7 @@ TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldAndItsSeatIsN
       desde.start();
       pepe.Mata();
     }
-    if (JugadorConectado(1) && desde.elapsed() < prueba::kPlazoMs) return;
+    if (EstadoDelPuesto(1) != EstadoPuesto::PerdidaEnEspera && desde.elapsed() < prueba::kPlazoMs) return;
     perdidaEnCaja = !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty();
     prueba::Clic(m->Pic_BotCancelar);
   });
@@ -2642,6 +2644,7 @@ TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldAndItsSeatIsN
     if (hecho || NumeroMano != 1 || NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
     hecho = true;
     EnPersonal([](personal& d) { prueba::Clic(d.Pic_Selector(27), QPoint(15, 20)); });  // Este: Automático
+    EXPECT_TRUE(prueba::Hasta([&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); }));
     control1 = ControlDelJuego(1);
     control3 = ControlDelJuego(3);
     conectado3 = JugadorConectado(3) != vb::False;
@@ -2668,7 +2671,7 @@ TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldAndItsSeatIsN
   const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
   EXPECT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
   EXPECT_TRUE(perdido.value(0).contains(QStringLiteral("con  el jugador Ana.\r\n"))) << perdido.value(0).toStdString();
-  EXPECT_TRUE(perdidaEnCaja) << "the loss is told while the box is up";
+  EXPECT_FALSE(perdidaEnCaja) << "the loss is told once the box is answered, never in its place";
   EXPECT_EQ(control1, 2) << "the lost seat stays as the loss left it";
   EXPECT_EQ(control3, 3) << "the seat kept with Cancelar";
   EXPECT_TRUE(conectado3);
@@ -4713,7 +4716,7 @@ TEST_F(Conexion, SocketErrorsShowTheirBoxOrNoneAndAddressInUseEndsAsARefusal) {
     cajas.clear();
     JugarEnRed = vb::True;
     ControlDelJuego(2) = 3;
-    JugadorConectado(2) = vb::True;
+    FijaEstadoPuesto(2, EstadoPuesto::Conectado);
     PuestosRemotos = 1;
     respuestas = {false};
     WSServidor_Error(2, numero, QString::fromLatin1(texto));

@@ -95,7 +95,6 @@ void ConectaJuego(const std::function<void(const QString&)>& Anota) {
   if (ModoDeJuegoEnRed == 2) Hooks.HallaPuesto = HallaPuesto;
   Hooks.EnviaATodos = EnviaATodos;
   Hooks.EnviaWSCliente = EnviaWSCliente;
-  Hooks.EstadoWSServidor = [](vb::Integer p) { return static_cast<vb::Integer>(WSServidor(p).state()); };
   Hooks.EnviaWSServidor = [](vb::Integer p, const QString& m) { WSServidor(p).sendData(m); };
   Hooks.EnviaDatosGeneralesRed = EnviaDatosGeneralesRed;
   Hooks.RechazaMensajeRed = RechazaMensajeRed;
@@ -353,6 +352,7 @@ class RedTest : public ::testing::Test {
     escucha.onConnectionRequest = [this](int id) {
       WSServidor(siguiente).accept(id);
       NuevaConexionRed(siguiente);
+      FijaEstadoPuesto(siguiente, EstadoPuesto::Conectado);
       ++siguiente;
     };
     escucha.listen();

@@ -307,7 +307,7 @@ TEST_F(Personal, CadaPanelMuestraLoQueSuPuestoPermite) {
   ModoDeJuegoEnRed = 1;
   ControlDelJuego(2) = 3;
   EstadoDelJugador(3) = 2;
-  JugadorConectado(2) = vb::True;
+  FijaEstadoPuesto(2, EstadoPuesto::Conectado);
   HooksRed.DireccionPuesto = [](vb::Integer) { return QStringLiteral("10.0.0.9"); };
   HooksRed.PuertoPuesto = [](vb::Integer) { return vb::Long{49921}; };
   personal& d = Abre();

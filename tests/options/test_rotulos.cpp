@@ -118,7 +118,7 @@ TEST_F(Rotulos, NingunTextoSeCorta) {
   JugarEnRed = vb::True;
   ModoDeJuegoEnRed = 1;
   ControlDelJuego(1) = 3;
-  JugadorConectado(1) = vb::True;
+  FijaEstadoPuesto(1, EstadoPuesto::Conectado);
   HooksRed.DireccionPuesto = [](vb::Integer) { return QStringLiteral("192.168.100.200"); };
   HooksRed.PuertoPuesto = [](vb::Integer) { return vb::Long{49921}; };
   Revisa<personal>("personalisation, Administrador with a Cliente");

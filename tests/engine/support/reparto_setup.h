@@ -20,6 +20,7 @@
 #include "hooks.h"
 #include "kit_state.h"
 #include "reparto.h"
+#include "red_state.h"
 #include "reparto_state.h"
 #include "settings.h"
 #include "table_state.h"
@@ -119,7 +120,7 @@ class RepartoTest : public ::testing::Test {
     Hooks.AnalizaSituacion = [this] { anota("AnalizaSituacion %1", JugadorEnTurno); };
     Hooks.EnviaATodos = [this](const QString& m) { enviados << QStringLiteral("todos:") + m; };
     Hooks.EnviaWSCliente = [this](const QString& m) { enviados << QStringLiteral("cliente:") + m; };
-    Hooks.EstadoWSServidor = [](vb::Integer) { return vb::Integer{7}; };
+    for (vb::Integer p = 1; p <= 3; ++p) FijaEstadoPuesto(p, EstadoPuesto::Conectado);
     Hooks.EnviaWSServidor = [this](vb::Integer s, const QString& m) {
       enviados << QStringLiteral("servidor%1:").arg(s) + m;
     };

@@ -149,14 +149,13 @@ void Prepara(vb::Integer Modo, std::vector<QString>* Enviados) {
   Hooks.EnviaATodos = [Enviados](const QString& m) {
     if (Enviados) Enviados->push_back(m);
   };
-  Hooks.EstadoWSServidor = [](vb::Integer p) {
-    return static_cast<vb::Integer>(p >= 1 && p <= 3 && !perdidos[static_cast<std::size_t>(p)] ? 7 : 0);
-  };
+  for (vb::Integer p = 1; p <= 3; ++p) FijaEstadoPuesto(p, EstadoPuesto::Conectado);
   Hooks.RechazaMensajeRed = [](vb::Integer o, const QString& m) {
     RechazaMensajeRed(o, m);
     if (o < 1 || o > 3) return;
     perdidos[static_cast<std::size_t>(o)] = true;
     ControlDelJuego(o) = 2;
+    FijaEstadoPuesto(o, EstadoPuesto::Libre);
   };
   Hooks.AtiendeColaRed = AtiendeColaRed;
   Hooks.TomaCabeceraNuevaPartida = TomaCabeceraNuevaPartida;
