@@ -787,6 +787,8 @@ class Cliente {
     Mata();
     if (::testing::Test::HasFailure()) std::fprintf(stderr, "--- Cliente:\n%s\n", qPrintable(lineas.join('\n')));
   }
+  // Whether the program has ended (its user left it), waiting for that.
+  bool Acaba() { return p_.state() == QProcess::NotRunning || p_.waitForFinished(prueba::kPlazoMs); }
   void Mata() {
     if (p_.state() == QProcess::NotRunning) return;
     p_.kill();
@@ -6192,6 +6194,211 @@ TEST_P(ComenzarEnEsperaAlPerder, GivesWayToAceptarAndBeginsAfterCancelar) {
 
 INSTANTIATE_TEST_SUITE_P(Conexion, ComenzarEnEsperaAlPerder, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Aceptar" : "Cancelar"; });
+
+// Pepe lays his tile and leaves ("Salir") while this computer's user has the
+// scoreboard open at the wait for that tile: his play and the end of his
+// connection both come under the window. Once it closes, the wait takes his
+// tile, never the computer's choice for his seat; only then is his loss
+// told, and after "Aceptar" both copies stand at the same play.
+TEST_F(Conexion, AClientesTileLaidBeforeItsSalirUnderAWindowIsTakenBeforeItsLoss) {
+  Cliente& c = PepeRetenido();
+  respuestas = {true, true};  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar
+  CierraPartida();
+  CodigoRestauracion = CodigoPartida;
+  bool abierta = false, cortado = false;
+  QString trama;  // Pepe's play as it came, its faces
+  HooksBotonera.MuestraMarcador = [&] {
+    abierta = true;
+    const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada);
+    // Pepe's user, held after his play, presses "Salir" and goes on.
+    QTimer usuarioDePepe;
+    QObject::connect(&usuarioDePepe, &QTimer::timeout, [&] {
+      if (c.Con(QStringLiteral("JUGADA_PROPIA|") + etiqueta).isEmpty()) return;
+      QFile salir(datos[0].path() + QStringLiteral("/salir"));
+      if (!salir.exists()) EXPECT_TRUE(salir.open(QIODevice::WriteOnly));
+      if (!c.Con(QStringLiteral("CAJA|Salir del programa|")).isEmpty()) Sigue(0, etiqueta);
+    });
+    usuarioDePepe.start(20);
+    QElapsedTimer desde;
+    desde.start();
+    QTimer cierra;
+    QObject::connect(&cierra, &QTimer::timeout, [&] {
+      // Open until his connection has ended here, his play still to take.
+      if (EstadoDelPuesto(2) != EstadoPuesto::PerdidaEnEspera && desde.elapsed() < prueba::kPlazoMs) return;
+      cortado = EstadoDelPuesto(2) == EstadoPuesto::PerdidaEnEspera;
+      if (const MensajeCola* m = ColaRed.Frente(); m && m->Origen == 2 && m->Codigo == QStringLiteral("06"))
+        trama = m->Datos.mid(2, 2);
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<marcador*>(w); k && k->isVisible()) prueba::Clic(k->Pic_BotSalir);
+    });
+    cierra.start(20);
+    MuestraMarcador();
+  };
+  int jugadaDePepe = 0;
+  QString puesta;  // the faces this computer laid for Pepe's seat at that play
+  bool sinTomar = false;
+  const auto senala = Hooks.SenalaJugada;
+  Hooks.SenalaJugada = [&](const Movimiento& M) {
+    platform::fire(senala, M);
+    if (NumeroJugada != jugadaDePepe || M.Jugador != 2) return;
+    puesta = QStringLiteral("%1%2").arg(M.A).arg(M.B);
+    sinTomar = ColaRed.Cuenta(2) > 0;
+  };
+  int antesDeLaCaja = -1;
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    if (t == QStringLiteral("Jugador desconectado") && antesDeLaCaja < 0) antesDeLaCaja = NumeroJugada;
+    caja(t, m, l, b, a);
+  };
+  alEsperar = [&] {
+    if (abierta || !EsperaJugadaRemota || JugadorEnTurno != 2) return;
+    SiguenSusJugadas(0, c);
+    if (NumeroJugada < 4) return;
+    jugadaDePepe = NumeroJugada;
+    prueba::Clic(Mesa().Pic_Boton(6));
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match up to Pepe's leave under the scoreboard"); });
+    ConectaYJuega();
+  }
+  Hooks.MuestraMensaje = caja;
+  Hooks.SenalaJugada = senala;
+  ASSERT_TRUE(abierta);
+  ASSERT_TRUE(cortado) << "his connection ended under the window";
+  ASSERT_EQ(trama.size(), 2);
+  EXPECT_FALSE(sinTomar) << "his play was laid with his own still queued";
+  const auto mismas = [](const QString& x, const QString& y) {
+    return x == y || (x.size() == 2 && y.size() == 2 && x.at(0) == y.at(1) && x.at(1) == y.at(0));
+  };
+  EXPECT_TRUE(mismas(puesta, trama)) << "laid " << puesta.toStdString() << ", his " << trama.toStdString();
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_GT(antesDeLaCaja, jugadaDePepe) << "told once his play was laid";
+  EXPECT_TRUE(c.Acaba()) << "Pepe's computer leaves the match and the program";
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies at the same play";
+}
+
+// Pepe's user presses "Salir" right after his own tile, as this computer's
+// computer seat after him is about to answer it: the end of his connection
+// comes during that seat's pause. His loss is told before that seat, or
+// any other, plays; after "Aceptar" both copies stand at the same play, and
+// the next set-up takes the match up and both computers finish it alike.
+TEST_F(Conexion, AClientesSalirWhileTheComputerSeatsPlayIsToldBeforeTheNextSeatPlays) {
+  Cliente& c = PepeRetenido();
+  respuestas = {true, true};  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar
+  CierraPartida();
+  CodigoRestauracion = CodigoPartida;
+  bool hecho = false;
+  int jugadas = 0, trasLaSalida = -1;
+  const auto senala = Hooks.SenalaJugada;
+  Hooks.SenalaJugada = [&](const Movimiento& M) {
+    platform::fire(senala, M);
+    ++jugadas;
+  };
+  const auto espera = Hooks.Espera;
+  Hooks.Espera = [&, espera](vb::Integer Ms) {
+    platform::fire(espera, Ms);
+    // A computer seat that can play answers Pepe's tile, the one just laid.
+    if (hecho || NumeroJugada < 4 || ControlDelJuego(JugadorEnTurno) != 2 || NumeroJugadasPosibles == 0) return;
+    const Jugada& previa = Jugadas(NumeroJugada - 1);
+    if (previa.Jugador != 2 || (previa.Lado != 1 && previa.Lado != 2)) return;
+    const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada - 1);
+    if (c.Espera(QStringLiteral("JUGADA_PROPIA|") + etiqueta).isEmpty()) return;
+    hecho = true;
+    QFile salir(datos[0].path() + QStringLiteral("/salir"));
+    EXPECT_TRUE(salir.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Salir del programa|")).isEmpty());
+    Sigue(0, etiqueta);
+    // The pause goes on until the end of his connection has come here.
+    EXPECT_TRUE(prueba::Hasta([] { return EstadoDelPuesto(2) == EstadoPuesto::PerdidaEnEspera; }));
+    trasLaSalida = jugadas;
+  };
+  int antesDeLaCaja = -1;
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    if (t == QStringLiteral("Jugador desconectado") && antesDeLaCaja < 0) antesDeLaCaja = jugadas;
+    caja(t, m, l, b, a);
+  };
+  alEsperar = [&] {
+    if (!hecho && EsperaJugadaRemota && JugadorEnTurno == 2) SiguenSusJugadas(0, c);
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match up to Pepe's leave"); });
+    ConectaYJuega();
+  }
+  Hooks.MuestraMensaje = caja;
+  Hooks.SenalaJugada = senala;
+  Hooks.Espera = espera;
+  ASSERT_TRUE(hecho);
+  ASSERT_GE(trasLaSalida, 0);
+  EXPECT_EQ(antesDeLaCaja, trasLaSalida) << "no seat played between his leave and its box";
+  EXPECT_TRUE(c.Acaba()) << "Pepe's computer leaves the match and the program";
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies at the same play";
+
+  EmpiezanDeNuevo();
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {true, true};  // "Continuar partida anterior"; the ended match: "Guardar"
+  Cliente& otra = Lanza(0, "Pepe");
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match taken up"); });
+    ConectaYJuega();
+  }
+  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  Coinciden(otra);
+  const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
+}
+
+// "Pausa entre jugadas": this computer's seats wait for "Continuar" before
+// each of their turns. At one where a computer seat must pass, which Pepe's
+// computer has made on its own, this computer's user leaves network play
+// in the personalisation dialog, and presses nothing more: the pause gives
+// way, the pass is made here too, and only then does the leave act. Both
+// copies stand at the same play.
+TEST_F(Conexion, ALeaveAtAPauseWhereAComputerSeatMustPassTakesThatPassFirst) {
+  PepeAlNorteA5();
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  PausaEntreJugadas = vb::True;
+  ControlDelJuego(4) = 2;
+  pulsaContinuar = true;
+  Cliente& c = Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // the dialog's offers and "Restaurar situación anterior": Aceptar
+  bool dejada = false;
+  int enLaPausa = -1;
+  vb::Integer quien = 0;
+  alEsperar = [&] {
+    if (!EsperaJugadorLocal) return;
+    // Left, the pause waits for no "Continuar": it gives way by itself.
+    if (dejada && NumeroJugada == enLaPausa && JugadorEnTurno == quien) return;
+    const bool debePasar = ManoEnCurso && !ManoFinalizada && TipoEspera == 1 && NumeroJugada >= 2 &&
+                           NumeroJugadasPosibles == 0 && ControlDelJuego(JugadorEnTurno) == 2;
+    if (dejada || !debePasar) {
+      EsperaJugadorLocal = vb::False;  // "Continuar"
+      return;
+    }
+    dejada = true;
+    enLaPausa = NumeroJugada;
+    quien = JugadorEnTurno;
+    EnPersonal([](personal& d) { prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8)); });  // "Jugar en red"
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match up to the leave at a pause"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(dejada);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies hold the pass";
+  EXPECT_GT(propia.mid(15, 2).toInt(), enLaPausa) << "this copy stands past the pass";
+}
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
   QTemporaryDir d;
