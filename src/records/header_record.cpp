@@ -165,20 +165,21 @@ void GuardaCabecera(Respaldo& r) {
 
 }  // namespace registros
 
-namespace {
-
-// The header of the match in memory, as a save of it would write it; empty when it cannot be built.
-QString CabeceraPropia() {
-  const QString registro = RegistroGeneral;
-  bool codificada = false;
+QString RegistroDeLaPartida(QString& Registro, bool (*Codifica)()) {
+  const QString registro = Registro;
+  bool codificado = false;
   try {
-    codificada = CodificaDatosGenerales();
+    codificado = Codifica();
   } catch (const vb::Error&) {
   }
-  const QString propia = RegistroGeneral;
-  RegistroGeneral = registro;
-  return codificada ? propia : QString();
+  const QString propio = Registro;
+  Registro = registro;
+  return codificado ? propio : QString();
 }
+
+namespace {
+
+QString CabeceraPropia() { return RegistroDeLaPartida(RegistroGeneral, CodificaDatosGenerales); }
 
 // Cabecera names the match in memory and counts Manos hands before the one
 // it stands at (1 or more), each ended with the summary the match keeps for it.

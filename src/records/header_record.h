@@ -35,6 +35,11 @@ bool CabeceraDeLaPartidaEnRed(const QString& Cabecera);
 // alike (what play here may change, the settings and the rules, aside).
 bool CabeceraDeLaManoEnCurso(const QString& Cabecera);
 
+// Registro, the shared record Codifica builds, as a save of the match in
+// memory would write it, the shared record left as it was; empty when it
+// cannot be built.
+QString RegistroDeLaPartida(QString& Registro, bool (*Codifica)());
+
 namespace registros {
 class Respaldo;
 // Keeps every variable the header decodes into, so a refused record can put them back.

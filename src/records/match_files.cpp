@@ -335,17 +335,10 @@ QString RegistroGuardado(const QString& Codigo, int Numero) {
 bool ManoEnCursoDeLaPartida(const QString& Codigo, const QString& Cabecera) {
   if (!CabeceraDeLaManoEnCurso(Cabecera)) return false;
   const QString mano = RegistroGuardado(Codigo, NumeroMano + 1);
-  const QString registro = RegistroMano;
-  bool codificada = false;
-  try {
-    codificada = CodificaDatosMano();
-  } catch (const vb::Error&) {
-  }
-  const QString propia = RegistroMano;
-  RegistroMano = registro;
+  const QString propia = RegistroDeLaPartida(RegistroMano, CodificaDatosMano);
   bool numero = false;
   const int jugadas = mano.mid(5, 2).toInt(&numero);
-  if (!codificada || mano.isEmpty() || mano.left(3) != propia.left(3) || !numero || jugadas > NumeroJugada) return false;
+  if (propia.isEmpty() || mano.isEmpty() || mano.left(3) != propia.left(3) || !numero || jugadas > NumeroJugada) return false;
   for (int i = 1; i <= std::min(jugadas, kJugadasEnRegistro); ++i) {
     const int c = 370 + 60 * (i - 1);  // who, the two faces and the end
     const QString jugada = mano.mid(c, 4);

@@ -5851,12 +5851,14 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
 }
 
 // The only Cliente leaves at this computer's user's turn and the user goes
-// on here with the computer in its seat ("Cancelar"), but quits before any
-// play: both copies stand at the same play. Quit and started again (a save
-// at that same turn), or at once, the user sets up again with the Cliente
-// in its seat and takes the match up. The Cliente's seat is played from the
-// Cliente, and the match ends alike under one code on both computers, no
-// unfinished copy of it left here for the history or a start to offer.
+// on here with the computer in its seat ("Cancelar"), changes a rule in
+// Normas ("En caso de empate sale"), but quits before any play: both copies
+// stand at the same play. Quit and started again (a save at that same turn),
+// or at once, the user sets up again with the Cliente in its seat and takes
+// the match up. The Cliente's seat is played from the Cliente, under the
+// rules both copies hold, and the match ends alike under one code on both
+// computers, no unfinished copy of it left here for the history or a start
+// to offer.
 class TomadaTrasCancelar : public Conexion, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
@@ -5865,10 +5867,17 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   respuestas = {false};  // "Jugador desconectado": Cancelar
   Cliente& pepe = Lanza(0, "Pepe");
   QString codigo;
+  const vb::Integer regla = EnCasoDeEmpateSale;
   alEsperar = [&] {
     if (!codigo.isEmpty()) {
-      // Network play over: the user quits before any play.
-      if (!JugarEnRed) AbandonaPartida();
+      // Network play over: the user changes the rule here and quits before any play.
+      if (JugarEnRed) return;
+      if (EnCasoDeEmpateSale == regla) {
+        prueba::Contestador contesta;
+        EnNormas([](normas& n) { prueba::Clic(n.Pic_Selector(18), QPoint(15, 20)); });
+        ASSERT_NE(EnCasoDeEmpateSale, regla);
+      }
+      AbandonaPartida();
       return;
     }
     if (JugadorEnTurno != 4 || !EsperaJugadorLocal || !JugarEnRed || NumeroJugada < 2) return;
@@ -5902,10 +5911,11 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   pulsaContinuar = false;
   plan = {{QStringLiteral("Norte"), {}}};
   Cliente& otra = Lanza(0, "Pepe");
-  vb::Integer control = 0;
+  vb::Integer control = 0, empate = 0;
   alEsperar = [&] {
     if (control != 0) return;
     control = ControlDelJuego(2);
+    empate = EnCasoDeEmpateSale;
     if (control == 3) return;
     // Played here too: the two computers would part.
     for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
@@ -5932,6 +5942,7 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   }
   EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
   ASSERT_EQ(control, 3) << "Pepe's seat is his";
+  EXPECT_EQ(empate, regla) << "the rule both copies hold";
   Coinciden(otra);
   EXPECT_EQ(cajas.filter(QStringLiteral("Grabación de la partida en red|")), QStringList());
   const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
