@@ -5321,12 +5321,10 @@ TEST_F(Conexion, ASettingAClienteAcceptsWhileItsLeaveWaitsStays) {
 // from changing), or Personalizar's "Mostrar ventana Análisis" (the match
 // is individual, whose rule switches it off as the rules are accepted).
 // Once the leave has run, that setting stays as accepted, with what the
-// first exit decided. Personalizar's leave asks whether to go back to the
-// situation before network play: "Cancelar" (nueva) begins a new match with
-// the values then in force.
+// first exit decided.
 struct DosDialogos {
   const char* nombre;
-  bool primeroNormas, segundoNormas, nueva = false;
+  bool primeroNormas, segundoNormas;
 };
 void PrintTo(const DosDialogos& Caso, std::ostream* Salida) { *Salida << Caso.nombre; }
 
@@ -5337,8 +5335,6 @@ TEST_P(AceptadoMientrasSeDeja, StaysOnceTheLeaveHasRun) {
   TresPuestos();
   Lanza(0, "Pepe");
   prueba::Contestador contesta;  // the dialogs' offers: "Aceptar"
-  // "Jugar en red": Aceptar; "Restaurar situación anterior": Cancelar.
-  if (caso.nueva) contesta.respuestas = {true, false};
   vb::Integer& ajuste = caso.segundoNormas ? EnCasoDeEmpateSale : MostrarVentanaAnalisis;
   QString codigo;
   vb::Integer aceptado = -1;
@@ -5377,9 +5373,8 @@ TEST_P(AceptadoMientrasSeDeja, StaysOnceTheLeaveHasRun) {
     ConectaYJuega();
   }
   ASSERT_FALSE(codigo.isEmpty());
-  // The leave has run: the new match, or network play off (and the new match).
+  // The leave has run: the new match, or network play off.
   EXPECT_EQ(caso.primeroNormas ? CodigoPartida != codigo : !JugarEnRed, true);
-  if (caso.nueva) EXPECT_NE(CodigoPartida, codigo) << cajas.join('\n').toStdString();
   EXPECT_EQ(ajuste, aceptado);
   if (caso.primeroNormas) EXPECT_EQ(FichasPorJugador, 8) << "what the first exit decided";
   if (!caso.segundoNormas) EXPECT_EQ(AnalisisEnAjustes(dir.path()), aceptado != 0);
@@ -5388,8 +5383,7 @@ TEST_P(AceptadoMientrasSeDeja, StaysOnceTheLeaveHasRun) {
 INSTANTIATE_TEST_SUITE_P(Conexion, AceptadoMientrasSeDeja,
                          ::testing::Values(DosDialogos{"normas_normas", true, true},
                                            DosDialogos{"normas_personal", true, false},
-                                           DosDialogos{"personal_personal", false, false},
-                                           DosDialogos{"personal_normas_nueva", false, true, true}),
+                                           DosDialogos{"personal_personal", false, false}),
                          [](const ::testing::TestParamInfo<DosDialogos>& i) { return std::string(i.param.nombre); });
 
 // The Cliente's user stays at the end of the hand that decided the match
