@@ -479,9 +479,11 @@ void GuardaPartidaHastaAqui(bool ConMano) {
   } else if (!PartidaRedPerdida) {
     // A network match left behind by a lost connection is not this computer's match.
     Llama(Hooks.GuardaPartidaEnCurso, ConMano ? vb::True : vb::False);
-    // A network match played on here: its work copy moves on with it, so the
-    // copy its Cliente was left with differs, and no set-up takes that up.
-    GuardaTrabajoRed();
+    // A network match played on here: its work copy moves on with its play,
+    // so the copy its Cliente was left with differs, and no set-up takes that
+    // up. At the play both copies stand at it stays the one they share: what
+    // was changed here meanwhile (a seat, a rule) is no part of it.
+    if (!reparto::Pregunta(Hooks.TrabajoRedEnLaJugada, false)) GuardaTrabajoRed();
   }
 }
 

@@ -107,6 +107,8 @@ struct EngineHooks {
   std::function<bool()> TomaCabeceraNuevaPartida;
   // The network work file holds the match in memory (TrabajoRedDeLaPartida).
   std::function<bool()> TrabajoRedDeLaPartida;
+  // It holds that match at the play it stands at (TrabajoRedEnLaJugada).
+  std::function<bool()> TrabajoRedEnLaJugada;
   // The match in memory is a network match in play (not a local one a
   // set-up runs over); empty: taken as one.
   std::function<bool()> PartidaDeRedEnJuego;
@@ -173,7 +175,8 @@ struct EngineHooks {
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \
   X(CierraPartida) X(BorraPartida) X(GuardaPartidaEnCurso) X(GuardaPartidaModificada) X(HallaCodigoPartida) X(FicheroDeOtraPartida) X(TomaCodigoPropio) X(FormateaFecha) X(CentraTitulo)           \
-  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(TomaCabeceraNuevaPartida) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida) X(SalidaDeRedEnEspera)
+  X(EnviaDatosGeneralesRed) X(RechazaMensajeRed) X(AtiendeColaRed) X(TomaCabeceraNuevaPartida) X(PartidaDeRedEnJuego) X(TrabajoRedDeLaPartida) X(TrabajoRedEnLaJugada) \
+  X(SalidaDeRedEnEspera)
 VR_HOOK_LIST(EngineHooks, VR_HOOKS_ENGINE);
 #undef VR_HOOKS_ENGINE
 

@@ -417,8 +417,15 @@ int TomaDigito(const QString& Codigo) {
 // once the set-up has ended.
 void Reanuda() {
   const QString ip = IPAdministrador;
+  // Who plays each seat is the set-up's: the copies compared alike by their
+  // play, but this computer's header may name a seat as it was played here
+  // after its Cliente went, or as it was handed to the computer.
+  std::array<vb::Integer, 5> control{};
+  for (vb::Integer p = 1; p <= 4; ++p) control[static_cast<std::size_t>(p)] = ControlDelJuego(p);
   vb::step([] { AbrePartida(kCodigoRed); });
   IPAdministrador = ip;
+  if (ModoDeJuegoEnRed == 1)
+    for (vb::Integer p = 1; p <= 4; ++p) ControlDelJuego(p) = control[static_cast<std::size_t>(p)];
   // The network match is in memory from here: a loss from now on (its code's
   // box below included) leaves it as a lost network match, never a local one.
   antesDeLaPartida = false;

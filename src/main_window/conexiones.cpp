@@ -19,6 +19,7 @@
 #include "grabadora.h"
 #include "hand_record.h"
 #include "hooks.h"
+#include "identidad_red.h"
 #include "knowledge.h"
 #include "layout_state.h"
 #include "match_files.h"
@@ -132,6 +133,7 @@ void ConectaHooksMesa() {
   h.BorraPartida = BorraPartida;
   h.CierraPartida = CierraPartida;
   h.TrabajoRedDeLaPartida = TrabajoRedDeLaPartida;
+  h.TrabajoRedEnLaJugada = TrabajoRedEnLaJugada;
   h.GuardaPartidaEnCurso = [](vb::Boolean conMano) { GuardaPartidaEnCurso(conMano != vb::False); };
   h.GuardaPartidaModificada = GuardaPartidaModificada;
   h.HallaCodigoPartida = [] { return HallaCodigoPartida(); };

@@ -165,25 +165,62 @@ void GuardaCabecera(Respaldo& r) {
 
 }  // namespace registros
 
-bool CabeceraDeLaPartidaEnRed(const QString& Cabecera) {
-  const QString registro = RegistroGeneral;
-  bool codificada = false;
+QString RegistroDeLaPartida(QString& Registro, bool (*Codifica)()) {
+  const QString registro = Registro;
+  bool codificado = false;
   try {
-    codificada = CodificaDatosGenerales();
+    codificado = Codifica();
   } catch (const vb::Error&) {
   }
-  const QString propia = RegistroGeneral;
-  RegistroGeneral = registro;
-  if (!codificada || Cabecera.size() < kLongitudRegistro || Cabecera.left(12) != propia.left(12)) return false;
+  const QString propio = Registro;
+  Registro = registro;
+  return codificado ? propio : QString();
+}
+
+namespace {
+
+QString CabeceraPropia() { return RegistroDeLaPartida(RegistroGeneral, CodificaDatosGenerales); }
+
+// Cabecera names the match in memory and counts Manos hands before the one
+// it stands at (1 or more), each ended with the summary the match keeps for it.
+bool ManosDeLaPartida(const QString& Cabecera, const QString& Propia, int Manos) {
+  if (Propia.isEmpty() || Cabecera.size() < kLongitudRegistro || Cabecera.left(12) != Propia.left(12)) return false;
+  for (int h = 1; h <= Manos; ++h) {
+    const int c = ColumnaResumen(h) - 1;
+    // A hand with no leader on record had not ended when it was saved.
+    if (Cabecera.at(c) == QLatin1Char('0') || Cabecera.mid(c, 6) != Propia.mid(c, 6)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CabeceraDeLaPartidaEnRed(const QString& Cabecera) {
+  const QString propia = CabeceraPropia();
   bool numero = false;
   const int manos = Cabecera.mid(192, 3).toInt(&numero);
   if (!numero || manos < 1 || manos > std::min<int>(NumeroMano, kManosEnCabecera)) return false;
-  for (int h = 1; h <= manos; ++h) {
-    const int c = ColumnaResumen(h) - 1;
-    // A hand with no leader on record had not ended when it was saved.
-    if (Cabecera.at(c) == QLatin1Char('0') || Cabecera.mid(c, 6) != propia.mid(c, 6)) return false;
-  }
-  return true;
+  return ManosDeLaPartida(Cabecera, propia, manos);
+}
+
+bool CabeceraDeLaManoEnCurso(const QString& Cabecera) {
+  const QString propia = CabeceraPropia();
+  bool numero = false;
+  const int manos = Cabecera.mid(192, 3).toInt(&numero);
+  if (!numero || manos < 1 || manos != NumeroMano || manos > kManosEnCabecera) return false;
+  if (!ManosDeLaPartida(Cabecera, propia, manos - 1) || Cabecera.at(ColumnaResumen(manos) - 1) != QLatin1Char('0'))
+    return false;
+  // What names the match and its players, which play here does not change:
+  // the settings, the rules and the analysis window's place are left out.
+  QString a = Cabecera.left(ColumnaResumen(1) - 1), b = propia.left(ColumnaResumen(1) - 1);
+  const auto blanco = [&](int Columna, int Ancho) {
+    a.replace(Columna - 1, Ancho, QString(Ancho, QLatin1Char(' ')));
+    b.replace(Columna - 1, Ancho, QString(Ancho, QLatin1Char(' ')));
+  };
+  for (const Ajuste* x : AjustesDeLaCabecera()) blanco(x->cabecera.columna, x->cabecera.ancho);
+  blanco(191, 26);  // in progress, hands, first lead, the end
+  blanco(240, 16);  // the analysis window
+  return a == b;
 }
 
 bool CodificaDatosGenerales() {

@@ -29,6 +29,17 @@ bool DecodificaDatosGenerales();
 // the summary the match keeps for it.
 bool CabeceraDeLaPartidaEnRed(const QString& Cabecera);
 
+// Whether Cabecera is one the match in memory wrote under its own code while
+// played here, at the hand it stands at now, still under way: the hands
+// before ended as the match keeps them, and the match and its players named
+// alike (what play here may change, the settings and the rules, aside).
+bool CabeceraDeLaManoEnCurso(const QString& Cabecera);
+
+// Registro, the shared record Codifica builds, as a save of the match in
+// memory would write it, the shared record left as it was; empty when it
+// cannot be built.
+QString RegistroDeLaPartida(QString& Registro, bool (*Codifica)());
+
 namespace registros {
 class Respaldo;
 // Keeps every variable the header decodes into, so a refused record can put them back.

@@ -315,15 +315,43 @@ void ManoSinSalidaSinEmpezar() {
 
 }  // namespace
 
-QString CabeceraGuardada(const QString& Codigo) {
+namespace {
+
+// Record Numero of the match of Codigo as last saved, unread (cut short as the file is).
+QString RegistroGuardado(const QString& Codigo, int Numero) {
   const QMap<int, QString> pendientes = RegistrosSinGrabar.value(Codigo);
-  if (pendientes.contains(1)) return pendientes.value(1);
+  if (pendientes.contains(Numero)) return pendientes.value(Numero);
   QByteArray datos;
   if (!EsCodigoPartidaValido(Codigo) || !ExisteEnDatos(NombreFichero(Codigo)) ||
       LeeFichero(RutaDatos(NombreFichero(Codigo)), datos) != 0)
     return {};
-  return platform::fromCp1252(datos.left(kLongitudRegistro));
+  return platform::fromCp1252(datos.mid(static_cast<qsizetype>(Numero - 1) * kLongitudRegistro, kLongitudRegistro));
 }
+
+// The file of Codigo holds the match in memory as this computer played it
+// on alone after its last Cliente went (saved at its plays, at the exit, and
+// as a dialog keeps the situation to go back to), at the hand it stands at,
+// still under way there: its plays are the first of this hand's.
+bool ManoEnCursoDeLaPartida(const QString& Codigo, const QString& Cabecera) {
+  if (!CabeceraDeLaManoEnCurso(Cabecera)) return false;
+  const QString mano = RegistroGuardado(Codigo, NumeroMano + 1);
+  const QString propia = RegistroDeLaPartida(RegistroMano, CodificaDatosMano);
+  bool numero = false;
+  const int jugadas = mano.mid(5, 2).toInt(&numero);
+  if (propia.isEmpty() || mano.isEmpty() || mano.left(3) != propia.left(3) || !numero || jugadas > NumeroJugada) return false;
+  for (int i = 1; i <= std::min(jugadas, kJugadasEnRegistro); ++i) {
+    const int c = 370 + 60 * (i - 1);  // who, the two faces and the end
+    const QString jugada = mano.mid(c, 4);
+    // The play in turn when it was saved, not made yet.
+    if (jugada.trimmed().isEmpty()) break;
+    if (jugada != propia.mid(c, 4)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString CabeceraGuardada(const QString& Codigo) { return RegistroGuardado(Codigo, 1); }
 
 bool TrabajoRedDeLaPartida() {
   if (!EsCodigoPartidaValido(CodigoPartida)) return false;
@@ -337,7 +365,7 @@ bool FicheroDeOtraPartida(const QString& Codigo) {
   // Only the network match of the work file, saved there at every turn, has its code from elsewhere.
   if (Codigo != CodigoPartida || !TrabajoRedDeLaPartida()) return false;
   const QString cabecera = CabeceraGuardada(Codigo);
-  if (cabecera.isEmpty() || CabeceraDeLaPartidaEnRed(cabecera)) return false;
+  if (cabecera.isEmpty() || CabeceraDeLaPartidaEnRed(cabecera) || ManoEnCursoDeLaPartida(Codigo, cabecera)) return false;
   if (CodigoAjenoAvisado != Codigo) {
     CodigoAjenoAvisado = Codigo;
     AvisaUsuario(QStringLiteral("Grabación de la partida en red"),

@@ -5849,6 +5849,116 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing was taken up nor begun";
 }
 
+// The only Cliente leaves at this computer's user's turn and the user goes
+// on here with the computer in its seat ("Cancelar"), changes a rule in
+// Normas ("En caso de empate sale"), but quits before any play: both copies
+// stand at the same play. Quit and started again (a save at that same turn),
+// or at once, the user sets up again with the Cliente in its seat and takes
+// the match up. The Cliente's seat is played from the Cliente, under the
+// rules both copies hold, and the match ends alike under one code on both
+// computers, no unfinished copy of it left here for the history or a start
+// to offer.
+class TomadaTrasCancelar : public Conexion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
+  const bool reinicia = GetParam();
+  PepeAlNorteA5();
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  Cliente& pepe = Lanza(0, "Pepe");
+  QString codigo;
+  const vb::Integer regla = EnCasoDeEmpateSale;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      // Network play over: the user changes the rule here and quits before any play.
+      if (JugarEnRed) return;
+      if (EnCasoDeEmpateSale == regla) {
+        prueba::Contestador contesta;
+        EnNormas([](normas& n) { prueba::Clic(n.Pic_Selector(18), QPoint(15, 20)); });
+        ASSERT_NE(EnCasoDeEmpateSale, regla);
+      }
+      AbandonaPartida();
+      return;
+    }
+    if (JugadorEnTurno != 4 || !EsperaJugadorLocal || !JugarEnRed || NumeroJugada < 2) return;
+    EXPECT_FALSE(pepe.Espera(QStringLiteral("ESPERA|%1|%2").arg(NumeroMano).arg(NumeroJugada)).isEmpty());
+    EXPECT_EQ(IdentidadEn(datos[0]).left(17), LeeIdentidadPartida().left(17));
+    codigo = CodigoPartida;
+    pulsaContinuar = true;  // this computer's user holds the turn
+    pepe.Mata();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("Pepe's leave at this computer's turn"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  ASSERT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  ASSERT_EQ(ControlDelJuego(2), 2) << "the computer plays Pepe's seat here";
+  if (reinicia) {
+    // The exit, and the start that takes the match up at that turn.
+    GuardaDatosAlSalir();
+    CargaDatosIniciales();
+    ASSERT_EQ(CodigoPartida, codigo);
+    alEsperar = [] { AbandonaPartida(); };
+    RetrocedeTurno();
+    EjecutaPartida(JuegaPartida);
+    PuertoAdministrador = puerto.Numero();
+  }
+  // Network play again, Pepe's seat given back to him.
+  clientes.clear();
+  lineas.clear();
+  cajas.clear();
+  pulsaContinuar = false;
+  plan = {{QStringLiteral("Norte"), {}}};
+  Cliente& otra = Lanza(0, "Pepe");
+  vb::Integer control = 0, empate = 0;
+  alEsperar = [&] {
+    if (control != 0) return;
+    control = ControlDelJuego(2);
+    empate = EnCasoDeEmpateSale;
+    if (control == 3) return;
+    // Played here too: the two computers would part.
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    otra.Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match taken up, to its end"); });
+    if (reinicia) {
+      JugarEnRed = vb::True;
+      ControlDelJuego(2) = 3;
+      ConectaYJuega();
+    } else {
+      // At once, from the personalisation dialog, which keeps the match in play to go back to.
+      prueba::Contestador contesta;
+      EnPersonal(
+          [](personal& d) {
+            prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8));     // "Jugar en red"
+            prueba::Clic(d.Pic_Selector(26), QPoint(15, 20));  // Norte's "Tipo de juego": "Remoto"
+          },
+          [] { return false; });
+      EXPECT_TRUE(prueba::Hasta([&] { return !lineas.filter(QStringLiteral("FIN|")).isEmpty(); }));
+    }
+  }
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  ASSERT_EQ(control, 3) << "Pepe's seat is his";
+  EXPECT_EQ(empate, regla) << "the rule both copies hold";
+  Coinciden(otra);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Grabación de la partida en red|")), QStringList());
+  const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
+  EXPECT_EQ(otra.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
+  // Nothing here is left unfinished: the history lists none, a start offers none.
+  for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files))
+    EXPECT_EQ(EnCursoEnFichero(dir.path() + QLatin1Char('/') + f), std::optional<bool>(false)) << f.toStdString();
+  bool enCurso = true;
+  PartidaDeLaCarpeta(dir.path(), &enCurso);
+  EXPECT_FALSE(enCurso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "reinicio" : "enseguida"; });
+
 // A Cliente's copy of a network match whose Administrador's code a local
 // match here holds (the network match went under a code of this computer's
 // own). That local match, played on or ended here, is no network match of
