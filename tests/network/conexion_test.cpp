@@ -6486,8 +6486,19 @@ TEST_F(Conexion, ALeaveAtAPauseWhereAComputerSeatMustPassTakesThatPassFirst) {
     if (!EsperaJugadorLocal) return;
     // Left, the pause waits for no "Continuar": it gives way by itself.
     if (dejada && NumeroJugada == enLaPausa && JugadorEnTurno == quien) return;
+    // The next seat to lay a tile after this pass is one of this computer's:
+    // a play of Pepe's on its way would race the leave, as any play sent
+    // just as the other computer goes.
+    const auto puedeJugar = [](vb::Integer p) {
+      for (vb::Integer h = 1; h <= HuecosMano(p); ++h)
+        if (EsHuecoJugable(p, h)) return true;
+      return false;
+    };
+    vb::Integer siguiente = JugadorEnTurno;
+    do siguiente = siguiente % 4 + 1;
+    while (siguiente != JugadorEnTurno && !puedeJugar(siguiente));
     const bool debePasar = ManoEnCurso && !ManoFinalizada && TipoEspera == 1 && NumeroJugada >= 2 &&
-                           NumeroJugadasPosibles == 0 && ControlDelJuego(JugadorEnTurno) == 2;
+                           NumeroJugadasPosibles == 0 && ControlDelJuego(JugadorEnTurno) == 2 && siguiente != 2;
     if (dejada || !debePasar) {
       EsperaJugadorLocal = vb::False;  // "Continuar"
       return;
