@@ -19,6 +19,7 @@
 #include "hook.h"
 #include "hooks.h"
 #include "identidad_red.h"
+#include "layout_state.h"
 #include "mensajes.h"
 #include "mensared.h"
 #include "network_records.h"
@@ -26,6 +27,7 @@
 #include "records_state.h"
 #include "red_state.h"
 #include "reparto_state.h"
+#include "settings.h"
 #include "tramas.h"
 
 int PuertoAdministrador = 49924;
@@ -190,17 +192,29 @@ bool PendienteDeLosClientes() {
   return false;
 }
 
+// The rules dialog is open over the match: what its user accepts there is
+// the match's, so the leave, which carries on from the match's settings,
+// waits for it to close.
+bool ReglasAbiertas() { return DialogoAbierto && !PersonalAbierto; }
+
 // The Administrador's own user leaves: with no match running, at once; else
 // where it may act, once nothing a Cliente sent is left to take or nothing
-// of it can decide the match any more.
+// of it can decide the match any more; never under the rules dialog.
 bool SalidaAdministradorEnSuSitio() {
-  return EnSuSitioDeEspera() && (!PendienteDeLosClientes() || NadaRecibidoDecideYa());
+  return EnSuSitioDeEspera() && !ReglasAbiertas() && (!PendienteDeLosClientes() || NadaRecibidoDecideYa());
 }
 
-// Acted on from a posted call, as the loss of a connection is, once.
+// Acted on from a posted call, as the loss of a connection is, once: one
+// that finds its place gone by then (a dialog opened by a click that came
+// first) waits for the next.
 void ProgramaSalidaAdministrador() {
   QMetaObject::invokeMethod(
-      Contexto(), [] { platform::fire(std::exchange(SalidaAdministrador(), nullptr)); }, Qt::QueuedConnection);
+      Contexto(),
+      [] {
+        if (SalidaAdministrador() && SalidaAdministradorEnSuSitio())
+          platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+      },
+      Qt::QueuedConnection);
 }
 
 // The loss of seat k's Cliente waits, as the Administrador's own user

@@ -5391,6 +5391,85 @@ INSTANTIATE_TEST_SUITE_P(Conexion, AceptadoMientrasSeDeja,
                                            DosDialogos{"personal_personal", false, false}),
                          [](const ::testing::TestParamInfo<DosDialogos>& i) { return std::string(i.param.nombre); });
 
+// The Administrador's user leaves network play in Personalizar while Pepe's
+// play is on its way, answering "Cancelar" to "Restaurar situación
+// anterior" (a new match with the values in force), and at once opens the
+// rules dialog: the click comes in the same pass of events as the leave,
+// once Pepe's play is laid. The leave waits for the dialog, whose rule
+// "En caso de empate sale" is accepted and stays, and then the new match
+// it named begins.
+TEST_F(Conexion, TheRulesDialogOpenedAsTheLeaveComesIsAcceptedFirstAndTheNewMatchBegins) {
+  TresPuestos();
+  Lanza(0, "Pepe");
+  prueba::Contestador contesta;
+  contesta.respuestas = {true, false};  // "Jugar en red": Aceptar; "Restaurar situación anterior": Cancelar
+  const vb::Integer antes = EnCasoDeEmpateSale;
+  QString codigo;
+  bool armada = false, pulsada = false, conSalida = false, nueva = false;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    normas* n = normas::Abierto();
+    if (!n || !n->isVisible()) return;
+    mira.stop();
+    conSalida = PartidaDeRedEnJuego();
+    prueba::Clic(n->Pic_Selector(18), QPoint(15, 20));  // "En caso de empate sale"
+    prueba::Clic(n->Pic_BotSalir);
+  });
+  // The click on the rules dialog's button, queued behind what the pass to come takes.
+  const auto pulsaNormas = [&] {
+    if (!armada || pulsada) return;
+    pulsada = true;
+    mira.start(20);
+    ClicEn(Mesa().Pic_Boton(3), QPoint(20, 20));
+  };
+  bool pedida = false;  // the leave, waiting for Pepe's play
+  const auto senala = Hooks.SenalaJugada;
+  Hooks.SenalaJugada = [&, senala](const Movimiento& M) {
+    platform::fire(senala, M);
+    armada = armada || (pedida && M.Jugador == 2);
+  };
+  const auto turno = Hooks.DibujaTurno;
+  Hooks.DibujaTurno = [&, turno] {
+    platform::fire(turno);
+    pulsaNormas();
+  };
+  const auto espera = Hooks.Espera;
+  Hooks.Espera = [&, espera](vb::Integer Ms) {
+    platform::fire(espera, Ms);
+    pulsaNormas();
+  };
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida != codigo && PartidaEnCurso) {
+        nueva = true;
+        AbandonaPartida();
+      }
+      return;
+    }
+    if (!EsperaJugadaRemota || JugadorEnTurno != 2) return;
+    codigo = CodigoPartida;
+    EnPersonal([](personal& d) {
+      EXPECT_TRUE(prueba::Hasta([] { return ColaRed.Cuenta(2) > 0; }));
+      prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+    });
+    EXPECT_TRUE(PartidaDeRedEnJuego()) << "the leave waits for Pepe's play";
+    pedida = true;
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("Pepe's turn, the leave and the rules dialog"); });
+    ConectaYJuega();
+  }
+  Hooks.DibujaTurno = turno;
+  Hooks.Espera = espera;
+  Hooks.SenalaJugada = senala;
+  ASSERT_FALSE(codigo.isEmpty());
+  ASSERT_TRUE(pulsada);
+  EXPECT_TRUE(conSalida) << "the leave waits for the dialog, never runs under it";
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_NE(EnCasoDeEmpateSale, antes) << "the rule as accepted";
+  EXPECT_TRUE(nueva) << "the new match the box named";
+}
+
 // The Cliente's user stays at the end of the hand that decided the match
 // while this computer's user begins the next match from the bar, and the
 // Cliente's clock gives codes minutes later. Once its user has ended the
