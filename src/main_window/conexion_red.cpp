@@ -334,14 +334,17 @@ bool Escucha() {
   return false;
 }
 
+// A seat's Cliente is in: connected, its loss neither waiting nor under way.
+bool Dentro(vb::Integer p) { return EstadoDelPuesto(p) == EstadoPuesto::Conectado; }
+
 // The counts of the set-up: the seats whose connection is up. A seat whose
-// connection has ended keeps JugadorConectado until WSServidor_Close has
-// taken that end, so that it is neither offered again nor lost unasked.
+// connection has ended keeps JugadorConectado until its loss is acted on, so
+// that it is neither offered again nor lost unasked; it is counted no more.
 void RecuentaPuestos() {
   PuestosConectados = 0;
   vb::Integer respuestas = 0;
   for (vb::Integer k = 1; k <= 3; ++k) {
-    if (!JugadorConectado(k) || WSServidor(k).state() != platform::Socket::Connected) continue;
+    if (!Dentro(k)) continue;
     ++PuestosConectados;
     if (IdentidadRecibidaRed(k)) ++respuestas;
   }
@@ -377,7 +380,7 @@ bool RemotosDentro() {
   for (vb::Integer p = 1; p <= 3; ++p) {
     if (!EsRemoto(p)) continue;
     alguno = true;
-    if (!JugadorConectado(p) || !IdentidadRecibidaRed(p)) return false;
+    if (!Dentro(p) || !IdentidadRecibidaRed(p)) return false;
   }
   return alguno;
 }
@@ -516,7 +519,7 @@ QString CopiasDistintas() {
   // written over by the new match unasked: this computer's line names it.
   bool enCliente = false;
   for (vb::Integer s = 1; s <= 3 && !propia; ++s)
-    enCliente = enCliente || (JugadorConectado(s) && IdentidadRecibidaRed(s) &&
+    enCliente = enCliente || (Dentro(s) && IdentidadRecibidaRed(s) &&
                               IdentidadDePartida(IdentidadRedRecibida(s)));
   if (!propia && !copiaRechazada && !enCliente) return {};
   const auto linea = [](vb::Integer Puesto, const QString& Direccion, const QString& Motivo) {
@@ -537,7 +540,7 @@ QString CopiasDistintas() {
   // With no identity of its own there is nothing to measure them against: its line says it all.
   if (!propia) return lineas;
   for (vb::Integer s = 1; s <= 3; ++s) {
-    if (!JugadorConectado(s) || !IdentidadRecibidaRed(s)) continue;
+    if (!Dentro(s) || !IdentidadRecibidaRed(s)) continue;
     const QString motivo = MotivoCopiaDistinta(s, IdentidadRedRecibida(s));
     if (!motivo.isEmpty()) lineas += linea(s, WSServidor(s).remoteHostIP(), motivo);
   }

@@ -525,7 +525,7 @@ platform::Socket& WSCliente() {
 void EnviaATodos(const QString& Mensaje) {
   for (vb::Integer k = 1; k <= 3; ++k) {
     platform::Socket* s = Servidores()[static_cast<std::size_t>(k)];
-    if (s && s->state() != platform::Socket::Closed) vb::step([&] { s->sendData(Mensaje); });
+    if (s && EstadoDelPuesto(k) == EstadoPuesto::Conectado) vb::step([&] { s->sendData(Mensaje); });
   }
   // A handler's wait: what a press handled here asks for (a key opens the
   // personalisation) runs once the send has returned, never inside it.

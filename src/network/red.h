@@ -23,8 +23,8 @@ extern int PuertoBaseCliente;    // 49920: a Cliente's local port is this + MiPu
 platform::Socket& WSServidor(vb::Integer Index);
 platform::Socket& WSCliente();
 
-// Administrador: Mensaje (a whole frame) to every Cliente whose connection is
-// not closed; a failure on one does not stop the others. Then the pending
+// Administrador: Mensaje (a whole frame) to every Cliente whose seat reads it
+// connected (EstadoDelPuesto); a failure on one does not stop the others. Then the pending
 // window events, once, as a handler's wait (handler_wait.h): an entry asked
 // for in them runs once the send has returned, and advances PartidaEnMemoria,
 // by which a caller that asks for an entry itself after the send can tell.
