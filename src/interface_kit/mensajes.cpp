@@ -51,9 +51,28 @@ bool& cedeLaProxima() {
   return cede;
 }
 
+QObject* Publicador() {
+  static QObject* o = new QObject;
+  return o;
+}
+
+// One at a time, each from a posted call once no box is up: what one does
+// may show a box, and the rest wait for its answer in turn.
 void PublicaTrasLaCaja() {
-  for (auto& [dueno, accion] : std::exchange(trasLaCaja(), {}))
-    if (dueno) QMetaObject::invokeMethod(dueno.data(), std::move(accion), Qt::QueuedConnection);
+  static bool enCamino = false;
+  if (enCamino || trasLaCaja().empty()) return;
+  enCamino = true;
+  QMetaObject::invokeMethod(
+      Publicador(),
+      [] {
+        enCamino = false;
+        if (CajaEnPantalla() || trasLaCaja().empty()) return;  // published again as that box closes
+        auto [dueno, accion] = std::move(trasLaCaja().front());
+        trasLaCaja().erase(trasLaCaja().begin());
+        if (dueno) accion();
+        PublicaTrasLaCaja();
+      },
+      Qt::QueuedConnection);
 }
 
 void punteroPrincipalNormal() {

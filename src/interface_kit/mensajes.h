@@ -43,8 +43,9 @@ class CajaQueCede {
   CajaQueCede(const CajaQueCede&) = delete;
   CajaQueCede& operator=(const CajaQueCede&) = delete;
 };
-// Accion runs from a posted call (owned by Dueno) once no box is up: after
-// the box up now has been answered, or soon with none.
+// Accion runs from a posted call once no box is up (after the box up now
+// has been answered, or soon with none), unless Dueno has gone by then; one
+// such action at a time, in the order they were asked for.
 void TrasLaCaja(QObject* Dueno, std::function<void()> Accion);
 
 // The main window, once it exists: the box puts its pointer back to the

@@ -1185,10 +1185,11 @@ void WSCliente_Error(int Number, const QString& Description) {
     WSCliente_Close();
     return;
   }
-  Caja(QStringLiteral("Error en Cliente de una partida en red"),
-                 QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
-                     Description,
-                 3, kBotonesSalir, 0);
+  AvisoDeLaRed([Number, Description] {
+    Caja(QStringLiteral("Error en Cliente de una partida en red"),
+         QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") + Description,
+         3, kBotonesSalir, 0);
+  });
   // Any other fault that ends the connection its seat came by is lost as by
   // its close (one while connecting is tried again by the set-up).
   const bool perdida = ConexionAceptada && WSCliente().state() != platform::Socket::Connected;
@@ -1206,10 +1207,11 @@ void WSServidor_Error(vb::Integer Index, int Number, const QString& Description)
     puertoOcupado = true;
     return;
   }
-  Caja(QStringLiteral("Error en Administrador de una partida en red"),
-                 QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") +
-                     Description,
-                 3, kBotonesSalir, 0);
+  AvisoDeLaRed([Number, Description] {
+    Caja(QStringLiteral("Error en Administrador de una partida en red"),
+         QStringLiteral("Se ha producido el error ") + QString::number(Number) + QStringLiteral(" = ") + Description,
+         3, kBotonesSalir, 0);
+  });
   // Any other fault ends a seat's connection too: the seat is lost as by its close.
   if (puesto && WSServidor(Index).state() != platform::Socket::Connected) WSServidor_Close(Index);
 }

@@ -265,6 +265,7 @@ void EsperaLaCaja() {
   });
 }
 
+
 void Programa(vb::Integer Origen) {
   Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
   if (c.programada) return;
@@ -670,6 +671,14 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
   EsperaLaCaja();
 }
 
+void AvisoDeLaRed(std::function<void()> Aviso) {
+  if (CajaEnPantalla()) {
+    TrasLaCaja(Contexto(), std::move(Aviso));
+  } else {
+    Aviso();
+  }
+}
+
 void OlvidaSalidaDeLaRed() {
   SalidaAdministrador() = nullptr;
   AlPerderAdministrador() = nullptr;
@@ -701,17 +710,19 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
   // shows; lost after it, so that the question about the seat follows it.
   const bool abierta = Cierra(Origen);
   const unsigned generacion = Conexiones()[static_cast<std::size_t>(Origen)].generacion;
-  if (Origen == 0) {
-    platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Cliente de una partida en red"),
-                   QStringLiteral("Se ha cerrado la conexión con el Administrador de la partida.") + kSalto + Motivo,
-                   vb::Integer{4}, vb::Integer{1}, kAyudaRed);
-  } else {
-    platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Administrador de una partida en red"),
-                   QStringLiteral("Se ha cerrado la conexión con el jugador ") + NombresJugadores(Origen).trimmed() +
-                       QStringLiteral(".") + kSalto + Motivo,
-                   vb::Integer{4}, vb::Integer{1}, kAyudaRed);
-  }
-  if (abierta) PierdeConexion(Origen, generacion);
+  AvisoDeLaRed([Origen, Motivo, abierta, generacion] {
+    if (Origen == 0) {
+      platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Cliente de una partida en red"),
+                     QStringLiteral("Se ha cerrado la conexión con el Administrador de la partida.") + kSalto + Motivo,
+                     vb::Integer{4}, vb::Integer{1}, kAyudaRed);
+    } else {
+      platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Administrador de una partida en red"),
+                     QStringLiteral("Se ha cerrado la conexión con el jugador ") + NombresJugadores(Origen).trimmed() +
+                         QStringLiteral(".") + kSalto + Motivo,
+                     vb::Integer{4}, vb::Integer{1}, kAyudaRed);
+    }
+    if (abierta) PierdeConexion(Origen, generacion);
+  });
 }
 
 void NuevaConexionRed(vb::Integer Origen) {

@@ -121,6 +121,11 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua);
 // place to act (a pause for a pass due gives way to it).
 bool SalidaDeRedEnEspera();
 
+// A notice of what ended or broke a connection (a frame refused, a socket's
+// error): at once, or after the answer to a box its user is reading, whose
+// place it never takes.
+void AvisoDeLaRed(std::function<void()> Aviso);
+
 // Network play has ended here: what this computer's user asked for on
 // leaving it, or a close still waiting, belongs to that play and goes.
 void OlvidaSalidaDeLaRed();

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,8 @@
 #include "settings.h"
 #include "tiles.h"
 #include "mensared.h"
+#include "dialogo_prueba.h"
+#include "mensajes.h"
 #include "records_setup.h"
 #include "red.h"
 #include "red_state.h"
@@ -539,6 +543,48 @@ TEST_F(RedTest, ABadFrameOrAFloodClosesOnlyThatPeer) {
                                              "con el Administrador de la partida.")))
       << caja.toStdString();
   EXPECT_EQ(uno.Pregunta(QStringLiteral("estado"), QStringLiteral("ESTADO|")), QStringLiteral("ESTADO|0|0"));
+}
+
+// A frame refused while the user reads a question: the connection closes at
+// once, and its notice comes once the question is answered, by its user,
+// never in its place.
+TEST_F(RedTest, AFrameRefusedWhileABoxIsUpIsToldOnceTheBoxIsAnswered) {
+  Cliente& uno = Conecta("Pepe");
+  QStringList vistas;
+  Hooks.MuestraMensaje = [&](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    vistas << t;
+    MuestraMensaje(t, m, l, b, a);
+  };
+  bool enviado = false, cerrada = false;
+  QElapsedTimer desde;
+  QTimer usuario;
+  QObject::connect(&usuario, &QTimer::timeout, [&] {
+    mensajes* caja = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) caja = m;
+    if (!caja) return;
+    if (caja->Tex_Titulo.caption() != QStringLiteral("Pregunta")) {
+      prueba::Clic(caja->Pic_BotSalir);
+      return;
+    }
+    if (!enviado) {
+      enviado = true;
+      desde.start();
+      uno.Orden(QStringLiteral("crudo VRT35011"));
+      return;
+    }
+    cerrada = WSServidor(1).state() == platform::Socket::Closed;
+    if (!cerrada && desde.elapsed() < prueba::kPlazoMs) return;
+    prueba::Clic(caja->Pic_BotAceptar);
+  });
+  usuario.start(20);
+  platform::fire(Hooks.MuestraMensaje, QStringLiteral("Pregunta"), QStringLiteral("¿Sigue?"), vb::Integer{1},
+                 kBotonesAceptarCancelar, vb::Integer{0});
+  const vb::Boolean respuesta = RespuestaMensaje;
+  EXPECT_TRUE(cerrada) << "closed while the question was up";
+  EXPECT_EQ(respuesta, vb::True) << "answered by its user";
+  EXPECT_TRUE(EsperaQue([&] { return vistas.size() == 2; }));
+  EXPECT_EQ(vistas, (QStringList{QStringLiteral("Pregunta"), QStringLiteral("Error en Administrador de una partida en red")}));
 }
 
 // With no match in memory (one has ended, or none was begun) a header names
