@@ -35,6 +35,7 @@
 #include "partida.h"
 #include "opciones.h"
 #include "personal_reglas.h"
+#include "red.h"
 #include "red_state.h"
 #include "reglas_modo.h"
 #include "settings.h"
@@ -1245,7 +1246,12 @@ void personal::Pic_BotSalir_MouseDown() {
                NombresJugadores(p).compare(NombresJugadoresInicial[p], Qt::CaseInsensitive) != 0 ||
                ControlDelJuego(p) != ControlDelJuegoInicial[p] || NivelDelJuego(p) != NivelDelJuegoInicial[p] ||
                CaracterDelJugador(p) != CaracterDelJugadorInicial[p];
-    if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
+    // Kept in the work file as they go out, as the rules are: the Clientes
+    // write them at once, and a session ended before the next play keeps them.
+    if (cambio) {
+      vb::step(GuardaReglasRed);
+      platform::fire(Hooks.EnviaDatosGeneralesRed);
+    }
   }
   // What was accepted is kept now, not only at the exit: a kill loses none of it.
   if (!aplazada && OpcionesEscritas() != opcionesAlAbrir_)

@@ -5470,6 +5470,44 @@ TEST_F(Conexion, TheRulesDialogOpenedAsTheLeaveComesIsAcceptedFirstAndTheNewMatc
   EXPECT_TRUE(nueva) << "the new match the box named";
 }
 
+// At the first turn of a hand, its own lead, this computer's user turns the
+// direction of play in Personalizar: it goes out to Pepe in the header, and
+// this computer's work copy holds it at once, as Pepe's does, so that a
+// session ended before the next play takes the match up with it on both.
+TEST_F(Conexion, ADirectionTurnedInPersonalizarIsInTheWorkCopyAtOnce) {
+  // Deals where this computer's user leads the first hand: no hand played for nothing.
+  FijaSiembraRepartoParaPruebas([] { platform::seedRandom(4 + static_cast<std::uint32_t>(NumeroMano)); });
+  PepeAlNorteA5();
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  Cliente& c = Lanza(0, "Pepe");
+  prueba::Contestador contesta;
+  const int columna = AjusteDeControl(3)->cabecera.columna;
+  const auto sentido = [columna](const QString& Carpeta) {
+    return Contenido(Carpeta + QStringLiteral("/888888888888.ddt")).mid(columna - 1, 1);
+  };
+  QByteArray propio, suyo;
+  bool hecho = false;
+  alEsperar = [&] {
+    if (hecho || !ManoEnCurso || NumeroJugada != 1 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    hecho = true;
+    EnPersonal([](personal& d) { prueba::Clic(d.Pic_Selector(3), QPoint(15, 20)); });
+    EXPECT_EQ(SentidoDelJuego, 2);
+    propio = sentido(dir.path());
+    EXPECT_TRUE(prueba::Hasta([&] { return sentido(datos[0].path()) == "2"; })) << "Pepe's copy";
+    suyo = sentido(datos[0].path());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    c.Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the hands up to this computer's lead, the direction turned"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(hecho);
+  EXPECT_EQ(propio, QByteArray("2"));
+  EXPECT_EQ(propio, suyo);
+}
+
 // The Cliente's user stays at the end of the hand that decided the match
 // while this computer's user begins the next match from the bar, and the
 // Cliente's clock gives codes minutes later. Once its user has ended the
