@@ -40,7 +40,8 @@ void EnviaDatosGeneralesRed();
 void EnviaDatosGeneralesBajoCodigo(const QString& Codigo);
 
 // Rules taken between two plays of a network match (the Administrador's
-// accepted in the rules dialog, a Cliente's as they come from it) go to the
+// accepted in the rules dialog, or what its personalisation dialog tells the
+// Clientes in the header; a Cliente's as they come from it) go to the
 // work file's header at once, so that a session ended before the next play
 // keeps them; the hand stays at the turn every computer saved alike. Only
 // while the work file holds the match in memory at its hand: never in the
