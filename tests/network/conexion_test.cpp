@@ -1251,6 +1251,8 @@ class Conexion : public ::testing::Test {
   // Haz is done there and the Cliente let go for good; Sigue is then asked
   // at every wait of this computer's. Whether Haz was done.
   bool ConUnaManoDetras(const std::function<void(Cliente&)>& Haz, const std::function<void(Cliente&)>& Sigue = {}) {
+    // Deals where the second hand finds the Cliente a hand behind: no hands played for nothing.
+    FijaSiembraRepartoParaPruebas([] { platform::seedRandom(7 + static_cast<std::uint32_t>(NumeroMano)); });
     ControlDelJuego(2) = 3;
     plan = {{QStringLiteral("Norte"), {}}};
     Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 0, true);
