@@ -1246,12 +1246,12 @@ void personal::Pic_BotSalir_MouseDown() {
                NombresJugadores(p).compare(NombresJugadoresInicial[p], Qt::CaseInsensitive) != 0 ||
                ControlDelJuego(p) != ControlDelJuegoInicial[p] || NivelDelJuego(p) != NivelDelJuegoInicial[p] ||
                CaracterDelJugador(p) != CaracterDelJugadorInicial[p];
-    // Kept in the work file as they go out, as the rules are: the Clientes
-    // write them at once, and a session ended before the next play keeps them.
-    if (cambio) {
-      vb::step(GuardaReglasRed);
-      platform::fire(Hooks.EnviaDatosGeneralesRed);
-    }
+    // Kept in the work file as they go out to a network match in play, as
+    // the rules are: its Clientes write them at once, and a session ended
+    // before the next play keeps them. Network play switched on here is no
+    // such match: its set-up takes up the copies as they stand.
+    if (cambio && PartidaDeRedEnJuego()) vb::step(GuardaReglasRed);
+    if (cambio) platform::fire(Hooks.EnviaDatosGeneralesRed);
   }
   // What was accepted is kept now, not only at the exit: a kill loses none of it.
   if (!aplazada && OpcionesEscritas() != opcionesAlAbrir_)
