@@ -2621,9 +2621,7 @@ TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldOnceItIsAnswe
   QElapsedTimer desde;
   QTimer caja;
   QObject::connect(&caja, &QTimer::timeout, [&] {
-    mensajes* m = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* k = qobject_cast<mensajes*>(w); k && k->isVisible()) m = k;
+    mensajes* m = prueba::CajaVisible();
     if (!m) return;
     if (m->Tex_Titulo.caption() != QStringLiteral("Control del juego")) {
       titulos << m->Tex_Titulo.caption();
@@ -3261,9 +3259,7 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
       // Carmen asks once Blas has his seat and the prompt is done with.
       if (c.otro && !igual && JugadorConectado(2) && !AtendiendoConexion)
         igual.emplace([&](QChar p) { return propia.left(17) + p; });
-      mensajes* caja = nullptr;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) caja = m;
+      mensajes* caja = prueba::CajaVisible();
       if (!caja) return;
       if (caja->Tex_Mensaje.caption().startsWith(QStringLiteral("No se puede continuar"))) {
         // Blas goes while it is up; its user has not answered it.

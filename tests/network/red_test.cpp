@@ -559,9 +559,7 @@ TEST_F(RedTest, AFrameRefusedWhileABoxIsUpIsToldOnceTheBoxIsAnswered) {
   QElapsedTimer desde;
   QTimer usuario;
   QObject::connect(&usuario, &QTimer::timeout, [&] {
-    mensajes* caja = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* m = qobject_cast<mensajes*>(w); m && m->isVisible()) caja = m;
+    mensajes* caja = prueba::CajaVisible();
     if (!caja) return;
     if (caja->Tex_Titulo.caption() != QStringLiteral("Pregunta")) {
       prueba::Clic(caja->Pic_BotSalir);

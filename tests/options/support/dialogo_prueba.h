@@ -69,6 +69,14 @@ inline bool Hasta(const std::function<bool()>& hecho) {
   return hecho();
 }
 
+// The message box on the screen, the last shown of those visible; nullptr with none.
+inline mensajes* CajaVisible() {
+  mensajes* m = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* c = qobject_cast<mensajes*>(w); c && c->isVisible()) m = c;
+  return m;
+}
+
 struct Caja {
   QString titulo, texto;
   int lineas, botones, ayuda;
@@ -80,9 +88,7 @@ class Contestador {
  public:
   Contestador() {
     QObject::connect(&reloj_, &QTimer::timeout, [this] {
-      mensajes* m = nullptr;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<mensajes*>(w); c && c->isVisible()) m = c;
+      mensajes* m = CajaVisible();
       if (!m) return;
       cajas.push_back({m->Tex_Titulo.caption(), m->Tex_Mensaje.caption(), LineasMensaje, BotonesMensaje, AyudaMensaje});
       const bool cancela = !respuestas.empty() && respuestas.front() == false;
