@@ -204,15 +204,21 @@ bool SalidaAdministradorEnSuSitio() {
   return EnSuSitioDeEspera() && !ReglasAbiertas() && (!PendienteDeLosClientes() || NadaRecibidoDecideYa());
 }
 
+void EsperaLaCaja();
+
 // Acted on from a posted call, as the loss of a connection is, once: one
 // that finds its place gone by then (a dialog opened by a click that came
-// first) waits for the next.
+// first, a box) waits for the next.
 void ProgramaSalidaAdministrador() {
   QMetaObject::invokeMethod(
       Contexto(),
       [] {
-        if (SalidaAdministrador() && SalidaAdministradorEnSuSitio())
-          platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+        if (!SalidaAdministrador()) return;
+        if (!SalidaAdministradorEnSuSitio()) {
+          EsperaLaCaja();
+          return;
+        }
+        platform::fire(std::exchange(SalidaAdministrador(), nullptr));
       },
       Qt::QueuedConnection);
 }
@@ -231,7 +237,11 @@ bool PerdidaEnSuSitio(vb::Integer k) { return EnSuSitioDeEspera() && NadaPendien
 
 // Acts on seat k's loss where it waits and may act now, once.
 void ActuaPerdida(vb::Integer k) {
-  if (!PerdidaEnEspera(k) || !PerdidaEnSuSitio(k)) return;
+  if (!PerdidaEnEspera(k)) return;
+  if (!PerdidaEnSuSitio(k)) {
+    EsperaLaCaja();
+    return;
+  }
   Conexion& c = Conexiones()[static_cast<std::size_t>(k)];
   // The seat stays its Cliente's until the action frees it.
   platform::fire(std::exchange(c.perdida, nullptr));
@@ -264,7 +274,6 @@ void EsperaLaCaja() {
     }
   });
 }
-
 
 void Programa(vb::Integer Origen) {
   Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
@@ -668,7 +677,6 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
   c.perdida = std::move(Actua);
   FijaEstadoPuesto(Index, EstadoPuesto::PerdidaEnEspera);
   ActuaPerdida(Index);
-  EsperaLaCaja();
 }
 
 void AvisoDeLaRed(std::function<void()> Aviso) {
