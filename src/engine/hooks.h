@@ -87,6 +87,9 @@ struct EngineHooks {
   std::function<void(const QString& Mensaje)> EnviaATodos;
   // Through a Cliente's connection to its Administrador.
   std::function<void(const QString& Mensaje)> EnviaWSCliente;
+  // A Cliente's connection still takes what it sends: its user is not
+  // leaving and its Administrador's close has not come. Empty: it does.
+  std::function<bool()> EnvioAbiertoAlAdministrador;
   // Through the Administrador's connection to the Cliente at seat Puesto
   // (1..3); the caller sends only to a seat whose Cliente is connected
   // (EstadoDelPuesto).
@@ -170,7 +173,7 @@ struct EngineHooks {
   X(RefrescaVentanaMesa) X(MuestraControlMesa) X(PunteroMesa) X(OcultaBotonContinuar) X(DibujaTanteo)          \
   X(CalculaDisposicionManos) X(DecideVentanaAnalisis) X(DibujaFichasReparto) X(DibujaMano)                     \
   X(DibujaRotulosJugadores) X(DibujaMonton) X(MuestraAviso) X(PreguntaJugadorSalida) X(AnalizaSituacion)       \
-  X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente)                    \
+  X(CodificaDatosMano) X(CargaDatosManoRed) X(HallaPuesto) X(EnviaATodos) X(EnviaWSCliente) X(EnvioAbiertoAlAdministrador)                    \
   X(EnviaWSServidor) X(AnalizaJugada) X(ParpadeaMano) X(AnimaRobo) X(SenalaJugada)        \
   X(MuestraJugada) X(EsperaEleccionExtremo) X(DibujaBotonContinuar) X(PunteroBotonContinuar) X(DibujaTurno) X(DibujaGrabadora)  \
   X(ActivaGrabadora) X(RefrescaMesa) X(DibujaDatosPartida) X(DibujaMarcaVictoria) X(GrabaPartida)              \

@@ -16,7 +16,7 @@ void Escribe(const Movimiento& M) {
 
 }  // namespace
 
-bool RealizaMovimiento(const Movimiento& M) {
+bool RealizaMovimiento(const Movimiento& M, const std::function<void(const Movimiento&)>& Envia) {
   if (M.Lado == Movimiento::Roba) {
     Escribe(M);
     return vb::step([] {
@@ -26,13 +26,15 @@ bool RealizaMovimiento(const Movimiento& M) {
   }
   if (!M.EsFicha()) {
     Escribe(M);
+    if (Envia) vb::step([&] { Envia(M); });
     const bool registrada = vb::step([] { RegistraJugada(); });
     return vb::step([] { AplicaJugada(1); }) && registrada;
   }
-  vb::step([&] { platform::fire(Hooks.SenalaJugada, M); });
   Movimiento m = M;
   OrientaJugada(m);
   Escribe(m);
+  if (Envia) vb::step([&] { Envia(m); });
+  vb::step([&] { platform::fire(Hooks.SenalaJugada, M); });
   const bool registrada = vb::step([] { RegistraJugada(); });
   const bool aplicada = vb::step([] { AplicaJugada(1); });
   vb::step([&] { platform::fire(Hooks.MuestraJugada, m); });

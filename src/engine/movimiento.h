@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "types.h"
@@ -15,8 +16,10 @@
 // tile the window may point at it first (Hooks.SenalaJugada) and shows it
 // after (Hooks.MuestraJugada); without those hooks nothing is shown. Each step
 // that fails is passed over, except that a draw whose record fails is not
-// applied. Answers whether the play was recorded and applied.
-bool RealizaMovimiento(const Movimiento& M);
+// applied. Envia, when given, gets the play as turned before anything is
+// shown, so that the other computers have it as soon as it is chosen.
+// Answers whether the play was recorded and applied.
+bool RealizaMovimiento(const Movimiento& M, const std::function<void(const Movimiento&)>& Envia = {});
 
 // The play last laid, as RealizaMovimiento turned it.
 Movimiento MovimientoEnJuego();

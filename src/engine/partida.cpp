@@ -373,10 +373,19 @@ Paso UnTurno() {
     vb::step([] { RetrocedeTurno(); });
     return Paso::Turno;
   }
-  vb::step([&] { RealizaMovimiento(jugada); });
+  // A Cliente's own play goes to its Administrador, or it is laid on neither:
+  // one chosen once this computer's user is leaving, or its Administrador's
+  // close has come, is taken again at the wait where that leave or close acts.
+  if (JugarEnRed && ModoDeJuegoEnRed == 2 && JugadorEnTurno == 4 && jugada.EsFicha() &&
+      !Pregunta(Hooks.EnvioAbiertoAlAdministrador, true)) {
+    vb::step([] { RetrocedeTurno(); });
+    return Paso::Turno;
+  }
+  // Sent as it is chosen, before it is shown: a leave that comes meanwhile
+  // finds it on the other computers too.
+  vb::step([&] { RealizaMovimiento(jugada, [](const Movimiento& M) { EnviaJugada(M); }); });
   Llama(Hooks.DibujaGrabadora);
   MuestraAnalisis();
-  vb::step([] { EnviaJugada(MovimientoEnJuego()); });
   bool fin = false;
   vb::step([&] { fin = FichasEnMano(JugadorEnTurno) == 0 || ManoCerrada(); });
   return fin ? Paso::FinMano : Paso::Turno;

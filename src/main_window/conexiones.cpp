@@ -154,6 +154,7 @@ void ConectaHooksMesa() {
   // Network play: the sockets, the broadcast, the header and the chat.
   h.EnviaATodos = EnviaATodos;
   h.EnviaWSCliente = EnviaWSCliente;
+  h.EnvioAbiertoAlAdministrador = EnvioAbiertoAlAdministrador;
   h.EnviaWSServidor = [](vb::Integer p, const QString& m) {
     if (p >= 1 && p <= 3) WSServidor(p).sendData(m);
   };

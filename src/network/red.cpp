@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -64,9 +65,9 @@ struct Conexion {
   // queue once every frame that came before it is handled, and is there.
   bool cerrada = false;
   bool cierreEnCola = false;
-  // That close is the Cliente's own user leaving (SalidaDelCliente): nothing
-  // that comes after it is read, and it is acted on as soon as nothing before
-  // it can decide the match any more.
+  // The Cliente's own user is leaving (SalidaDelCliente): nothing more is
+  // sent, what comes is taken until the Administrador's close answers it, and
+  // it is acted on as soon as nothing before that close can decide the match.
   bool salida = false;
   // The Administrador lost this seat's Cliente: what it asks for, once the
   // frames it sent before are taken (PerdidaDelCliente), kept while the seat
@@ -103,6 +104,22 @@ QObject* Contexto() {
 
 platform::Socket& SocketDe(vb::Integer Origen) { return Origen == 0 ? WSCliente() : WSServidor(Origen); }
 
+unsigned GeneracionDe(vb::Integer Origen) { return Conexiones()[static_cast<std::size_t>(Origen)].generacion; }
+
+// Haz, from the event loop (Ms later, or posted), for the connection on
+// Origen as it was at Generacion: a call left for a connection goes with it
+// when a new one, or none, takes its place meanwhile.
+void MasTarde(vb::Integer Origen, unsigned Generacion, std::function<void()> Haz, int Ms = 0) {
+  auto vigente = [Origen, Generacion, Haz = std::move(Haz)] {
+    if (GeneracionDe(Origen) == Generacion) Haz();
+  };
+  if (Ms > 0) {
+    QTimer::singleShot(Ms, Contexto(), std::move(vigente));
+  } else {
+    QMetaObject::invokeMethod(Contexto(), std::move(vigente), Qt::QueuedConnection);
+  }
+}
+
 void Olvida(vb::Integer Origen) {
   Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
   c.lector.Vacia();
@@ -119,7 +136,7 @@ void Olvida(vb::Integer Origen) {
   ColaRed.QuitaDe(Origen);
 }
 
-void Despacha(vb::Integer Origen, unsigned Generacion);
+void Despacha(vb::Integer Origen);
 
 // The header of the last new match announced to this Cliente was refused.
 bool& CabeceraRehusada() {
@@ -253,7 +270,7 @@ void ActuaPerdida(vb::Integer k) {
 void ProgramaPerdidas() {
   for (vb::Integer k = 1; k <= 3; ++k) {
     if (!PerdidaEnEspera(k) || !PerdidaEnSuSitio(k)) continue;
-    QMetaObject::invokeMethod(Contexto(), [k] { ActuaPerdida(k); }, Qt::QueuedConnection);
+    MasTarde(k, GeneracionDe(k), [k] { ActuaPerdida(k); });
   }
 }
 
@@ -279,8 +296,7 @@ void Programa(vb::Integer Origen) {
   Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
   if (c.programada) return;
   c.programada = true;
-  const unsigned g = c.generacion;
-  QMetaObject::invokeMethod(Contexto(), [Origen, g] { Despacha(Origen, g); }, Qt::QueuedConnection);
+  MasTarde(Origen, c.generacion, [Origen] { Despacha(Origen); });
 }
 
 // Closes connection Origen and forgets what it sent. Answers whether it was open.
@@ -297,14 +313,10 @@ bool Cierra(vb::Integer Origen) {
 // user asked what to do), unless network play has moved on by then.
 // Generacion: the connection's count when it was closed.
 void PierdeConexion(vb::Integer Origen, unsigned Generacion) {
-  QMetaObject::invokeMethod(
-      Contexto(),
-      [Origen, Generacion] {
-        if (Conexiones()[static_cast<std::size_t>(Origen)].generacion != Generacion) return;
-        platform::Socket& s = SocketDe(Origen);
-        if (s.state() == platform::Socket::Closed) platform::fire(s.onClose);
-      },
-      Qt::QueuedConnection);
+  MasTarde(Origen, Generacion, [Origen] {
+    platform::Socket& s = SocketDe(Origen);
+    if (s.state() == platform::Socket::Closed) platform::fire(s.onClose);
+  });
 }
 
 void Encola(vb::Integer Origen, const red::Trama& t) {
@@ -336,7 +348,7 @@ bool AplicaCabecera(const QString& Datos) {
   RegistroGeneral = QString(red::kLargoRegistro, QLatin1Char(' '));
   // The records have told the user why; nothing more can be trusted from there.
   if (!bueno) {
-    if (Cierra(0)) PierdeConexion(0, Conexiones()[0].generacion);
+    if (Cierra(0)) PierdeConexion(0, GeneracionDe(0));
     return false;
   }
   // Other counts of the deal come with a new match (08): the hand in play is not kept under them.
@@ -416,9 +428,8 @@ void ManejaEnAdministrador(vb::Integer Index, const red::Trama& t) {
   }
 }
 
-void Despacha(vb::Integer Origen, unsigned Generacion) {
+void Despacha(vb::Integer Origen) {
   Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
-  if (Generacion != c.generacion) return;
   c.programada = false;
   red::Trama t;
   QString fallo;
@@ -469,16 +480,47 @@ std::function<void()>& AlPerderAdministrador() {
 // posted call, as the socket's own close would be, unless a new connection
 // has been made by then.
 void PierdeAdministrador() {
-  const unsigned g = Conexiones()[0].generacion;
-  QMetaObject::invokeMethod(
-      Contexto(),
-      [g] {
-        if (Conexiones()[0].generacion != g) return;
-        // Acted on once, however often it was found at its turn.
-        const std::function<void()> actua = std::exchange(AlPerderAdministrador(), nullptr);
-        platform::fire(actua);
+  MasTarde(0, GeneracionDe(0), [] {
+    // Acted on once, however often it was found at its turn.
+    const std::function<void()> actua = std::exchange(AlPerderAdministrador(), nullptr);
+    platform::fire(actua);
+  });
+}
+
+// The Cliente's leave waits this long at most for its Administrador's close:
+// a computer that no longer answers cannot hold it for ever.
+constexpr int kPlazoDelCierreMs = 5000;
+
+// The Administrador's close came (or stands for one): it goes into ColaRed
+// behind every frame that came before it.
+void LlegaElCierre() {
+  Conexion& c = Conexiones()[0];
+  c.lector.Anade(WSCliente().getData());
+  c.cerrada = true;
+  Programa(0);
+  EsperaLaCaja();
+}
+
+// The Cliente's user leaves: this computer sends nothing more and tells its
+// Administrador at once by the end of what it sends; it goes on taking what
+// comes until the Administrador, having learnt of it, closes, so that both
+// hold the same plays. Bounded: past the limit the connection is closed here.
+void TerminaEnvio() {
+  platform::Socket& s = WSCliente();
+  if (s.state() != platform::Socket::Connected) {
+    LlegaElCierre();
+    return;
+  }
+  s.endSending();
+  MasTarde(
+      0, GeneracionDe(0),
+      [] {
+        const Conexion& c = Conexiones()[0];
+        if (!c.salida || c.cerrada) return;
+        WSCliente().close();
+        LlegaElCierre();
       },
-      Qt::QueuedConnection);
+      kPlazoDelCierreMs);
 }
 
 // The close of the Administrador's connection, or the Cliente's own user
@@ -487,23 +529,31 @@ void PierdeAdministrador() {
 // Actua runs at once.
 void CierraTrasLoRecibido(std::function<void()> Actua, bool Salida) {
   Conexion& c = Conexiones()[0];
-  // The user's leave under way stands: a close after it changes nothing, a
-  // later leave only what is done, and nothing that came since is read.
+  // The user's leave under way stands: a later leave changes only what is
+  // done, and the close it waits for comes in behind what came before it.
   if (c.salida) {
-    if (Salida) AlPerderAdministrador() = std::move(Actua);
+    if (Salida) {
+      AlPerderAdministrador() = std::move(Actua);
+    } else if (!c.cerrada) {
+      LlegaElCierre();
+    }
     return;
   }
+  if (Salida && !c.cerrada) {
+    c.salida = true;
+    AlPerderAdministrador() = std::move(Actua);
+    TerminaEnvio();
+    return;
+  }
+  c.salida = Salida;
   // The close may be told before the last bytes that came ahead of it.
   c.lector.Anade(WSCliente().getData());
-  c.salida = Salida;
   if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
     platform::fire(Actua);
     return;
   }
   AlPerderAdministrador() = std::move(Actua);
-  c.cerrada = true;
-  Programa(0);
-  EsperaLaCaja();
+  LlegaElCierre();
 }
 
 platform::Socket* NuevoSocket() { return new platform::Socket; }
@@ -546,6 +596,12 @@ void EnviaATodos(const QString& Mensaje) {
 void EnviaWSCliente(const QString& Mensaje) {
   platform::Socket& s = WSCliente();
   if (s.state() != platform::Socket::Closed) s.sendData(Mensaje);
+}
+
+bool EnvioAbiertoAlAdministrador() {
+  const Conexion& c = Conexiones()[0];
+  const platform::Socket& s = WSCliente();
+  return s.state() == platform::Socket::Connected && !s.sendingEnded() && !c.salida && !c.cerrada;
 }
 
 void EnviaDatosGeneralesRed() { EnviaDatosGeneralesBajoCodigo(CodigoPartida); }
@@ -653,8 +709,6 @@ void WSCliente_DataArrival(int) { RecibeDatosRed(0, WSCliente().getData()); }
 
 void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
   if (Origen < 0 || Origen > 3) return;
-  // What comes after the Cliente's user has left is not read.
-  if (Origen == 0 && Conexiones()[0].salida) return;
   Conexiones()[static_cast<std::size_t>(Origen)].lector.Anade(Bytes);
   Programa(Origen);
 }
@@ -717,7 +771,7 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
   // Closed before the box, so that nothing more is read from there while it
   // shows; lost after it, so that the question about the seat follows it.
   const bool abierta = Cierra(Origen);
-  const unsigned generacion = Conexiones()[static_cast<std::size_t>(Origen)].generacion;
+  const unsigned generacion = GeneracionDe(Origen);
   AvisoDeLaRed([Origen, Motivo, abierta, generacion] {
     if (Origen == 0) {
       platform::fire(Hooks.MuestraMensaje, QStringLiteral("Error en Cliente de una partida en red"),

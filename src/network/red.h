@@ -31,6 +31,9 @@ platform::Socket& WSCliente();
 void EnviaATodos(const QString& Mensaje);
 // Cliente: Mensaje to the Administrador when the connection is not closed.
 void EnviaWSCliente(const QString& Mensaje);
+// Cliente: its connection still takes what it sends: connected, its user not
+// leaving, and no close of its Administrador come.
+bool EnvioAbiertoAlAdministrador();
 // Administrador: the header of the match (message 11) to every Cliente.
 // With no match in memory nothing is sent: a Cliente refuses a header whose
 // code names no match, and the next match's header tells it everything.
@@ -89,13 +92,15 @@ bool TomaCabeceraNuevaPartida();
 // decided it.
 void CierreDelAdministrador(std::function<void()> Actua);
 
-// A Cliente's own user leaves its network match: what its Administrador sent
-// before is taken first, as before a close, and nothing sent after it is
-// read. Actua runs (from a posted call, or at once with nothing before it
-// where the match stands at a wait) once nothing left can decide the match:
-// at a wait with nothing of the Administrador's before it, at the end of the
-// hand (one that decided the match is ended by Actua), at this computer's
-// own turn, or where a new match would begin.
+// A Cliente's own user leaves its network match: it sends nothing more, its
+// Administrador learns of it at once by the end of what it sends, and what
+// that Administrador sent before it learnt of it is taken first, as before a
+// close: both computers then hold the same plays. Actua runs (from a posted
+// call) once the Administrador's close has come behind those frames (or
+// after a bound, from one that no longer answers) and nothing left can decide
+// the match: at a wait with nothing of the Administrador's before it, at the
+// end of the hand (one that decided the match is ended by Actua), at this
+// computer's own turn, or where a new match would begin.
 void SalidaDelCliente(std::function<void()> Actua);
 
 // The Administrador's own user leaves its network match: every play its

@@ -6,8 +6,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "cp1252.h"
@@ -92,6 +95,7 @@ Socket::~Socket() { close(); }
 
 void Socket::adopt(QTcpSocket* s) {
   socket_ = s;
+  sendingEnded_ = false;
   s->setParent(this);
   connect(s, &QTcpSocket::connected, this, [this] { state_ = Connected; });
   connect(s, &QTcpSocket::readyRead, this, [this] {
@@ -202,7 +206,7 @@ void Socket::connectToHost() {
 }
 
 void Socket::sendData(const QString& Text) {
-  if (state_ != Connected || !socket_) return;
+  if (state_ != Connected || !socket_ || sendingEnded_) return;
   socket_->write(toCp1252(Text));
   socket_->flush();
 }
@@ -221,6 +225,7 @@ void Socket::close() {
   if (socket_) {
     QTcpSocket* s = socket_.data();
     socket_ = nullptr;
+    sendingEnded_ = false;
     // Whatever was sent goes out before the connection closes; an attempt
     // still under way is abandoned.
     s->disconnect();
@@ -239,6 +244,31 @@ void Socket::close() {
   }
   state_ = Closed;
 }
+
+void Socket::endSending() {
+  if (state_ != Connected || !socket_ || sendingEnded_) return;
+  sendingEnded_ = true;
+  QTcpSocket* s = socket_.data();
+  // Qt has no half-close of its own: the descriptor's sending side is shut
+  // once Qt's buffer has gone to it, so the peer reads everything, then its end.
+  const auto cierra = [s] {
+    if (s->state() == QAbstractSocket::ConnectedState) ::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR);
+  };
+  s->flush();
+  if (s->bytesToWrite() == 0) {
+    cierra();
+    return;
+  }
+  // Once Qt's buffer has gone out.
+  auto hecho = std::make_shared<bool>(false);
+  connect(s, &QTcpSocket::bytesWritten, s, [s, cierra, hecho] {
+    if (*hecho || s->bytesToWrite() > 0) return;
+    *hecho = true;
+    cierra();
+  });
+}
+
+bool Socket::sendingEnded() const { return sendingEnded_; }
 
 int Socket::state() const { return state_; }
 

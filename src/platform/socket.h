@@ -63,6 +63,12 @@ class Socket : public QObject {
   // Closes whatever the socket is doing; fires nothing. Pending requests of a
   // listening socket are refused.
   void close();
+  // Ends the sending side of a connection once what was sent has gone out;
+  // the socket goes on reading until its peer closes (onClose). Nothing is
+  // sent after it.
+  void endSending();
+  // Whether endSending ended the sending side of this connection.
+  bool sendingEnded() const;
 
   int state() const;
   // Set before connecting (remote) or listening (local).
@@ -109,6 +115,7 @@ class Socket : public QObject {
   QTcpServer* server_ = nullptr;
   QPointer<QTcpSocket> socket_;
   int state_ = Closed;
+  bool sendingEnded_ = false;
 };
 
 // Tests: what a connecting socket is made of (empty: a plain QTcpSocket), so

@@ -438,8 +438,10 @@ TEST(ClienteConexion, Corre) {
   };
   // What a hostile Cliente sends once, the first time it waits for another computer's play.
   static QString crudo = QString::fromLatin1(qgetenv("VR_CON_CRUDO"));
-  // Its user holds the first turn that is theirs to play, for good; its passes are counted.
+  // Its user holds the first turn that is theirs to play, for good or until a
+  // file "juega" shows in its data folder; its passes are counted.
   static const bool retiene = !qgetenv("VR_CON_RETIENE").isEmpty();
+  static const QString juega = QString::fromLocal8Bit(datos) + QStringLiteral("/juega");
   // With VR_CON_DETIENE its user keeps a window open at a wait for another
   // computer's play while a file "deten" shows in its data folder, saying
   // DETENIDA as it opens it and SIGUE as it closes it: the messages that come
@@ -471,7 +473,7 @@ TEST(ClienteConexion, Corre) {
       Di(QStringLiteral("SALIDA"));
       AbandonaPartida();
     }
-    if (retiene && EsperaJugadorLocal && JugadorEnTurno == 4 && TipoEspera == 2) {
+    if (retiene && EsperaJugadorLocal && JugadorEnTurno == 4 && TipoEspera == 2 && !QFile::exists(juega)) {
       const bool antes = cuenta.Acabada();
       cuenta.Pasa();
       if (!antes && cuenta.Acabada()) Di(QStringLiteral("PASADAS|%1").arg(cuenta.pasadas));
@@ -620,8 +622,22 @@ TEST(ClienteConexion, Corre) {
       }
     };
   }
-  // With VR_CON_ULTIMA, as the tile that ends hand 1 shows (its own once
-  // sent), before that hand's end is counted, its user acts in a pass of
+  // With VR_CON_RETEN "senala" its user stays as each of its own tiles is
+  // pointed at, before it is laid, saying SENALA and the hand and play, until
+  // let go as above.
+  if (reten == QStringLiteral("senala")) {
+    static const auto senala = Hooks.SenalaJugada;
+    Hooks.SenalaJugada = [](const Movimiento& M) {
+      if (JugadorEnTurno == 4) {
+        const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada);
+        Di(QStringLiteral("SENALA|") + etiqueta);
+        retenHasta(etiqueta, {});
+      }
+      platform::fire(senala, M);
+    };
+  }
+  // With VR_CON_ULTIMA, as the tile that ends hand 1 shows (sent already
+  // when it is its own), before that hand's end is counted, its user acts in a pass of
   // events taken there as the match's waits take them, saying ULTIMA as it
   // begins: "red", it switches network play off in the personalisation
   // dialog; "cierre", it stays in that pass until its Administrador's close
@@ -647,12 +663,7 @@ TEST(ClienteConexion, Corre) {
     static const auto muestra = Hooks.MuestraJugada;
     Hooks.MuestraJugada = [](const Movimiento& M) {
       platform::fire(muestra, M);
-      if (JugadorEnTurno != 4) enLaUltima();
-    };
-    static const auto envia = Hooks.EnviaWSCliente;
-    Hooks.EnviaWSCliente = [](const QString& m) {
-      platform::fire(envia, m);
-      if (m.startsWith(QStringLiteral("VRT3506"))) enLaUltima();
+      enLaUltima();
     };
   }
   // The scoreboard, once its user opens it, stays open until the
@@ -2464,15 +2475,24 @@ TEST_F(Conexion, ThePersonalisationClosedWithoutJoiningAfterALostClienteOffersTh
 // new-match button then starts a local match. "Cancelar": the match goes on
 // here with that seat played by the computer, nothing offered. The work file
 // stays as the loss left it.
+// Either order of his last tile and his end ends it alike: with the tile
+// queued here first, the loss waits for it, so the user closes the dialog,
+// the tile is laid, and the box comes after it (with "Aceptar" the dialog
+// to connect again from opens then); with none sent, the box comes over
+// the dialog.
 TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
   const struct {
     const char* nombre;
     bool conecta;     // "Aceptar" in "Jugador desconectado"
     bool redDeNuevo;  // the user switches network play on again, and refuses it at the exit
+    bool cola;        // his last tile is queued here before his end
   } casos[] = {
-      {"Aceptar, the exit at once", true, false},
-      {"Aceptar, network play switched on again and refused", true, true},
-      {"Cancelar, the match goes on here", false, false},
+      {"Aceptar, the exit at once", true, false, false},
+      {"Aceptar, network play switched on again and refused", true, true, false},
+      {"Cancelar, the match goes on here", false, false, false},
+      {"his tile queued first, Aceptar", true, false, true},
+      {"his tile queued first, Aceptar, network play switched on again and refused", true, true, true},
+      {"his tile queued first, Cancelar", false, false, true},
   };
   ConectaHooksOpciones();
   prueba::Contestador contestador;  // the boxes on the screen
@@ -2494,14 +2514,28 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     // "Jugador desconectado"; then "Restaurar situación anterior": Aceptar.
     respuestas = {c.conecta, true};
     plan = {{QStringLiteral("Norte"), {}}};
-    Cliente& pepe = Lanza(datosCliente++, "Pepe");
+    // His user holds his turn until this computer's user has the dialog
+    // open: then he plays it, or never does.
+    qputenv("VR_CON_RETIENE", "1");
+    // A data folder of his own each time, emptied when used before.
+    const int carpeta = datosCliente++ % static_cast<int>(datos.size());
+    if (datosCliente > static_cast<int>(datos.size())) {
+      QDir(datos[static_cast<size_t>(carpeta)].path()).removeRecursively();
+      QDir().mkpath(datos[static_cast<size_t>(carpeta)].path());
+    }
+    Cliente& pepe = Lanza(carpeta, "Pepe");
+    qunsetenv("VR_CON_RETIENE");
     const auto perdido = [&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); };
     QString codigoRed;
     QByteArray trabajoAlPerder;
+    // The play his end came at, and who laid it by the time his box showed.
+    vb::Integer suJugada = 0, quienAlPerder = 0;
     Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
       if (t == QStringLiteral("Jugador desconectado")) {
         codigoRed = CodigoPartida;
         trabajoAlPerder = Contenido(trabajo);
+        if (suJugada > 0 && suJugada < NumeroJugada && suJugada <= Jugadas.ubound())
+          quienAlPerder = Jugadas(suJugada).Jugador;
       }
       caja(t, m, l, b, a);
     };
@@ -2520,7 +2554,7 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     };
     // The user opens the dialog from the bar while Norte's play is awaited,
     // then, from the dialog, the Cliente goes and the loss is answered.
-    bool pulsado = false, muerto = false, cerrado = false;
+    bool pulsado = false, muerto = false, cerrado = false, cerradoAntes = false;
     int dialogos = 0;
     QPointer<personal> visto;
     QTimer mano;
@@ -2532,10 +2566,25 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
         ++dialogos;
       }
       if (!muerto) {
+        // His tile, when it is to come first, is here before his end.
+        if (c.cola && ColaRed.Cuenta(2) == 0) {
+          QFile f(datos[static_cast<size_t>(carpeta)].path() + QStringLiteral("/juega"));
+          if (!f.exists()) EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+          return;
+        }
         muerto = true;
+        suJugada = NumeroJugada;
         pepe.Mata();
       }
-      if (!perdido()) return;
+      if (!perdido()) {
+        // His loss waits for his tile, which the wait under the dialog takes
+        // once it has closed: its user closes it.
+        if (c.cola && !cerradoAntes && EstadoDelPuesto(2) == EstadoPuesto::PerdidaEnEspera) {
+          cerradoAntes = true;
+          prueba::Clic(d->Pic_BotSalir);
+        }
+        return;
+      }
       if (c.redDeNuevo && !cerrado) {
         // "Jugar en red" on, Norte "Remoto" again; "Cancelar" in the box of the exit.
         contestador.respuestas = {false};
@@ -2549,7 +2598,7 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     // With "Cancelar", the match as it goes on once the dialog has closed.
     std::optional<QString> sigue;
     alEsperar = [&] {
-      if (cerrado) {
+      if (cerrado || (cerradoAntes && perdido())) {
         if (c.conecta) return;
         if (!sigue)
           sigue = QStringLiteral("%1|%2|%3|%4")
@@ -2560,7 +2609,7 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
         AbandonaPartida();
         return;
       }
-      if (pulsado || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+      if (pulsado || NumeroJugada < 1 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
       pulsado = true;
       ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
     };
@@ -2575,7 +2624,13 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     ASSERT_TRUE(muerto);
     ASSERT_EQ(codigoRed.size(), 12) << cajas.join('\n').toStdString();
     ASSERT_FALSE(trabajoAlPerder.isEmpty());
-    EXPECT_EQ(dialogos, 1) << "the dialog open at the loss is the one to connect again from";
+    if (c.cola) {
+      EXPECT_EQ(quienAlPerder, 2) << "his tile queued before his end is laid before his box";
+    } else {
+      EXPECT_EQ(quienAlPerder, 0) << "nothing of his was laid";
+    }
+    EXPECT_EQ(dialogos, c.cola && c.conecta ? 2 : 1)
+        << "the dialog open at the box is the one to connect again from";
     QStringList preguntas;
     for (const auto& k : contestador.cajas) preguntas << k.titulo;
     EXPECT_EQ(preguntas, c.redDeNuevo ? QStringList{QStringLiteral("Jugar en red")} : QStringList())
@@ -2595,7 +2650,10 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
       EXPECT_EQ(nueva.size(), 12);
       EXPECT_FALSE(nuevaEnRed);
     }
-    EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
+    // Told at the pause before this computer's seat plays, "Cancelar" lets
+    // that seat play on here at once, and the work copy moves with its play.
+    if (c.conecta || !c.cola)
+      EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
     Hooks.MuestraMensaje = caja;
     Hooks.DibujaDatosPartida = dibuja;
   }
@@ -6286,13 +6344,20 @@ INSTANTIATE_TEST_SUITE_P(Conexion, AnAdministradorGoneMidHand,
 // plays when the connections close, and the next set-up takes the match up.
 TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst) {
   ControlDelJuego(1) = ControlDelJuego(3) = 3;
-  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  // Quique's user holds his first turn until the box is up: his play comes during it.
+  plan = {{QStringLiteral("Oeste"),
+           [&] {
+             qputenv("VR_CON_RETIENE", "1");
+             Lanza(1, "Quique");
+             qunsetenv("VR_CON_RETIENE");
+           }},
+          {QStringLiteral("Este"), {}}};
   Cliente& pepe = Lanza(0, "Pepe");
   CierraPartida();
   CodigoRestauracion = CodigoPartida;
   bool muerto = false;
   alEsperar = [&] {
-    if (muerto || NumeroJugada < 3 || JugadorEnTurno != 3 || !EsperaJugadaRemota) return;
+    if (muerto || JugadorEnTurno != 3 || !EsperaJugadaRemota) return;
     muerto = true;
     pepe.Mata();
   };
@@ -6303,6 +6368,8 @@ TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst)
     caja(t, m, l, b, a);
     if (t != QStringLiteral("Jugador desconectado")) return;
     // The user reads the box until Quique's play has come.
+    QFile juega(datos[1].path() + QStringLiteral("/juega"));
+    EXPECT_TRUE(juega.open(QIODevice::WriteOnly));
     EXPECT_TRUE(prueba::Hasta([] { return ColaRed.Cuenta(3) > 0; }));
     RespuestaMensaje = vb::True;
   };
@@ -6505,21 +6572,35 @@ TEST_F(Conexion, AClientesTileLaidBeforeItsSalirUnderAWindowIsTakenBeforeItsLoss
 }
 
 // Pepe's user presses "Salir" right after his own tile, as this computer's
-// computer seat after him is about to answer it: the end of his connection
-// comes during that seat's pause. His loss is told before that seat, or
-// any other, plays; after "Aceptar" both copies stand at the same play, and
-// the next set-up takes the match up and both computers finish it alike.
-TEST_F(Conexion, AClientesSalirWhileTheComputerSeatsPlayIsToldBeforeTheNextSeatPlays) {
+// computer seat after him is about to answer it, and confirms it while he is
+// still held showing that tile. His end comes here as he confirms, not at
+// his next wait: it is told before any seat of this computer plays on past
+// it ("espera": this computer's pause lasts until it has come; "sigue": it
+// does not, and he is let go once his box shows or two more tiles are
+// laid), and he takes whatever this computer sent before it learnt of it.
+// After "Aceptar" both copies stand at the same play, and the next set-up
+// takes the match up.
+class SalidaMientrasJuegan : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SalidaMientrasJuegan, IsToldBeforeTheNextSeatPlaysAndBothCopiesStandAtOnePlay) {
+  const bool esperaSuFin = std::string(GetParam()) == "espera";
   Cliente& c = PepeRetenido();
   respuestas = {true, true};  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar
   CierraPartida();
   CodigoRestauracion = CodigoPartida;
-  bool hecho = false;
+  bool hecho = false, suelto = false;
   int jugadas = 0, trasLaSalida = -1;
+  QString etiqueta;
+  const auto suelta = [&] {
+    if (suelto || etiqueta.isEmpty()) return;
+    suelto = true;
+    Sigue(0, etiqueta);
+  };
   const auto senala = Hooks.SenalaJugada;
   Hooks.SenalaJugada = [&](const Movimiento& M) {
     platform::fire(senala, M);
     ++jugadas;
+    if (hecho && jugadas >= trasLaSalida + 2) suelta();
   };
   const auto espera = Hooks.Espera;
   Hooks.Espera = [&, espera](vb::Integer Ms) {
@@ -6528,21 +6609,25 @@ TEST_F(Conexion, AClientesSalirWhileTheComputerSeatsPlayIsToldBeforeTheNextSeatP
     if (hecho || NumeroJugada < 4 || ControlDelJuego(JugadorEnTurno) != 2 || NumeroJugadasPosibles == 0) return;
     const Jugada& previa = Jugadas(NumeroJugada - 1);
     if (previa.Jugador != 2 || (previa.Lado != 1 && previa.Lado != 2)) return;
-    const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada - 1);
-    if (c.Espera(QStringLiteral("JUGADA_PROPIA|") + etiqueta).isEmpty()) return;
+    const QString suya = QStringLiteral("%1_%2").arg(NumeroMano).arg(NumeroJugada - 1);
+    if (c.Espera(QStringLiteral("JUGADA_PROPIA|") + suya).isEmpty()) return;
     hecho = true;
+    etiqueta = suya;
+    trasLaSalida = jugadas;
     QFile salir(datos[0].path() + QStringLiteral("/salir"));
     EXPECT_TRUE(salir.open(QIODevice::WriteOnly));
     EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Salir del programa|")).isEmpty());
-    Sigue(0, etiqueta);
-    // The pause goes on until the end of his connection has come here.
+    if (!esperaSuFin) return;
+    suelta();
     EXPECT_TRUE(prueba::Hasta([] { return EstadoDelPuesto(2) == EstadoPuesto::PerdidaEnEspera; }));
-    trasLaSalida = jugadas;
   };
   int antesDeLaCaja = -1;
   const auto caja = Hooks.MuestraMensaje;
   Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
-    if (t == QStringLiteral("Jugador desconectado") && antesDeLaCaja < 0) antesDeLaCaja = jugadas;
+    if (t == QStringLiteral("Jugador desconectado") && antesDeLaCaja < 0) {
+      antesDeLaCaja = jugadas;
+      suelta();
+    }
     caja(t, m, l, b, a);
   };
   alEsperar = [&] {
@@ -6557,7 +6642,8 @@ TEST_F(Conexion, AClientesSalirWhileTheComputerSeatsPlayIsToldBeforeTheNextSeatP
   Hooks.Espera = espera;
   ASSERT_TRUE(hecho);
   ASSERT_GE(trasLaSalida, 0);
-  EXPECT_EQ(antesDeLaCaja, trasLaSalida) << "no seat played between his leave and its box";
+  // Playing on, a tile may still be laid as his end travels here: he takes it too.
+  if (esperaSuFin) EXPECT_EQ(antesDeLaCaja, trasLaSalida) << "no seat played between his leave and its box";
   EXPECT_TRUE(c.Acaba()) << "Pepe's computer leaves the match and the program";
   const QString propia = LeeIdentidadPartida();
   ASSERT_TRUE(IdentidadDePartida(propia));
@@ -6578,6 +6664,51 @@ TEST_F(Conexion, AClientesSalirWhileTheComputerSeatsPlayIsToldBeforeTheNextSeatP
   const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, SalidaMientrasJuegan, ::testing::Values("espera", "sigue"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Pepe's tile is chosen on his computer and still pointed at there, not yet
+// laid, when this computer's user leaves network play in the personalisation
+// dialog. It went out as he chose it: the leave takes it first, and both
+// copies hold it.
+TEST_F(Conexion, AnAdministradorsLeaveWhileAClientesTileIsOnItsWayTakesThatTile) {
+  PepeAlNorteA5();
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  // "Se ha cortado": Cancelar; "Ha terminado de jugar en red": Aceptar.
+  Cliente& c = Lanza(0, "Pepe", QStringLiteral("CA"), {}, {}, false, false, {}, 0, false, QStringLiteral("senala"));
+  prueba::Contestador contesta;  // the dialog's offers and "Restaurar situación anterior": Aceptar
+  bool dejada = false;
+  int suJugada = 0;
+  // His first tile is let go; as his next is pointed at there, whatever
+  // this computer is waiting for, its user leaves.
+  alEsperar = [&] {
+    if (dejada) return;
+    for (const QString& l : c.Con(QStringLiteral("SENALA|"))) {
+      const QString etiqueta = l.section(QLatin1Char('|'), 1);
+      if (etiqueta.section(QLatin1Char('_'), 1).toInt() < 2) {
+        Sigue(0, etiqueta);
+        continue;
+      }
+      dejada = true;
+      suJugada = etiqueta.section(QLatin1Char('_'), 1).toInt();
+      EnPersonal([](personal& d) { prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8)); });  // "Jugar en red"
+      Sigue(0, etiqueta);
+      return;
+    }
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match up to the leave"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(dejada);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies hold his tile";
+  EXPECT_GT(propia.mid(15, 2).toInt(), suJugada) << "this copy stands past his tile";
 }
 
 // "Pausa entre jugadas": this computer's seats wait for "Continuar" before

@@ -90,6 +90,46 @@ TEST(Socket, PeerCloseFiresCloseOnceAndOwnCloseFiresNothing) {
   EXPECT_EQ(cierresCliente, 0);
 }
 
+// A half-close: what was sent before it arrives, then the peer sees the end;
+// the side that ended its sending still reads what the peer sends until the
+// peer closes, and sends nothing more.
+TEST(Socket, EndingTheSendingSideLetsThePeerEndAndStillReadsUntilItCloses) {
+  Par p;
+  ASSERT_TRUE(p.Conecta());
+  QByteArray enAceptado, enCliente;
+  int cierresAceptado = 0, cierresCliente = 0;
+  p.aceptado.onDataArrival = [&](int) { enAceptado += p.aceptado.getData(); };
+  p.cliente.onDataArrival = [&](int) { enCliente += p.cliente.getData(); };
+  p.aceptado.onClose = [&] { ++cierresAceptado; };
+  p.cliente.onClose = [&] { ++cierresCliente; };
+  p.cliente.sendData(QStringLiteral("VRT3506uno"));
+  p.cliente.endSending();
+  EXPECT_TRUE(p.cliente.sendingEnded());
+  p.cliente.sendData(QStringLiteral("VRT3506dos"));  // goes nowhere
+  EXPECT_EQ(p.cliente.state(), Socket::Connected);
+  ASSERT_TRUE(Espera([&] { return cierresAceptado == 1; }));
+  EXPECT_EQ(enAceptado, QByteArray("VRT3506uno"));
+  EXPECT_EQ(p.aceptado.state(), Socket::Closed);
+  // The peer, having read the end, closes: that close reaches this side.
+  ASSERT_TRUE(Espera([&] { return cierresCliente == 1; }));
+  EXPECT_EQ(p.cliente.state(), Socket::Closed);
+  // The peer's close ended the other way: what it sent before arrives first.
+  Par q;
+  ASSERT_TRUE(q.Conecta());
+  QByteArray llegado;
+  int cierres = 0;
+  q.cliente.onDataArrival = [&](int) { llegado += q.cliente.getData(); };
+  q.cliente.onClose = [&] { ++cierres; };
+  q.aceptado.onClose = [] {};
+  q.cliente.endSending();
+  q.aceptado.sendData(QStringLiteral("VRT3511cabecera"));
+  q.aceptado.close();
+  ASSERT_TRUE(Espera([&] { return cierres == 1; }));
+  EXPECT_EQ(llegado, QByteArray("VRT3511cabecera"));
+  EXPECT_EQ(q.cliente.state(), Socket::Closed);
+  EXPECT_FALSE(q.cliente.sendingEnded());
+}
+
 TEST(Socket, RefusedConnectionIsError10061AndARequestNotAcceptedIsRefused) {
   // A port that was just free: nobody listens there now.
   int libre = 0;
