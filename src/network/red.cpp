@@ -240,17 +240,15 @@ void ProgramaSalidaAdministrador() {
       Qt::QueuedConnection);
 }
 
-// The loss of seat k's Cliente waits, as the Administrador's own user
-// leaving does, until what that Cliente sent before it is taken, or nothing
-// of it can decide the match any more.
-bool NadaPendienteDecide(vb::Integer k) { return !PendienteDe(k) || NadaRecibidoDecideYa(); }
-
 bool PerdidaEnEspera(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
 
 // Where the loss of seat k may act now: at a wait, not between two steps,
 // with no message box up (its user answers it first), once nothing its
-// Cliente sent is left to take or nothing of it can decide the match.
-bool PerdidaEnSuSitio(vb::Integer k) { return EnSuSitioDeEspera() && NadaPendienteDecide(k); }
+// Cliente sent is left to take or nothing of it can decide the match, as the
+// Administrador's own user leaving waits.
+bool PerdidaEnSuSitio(vb::Integer k) {
+  return EnSuSitioDeEspera() && (!PendienteDe(k) || NadaRecibidoDecideYa());
+}
 
 // Acts on seat k's loss where it waits and may act now, once.
 void ActuaPerdida(vb::Integer k) {

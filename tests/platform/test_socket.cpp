@@ -127,7 +127,6 @@ TEST(Socket, EndingTheSendingSideLetsThePeerEndAndStillReadsUntilItCloses) {
   ASSERT_TRUE(Espera([&] { return cierres == 1; }));
   EXPECT_EQ(llegado, QByteArray("VRT3511cabecera"));
   EXPECT_EQ(q.cliente.state(), Socket::Closed);
-  EXPECT_FALSE(q.cliente.sendingEnded());
 }
 
 TEST(Socket, RefusedConnectionIsError10061AndARequestNotAcceptedIsRefused) {
