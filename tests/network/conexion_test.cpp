@@ -1169,6 +1169,17 @@ class Conexion : public ::testing::Test {
     }
   }
 
+  // This computer's user left network play mid-hand: Pepe's computer was
+  // cut off, and both copies hold Que, the play Jugada, and stand past it.
+  void AmbasCopiasPasan(Cliente& c, int Jugada, const char* Que) {
+    EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
+    const QString propia = LeeIdentidadPartida();
+    ASSERT_TRUE(IdentidadDePartida(propia));
+    EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies hold " << Que;
+    EXPECT_GT(propia.mid(15, 2).toInt(), Jugada) << "this copy stands past " << Que;
+  }
+
   // Pepe at Norte in a match to 5, held after each of his own plays.
   Cliente& PepeRetenido() {
     PepeAlNorteA5();
@@ -6703,12 +6714,7 @@ TEST_F(Conexion, AnAdministradorsLeaveWhileAClientesTileIsOnItsWayTakesThatTile)
     ConectaYJuega();
   }
   ASSERT_TRUE(dejada);
-  EXPECT_EQ(JugarEnRed, vb::False);
-  EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
-  const QString propia = LeeIdentidadPartida();
-  ASSERT_TRUE(IdentidadDePartida(propia));
-  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies hold his tile";
-  EXPECT_GT(propia.mid(15, 2).toInt(), suJugada) << "this copy stands past his tile";
+  AmbasCopiasPasan(c, suJugada, "his tile");
 }
 
 // "Pausa entre jugadas": this computer's seats wait for "Continuar" before
@@ -6759,12 +6765,7 @@ TEST_F(Conexion, ALeaveAtAPauseWhereAComputerSeatMustPassTakesThatPassFirst) {
     ConectaYJuega();
   }
   ASSERT_TRUE(dejada);
-  EXPECT_EQ(JugarEnRed, vb::False);
-  EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
-  const QString propia = LeeIdentidadPartida();
-  ASSERT_TRUE(IdentidadDePartida(propia));
-  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies hold the pass";
-  EXPECT_GT(propia.mid(15, 2).toInt(), enLaPausa) << "this copy stands past the pass";
+  AmbasCopiasPasan(c, enLaPausa, "the pass");
 }
 
 TEST(IdentidadRed, TheWorkFileGivesTheIdentityAndAnythingElseGivesNines) {
