@@ -434,14 +434,25 @@ void Reanuda() {
   antesDeLaPartida = false;
   // The identities matched: a Cliente goes on under the code it keeps the
   // match under, and a later header of it must not give the match a fresh one.
-  if (ModoDeJuegoEnRed == 2) vb::step(CodigoAlReanudar);
+  if (ModoDeJuegoEnRed == 2) {
+    vb::step(CodigoAlReanudar);
+    // The identities compare plays only: what the match changed on the
+    // Administrador while this computer was away (a rule, the target, a
+    // name, who plays a seat, the pauses) came with the header sent before
+    // its start signal, and is this copy's before anything is played.
+    if (SigueLaConexion()) AplicaCabeceraRecibidaRed();
+  }
   ComenzarNuevaPartida = vb::False;
   reanudar = true;
   // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
   if (ModoDeJuegoEnRed == 1) {
     const unsigned partida = PartidaEnMemoria();
+    // The match as this computer takes it up goes before the start signal,
+    // as a new match's header does: a Cliente's copy kept from before a
+    // change made here is played under the same rules, names and seats.
+    EnviaDatosGeneralesRed();
     EnviaATodos(QStringLiteral("VRT35022"));
-    // Another entry asked for in the send's events is later and stands.
+    // Another entry asked for in the sends' events is later and stands.
     if (PartidaSustituida(partida)) reanudar = false;
   }
 }

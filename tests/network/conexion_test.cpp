@@ -1858,6 +1858,9 @@ TEST_F(Conexion, AClienteLosingTheAdministradorWhileItSaysItKeepsTheMatchUnderAC
   Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, false, false, QStringLiteral("grabacion"));
   bool cortado = false;
   CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("RETENIDA|")).isEmpty(); });
+  // This computer's user holds the turn the match is taken up at: nothing is
+  // played here before it goes, however soon the Cliente comes to say so.
+  pulsaContinuar = true;
   {
     prueba::PlazoPartida plazo([] { return std::string("the resume"); });
     ConectaYJuega();
@@ -6073,6 +6076,95 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
 
 INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "reinicio" : "enseguida"; });
+
+// Three computers: Pepe at Norte, Rosa at Oeste. Pepe's leaves at this
+// computer's user's turn and the user goes on with Rosa ("Cancelar"), raises
+// the target in the rules dialog before any play, and all three stop. Every
+// copy stands at the same play, Pepe's under the old target. All three set
+// up again and take the match up: it is played under one target on every
+// computer, and the hand under way is counted alike on all three.
+TEST_F(Conexion, ATargetRaisedWhileAClienteWasAwayIsTheTakenUpMatchsOnEveryComputer) {
+  PepeAlNorteA5();
+  ControlDelJuego(1) = 3;
+  const auto sientaALos = [this] {
+    plan = {{QStringLiteral("Norte"), [this] { Lanza(1, "Rosa"); }}, {QStringLiteral("Oeste"), {}}};
+    Lanza(0, "Pepe");
+  };
+  const int columna = AjusteDeControl(81)->cabecera.columna;
+  const auto meta = [columna](const QString& Carpeta) {
+    return Contenido(Carpeta + QStringLiteral("/888888888888.ddt")).mid(columna - 1, 3);
+  };
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  sientaALos();
+  bool dejada = false, subida = false;
+  alEsperar = [&] {
+    if (subida) return;
+    if (!dejada) {
+      if (clientes.size() < 2 || NumeroMano != 1 || JugadorEnTurno != 4 || !EsperaJugadorLocal || !JugarEnRed ||
+          NumeroJugada < 2)
+        return;
+      for (int d = 0; d < 2; ++d) {
+        EXPECT_FALSE(clientes[d]->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+        EXPECT_EQ(IdentidadEn(datos[d]).left(17), LeeIdentidadPartida().left(17));
+      }
+      dejada = true;
+      pulsaContinuar = true;  // this computer's user holds the turn
+      clientes[0]->Mata();
+      return;
+    }
+    // Pepe's seat is the computer's; Rosa plays on.
+    if (ControlDelJuego(2) != 2) return;
+    subida = true;
+    {
+      prueba::Contestador contesta;
+      EnNormas([](normas& n) { TecleaEnSpin(n, 81, QStringLiteral("100")); });
+    }
+    EXPECT_EQ(TantosDeLaPartida, 100);
+    // Rosa takes it at her wait, into her copy.
+    EXPECT_TRUE(prueba::Hasta([&] { return meta(datos[1].path()) == meta(dir.path()); }));
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    clientes[1]->Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("Pepe's leave and the target raised"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(subida);
+  ASSERT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  const QString identidad = LeeIdentidadPartida().left(17);
+  for (int d = 0; d < 2; ++d) ASSERT_EQ(IdentidadEn(datos[d]).left(17), identidad);
+  ASSERT_NE(meta(datos[0].path()), meta(dir.path())) << "Pepe's copy keeps the old target";
+
+  // All three again, Pepe's seat his; "Continuar partida anterior": Aceptar.
+  EmpiezanDeNuevo();
+  pulsaContinuar = false;
+  ControlDelJuego(2) = 3;
+  sientaALos();
+  bool parado = false;
+  alEsperar = [&] {
+    if (parado || lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|1\\|"))).isEmpty()) return;
+    parado = true;
+    for (auto& c : clientes) EXPECT_FALSE(c->Espera(QStringLiteral("MANO|1|")).isEmpty());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match taken up, to the end of its hand"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(parado);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  const QStringList mano = lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|1\\|")));
+  ASSERT_EQ(mano.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(mano[0].contains(QStringLiteral(" 100|monton"))) << mano[0].toStdString();
+  for (auto& c : clientes) {
+    EXPECT_EQ(c->Con(QStringLiteral("MANO|1|")), mano);
+    EXPECT_EQ(c->Con(QStringLiteral("CAJA|Error")), QStringList());
+  }
+}
+
 
 // A Cliente's copy of a network match whose Administrador's code a local
 // match here holds (the network match went under a code of this computer's
