@@ -6066,12 +6066,14 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
   EXPECT_EQ(otra.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
-  // Nothing here is left unfinished: the history lists none, a start offers none.
+  // Nothing here is left unfinished: the history lists none, a start offers
+  // none, and the settings, which named the match as played here, name it no more.
   for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files))
     EXPECT_EQ(EnCursoEnFichero(dir.path() + QLatin1Char('/') + f), std::optional<bool>(false)) << f.toStdString();
   bool enCurso = true;
   PartidaDeLaCarpeta(dir.path(), &enCurso);
   EXPECT_FALSE(enCurso);
+  EXPECT_NE(NombradaEnAjustes(), codigo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar, ::testing::Values(true, false),
