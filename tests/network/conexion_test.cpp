@@ -5911,8 +5911,16 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentKeepsNoWorkCopyOnceEnded) 
 // computer in its seat ("Cancelar"): the match played on is this computer's,
 // under its code, and the copy the Cliente keeps stands at an earlier play.
 // A later set-up with that Cliente names that copy and takes nothing up:
-// taken up, the match would go on from that play here too, under a second code.
-TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheClientesCopyLeftBehind) {
+// taken up, the match would go on from that play here too, under a second
+// code. As the box says, "Cancelar" plays locally and keeps the unfinished
+// match (the settings name it, the work file holds it, the situation from
+// before network play takes it up); "Aceptar" begins a new network match and
+// the unfinished one is lost: nothing here names it for later, neither a
+// start, nor the history, nor the situation from before network play.
+class CopiaDelClienteDetras : public Conexion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CopiaDelClienteDetras, IsNamedAndTheMatchPlayedOnHereIsKeptOrLostAsTheBoxSays) {
+  const bool acepta = GetParam();
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
   respuestas = {false};  // "Jugador desconectado": Cancelar
@@ -5944,7 +5952,10 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   const QString suya = IdentidadEn(datos[0]);
   ASSERT_EQ(suya.left(12), codigo);
 
-  // Network play again, from the local match in play.
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_EQ(NombradaEnAjustes(), codigo) << "a start would take it up";
+
+  // Network play again, from the local match in play, kept to go back to.
   clientes.clear();
   alEsperar = nullptr;
   cajas.clear();
@@ -5952,9 +5963,16 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   JugarEnRed = vb::True;
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
-  Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play, taken up, goes no further
-  // "Cancelar" in each box of two buttons but "Restaurar situación anterior".
-  respuestas = {false, true};
+  // What the way back from network play takes up, and the hand it stands at
+  // (none for a new match): it goes no further.
+  QString tomada;
+  Hooks.DibujaDatosPartida = [&] {
+    tomada = CodigoPartida + QStringLiteral(" mano %1").arg(NumeroMano);
+    AbandonaPartida();
+  };
+  const QString laPartida = codigo + QStringLiteral(" mano %1").arg(NumeroMano);
+  // The box of the copies; with "Cancelar", "Restaurar situación anterior": "Aceptar".
+  respuestas = {acepta, true};
   ClienteDesnudo cliente([&](QChar) { return suya; });
   ConectaConPlazo();
   ASSERT_TRUE(cliente.enviada);
@@ -5964,8 +5982,27 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   EXPECT_TRUE(caja[0].contains(
       QStringLiteral("\r\nEl ordenador del jugador Blas (127.0.0.1) la tiene guardada en una jugada anterior.\r\n")))
       << caja[0].toStdString();
-  EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing was taken up nor begun";
+  if (!acepta) {
+    EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing was taken up nor begun";
+    EXPECT_EQ(tomada, laPartida);
+    EXPECT_EQ(NombradaEnAjustes(), codigo);
+    EXPECT_EQ(LeeIdentidadPartida(), propia);
+    return;
+  }
+  EXPECT_TRUE(prueba::Hasta([&] { return cliente.recibido.contains("VRT35021"); })) << "a new match";
+  EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+  ComenzarNuevaPartida = vb::False;
+  CierraConexiones();
+  // Neither a start, nor the history, nor the way back from network play offers it.
+  EXPECT_NE(NombradaEnAjustes(), codigo);
+  EXPECT_NE(PartidaDeLaCarpeta(dir.path()), codigo);
+  EXPECT_FALSE(QFile::exists(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt")));
+  RestauraSituacionAnterior();
+  EXPECT_TRUE(tomada.endsWith(QStringLiteral(" mano 0"))) << tomada.toStdString() << ": a new match";
 }
+
+INSTANTIATE_TEST_SUITE_P(Conexion, CopiaDelClienteDetras, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "aceptar" : "cancelar"; });
 
 // The only Cliente leaves at this computer's user's turn and the user goes
 // on here with the computer in its seat ("Cancelar"), changes a rule in
@@ -6166,7 +6203,6 @@ TEST_F(Conexion, ATargetRaisedWhileAClienteWasAwayIsTheTakenUpMatchsOnEveryCompu
     EXPECT_EQ(c->Con(QStringLiteral("CAJA|Error")), QStringList());
   }
 }
-
 
 // A Cliente's copy of a network match whose Administrador's code a local
 // match here holds (the network match went under a code of this computer's
