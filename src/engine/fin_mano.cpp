@@ -460,8 +460,11 @@ void OlvidaPartidaTerminada() {
   // kept, is not this match's to delete; the one of a network match played on
   // here after its last remote seat went is.
   if (TrabajoDeLaPartida()) Llama(Hooks.BorraPartida, kCodigoTrabajoRed);
-  // The settings stop naming the match that has ended.
-  if (!JugarEnRed) Llama(Hooks.GuardaPartidaEnCurso, vb::False);
+  // The settings stop naming the match that has ended. In network play they
+  // name the match played here before it, unless that match is this one,
+  // taken up with the other computers and ended with them.
+  if (!JugarEnRed || (!PartidaEnCurso && CodigoEnAjustes == CodigoPartida))
+    Llama(Hooks.GuardaPartidaEnCurso, vb::False);
 }
 
 void CierraPartidaYTrabajoRed() {

@@ -43,7 +43,9 @@ bool SigueSinRegistroDeMano();
 
 // A match has ended: its network work file goes (in network play, or where
 // that file holds it: a network match played on here after its last remote
-// seat went), and out of network play the settings name no match.
+// seat went), and the settings name no match: out of network play, and in it
+// where they named this match (played here before it was taken up with the
+// other computers).
 void OlvidaPartidaTerminada();
 
 // What the loop does when it finds no match under way: that, and the match closed.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "ayuda.h"
@@ -318,7 +319,12 @@ void RestauraSituacionAnterior() {
   const bool sinGuardar = EsCodigoFecha(CodigoRestauracion) &&
                           !registros::ExisteEnDatos(CodigoRestauracion + QStringLiteral(".ddt")) &&
                           CabeceraGuardada(CodigoRestauracion).isEmpty();
-  if (sinGuardar) {
+  // Nor is there anything to go on with in a match that has ended since
+  // (taken up in network play and played to its end there): its end is
+  // neither shown nor kept again, and a new match begins in the same way.
+  const bool terminada = EsCodigoFecha(CodigoRestauracion) &&
+                         EnCursoEnFichero(RutaFicheroPartida(CodigoRestauracion)) == std::optional<bool>(false);
+  if (sinGuardar || terminada) {
     EjecutaPartida(IniciaPartida);
     return;
   }

@@ -50,7 +50,8 @@ void ReiniciaHooksBotonera();
 
 // The situation before network play (the match of CodigoRestauracion) taken
 // up again: that match reopened and resumed, none when there was none, or a
-// new match when it was one nobody had played that nothing keeps.
+// new match when it was one nobody had played that nothing keeps, or one
+// that has ended since.
 void RestauraSituacionAnterior();
 
 // Whether bar button Index refuses a press in the present state of the game.

@@ -39,6 +39,7 @@
 #include "red_state.h"
 #include "reparto_state.h"
 #include "settings.h"
+#include "settings_file.h"
 
 namespace {
 
@@ -434,14 +435,25 @@ void Reanuda() {
   antesDeLaPartida = false;
   // The identities matched: a Cliente goes on under the code it keeps the
   // match under, and a later header of it must not give the match a fresh one.
-  if (ModoDeJuegoEnRed == 2) vb::step(CodigoAlReanudar);
+  if (ModoDeJuegoEnRed == 2) {
+    vb::step(CodigoAlReanudar);
+    // The identities compare plays only: what the match changed on the
+    // Administrador while this computer was away (a rule, the target, a
+    // name, who plays a seat, the pauses) came with the header sent before
+    // its start signal, and is this copy's before anything is played.
+    if (SigueLaConexion()) AplicaCabeceraRecibidaRed();
+  }
   ComenzarNuevaPartida = vb::False;
   reanudar = true;
   // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
   if (ModoDeJuegoEnRed == 1) {
     const unsigned partida = PartidaEnMemoria();
+    // The match as this computer takes it up goes before the start signal,
+    // as a new match's header does: a Cliente's copy kept from before a
+    // change made here is played under the same rules, names and seats.
+    EnviaDatosGeneralesRed();
     EnviaATodos(QStringLiteral("VRT35022"));
-    // Another entry asked for in the send's events is later and stands.
+    // Another entry asked for in the sends' events is later and stands.
     if (PartidaSustituida(partida)) reanudar = false;
   }
 }
@@ -549,6 +561,22 @@ QString CopiasDistintas() {
 
 enum class Decision { Nueva, Local, SinRespuesta };
 
+// "Aceptar" to the copies that differ: the unfinished match is lost, as the
+// box says. The new match is saved over its work copy, which keeps its code
+// from being taken by the new one till then; nothing else here names it for
+// later: the settings a start takes up stop naming it, and where this
+// computer played it on after its last Cliente went (it is the match in
+// memory, its work copy moving with it), the file it was kept in goes, so
+// that neither the history nor the way back from network play offers it.
+void PierdeLaInacabada() {
+  if (!IdentidadDePartida(IdentidadPartida)) return;
+  const QString codigo = IdentidadPartida.left(12);
+  bool enMemoria = false;
+  vb::step([&] { enMemoria = CodigoPartida == codigo && TrabajoRedDeLaPartida(); });
+  if (enMemoria) vb::step([&] { BorraPartida(codigo); });
+  vb::step([&] { OlvidaPartidaEnAjustes(codigo); });
+}
+
 // The unfinished match cannot be taken up: the user says whether a new
 // network match takes its place (Nueva). Otherwise network play ends here and
 // the work file is left as it is (Local). SinRespuesta: a box shown meanwhile
@@ -570,7 +598,10 @@ Decision NuevaPartidaSobreLaInacabada(const QString& Distintas) {
   }
   if (!JugarEnRed) return Decision::Local;
   if (cajasMostradas != antes + 1) return Decision::SinRespuesta;
-  if (RespuestaMensaje) return Decision::Nueva;
+  if (RespuestaMensaje) {
+    PierdeLaInacabada();
+    return Decision::Nueva;
+  }
   CierraConexiones();
   OfreceVolverALocal(false);  // no network match was played
   return Decision::Local;

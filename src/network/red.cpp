@@ -74,6 +74,8 @@ struct Conexion {
   // reads EstadoPuesto::PerdidaEnEspera. It belongs to this connection: a new
   // one, or none, drops it with the seat's state.
   std::function<void()> perdida;
+  // A Cliente: the last header (11) its Administrador sent, as it came.
+  QString cabeceraRecibida;
   // The identity (04) came already, and what it said.
   bool identidad = false;
   QString identidadRecibida;
@@ -131,6 +133,7 @@ void Olvida(vb::Integer Origen) {
   c.salida = false;
   c.identidad = false;
   c.identidadRecibida.clear();
+  c.cabeceraRecibida.clear();
   ++c.generacion;
   // What it sent and no wait took goes with it: no later match reads it.
   ColaRed.QuitaDe(Origen);
@@ -385,6 +388,7 @@ void ManejaEnCliente(const red::Trama& t) {
   if (t.Codigo == 8 && !enMarcha) ColaRed.QuitaDe(0);
   // A header right behind another one it replaces: each holds all of them.
   if (t.Codigo == 11 && ColaRed.UltimoEs(QStringLiteral("11"), 0)) ColaRed.QuitaUltimo();
+  if (t.Codigo == 11) Conexiones()[0].cabeceraRecibida = t.Datos;
   Encola(0, t);
   // A match running takes them at its waits; with none, they apply now.
   if (!enMarcha) AtiendeColaRed();
@@ -685,6 +689,11 @@ bool TomaCabeceraNuevaPartida() {
     ColaRed.QuitaFrente();
   }
   return false;
+}
+
+bool AplicaCabeceraRecibidaRed() {
+  const QString datos = Conexiones()[0].cabeceraRecibida;
+  return datos.isEmpty() || AplicaCabecera(datos);
 }
 
 void GuardaReglasRed() {

@@ -82,6 +82,13 @@ void NuevaPartidaAnunciadaRed();
 // it has not come (a close or a later new match before it are acted on at
 // the wait), or when it was refused; true with no new match announced.
 bool TomaCabeceraNuevaPartida();
+// A Cliente's set-up takes the unfinished match up from its work file: the
+// last header its Administrador sent on this connection (the match as the
+// Administrador takes it up, sent before the start signal) is applied over
+// the copy just read, as it was applied on its way (or dropped with what
+// came before the start signal). False when it was refused: the connection
+// is then closed; true when none came.
+bool AplicaCabeceraRecibidaRed();
 
 // A Cliente's Administrador closed the connection. What came before the
 // close is handled first, in its order: the close goes into ColaRed behind

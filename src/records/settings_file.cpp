@@ -429,6 +429,14 @@ void GuardaPartidaEnCurso(bool ConMano) {
   CodigoPartida = codigo;
 }
 
+void OlvidaPartidaEnAjustes(const QString& Codigo) {
+  if (DatosSinEscritura || !EsCodigoFecha(Codigo) || CodigoEnAjustes != Codigo) return;
+  const QString codigo = CodigoPartida;
+  CodigoPartida = CodigoSinPartida;
+  GrabaFicheroIni();
+  CodigoPartida = codigo;
+}
+
 QString OpcionesEscritas() {
   // The header is built in the shared record, which is left as it was.
   const QString registro = RegistroGeneral;

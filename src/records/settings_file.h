@@ -60,6 +60,11 @@ void GuardaDatosAlSalir();
 // when no match is in progress, the settings stop naming the last one.
 void GuardaPartidaEnCurso(bool ConMano);
 
+// Match Codigo has been given up: the settings that name it name no match
+// from now on, the rest of them as in memory; settings naming another are
+// left as they are.
+void OlvidaPartidaEnAjustes(const QString& Codigo);
+
 // What the option dialogs may change, as the settings line and the match
 // header write it: a dialog takes it when it opens, and at its acceptance
 // keeps the options (below) only when it differs.

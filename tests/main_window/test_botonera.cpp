@@ -21,6 +21,7 @@
 #include <csignal>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -1307,6 +1308,54 @@ TEST_F(Botonera, VolverALaSituacionSinPartidaNoTomaNingunaPartida) {
   EXPECT_EQ(PartidaEnCurso, vb::False);
   EXPECT_EQ(ManoEnCurso, vb::False);
   EXPECT_EQ(TantosDeLaPartida, 60);
+}
+
+// The restore point names a match that has ended since it was kept (as one
+// taken up in network play and played to its end there). Going back to the
+// situation before network play does not bring it back: no end of it is
+// shown or kept a second time, its archive stays as it ended, and a new
+// match begins as for one that nothing keeps.
+TEST_F(Botonera, VolverAUnaPartidaQueHaTerminadoDesdeNoLaTraeDeNuevo) {
+  PartidaHastaElUsuario();
+  TantosDeLaPartida = 5;
+  QString codigo;
+  // Every wait, seat 4's turns included, goes on with the computer's choice.
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    // The restore point, as the personalisation dialog keeps it over the match in play.
+    if (codigo.isEmpty() && PartidaEnCurso) CodigoRestauracion = codigo = CodigoPartida;
+    EsperaJugadorLocal = vb::False;
+  };
+  pulsa(Mesa().Pic_Boton(1));
+  ASSERT_FALSE(codigo.isEmpty());
+  ASSERT_EQ(PartidaEnCurso, vb::False) << "the match has ended";
+  const QString ruta = CarpetaDatos + codigo + ".ddt";
+  ASSERT_EQ(EnCursoEnFichero(ruta), std::optional<bool>(false));
+  const auto contenido = [&ruta] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray archivada = contenido();
+
+  // Back to the situation before network play; the first wait of what is taken up stops it.
+  cajas.clear();
+  QString tomada;
+  Hooks.ProcesaEventos = [&] {
+    platform::doEvents();
+    if (!tomada.isEmpty() || !PartidaEnCurso) return;
+    tomada = CodigoPartida;
+    PartidaEnCurso = vb::False;
+    EsperaJugadorLocal = vb::False;
+  };
+  HooksBotonera.MuestraPersonal = [] { RecargarPartida = vb::True; };
+  pulsa(Mesa().Pic_Boton(2));
+  for (const Caja& c : cajas) {
+    EXPECT_NE(c.titulo, QStringLiteral("Final de Partida"));
+    EXPECT_NE(c.titulo, QStringLiteral("Guardar los datos de la partida"));
+  }
+  EXPECT_TRUE(contenido() == archivada) << "its archive stays as it ended";
+  EXPECT_FALSE(tomada.isEmpty()) << "a new match begins";
+  EXPECT_NE(tomada.toStdString(), codigo.toStdString());
 }
 
 // Back to a restore point of no match from a match loop whose turn has just

@@ -1880,6 +1880,9 @@ TEST_F(Conexion, AClienteLosingTheAdministradorWhileItSaysItKeepsTheMatchUnderAC
   Cliente& pepe = Lanza(0, "Pepe", QStringLiteral("AA"), previa, {}, false, false, QStringLiteral("grabacion"));
   bool cortado = false;
   CortaCuando(cortado, [&pepe] { return !pepe.Con(QStringLiteral("RETENIDA|")).isEmpty(); });
+  // This computer's user holds the turn the match is taken up at: nothing is
+  // played here before it goes, however soon the Cliente comes to say so.
+  pulsaContinuar = true;
   {
     prueba::PlazoPartida plazo([] { return std::string("the resume"); });
     ConectaYJuega();
@@ -5977,8 +5980,16 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentKeepsNoWorkCopyOnceEnded) 
 // computer in its seat ("Cancelar"): the match played on is this computer's,
 // under its code, and the copy the Cliente keeps stands at an earlier play.
 // A later set-up with that Cliente names that copy and takes nothing up:
-// taken up, the match would go on from that play here too, under a second code.
-TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheClientesCopyLeftBehind) {
+// taken up, the match would go on from that play here too, under a second
+// code. As the box says, "Cancelar" plays locally and keeps the unfinished
+// match (the settings name it, the work file holds it, the situation from
+// before network play takes it up); "Aceptar" begins a new network match and
+// the unfinished one is lost: nothing here names it for later, neither a
+// start, nor the history, nor the situation from before network play.
+class CopiaDelClienteDetras : public Conexion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CopiaDelClienteDetras, IsNamedAndTheMatchPlayedOnHereIsKeptOrLostAsTheBoxSays) {
+  const bool acepta = GetParam();
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
   respuestas = {false};  // "Jugador desconectado": Cancelar
@@ -6010,7 +6021,10 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   const QString suya = IdentidadEn(datos[0]);
   ASSERT_EQ(suya.left(12), codigo);
 
-  // Network play again, from the local match in play.
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_EQ(NombradaEnAjustes(), codigo) << "a start would take it up";
+
+  // Network play again, from the local match in play, kept to go back to.
   clientes.clear();
   alEsperar = nullptr;
   cajas.clear();
@@ -6018,9 +6032,16 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   JugarEnRed = vb::True;
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
-  Hooks.DibujaDatosPartida = [] { AbandonaPartida(); };  // the match before network play, taken up, goes no further
-  // "Cancelar" in each box of two buttons but "Restaurar situación anterior".
-  respuestas = {false, true};
+  // What the way back from network play takes up, and the hand it stands at
+  // (none for a new match): it goes no further.
+  QString tomada;
+  Hooks.DibujaDatosPartida = [&] {
+    tomada = CodigoPartida + QStringLiteral(" mano %1").arg(NumeroMano);
+    AbandonaPartida();
+  };
+  const QString laPartida = codigo + QStringLiteral(" mano %1").arg(NumeroMano);
+  // The box of the copies; with "Cancelar", "Restaurar situación anterior": "Aceptar".
+  respuestas = {acepta, true};
   ClienteDesnudo cliente([&](QChar) { return suya; });
   ConectaConPlazo();
   ASSERT_TRUE(cliente.enviada);
@@ -6030,8 +6051,27 @@ TEST_F(Conexion, AMatchPlayedOnHereAfterItsClienteWentIsNotTakenUpWithTheCliente
   EXPECT_TRUE(caja[0].contains(
       QStringLiteral("\r\nEl ordenador del jugador Blas (127.0.0.1) la tiene guardada en una jugada anterior.\r\n")))
       << caja[0].toStdString();
-  EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing was taken up nor begun";
+  if (!acepta) {
+    EXPECT_FALSE(cliente.recibido.contains("VRT3502")) << "nothing was taken up nor begun";
+    EXPECT_EQ(tomada, laPartida);
+    EXPECT_EQ(NombradaEnAjustes(), codigo);
+    EXPECT_EQ(LeeIdentidadPartida(), propia);
+    return;
+  }
+  EXPECT_TRUE(prueba::Hasta([&] { return cliente.recibido.contains("VRT35021"); })) << "a new match";
+  EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+  ComenzarNuevaPartida = vb::False;
+  CierraConexiones();
+  // Neither a start, nor the history, nor the way back from network play offers it.
+  EXPECT_NE(NombradaEnAjustes(), codigo);
+  EXPECT_NE(PartidaDeLaCarpeta(dir.path()), codigo);
+  EXPECT_FALSE(QFile::exists(dir.path() + QLatin1Char('/') + codigo + QStringLiteral(".ddt")));
+  RestauraSituacionAnterior();
+  EXPECT_TRUE(tomada.endsWith(QStringLiteral(" mano 0"))) << tomada.toStdString() << ": a new match";
 }
+
+INSTANTIATE_TEST_SUITE_P(Conexion, CopiaDelClienteDetras, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "aceptar" : "cancelar"; });
 
 // The only Cliente leaves at this computer's user's turn and the user goes
 // on here with the computer in its seat ("Cancelar"), changes a rule in
@@ -6132,16 +6172,106 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
   EXPECT_EQ(otra.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
-  // Nothing here is left unfinished: the history lists none, a start offers none.
+  // Nothing here is left unfinished: the history lists none, a start offers
+  // none, and the settings, which named the match as played here, name it no more.
   for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files))
     EXPECT_EQ(EnCursoEnFichero(dir.path() + QLatin1Char('/') + f), std::optional<bool>(false)) << f.toStdString();
   bool enCurso = true;
   PartidaDeLaCarpeta(dir.path(), &enCurso);
   EXPECT_FALSE(enCurso);
+  EXPECT_NE(NombradaEnAjustes(), codigo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "reinicio" : "enseguida"; });
+
+// Three computers: Pepe at Norte, Rosa at Oeste. Pepe's leaves at this
+// computer's user's turn and the user goes on with Rosa ("Cancelar"), raises
+// the target in the rules dialog before any play, and all three stop. Every
+// copy stands at the same play, Pepe's under the old target. All three set
+// up again and take the match up: it is played under one target on every
+// computer, and the hand under way is counted alike on all three.
+TEST_F(Conexion, ATargetRaisedWhileAClienteWasAwayIsTheTakenUpMatchsOnEveryComputer) {
+  PepeAlNorteA5();
+  ControlDelJuego(1) = 3;
+  const auto sientaALos = [this] {
+    plan = {{QStringLiteral("Norte"), [this] { Lanza(1, "Rosa"); }}, {QStringLiteral("Oeste"), {}}};
+    Lanza(0, "Pepe");
+  };
+  const int columna = AjusteDeControl(81)->cabecera.columna;
+  const auto meta = [columna](const QString& Carpeta) {
+    return Contenido(Carpeta + QStringLiteral("/888888888888.ddt")).mid(columna - 1, 3);
+  };
+  respuestas = {false};  // "Jugador desconectado": Cancelar
+  sientaALos();
+  bool dejada = false, subida = false;
+  alEsperar = [&] {
+    if (subida) return;
+    if (!dejada) {
+      if (clientes.size() < 2 || NumeroMano != 1 || JugadorEnTurno != 4 || !EsperaJugadorLocal || !JugarEnRed ||
+          NumeroJugada < 2)
+        return;
+      for (int d = 0; d < 2; ++d) {
+        EXPECT_FALSE(clientes[d]->Espera(QStringLiteral("ESPERA|1|%1").arg(NumeroJugada)).isEmpty());
+        EXPECT_EQ(IdentidadEn(datos[d]).left(17), LeeIdentidadPartida().left(17));
+      }
+      dejada = true;
+      pulsaContinuar = true;  // this computer's user holds the turn
+      clientes[0]->Mata();
+      return;
+    }
+    // Pepe's seat is the computer's; Rosa plays on.
+    if (ControlDelJuego(2) != 2) return;
+    subida = true;
+    {
+      prueba::Contestador contesta;
+      EnNormas([](normas& n) { TecleaEnSpin(n, 81, QStringLiteral("100")); });
+    }
+    EXPECT_EQ(TantosDeLaPartida, 100);
+    // Rosa takes it at her wait, into her copy.
+    EXPECT_TRUE(prueba::Hasta([&] { return meta(datos[1].path()) == meta(dir.path()); }));
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    clientes[1]->Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("Pepe's leave and the target raised"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(subida);
+  ASSERT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  const QString identidad = LeeIdentidadPartida().left(17);
+  for (int d = 0; d < 2; ++d) ASSERT_EQ(IdentidadEn(datos[d]).left(17), identidad);
+  ASSERT_NE(meta(datos[0].path()), meta(dir.path())) << "Pepe's copy keeps the old target";
+
+  // All three again, Pepe's seat his; "Continuar partida anterior": Aceptar.
+  EmpiezanDeNuevo();
+  pulsaContinuar = false;
+  ControlDelJuego(2) = 3;
+  sientaALos();
+  bool parado = false;
+  alEsperar = [&] {
+    if (parado || lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|1\\|"))).isEmpty()) return;
+    parado = true;
+    for (auto& c : clientes) EXPECT_FALSE(c->Espera(QStringLiteral("MANO|1|")).isEmpty());
+    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+    for (auto& c : clientes) c->Mata();
+    AbandonaPartida();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match taken up, to the end of its hand"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(parado);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  const QStringList mano = lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|1\\|")));
+  ASSERT_EQ(mano.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_TRUE(mano[0].contains(QStringLiteral(" 100|monton"))) << mano[0].toStdString();
+  for (auto& c : clientes) {
+    EXPECT_EQ(c->Con(QStringLiteral("MANO|1|")), mano);
+    EXPECT_EQ(c->Con(QStringLiteral("CAJA|Error")), QStringList());
+  }
+}
 
 // A Cliente's copy of a network match whose Administrador's code a local
 // match here holds (the network match went under a code of this computer's
