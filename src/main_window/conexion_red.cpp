@@ -848,6 +848,8 @@ void ConectaJuegoRed() {
     // A match asked for over the set-up's waits begins once it has returned.
     const platform::HandlerWait espera;
     const CajasDeLaConexion cajas;
+    // A loss or a leave acts at the set-up's own waits, whatever match lies below.
+    const ConexionEnCurso conexion;
     for (;;) {
       otraConexion = false;
       antesDeLaPartida = true;

@@ -121,6 +121,17 @@ void Olvida(vb::Integer Origen) {
 
 void Despacha(vb::Integer Origen, unsigned Generacion);
 
+// Set-ups on the stack (ConexionEnCurso).
+int& ConexionesEnCurso() {
+  static int n = 0;
+  return n;
+}
+
+// The match whose steps and waits say where a loss, a close or a leave may
+// act: one running here with no set-up over it. A set-up takes the place of
+// the match below it, and its own waits are those places.
+bool PartidaQueManda() { return PartidaEnMarcha() && ConexionesEnCurso() == 0; }
+
 // The header of the last new match announced to this Cliente was refused.
 bool& CabeceraRehusada() {
   static bool rehusada = false;
@@ -131,7 +142,8 @@ bool& CabeceraRehusada() {
 // the Administrador's new match or close waits until that match has ended
 // here. A local match a set-up runs over holds nothing back.
 bool FinDePartidaPendiente() {
-  return BuclesDePartida() > 0 && PartidaPorTerminar() && platform::ask(Hooks.PartidaDeRedEnJuego, true);
+  return PartidaQueManda() && BuclesDePartida() > 0 && PartidaPorTerminar() &&
+         platform::ask(Hooks.PartidaDeRedEnJuego, true);
 }
 
 // Between two steps of the match, where nothing that ends a connection or
@@ -139,13 +151,13 @@ bool FinDePartidaPendiente() {
 // follow here as they did on the other computers and no frame tells (a
 // window opened there too), or between a hand's last tile and its counted
 // end, which may decide the match.
-bool EntreDosPasos() { return EntrePasosDeTurno() || FinDeManoPorContar(); }
+bool EntreDosPasos() { return PartidaQueManda() && (EntrePasosDeTurno() || FinDeManoPorContar()); }
 
-// Where such an event acts at once: no match runs, or it stands at a wait
-// (whatever window is open over it), not between two steps; and no message
-// box is up, whose user answers it first.
+// Where such an event acts at once: no match runs (a set-up's waits), or it
+// stands at a wait (whatever window is open over it), not between two steps;
+// and no message box is up, whose user answers it first.
 bool EnSuSitioDeEspera() {
-  return !CajaEnPantalla() && (!PartidaEnMarcha() || (EnEsperaDePartida() && !EntreDosPasos()));
+  return !CajaEnPantalla() && (!PartidaQueManda() || (EnEsperaDePartida() && !EntreDosPasos()));
 }
 
 // The close waits between two steps, and for the answer to a box that is up.
@@ -159,7 +171,7 @@ bool CierreAplazado() {
 // once where the match stands at a wait or none runs, unless it waits as above.
 bool CierreEnSuSitio() {
   if (CierreAplazado()) return false;
-  return !PartidaEnMarcha() || EnEsperaDePartida();
+  return !PartidaQueManda() || EnEsperaDePartida();
 }
 
 // Where this computer's user leaving needs nothing more of what the other
@@ -186,10 +198,15 @@ std::function<void()>& SalidaAdministrador() {
 bool PendienteDe(vb::Integer k) {
   return Conexiones()[static_cast<std::size_t>(k)].programada || ColaRed.Cuenta(k) > 0;
 }
-bool PendienteDeLosClientes() {
-  for (vb::Integer k = 1; k <= 3; ++k)
-    if (PendienteDe(k)) return true;
-  return false;
+
+// Nothing the Cliente of seat k (0: any) sent that this computer has not
+// taken can decide the match any more: none is left, or no match runs here
+// to take it (a set-up's, or none), or the hand needs none of it now.
+bool NadaPendienteDecide(vb::Integer k) {
+  if (!PartidaQueManda() || NadaRecibidoDecideYa()) return true;
+  for (vb::Integer s = 1; s <= 3; ++s)
+    if ((k == 0 || s == k) && PendienteDe(s)) return false;
+  return true;
 }
 
 // The rules dialog is open over the match: what its user accepts there is
@@ -200,9 +217,7 @@ bool ReglasAbiertas() { return DialogoAbierto && !PersonalAbierto; }
 // The Administrador's own user leaves: with no match running, at once; else
 // where it may act, once nothing a Cliente sent is left to take or nothing
 // of it can decide the match any more; never under the rules dialog.
-bool SalidaAdministradorEnSuSitio() {
-  return EnSuSitioDeEspera() && !ReglasAbiertas() && (!PendienteDeLosClientes() || NadaRecibidoDecideYa());
-}
+bool SalidaAdministradorEnSuSitio() { return EnSuSitioDeEspera() && !ReglasAbiertas() && NadaPendienteDecide(0); }
 
 void EsperaLaCaja();
 
@@ -222,11 +237,6 @@ void ProgramaSalidaAdministrador() {
       },
       Qt::QueuedConnection);
 }
-
-// The loss of seat k's Cliente waits, as the Administrador's own user
-// leaving does, until what that Cliente sent before it is taken, or nothing
-// of it can decide the match any more.
-bool NadaPendienteDecide(vb::Integer k) { return !PendienteDe(k) || NadaRecibidoDecideYa(); }
 
 bool PerdidaEnEspera(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
 
@@ -259,14 +269,15 @@ void ProgramaPerdidas() {
 
 // A box is up over what waits to act (a loss, a leave, the Administrador's
 // close): once it is answered, it acts where it may then. At a wait of the
-// match its next pass looks again anyway; with none, nothing else would.
+// match its next pass looks again anyway; with none (a set-up's), nothing
+// else would.
 void EsperaLaCaja() {
   static bool pedido = false;
   if (pedido || !CajaEnPantalla()) return;
   pedido = true;
   TrasLaCaja(Contexto(), [] {
     pedido = false;
-    if (!PartidaEnMarcha()) {
+    if (!PartidaQueManda()) {
       AtiendeColaRed();
     } else if (EnSuSitioDeEspera()) {
       if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
@@ -698,6 +709,10 @@ void SalidaDelAdministrador(std::function<void()> Actua) {
   if (SalidaAdministradorEnSuSitio()) platform::fire(std::exchange(SalidaAdministrador(), nullptr));
   EsperaLaCaja();
 }
+
+ConexionEnCurso::ConexionEnCurso() { ++ConexionesEnCurso(); }
+
+ConexionEnCurso::~ConexionEnCurso() { --ConexionesEnCurso(); }
 
 bool SalidaDeRedEnEspera() {
   if (SalidaAdministrador()) return true;

@@ -122,6 +122,19 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua);
 // place to act (a pause for a pass due gives way to it).
 bool SalidaDeRedEnEspera();
 
+// The network set-up runs while one stands (ConectaJuegoRed), over a match in
+// memory or none. It takes that match's place: a loss, a close or a leave acts
+// at the set-up's own waits, as with no match running, and reads nothing of
+// a loop below it (a set-up begun inside one of its turns, whose hand may
+// stand at its last tile with the seat in turn switched off).
+class ConexionEnCurso {
+ public:
+  ConexionEnCurso();
+  ~ConexionEnCurso();
+  ConexionEnCurso(const ConexionEnCurso&) = delete;
+  ConexionEnCurso& operator=(const ConexionEnCurso&) = delete;
+};
+
 // A notice of what ended or broke a connection (a frame refused, a socket's
 // error): at once, or after the answer to a box its user is reading, whose
 // place it never takes.

@@ -3233,13 +3233,19 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
   const struct {
     const char* caso;
     bool otro;  // Carmen, on Este, holds the same copy
+    // The set-up runs over the match from before, in memory, inside the
+    // entry that runs it (as from the dialog opened for a loss's "Aceptar").
+    bool enMemoria;
     const char* fin;
     QStringList titulos;
   } casos[] = {
-      {"another Cliente left", true, "continuará la conexión con los demás jugadores en red.",
+      {"another Cliente left", true, false, "continuará la conexión con los demás jugadores en red.",
        {"Juego en red", "Juego en red", "Juego en red", "Jugador desconectado", "Continuar partida anterior"}},
-      {"none left", false, "se cancelará la conexión con los jugadores en red.",
+      {"none left", false, false, "se cancelará la conexión con los jugadores en red.",
        {"Juego en red", "Juego en red", "Jugador desconectado", "Restaurar situación anterior"}},
+      {"another Cliente left, over a match in memory", true, true,
+       "continuará la conexión con los demás jugadores en red.",
+       {"Juego en red", "Juego en red", "Juego en red", "Jugador desconectado", "Continuar partida anterior"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -3254,6 +3260,7 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
     ClienteDesnudo distinto([&](QChar p) { return QStringLiteral("200901011200") + propia.mid(12, 5) + p; });
     std::optional<ClienteDesnudo> igual;
     bool cortado = false;
+    QElapsedTimer desdeElCorte;
     QTimer pantalla;
     QObject::connect(&pantalla, &QTimer::timeout, [&] {
       // Carmen asks once Blas has his seat and the prompt is done with.
@@ -3262,9 +3269,13 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
       mensajes* caja = prueba::CajaVisible();
       if (!caja) return;
       if (caja->Tex_Mensaje.caption().startsWith(QStringLiteral("No se puede continuar"))) {
-        // Blas goes while it is up; its user has not answered it.
-        if (!cortado) distinto.s.abort();
+        // Blas goes while it is up; its user has not answered it, unless it stays for good.
+        if (!cortado) {
+          distinto.s.abort();
+          desdeElCorte.start();
+        }
         cortado = true;
+        if (desdeElCorte.elapsed() > prueba::kPlazoMs) prueba::Clic(caja->Pic_BotCancelar);
         return;
       }
       const QString titulo = caja->Tex_Titulo.caption();
@@ -3275,7 +3286,13 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
                                                   : caja->Pic_BotAceptar);
     });
     pantalla.start(20);
-    ConectaConPlazo();
+    if (c.enMemoria) {
+      vb::step([] { AbrePartida(CodigoRestauracion); });
+      ASSERT_EQ(PartidaEnCurso, vb::True);
+      EjecutaPartida([] { ConectaConPlazo(); });
+    } else {
+      ConectaConPlazo();
+    }
     pantalla.stop();
     ASSERT_TRUE(cortado) << cajas.join('\n').toStdString();
     QStringList titulos;
@@ -3702,6 +3719,95 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
   EXPECT_EQ(tomada, previa);
   EXPECT_TRUE(partidas() == alDejarla) << "no match file written since the set-up began";
   EXPECT_NE(NombradaEnAjustes(), codigoRed);
+}
+
+// Pepe plays Norte in a network match. As Este, one of this computer's seats,
+// is about to play, its user switches Este off in the personalisation dialog
+// ("Jugadores Activados": a new match and a new set-up). The set-up thus runs
+// inside that turn, the hand standing at a seat in turn with no tiles. A
+// Cliente joins it at Norte and goes: its loss is told at the set-up's wait,
+// and "Cancelar" frees the seat; with no remote seat left the set-up ends.
+TEST_F(Conexion, AClienteLeavingASetUpBegunInsideTheTurnOfASeatSwitchedOffIsToldAndItsSeatFreed) {
+  prueba::Contestador contestador;  // the dialog's offer, on the screen: Aceptar
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(2) = 3;
+  GuardaPartidaPrevia();
+  const QString previa = CodigoRestauracion;
+  // "Jugador desconectado": Cancelar; "Restaurar situación anterior": Aceptar.
+  respuestas = {false, true};
+  plan = {{QStringLiteral("Norte"), {}}};
+  // Cut off by the new set-up: "Cancelar", then its own match from before.
+  Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  QString tomada;  // the match taken up at the end; it goes no further here
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) return dibuja();
+    tomada = CodigoPartida;
+    AbandonaPartida();
+  };
+  vb::Integer norteAlAcabar = 0;  // who plays Norte as the set-up ends
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    if (t == QStringLiteral("Restaurar situación anterior")) norteAlAcabar = ControlDelJuego(2);
+    caja(t, m, l, b, a);
+  };
+  bool pulsado = false, enElTurno = false;
+  std::unique_ptr<ClienteDesnudo> quique;
+  QElapsedTimer cerrado;  // since the set-up began to wait
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (!pulsado || !EsperaConexiones || quique) return;
+    if (!cerrado.isValid()) {
+      cerrado.start();
+      enElTurno = JugadorEnTurno == 3 && FichasEnMano(3) == 0 && ManoEnCurso;
+    }
+    // Not the second click of a double-click with the one that closed the dialog.
+    if (cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      plan = {{QStringLiteral("Norte"), {}}};
+      quique = std::make_unique<ClienteDesnudo>();
+    }
+  });
+  mano.start(20);
+  const auto pendientes = Hooks.ProcesaEventosPendientes;
+  Hooks.ProcesaEventosPendientes = [&, pendientes] {
+    platform::fire(pendientes);
+    // The pass of events Este's turn makes just before it plays.
+    if (pulsado || EntrePasosDeTurno() || JugadorEnTurno != 3 || NumeroJugada < 3 || EsperaJugadaRemota) return;
+    pulsado = true;
+    EnPersonal(
+        [](personal& d) {
+          prueba::Clic(d.Pic_Selector(13), QPoint(15, 20));
+          vb::Integer este = 0;
+          d.ConSusElecciones([&] { este = EstadoDelJugador(3); });
+          EXPECT_EQ(este, 2) << "Este switched off";
+        },
+        [] { return false; });  // nobody else comes: the set-up ends only by its loss, or the deadline
+  };
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (quique && quique->recibido.contains("VRT35032") && quique->s.state() == QAbstractSocket::ConnectedState)
+      quique->s.abort();
+  });
+  {
+    prueba::PlazoPartida plazo([&] { return std::string(quique ? "the set-up inside Este's turn" : "the match"); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  mano.stop();
+  Hooks.ProcesaEventosPendientes = pendientes;
+  Hooks.DibujaDatosPartida = dibuja;
+  Hooks.MuestraMensaje = caja;
+  ASSERT_TRUE(pulsado);
+  ASSERT_TRUE(quique) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(enElTurno) << "the set-up runs inside Este's turn, Este with no tiles";
+  const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+  ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(perdido[0].endsWith(QStringLiteral("se cancelará la conexión con los jugadores en red.")));
+  EXPECT_EQ(norteAlAcabar, 2) << "Norte freed, played by the computer";
+  EXPECT_EQ(EstadoDelPuesto(2), EstadoPuesto::Libre);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaJugaraLocal})
+      << cajas.join('\n').toStdString();
+  EXPECT_EQ(tomada, previa);
 }
 
 // A local match is being played when the options window asks for network
