@@ -2518,8 +2518,10 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
       }
       AbandonaPartida();
     };
-    // The user opens the dialog from the bar while Norte's play is awaited,
-    // then, from the dialog, the Cliente goes and the loss is answered.
+    // The user opens the dialog from the bar at its own turn, where Pepe has
+    // nothing on its way (a play of his on its way is taken first, once the
+    // dialog has closed, and only then is his loss told); then, from the
+    // dialog, the Cliente goes and the loss is answered.
     bool pulsado = false, muerto = false, cerrado = false;
     int dialogos = 0;
     QPointer<personal> visto;
@@ -2560,10 +2562,15 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
         AbandonaPartida();
         return;
       }
-      if (pulsado || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+      if (pulsado) return;
+      if (NumeroJugada < 3 || JugadorEnTurno != 4 || !ManoEnCurso || !EsperaJugadorLocal) {
+        EsperaJugadorLocal = vb::False;  // "Continuar"
+        return;
+      }
       pulsado = true;
       ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
     };
+    pulsaContinuar = true;
     {
       prueba::PlazoPartida plazo([&] { return std::string(c.nombre); });
       ConectaYJuega();
