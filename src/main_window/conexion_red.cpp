@@ -1247,12 +1247,14 @@ void TerminaPartidaDecididaEnRed() {
 }
 
 void DejaLaRedTrasLoRecibido(std::function<void()> Accion) {
-  if (!JugarEnRed || !PartidaDeRedEnJuego()) {
-    vb::step(Accion);
-  } else if (ModoDeJuegoEnRed == 2) {
+  const bool enJuego = JugarEnRed && PartidaDeRedEnJuego();
+  if (enJuego && ModoDeJuegoEnRed == 2) {
     SalidaDelCliente(std::move(Accion));
-  } else {
+  } else if (enJuego || (ModoDeJuegoEnRed != 2 && SalidaDeRedEnEspera())) {
+    // Behind a leave or a loss that waits, even once no Cliente is left: it comes first.
     SalidaDelAdministrador(std::move(Accion));
+  } else {
+    vb::step(Accion);
   }
 }
 

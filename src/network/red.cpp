@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <utility>
 
@@ -187,9 +188,9 @@ bool SalidaEnSuSitio() {
 }
 
 // What the Administrador's own user asked for on leaving its network match
-// (SalidaDelAdministrador), until it is acted on.
-std::function<void()>& SalidaAdministrador() {
-  static std::function<void()> f;
+// (SalidaDelAdministrador), in the order asked, each until it is carried out.
+std::deque<std::function<void()>>& SalidasAdministrador() {
+  static std::deque<std::function<void()>> f;
   return f;
 }
 
@@ -221,19 +222,36 @@ bool SalidaAdministradorEnSuSitio() { return EnSuSitioDeEspera() && !ReglasAbier
 
 void EsperaLaCaja();
 
-// Acted on from a posted call, as the loss of a connection is, once: one
-// that finds its place gone by then (a dialog opened by a click that came
-// first, a box) waits for the next.
+// Carries out the leaves that wait, each once, in the order they were asked
+// for, while the place holds. One asked for while another is carried out
+// comes after it, never inside it.
+void CumpleSalidas() {
+  static bool enCurso = false;
+  if (enCurso) return;
+  struct EnCurso {
+    EnCurso() { enCurso = true; }
+    ~EnCurso() { enCurso = false; }
+  } marca;
+  while (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) {
+    const std::function<void()> actua = std::move(SalidasAdministrador().front());
+    SalidasAdministrador().pop_front();
+    platform::fire(actua);
+  }
+}
+
+// Acted on from a posted call, as the loss of a connection is: one that
+// finds its place gone by then (a dialog opened by a click that came first,
+// a box) waits for the next.
 void ProgramaSalidaAdministrador() {
   QMetaObject::invokeMethod(
       Contexto(),
       [] {
-        if (!SalidaAdministrador()) return;
+        if (SalidasAdministrador().empty()) return;
         if (!SalidaAdministradorEnSuSitio()) {
           EsperaLaCaja();
           return;
         }
-        platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+        CumpleSalidas();
       },
       Qt::QueuedConnection);
 }
@@ -280,7 +298,7 @@ void EsperaLaCaja() {
     if (!PartidaQueManda()) {
       AtiendeColaRed();
     } else if (EnSuSitioDeEspera()) {
-      if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
+      if (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
       ProgramaPerdidas();
     }
   });
@@ -577,7 +595,7 @@ void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
 }
 
 bool AtiendeColaRed() {
-  if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
+  if (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
   ProgramaPerdidas();
   if (Conexiones()[0].nuevaPartida) return false;
   if (SalidaEnSuSitio()) {
@@ -698,15 +716,12 @@ void AvisoDeLaRed(std::function<void()> Aviso) {
   }
 }
 
-void OlvidaSalidaDeLaRed() {
-  SalidaAdministrador() = nullptr;
-  AlPerderAdministrador() = nullptr;
-}
+void OlvidaSalidaDeLaRed() { AlPerderAdministrador() = nullptr; }
 
 void SalidaDelAdministrador(std::function<void()> Actua) {
-  // A later leave changes only what is done.
-  SalidaAdministrador() = std::move(Actua);
-  if (SalidaAdministradorEnSuSitio()) platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+  // A later leave waits for those before it: none takes another's place.
+  SalidasAdministrador().push_back(std::move(Actua));
+  CumpleSalidas();
   EsperaLaCaja();
 }
 
@@ -715,7 +730,7 @@ ConexionEnCurso::ConexionEnCurso() { ++ConexionesEnCurso(); }
 ConexionEnCurso::~ConexionEnCurso() { --ConexionesEnCurso(); }
 
 bool SalidaDeRedEnEspera() {
-  if (SalidaAdministrador()) return true;
+  if (!SalidasAdministrador().empty()) return true;
   for (vb::Integer k = 1; k <= 3; ++k)
     if (PerdidaEnEspera(k)) return true;
   return false;
@@ -771,5 +786,6 @@ void CierraSocketsRed() {
     NuevaConexionRed(k);
   }
   OlvidaSalidaDeLaRed();
+  SalidasAdministrador().clear();
   if (Cliente()) WSCliente().close();
 }

@@ -102,8 +102,11 @@ void SalidaDelCliente(std::function<void()> Actua);
 // Clientes sent that it holds is taken first. Actua runs (at once, or from a
 // posted call at a wait of the match) once nothing a Cliente sent is left to
 // take, at the end of the hand (one that decided the match is ended by
-// Actua), at this computer's own turn, or with no match running; never
-// between the steps of a turn.
+// Actua), at this computer's own turn, or with no match running (a set-up's
+// waits); never between the steps of a turn. Each leave asked for is carried
+// out, in the order asked: a later one waits for those before it, which
+// network play ending meanwhile does not drop (they then wait for no
+// Cliente, only for their place).
 void SalidaDelAdministrador(std::function<void()> Actua);
 
 // The Administrador lost the Cliente of seat Index (1..3): what that Cliente
@@ -140,8 +143,9 @@ class ConexionEnCurso {
 // place it never takes.
 void AvisoDeLaRed(std::function<void()> Aviso);
 
-// Network play has ended here: what this computer's user asked for on
-// leaving it, or a close still waiting, belongs to that play and goes.
+// Network play has ended here: a Cliente's close of its Administrador still
+// waiting belongs to that play and goes. The Administrador's own leaves stay,
+// each carried out at its place (SalidaDelAdministrador).
 void OlvidaSalidaDeLaRed();
 
 // Whether a frame that arrived is still to be handled, on any connection.

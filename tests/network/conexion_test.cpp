@@ -5581,6 +5581,64 @@ TEST_F(Conexion, TheRulesDialogOpenedAsTheLeaveComesIsAcceptedFirstAndTheNewMatc
   EXPECT_TRUE(nueva) << "the new match the box named";
 }
 
+// Three computers: Pepe plays Oeste, Quique Este. At this computer's user's
+// turn the rules dialog is open when Pepe's computer goes: "Jugador
+// desconectado" comes over the dialog and is answered "Aceptar", whose leave
+// waits for the dialog to close. Still there, the user deals a tile more a
+// seat and accepts the new match that asks for. Neither request takes the
+// other's place: the leave closes the connections, Pepe's seat with them,
+// and the new match then begins under the rule accepted, with no wait for a
+// seat that no Cliente holds.
+TEST_F(Conexion, ALossAnsweredAceptarOverTheRulesAndThenTheirNewMatchWaitForNoSeatNoClienteHolds) {
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  // Three seats, Norte off: seven tiles each, seven in the boneyard.
+  EstadoDelJugador(2) = 2;
+  NumeroJugadores = 3;
+  ModoDeJuego = 2;
+  RemanentesEnMonton = 7;
+  FijaLimitesParametros();
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  GuardaPartidaPrevia();
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // "Fichas por jugador": Aceptar
+  respuestas = {true};           // "Jugador desconectado": Aceptar
+  HooksBotonera.MuestraPersonal = [] {};
+  QString codigo;
+  bool esperando = false, sinCliente = false;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida == codigo || !PartidaEnCurso) return;
+      // The new match: a round of plays, or a wait for a seat whose Cliente has gone.
+      if (EsperaJugadaRemota && EstadoDelPuesto(JugadorEnTurno) != EstadoPuesto::Conectado) sinCliente = true;
+      if (sinCliente || NumeroJugada >= 5) AbandonaPartida();
+      return;
+    }
+    if (NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    codigo = CodigoPartida;
+    EnNormas([&](normas& n) {
+      pepe.Mata();
+      EXPECT_TRUE(prueba::Hasta([&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); }));
+      esperando = SalidaDeRedEnEspera();
+      DaOchoFichas(n);
+    });
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the loss over the rules dialog and the new match"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  EXPECT_TRUE(esperando) << "the leave of \"Aceptar\" waits for the dialog";
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_FALSE(sinCliente) << "the new match waits for Pepe's seat";
+  EXPECT_NE(CodigoPartida, codigo) << "the new match began";
+  EXPECT_EQ(FichasPorJugador, 8);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  for (vb::Integer p = 1; p <= 3; ++p) EXPECT_EQ(EstadoDelPuesto(p), EstadoPuesto::Libre) << p;
+  Cliente& quique = *clientes.back();
+  EXPECT_FALSE(quique.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
+}
+
 // At the first turn of a hand, its own lead, this computer's user turns the
 // direction of play in Personalizar: it goes out to Pepe in the header, and
 // this computer's work copy holds it at once, as Pepe's does, so that a
@@ -6452,15 +6510,17 @@ TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst)
 // Three computers: this computer's user presses "Comenzar" while Quique's
 // play of his last tile, which ends the hand, waits in the queue, so the new
 // match waits for it; Pepe's computer goes meanwhile. "Aceptar" to "Jugador
-// desconectado" connects again: its leave takes the new match's place, and
-// once Quique's play has ended the hand the personalisation dialog opens;
-// closed without joining, the match from before network play is taken up
-// and stays, with no new match ever begun. "Cancelar" hands Pepe's seat to
-// the computer and the network match goes on with Quique: the new match
-// asked for begins once the hand has ended.
+// desconectado" connects again: its leave waits behind the new match, never
+// takes its place. Once Quique's play has ended the hand, both are carried
+// out in turn: the new match is announced to Quique, then the connections
+// close and the personalisation dialog opens instead of that match; closed
+// without joining, the match from before network play is taken up and stays,
+// with no new match ever begun. "Cancelar" hands Pepe's seat to the computer
+// and the network match goes on with Quique: the new match asked for begins
+// once the hand has ended.
 class ComenzarEnEsperaAlPerder : public Conexion, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ComenzarEnEsperaAlPerder, GivesWayToAceptarAndBeginsAfterCancelar) {
+TEST_P(ComenzarEnEsperaAlPerder, IsAnnouncedBeforeTheLeaveOfAceptarAndBeginsAfterCancelar) {
   const bool acepta = GetParam();
   // A deal whose first hand Quique ends with his last tile: any later hand would do, only slower.
   FijaSiembraRepartoParaPruebas([] { platform::seedRandom(6 + static_cast<std::uint32_t>(NumeroMano)); });
@@ -6519,7 +6579,7 @@ TEST_P(ComenzarEnEsperaAlPerder, GivesWayToAceptarAndBeginsAfterCancelar) {
     EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens to connect again";
     EXPECT_EQ(bucles, 0) << "the network match's loop has gone before the dialog";
     EXPECT_EQ(despues, QStringList{previa}) << "the match from before, and nothing begun over it";
-    EXPECT_EQ(anunciadas, 0);
+    EXPECT_EQ(anunciadas, 1) << "the new match asked for first is announced before the leave closes the connections";
     EXPECT_EQ(JugarEnRed, vb::False);
   } else {
     EXPECT_EQ(dialogos, 0);
