@@ -194,19 +194,15 @@ std::deque<std::function<void()>>& SalidasAdministrador() {
   return f;
 }
 
-// A frame of the Cliente of seat k that this computer has not taken yet:
-// queued, or come and not handled. A frame still partial counts for nothing.
-bool PendienteDe(vb::Integer k) {
-  return Conexiones()[static_cast<std::size_t>(k)].programada || ColaRed.Cuenta(k) > 0;
-}
-
 // Nothing the Cliente of seat k (0: any) sent that this computer has not
-// taken can decide the match any more: none is left, or no match runs here
-// to take it (a set-up's, or none), or the hand needs none of it now.
+// taken (queued, or come and not handled; a frame still partial counts for
+// nothing) can decide the match any more: none is left, or no match runs
+// here to take it (a set-up's, or none), or the hand needs none of it now.
 bool NadaPendienteDecide(vb::Integer k) {
   if (!PartidaQueManda() || NadaRecibidoDecideYa()) return true;
   for (vb::Integer s = 1; s <= 3; ++s)
-    if ((k == 0 || s == k) && PendienteDe(s)) return false;
+    if ((k == 0 || s == k) && (Conexiones()[static_cast<std::size_t>(s)].programada || ColaRed.Cuenta(s) > 0))
+      return false;
   return true;
 }
 
@@ -256,17 +252,16 @@ void ProgramaSalidaAdministrador() {
       Qt::QueuedConnection);
 }
 
-bool PerdidaEnEspera(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
+// Seat k's loss waits for a place to act.
+bool PerdidaPorActuar(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
 
-// Where the loss of seat k may act now: at a wait, not between two steps,
-// with no message box up (its user answers it first), once nothing its
-// Cliente sent is left to take or nothing of it can decide the match.
-bool PerdidaEnSuSitio(vb::Integer k) { return EnSuSitioDeEspera() && NadaPendienteDecide(k); }
-
-// Acts on seat k's loss where it waits and may act now, once.
+// Acts on seat k's loss where it waits and may act now, once: at a wait,
+// not between two steps, with no message box up (its user answers it
+// first), once nothing its Cliente sent is left to take or nothing of it
+// can decide the match.
 void ActuaPerdida(vb::Integer k) {
-  if (!PerdidaEnEspera(k)) return;
-  if (!PerdidaEnSuSitio(k)) {
+  if (!PerdidaPorActuar(k)) return;
+  if (!EnSuSitioDeEspera() || !NadaPendienteDecide(k)) {
     EsperaLaCaja();
     return;
   }
@@ -280,7 +275,7 @@ void ActuaPerdida(vb::Integer k) {
 // waits for the next.
 void ProgramaPerdidas() {
   for (vb::Integer k = 1; k <= 3; ++k) {
-    if (!PerdidaEnEspera(k) || !PerdidaEnSuSitio(k)) continue;
+    if (!PerdidaPorActuar(k) || !EnSuSitioDeEspera() || !NadaPendienteDecide(k)) continue;
     QMetaObject::invokeMethod(Contexto(), [k] { ActuaPerdida(k); }, Qt::QueuedConnection);
   }
 }
@@ -459,7 +454,7 @@ void Despacha(vb::Integer Origen, unsigned Generacion) {
       // Every frame that came is handled (a part of one that the close cut
       // will never be whole).
       if (Origen != 0) {
-        if (PerdidaEnEspera(Origen)) ProgramaPerdidas();
+        if (PerdidaPorActuar(Origen)) ProgramaPerdidas();
         return;
       }
       if (!(c.lector.Vacio() || c.cerrada)) return;
@@ -564,7 +559,7 @@ platform::Socket& WSCliente() {
 void EnviaATodos(const QString& Mensaje) {
   for (vb::Integer k = 1; k <= 3; ++k) {
     platform::Socket* s = Servidores()[static_cast<std::size_t>(k)];
-    if (s && EstadoDelPuesto(k) == EstadoPuesto::Conectado) vb::step([&] { s->sendData(Mensaje); });
+    if (s && ClienteDentro(k)) vb::step([&] { s->sendData(Mensaje); });
   }
   // A handler's wait: what a press handled here asks for (a key opens the
   // personalisation) runs once the send has returned, never inside it.
@@ -696,7 +691,7 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
   if (Index < 1 || Index > 3) return;
   Conexion& c = Conexiones()[static_cast<std::size_t>(Index)];
   // The loss already waiting stands.
-  if (EstadoDelPuesto(Index) != EstadoPuesto::Conectado) return;
+  if (!PuestoCortado(Index)) return;
   // The close may be told before the last bytes that came ahead of it.
   const QByteArray resto = WSServidor(Index).getData();
   if (!resto.isEmpty()) {
@@ -704,7 +699,6 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
     Programa(Index);
   }
   c.perdida = std::move(Actua);
-  FijaEstadoPuesto(Index, EstadoPuesto::PerdidaEnEspera);
   ActuaPerdida(Index);
 }
 
@@ -732,7 +726,7 @@ ConexionEnCurso::~ConexionEnCurso() { --ConexionesEnCurso(); }
 bool SalidaDeRedEnEspera() {
   if (!SalidasAdministrador().empty()) return true;
   for (vb::Integer k = 1; k <= 3; ++k)
-    if (PerdidaEnEspera(k)) return true;
+    if (PerdidaPorActuar(k)) return true;
   return false;
 }
 
@@ -767,7 +761,7 @@ void NuevaConexionRed(vb::Integer Origen) {
   if (Origen < 0 || Origen > 3) return;
   Olvida(Origen);
   Conexiones()[static_cast<std::size_t>(Origen)].perdida = nullptr;
-  FijaEstadoPuesto(Origen, EstadoPuesto::Libre);
+  PuestoLiberado(Origen);
 }
 
 bool IdentidadRecibidaRed(vb::Integer Origen) {

@@ -2656,7 +2656,7 @@ TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldOnceItIsAnswe
     EXPECT_TRUE(prueba::Hasta([&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); }));
     control1 = ControlDelJuego(1);
     control3 = ControlDelJuego(3);
-    conectado3 = JugadorConectado(3) != vb::False;
+    conectado3 = PuestoConConexion(3) != vb::False;
     // Someone asks to join now: refused at once, with no prompt.
     ofertas.clear();
     QTcpSocket s;
@@ -2917,7 +2917,7 @@ TEST_F(Conexion, APromptClosesWithItsConnectionAndAPeerThatStreamsBeforeItIsAdmi
     EXPECT_TRUE(cajas[0].endsWith(QString::fromUtf8(c.informe) +
                                   QStringLiteral("\r\nNo se ha asignado a ningún jugador.")))
         << cajas[0].toStdString();
-    EXPECT_EQ(JugadorConectado(2), vb::False);
+    EXPECT_EQ(PuestoConConexion(2), vb::False);
     // Cut off by the Administrador, however much it tried to send.
     QElapsedTimer espera;
     espera.start();
@@ -3271,7 +3271,7 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
     QTimer pantalla;
     QObject::connect(&pantalla, &QTimer::timeout, [&] {
       // Carmen asks once Blas has his seat and the prompt is done with.
-      if (c.otro && !igual && JugadorConectado(2) && !AtendiendoConexion)
+      if (c.otro && !igual && PuestoConConexion(2) && !AtendiendoConexion)
         igual.emplace([&](QChar p) { return propia.left(17) + p; });
       mensajes* caja = prueba::CajaVisible();
       if (!caja) return;
@@ -3862,7 +3862,7 @@ TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarEndsTheSetUpWithTheSituat
       const VentanaMesa& m = Mesa();
       if (!m.Pic_Info.isVisible() || !EsperaConexiones || ocupado || AtendiendoConexion) return;
       if (c.espera == Espera::UnoConectado && !remoto) remoto.emplace();
-      if (c.espera == Espera::UnoConectado && !JugadorConectado(2)) return;
+      if (c.espera == Espera::UnoConectado && !PuestoConConexion(2)) return;
       if (!m.Tex_Mensaje.caption().startsWith(rotulo)) return;
       if (++vistas < 3) return;  // the panel shows a while first
       vistas = 0;
@@ -4408,7 +4408,7 @@ TEST_F(Conexion, WhoPlaysASeatChangedOverTheWaitingSetUpIsTakenInAndTheMatchBegi
     EXPECT_EQ(despues, c.despues.size()) << "Clientes the set-up waited for";
     for (vb::Integer p = 1; p <= 3; ++p) {
       EXPECT_EQ(ControlDelJuego(p), c.quedan[static_cast<std::size_t>(p - 1)]) << p;
-      EXPECT_EQ(JugadorConectado(p) != vb::False, EstadoDelJugador(p) == 1 && ControlDelJuego(p) == 3) << p;
+      EXPECT_EQ(PuestoConConexion(p) != vb::False, EstadoDelJugador(p) == 1 && ControlDelJuego(p) == 3) << p;
     }
     // Every Cliente on a remote seat is told that the new match begins, once;
     // one cut off or refused is closed and told nothing.
@@ -5990,7 +5990,7 @@ TEST_P(FinDeConexionEnLaCaja, EndsTheMatchAndTellsTheLossOnce) {
   EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(cajas.filter(QStringLiteral("Final de Partida|")).size(), 1) << cajas.join('\n').toStdString();
   EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
-  EXPECT_EQ(JugadorConectado(2), vb::False);
+  EXPECT_EQ(PuestoConConexion(2), vb::False);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, FinDeConexionEnLaCaja, ::testing::Values("cierre", "error", "rechazo"));
@@ -6018,7 +6018,7 @@ TEST_P(VueltaConLaCaja, IsRefusedAndNeverLeftWaiting) {
     if (!vuelta && t == QStringLiteral("Jugador desconectado")) {
       vuelta = &Lanza(0, "Pepe");
       // The box stays up until the request has been refused or given a seat.
-      EXPECT_TRUE(prueba::Hasta([&] { return !vuelta->Con(rechazo).isEmpty() || JugadorConectado(2); }));
+      EXPECT_TRUE(prueba::Hasta([&] { return !vuelta->Con(rechazo).isEmpty() || PuestoConConexion(2); }));
     }
     platform::fire(caja, t, m, l, b, a);
   };
