@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
          JugarEnRed = vb::True;
          ControlDelJuego(2) = 3;
          HooksRed.DireccionLocal = [] { return QStringLiteral("192.168.1.5"); };
-         JugadorConectado(2) = vb::True;
+         FijaEstadoPuesto(2, EstadoPuesto::Conectado);
          HooksRed.DireccionPuesto = [](vb::Integer) { return QStringLiteral("192.168.1.33"); };
          HooksRed.PuertoPuesto = [](vb::Integer) { return vb::Long{49922}; };
        }) && ok;

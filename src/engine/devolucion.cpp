@@ -126,7 +126,7 @@ vb::Boolean EsperaDecision(vb::Integer p, vb::Integer n) {
 // The Administrador passes the decision to every Cliente but the one whose seat made it.
 void Reenvia(vb::Integer p, vb::Boolean Rechaza) {
   for (vb::Integer s = 1; s <= 3; ++s)
-    if (s != p && EstadoDelPuesto(s) == EstadoPuesto::Conectado)
+    if (s != p && ClienteDentro(s))
       Llama(Hooks.EnviaWSServidor, s, Decision(Rechaza));
 }
 

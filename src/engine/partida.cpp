@@ -234,7 +234,7 @@ void EnviaJugada(const Movimiento& M) {
   if (ModoDeJuegoEnRed == 1) {
     for (vb::Integer s = 1; s <= 3; ++s) {
       if (s == j && ControlDelJuego(j) == 3) continue;
-      if (EstadoDelPuesto(s) == EstadoPuesto::Conectado) Llama(Hooks.EnviaWSServidor, s, trama);
+      if (ClienteDentro(s)) Llama(Hooks.EnviaWSServidor, s, trama);
     }
   } else if (j == 4) {
     Llama(Hooks.EnviaWSCliente, trama);

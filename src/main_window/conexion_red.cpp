@@ -242,7 +242,7 @@ bool PartidaDeRedEnJuego() {
   if (!PartidaDeRedEnMemoria() || PartidaRedPerdida) return false;
   if (ConexionAceptada) return true;
   for (vb::Integer k = 1; k <= 3; ++k)
-    if (JugadorConectado(k)) return true;
+    if (PuestoConConexion(k)) return true;
   return false;
 }
 
@@ -335,17 +335,14 @@ bool Escucha() {
   return false;
 }
 
-// A seat's Cliente is in: connected, its loss neither waiting nor under way.
-bool Dentro(vb::Integer p) { return EstadoDelPuesto(p) == EstadoPuesto::Conectado; }
-
-// The counts of the set-up: the seats whose connection is up. A seat whose
-// connection has ended keeps JugadorConectado until its loss is acted on, so
-// that it is neither offered again nor lost unasked; it is counted no more.
+// The counts of the set-up: the seats whose Cliente is in. A seat whose
+// connection has ended is neither offered again (PuestoLibre) nor counted
+// till its loss is acted on, which a set-up's wait lets it be.
 void RecuentaPuestos() {
   PuestosConectados = 0;
   vb::Integer respuestas = 0;
   for (vb::Integer k = 1; k <= 3; ++k) {
-    if (!Dentro(k)) continue;
+    if (!ClienteDentro(k)) continue;
     ++PuestosConectados;
     if (IdentidadRecibidaRed(k)) ++respuestas;
   }
@@ -367,7 +364,7 @@ void RecuentaRemotos() {
 // question; its Cliente is told it was cut), and the counts follow.
 void TomaPuestos() {
   for (vb::Integer p = 1; p <= 3; ++p) {
-    if (!JugadorConectado(p) || ControlDelJuego(p) == kRemoto) continue;
+    if (!PuestoConConexion(p) || ControlDelJuego(p) == kRemoto) continue;
     DesconectaPuesto(p);
   }
   RecuentaRemotos();
@@ -381,7 +378,7 @@ bool RemotosDentro() {
   for (vb::Integer p = 1; p <= 3; ++p) {
     if (!EsRemoto(p)) continue;
     alguno = true;
-    if (!Dentro(p) || !IdentidadRecibidaRed(p)) return false;
+    if (!ClienteDentro(p) || !IdentidadRecibidaRed(p)) return false;
   }
   return alguno;
 }
@@ -531,7 +528,7 @@ QString CopiasDistintas() {
   // written over by the new match unasked: this computer's line names it.
   bool enCliente = false;
   for (vb::Integer s = 1; s <= 3 && !propia; ++s)
-    enCliente = enCliente || (Dentro(s) && IdentidadRecibidaRed(s) &&
+    enCliente = enCliente || (ClienteDentro(s) && IdentidadRecibidaRed(s) &&
                               IdentidadDePartida(IdentidadRedRecibida(s)));
   if (!propia && !copiaRechazada && !enCliente) return {};
   const auto linea = [](vb::Integer Puesto, const QString& Direccion, const QString& Motivo) {
@@ -552,7 +549,7 @@ QString CopiasDistintas() {
   // With no identity of its own there is nothing to measure them against: its line says it all.
   if (!propia) return lineas;
   for (vb::Integer s = 1; s <= 3; ++s) {
-    if (!Dentro(s) || !IdentidadRecibidaRed(s)) continue;
+    if (!ClienteDentro(s) || !IdentidadRecibidaRed(s)) continue;
     const QString motivo = MotivoCopiaDistinta(s, IdentidadRedRecibida(s));
     if (!motivo.isEmpty()) lineas += linea(s, WSServidor(s).remoteHostIP(), motivo);
   }
@@ -828,7 +825,7 @@ void MuestraConexionRed() {
     for (vb::Integer s = 1; s <= 3; ++s) {
       if (!EsRemoto(s)) continue;
       texto += QStringLiteral("Jugador ") + NombresJugadores(s).left(9).leftJustified(9, u' ');
-      if (JugadorConectado(s)) {
+      if (ClienteDentro(s)) {
         texto += QStringLiteral(": CONECTADO (") + WSServidor(s).remoteHostIP() + QLatin1Char(':') +
                  QString::number(WSServidor(s).remotePort()) + QLatin1Char(')');
       } else {
@@ -879,6 +876,8 @@ void ConectaJuegoRed() {
     // A match asked for over the set-up's waits begins once it has returned.
     const platform::HandlerWait espera;
     const CajasDeLaConexion cajas;
+    // A loss or a leave acts at the set-up's own waits, whatever match lies below.
+    const ConexionEnCurso conexion;
     for (;;) {
       otraConexion = false;
       antesDeLaPartida = true;
@@ -940,7 +939,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   vb::Integer k = 0;
   for (vb::Integer o = 1; o <= 3; ++o) TextosOpciones(kSelectorPuesto, o) = QString();
   for (vb::Integer s = 1; s <= 3; ++s) {
-    if (!EsRemoto(s) || JugadorConectado(s)) continue;
+    if (!EsRemoto(s) || !PuestoLibre(s)) continue;
     ++k;
     TextosOpciones(kSelectorPuesto, k) = NombrePuesto(s) + QStringLiteral(" (") + NombresJugadores(s).trimmed() + QLatin1Char(')');
     asiento[static_cast<std::size_t>(k)] = s;
@@ -1016,7 +1015,7 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
     return;
   }
   // The seat may have been taken or given to the computer while the prompt showed.
-  if (JugadorConectado(seat) || !EsRemoto(seat)) {
+  if (!PuestoLibre(seat) || !EsRemoto(seat)) {
     Caja(QStringLiteral("Juego en red"),
          origen + QStringLiteral(" no se ha asignado: el puesto ") + NombrePuesto(seat) +
              QStringLiteral(" ya no está libre."),
@@ -1031,14 +1030,14 @@ void WSServidor_ConnectionRequest(vb::Integer Index, int RequestId) {
   if (EsAdministrador() && !platform::Socket::requestPending(RequestId)) {
     // Its peer went while the box showed.
     InformaPeticionPerdida(origen, RequestId);
-  } else if (EsAdministrador() && !JugadorConectado(seat) && EsRemoto(seat)) {
+  } else if (EsAdministrador() && PuestoLibre(seat) && EsRemoto(seat)) {
     platform::Socket& s = WSServidor(seat);
     s.close();
     s.accept(RequestId);
     NuevaConexionRed(seat);
     EnlazaServidor(seat);
     if (s.state() == platform::Socket::Connected) {
-      FijaEstadoPuesto(seat, EstadoPuesto::Conectado);
+      PuestoAdmitido(seat);
       s.sendData(QStringLiteral("VRT3503") + QString::number(seat));
     }
   }
@@ -1132,7 +1131,7 @@ namespace {
 // the computer, with no question): the seat is freed and, unless the user
 // connects again, played by the computer.
 void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
-  if (!JugadorConectado(Index) && !Voluntaria) return;
+  if (!PuestoConConexion(Index) && !Voluntaria) return;
   // A Cliente gone at the end of the hand that decided the match: the match
   // ends here first, boxes and all, as it ended there, and only then is the
   // seat lost, whatever its box is answered.
@@ -1144,7 +1143,7 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
   NuevaConexionRed(Index);
   // Until the user's answer, and the leave that "Aceptar" asks for, nobody
   // plays the seat: a wait for it goes on, and no other wait takes it.
-  if (!Voluntaria) FijaEstadoPuesto(Index, EstadoPuesto::Perdido);
+  if (!Voluntaria) PuestoPerdido(Index);
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
   if (!Voluntaria) {
@@ -1158,7 +1157,8 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
   if (RespuestaMensaje) {
     // Every play the other Clientes sent before is taken first, so that
     // every computer holds the same plays when the connections close.
-    DejaLaRedTrasLoRecibido([] {
+    DejaLaRedTrasLoRecibido([Index] {
+      PerdidaResuelta(Index);
       CierraConexiones();
       DejaPartidaDeRed();
       AvisaPersonal();
@@ -1167,7 +1167,7 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
     return;
   }
   ControlDelJuego(Index) = kAutomatico;
-  FijaEstadoPuesto(Index, EstadoPuesto::Libre);
+  PerdidaResuelta(Index);
   RecuentaRemotos();
   if (PuestosRemotos > 0) {
     // The wait under way goes on as it was, its turn box shown: a wait for
@@ -1201,7 +1201,7 @@ void WSServidor_Close(vb::Integer Index) {
   // a frame refused): taken once, while the seat still holds it, and once
   // what its Cliente sent before it is taken; the seat keeps its ended
   // connection till then.
-  if (!JugadorConectado(Index)) return;
+  if (!PuestoConConexion(Index)) return;
   PerdidaDelCliente(Index, [Index] { PierdeAlCliente(Index, false); });
 }
 
@@ -1276,12 +1276,14 @@ void TerminaPartidaDecididaEnRed() {
 }
 
 void DejaLaRedTrasLoRecibido(std::function<void()> Accion) {
-  if (!JugarEnRed || !PartidaDeRedEnJuego()) {
-    vb::step(Accion);
-  } else if (ModoDeJuegoEnRed == 2) {
+  const bool enJuego = JugarEnRed && PartidaDeRedEnJuego();
+  if (enJuego && ModoDeJuegoEnRed == 2) {
     SalidaDelCliente(std::move(Accion));
-  } else {
+  } else if (enJuego || (ModoDeJuegoEnRed != 2 && SalidaDeRedEnEspera())) {
+    // Behind a leave or a loss that waits, even once no Cliente is left: it comes first.
     SalidaDelAdministrador(std::move(Accion));
+  } else {
+    vb::step(Accion);
   }
 }
 

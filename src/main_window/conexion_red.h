@@ -61,7 +61,9 @@ void TerminaPartidaDecididaEnRed();
 // SalidaDeLaRed). Every play the other computers sent that it holds is
 // taken first (a Cliente: SalidaDelCliente, as before a close; the
 // Administrador: SalidaDelAdministrador): a match those plays decide is
-// ended by Accion as on the other computers. With none in play Accion runs at once.
+// ended by Accion as on the other computers. With none in play Accion runs
+// at once, unless a leave or a loss of the Administrador's still waits: it
+// then comes after that one.
 void DejaLaRedTrasLoRecibido(std::function<void()> Accion);
 
 // A network match is in play in memory: begun or taken up with the other

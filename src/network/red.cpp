@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <utility>
 
@@ -141,6 +142,17 @@ void Olvida(vb::Integer Origen) {
 
 void Despacha(vb::Integer Origen);
 
+// Set-ups on the stack (ConexionEnCurso).
+int& ConexionesEnCurso() {
+  static int n = 0;
+  return n;
+}
+
+// The match whose steps and waits say where a loss, a close or a leave may
+// act: one running here with no set-up over it. A set-up takes the place of
+// the match below it, and its own waits are those places.
+bool PartidaQueManda() { return PartidaEnMarcha() && ConexionesEnCurso() == 0; }
+
 // The header of the last new match announced to this Cliente was refused.
 bool& CabeceraRehusada() {
   static bool rehusada = false;
@@ -151,7 +163,8 @@ bool& CabeceraRehusada() {
 // the Administrador's new match or close waits until that match has ended
 // here. A local match a set-up runs over holds nothing back.
 bool FinDePartidaPendiente() {
-  return BuclesDePartida() > 0 && PartidaPorTerminar() && platform::ask(Hooks.PartidaDeRedEnJuego, true);
+  return PartidaQueManda() && BuclesDePartida() > 0 && PartidaPorTerminar() &&
+         platform::ask(Hooks.PartidaDeRedEnJuego, true);
 }
 
 // Between two steps of the match, where nothing that ends a connection or
@@ -159,13 +172,13 @@ bool FinDePartidaPendiente() {
 // follow here as they did on the other computers and no frame tells (a
 // window opened there too), or between a hand's last tile and its counted
 // end, which may decide the match.
-bool EntreDosPasos() { return EntrePasosDeTurno() || FinDeManoPorContar(); }
+bool EntreDosPasos() { return PartidaQueManda() && (EntrePasosDeTurno() || FinDeManoPorContar()); }
 
-// Where such an event acts at once: no match runs, or it stands at a wait
-// (whatever window is open over it), not between two steps; and no message
-// box is up, whose user answers it first.
+// Where such an event acts at once: no match runs (a set-up's waits), or it
+// stands at a wait (whatever window is open over it), not between two steps;
+// and no message box is up, whose user answers it first.
 bool EnSuSitioDeEspera() {
-  return !CajaEnPantalla() && (!PartidaEnMarcha() || (EnEsperaDePartida() && !EntreDosPasos()));
+  return !CajaEnPantalla() && (!PartidaQueManda() || (EnEsperaDePartida() && !EntreDosPasos()));
 }
 
 // The close waits between two steps, and for the answer to a box that is up.
@@ -179,7 +192,7 @@ bool CierreAplazado() {
 // once where the match stands at a wait or none runs, unless it waits as above.
 bool CierreEnSuSitio() {
   if (CierreAplazado()) return false;
-  return !PartidaEnMarcha() || EnEsperaDePartida();
+  return !PartidaQueManda() || EnEsperaDePartida();
 }
 
 // Where this computer's user leaving needs nothing more of what the other
@@ -195,21 +208,22 @@ bool SalidaEnSuSitio() {
 }
 
 // What the Administrador's own user asked for on leaving its network match
-// (SalidaDelAdministrador), until it is acted on.
-std::function<void()>& SalidaAdministrador() {
-  static std::function<void()> f;
+// (SalidaDelAdministrador), in the order asked, each until it is carried out.
+std::deque<std::function<void()>>& SalidasAdministrador() {
+  static std::deque<std::function<void()>> f;
   return f;
 }
 
-// A frame of the Cliente of seat k that this computer has not taken yet:
-// queued, or come and not handled. A frame still partial counts for nothing.
-bool PendienteDe(vb::Integer k) {
-  return Conexiones()[static_cast<std::size_t>(k)].programada || ColaRed.Cuenta(k) > 0;
-}
-bool PendienteDeLosClientes() {
-  for (vb::Integer k = 1; k <= 3; ++k)
-    if (PendienteDe(k)) return true;
-  return false;
+// Nothing the Cliente of seat k (0: any) sent that this computer has not
+// taken (queued, or come and not handled; a frame still partial counts for
+// nothing) can decide the match any more: none is left, or no match runs
+// here to take it (a set-up's, or none), or the hand needs none of it now.
+bool NadaPendienteDecide(vb::Integer k) {
+  if (!PartidaQueManda() || NadaRecibidoDecideYa()) return true;
+  for (vb::Integer s = 1; s <= 3; ++s)
+    if ((k == 0 || s == k) && (Conexiones()[static_cast<std::size_t>(s)].programada || ColaRed.Cuenta(s) > 0))
+      return false;
+  return true;
 }
 
 // The rules dialog is open over the match: what its user accepts there is
@@ -220,43 +234,54 @@ bool ReglasAbiertas() { return DialogoAbierto && !PersonalAbierto; }
 // The Administrador's own user leaves: with no match running, at once; else
 // where it may act, once nothing a Cliente sent is left to take or nothing
 // of it can decide the match any more; never under the rules dialog.
-bool SalidaAdministradorEnSuSitio() {
-  return EnSuSitioDeEspera() && !ReglasAbiertas() && (!PendienteDeLosClientes() || NadaRecibidoDecideYa());
-}
+bool SalidaAdministradorEnSuSitio() { return EnSuSitioDeEspera() && !ReglasAbiertas() && NadaPendienteDecide(0); }
 
 void EsperaLaCaja();
 
-// Acted on from a posted call, as the loss of a connection is, once: one
-// that finds its place gone by then (a dialog opened by a click that came
-// first, a box) waits for the next.
+// Carries out the leaves that wait, each once, in the order they were asked
+// for, while the place holds. One asked for while another is carried out
+// comes after it, never inside it.
+void CumpleSalidas() {
+  static bool enCurso = false;
+  if (enCurso) return;
+  struct EnCurso {
+    EnCurso() { enCurso = true; }
+    ~EnCurso() { enCurso = false; }
+  } marca;
+  while (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) {
+    const std::function<void()> actua = std::move(SalidasAdministrador().front());
+    SalidasAdministrador().pop_front();
+    platform::fire(actua);
+  }
+}
+
+// Acted on from a posted call, as the loss of a connection is: one that
+// finds its place gone by then (a dialog opened by a click that came first,
+// a box) waits for the next.
 void ProgramaSalidaAdministrador() {
   QMetaObject::invokeMethod(
       Contexto(),
       [] {
-        if (!SalidaAdministrador()) return;
+        if (SalidasAdministrador().empty()) return;
         if (!SalidaAdministradorEnSuSitio()) {
           EsperaLaCaja();
           return;
         }
-        platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+        CumpleSalidas();
       },
       Qt::QueuedConnection);
 }
 
-bool PerdidaEnEspera(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
+// Seat k's loss waits for a place to act.
+bool PerdidaPorActuar(vb::Integer k) { return EstadoDelPuesto(k) == EstadoPuesto::PerdidaEnEspera; }
 
-// Where the loss of seat k may act now: at a wait, not between two steps,
-// with no message box up (its user answers it first), once nothing its
-// Cliente sent is left to take or nothing of it can decide the match, as the
-// Administrador's own user leaving waits.
-bool PerdidaEnSuSitio(vb::Integer k) {
-  return EnSuSitioDeEspera() && (!PendienteDe(k) || NadaRecibidoDecideYa());
-}
-
-// Acts on seat k's loss where it waits and may act now, once.
+// Acts on seat k's loss where it waits and may act now, once: at a wait,
+// not between two steps, with no message box up (its user answers it
+// first), once nothing its Cliente sent is left to take or nothing of it
+// can decide the match.
 void ActuaPerdida(vb::Integer k) {
-  if (!PerdidaEnEspera(k)) return;
-  if (!PerdidaEnSuSitio(k)) {
+  if (!PerdidaPorActuar(k)) return;
+  if (!EnSuSitioDeEspera() || !NadaPendienteDecide(k)) {
     EsperaLaCaja();
     return;
   }
@@ -270,24 +295,25 @@ void ActuaPerdida(vb::Integer k) {
 // waits for the next.
 void ProgramaPerdidas() {
   for (vb::Integer k = 1; k <= 3; ++k) {
-    if (!PerdidaEnEspera(k) || !PerdidaEnSuSitio(k)) continue;
+    if (!PerdidaPorActuar(k) || !EnSuSitioDeEspera() || !NadaPendienteDecide(k)) continue;
     MasTarde(k, GeneracionDe(k), [k] { ActuaPerdida(k); });
   }
 }
 
 // A box is up over what waits to act (a loss, a leave, the Administrador's
 // close): once it is answered, it acts where it may then. At a wait of the
-// match its next pass looks again anyway; with none, nothing else would.
+// match its next pass looks again anyway; with none (a set-up's), nothing
+// else would.
 void EsperaLaCaja() {
   static bool pedido = false;
   if (pedido || !CajaEnPantalla()) return;
   pedido = true;
   TrasLaCaja(Contexto(), [] {
     pedido = false;
-    if (!PartidaEnMarcha()) {
+    if (!PartidaQueManda()) {
       AtiendeColaRed();
     } else if (EnSuSitioDeEspera()) {
-      if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
+      if (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
       ProgramaPerdidas();
     }
   });
@@ -443,7 +469,7 @@ void Despacha(vb::Integer Origen) {
       // Every frame that came is handled (a part of one that the close cut
       // will never be whole).
       if (Origen != 0) {
-        if (PerdidaEnEspera(Origen)) ProgramaPerdidas();
+        if (PerdidaPorActuar(Origen)) ProgramaPerdidas();
         return;
       }
       if (!(c.lector.Vacio() || c.cerrada)) return;
@@ -587,7 +613,7 @@ platform::Socket& WSCliente() {
 void EnviaATodos(const QString& Mensaje) {
   for (vb::Integer k = 1; k <= 3; ++k) {
     platform::Socket* s = Servidores()[static_cast<std::size_t>(k)];
-    if (s && EstadoDelPuesto(k) == EstadoPuesto::Conectado) vb::step([&] { s->sendData(Mensaje); });
+    if (s && ClienteDentro(k)) vb::step([&] { s->sendData(Mensaje); });
   }
   // A handler's wait: what a press handled here asks for (a key opens the
   // personalisation) runs once the send has returned, never inside it.
@@ -624,7 +650,7 @@ void EnviaDatosGeneralesBajoCodigo(const QString& Codigo) {
 }
 
 bool AtiendeColaRed() {
-  if (SalidaAdministrador() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
+  if (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) ProgramaSalidaAdministrador();
   ProgramaPerdidas();
   if (Conexiones()[0].nuevaPartida) return false;
   if (SalidaEnSuSitio()) {
@@ -728,7 +754,7 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
   if (Index < 1 || Index > 3) return;
   Conexion& c = Conexiones()[static_cast<std::size_t>(Index)];
   // The loss already waiting stands.
-  if (EstadoDelPuesto(Index) != EstadoPuesto::Conectado) return;
+  if (!PuestoCortado(Index)) return;
   // The close may be told before the last bytes that came ahead of it.
   const QByteArray resto = WSServidor(Index).getData();
   if (!resto.isEmpty()) {
@@ -736,7 +762,6 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua) {
     Programa(Index);
   }
   c.perdida = std::move(Actua);
-  FijaEstadoPuesto(Index, EstadoPuesto::PerdidaEnEspera);
   ActuaPerdida(Index);
 }
 
@@ -748,22 +773,23 @@ void AvisoDeLaRed(std::function<void()> Aviso) {
   }
 }
 
-void OlvidaSalidaDeLaRed() {
-  SalidaAdministrador() = nullptr;
-  AlPerderAdministrador() = nullptr;
-}
+void OlvidaSalidaDeLaRed() { AlPerderAdministrador() = nullptr; }
 
 void SalidaDelAdministrador(std::function<void()> Actua) {
-  // A later leave changes only what is done.
-  SalidaAdministrador() = std::move(Actua);
-  if (SalidaAdministradorEnSuSitio()) platform::fire(std::exchange(SalidaAdministrador(), nullptr));
+  // A later leave waits for those before it: none takes another's place.
+  SalidasAdministrador().push_back(std::move(Actua));
+  CumpleSalidas();
   EsperaLaCaja();
 }
 
+ConexionEnCurso::ConexionEnCurso() { ++ConexionesEnCurso(); }
+
+ConexionEnCurso::~ConexionEnCurso() { --ConexionesEnCurso(); }
+
 bool SalidaDeRedEnEspera() {
-  if (SalidaAdministrador()) return true;
+  if (!SalidasAdministrador().empty()) return true;
   for (vb::Integer k = 1; k <= 3; ++k)
-    if (PerdidaEnEspera(k)) return true;
+    if (PerdidaPorActuar(k)) return true;
   return false;
 }
 
@@ -798,7 +824,7 @@ void NuevaConexionRed(vb::Integer Origen) {
   if (Origen < 0 || Origen > 3) return;
   Olvida(Origen);
   Conexiones()[static_cast<std::size_t>(Origen)].perdida = nullptr;
-  FijaEstadoPuesto(Origen, EstadoPuesto::Libre);
+  PuestoLiberado(Origen);
 }
 
 bool IdentidadRecibidaRed(vb::Integer Origen) {
@@ -817,5 +843,6 @@ void CierraSocketsRed() {
     NuevaConexionRed(k);
   }
   OlvidaSalidaDeLaRed();
+  SalidasAdministrador().clear();
   if (Cliente()) WSCliente().close();
 }

@@ -114,8 +114,11 @@ void SalidaDelCliente(std::function<void()> Actua);
 // Clientes sent that it holds is taken first. Actua runs (at once, or from a
 // posted call at a wait of the match) once nothing a Cliente sent is left to
 // take, at the end of the hand (one that decided the match is ended by
-// Actua), at this computer's own turn, or with no match running; never
-// between the steps of a turn.
+// Actua), at this computer's own turn, or with no match running (a set-up's
+// waits); never between the steps of a turn. Each leave asked for is carried
+// out, in the order asked: a later one waits for those before it, which
+// network play ending meanwhile does not drop (they then wait for no
+// Cliente, only for their place).
 void SalidaDelAdministrador(std::function<void()> Actua);
 
 // The Administrador lost the Cliente of seat Index (1..3): what that Cliente
@@ -134,13 +137,27 @@ void PerdidaDelCliente(vb::Integer Index, std::function<void()> Actua);
 // place to act (a pause for a pass due gives way to it).
 bool SalidaDeRedEnEspera();
 
+// The network set-up runs while one stands (ConectaJuegoRed), over a match in
+// memory or none. It takes that match's place: a loss, a close or a leave acts
+// at the set-up's own waits, as with no match running, and reads nothing of
+// a loop below it (a set-up begun inside one of its turns, whose hand may
+// stand at its last tile with the seat in turn switched off).
+class ConexionEnCurso {
+ public:
+  ConexionEnCurso();
+  ~ConexionEnCurso();
+  ConexionEnCurso(const ConexionEnCurso&) = delete;
+  ConexionEnCurso& operator=(const ConexionEnCurso&) = delete;
+};
+
 // A notice of what ended or broke a connection (a frame refused, a socket's
 // error): at once, or after the answer to a box its user is reading, whose
 // place it never takes.
 void AvisoDeLaRed(std::function<void()> Aviso);
 
-// Network play has ended here: what this computer's user asked for on
-// leaving it, or a close still waiting, belongs to that play and goes.
+// Network play has ended here: a Cliente's close of its Administrador still
+// waiting belongs to that play and goes. The Administrador's own leaves stay,
+// each carried out at its place (SalidaDelAdministrador).
 void OlvidaSalidaDeLaRed();
 
 // Whether a frame that arrived is still to be handled, on any connection.

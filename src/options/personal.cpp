@@ -446,7 +446,7 @@ void personal::TomaPerdidaDeRed() {
   const Elecciones e(*this);
   if (!JugarEnRed) JugarEnRedInicial = vb::False;
   for (int p = 1; p <= 3; ++p)
-    if (ControlDelJuegoInicial[p] == kRemoto && !JugadorConectado(p)) ControlDelJuegoInicial[p] = ControlDelJuego(p);
+    if (ControlDelJuegoInicial[p] == kRemoto && !PuestoConConexion(p)) ControlDelJuegoInicial[p] = ControlDelJuego(p);
   DibujaControles();
 }
 
@@ -500,7 +500,7 @@ void personal::DibujaControles() {
       if (p <= 3 && ModoDeJuegoEnRed == 1) {
         EscribeTextoRelieve(s, vb::fit16(X + 82), vb::fit16(Y + 106), QStringLiteral("Dirección IP.:"), vb::False);
         EscribeTextoRelieve(s, vb::fit16(X + 96), vb::fit16(Y + 126), QStringLiteral("Puerto IP.:"), vb::False);
-        if (JugadorConectado(p)) {
+        if (PuestoConConexion(p)) {
           // The values start past the end of their captions, measured in the font they are written in.
           const auto tras = [&s](int x, const char* rotulo) {
             return x + 1 + static_cast<int>(std::ceil(s.textWidth(QString::fromUtf8(rotulo)))) + 3;

@@ -42,11 +42,31 @@ void FijaEstadoPuesto(vb::Integer Puesto, EstadoPuesto Estado) {
   if (Puesto >= 1 && Puesto <= 3) estadosPuestos[static_cast<std::size_t>(Puesto)] = Estado;
 }
 
-bool JugadorConectado(vb::Integer Puesto) {
+void PuestoAdmitido(vb::Integer Puesto) { FijaEstadoPuesto(Puesto, EstadoPuesto::Conectado); }
+
+bool PuestoCortado(vb::Integer Puesto) {
+  if (EstadoDelPuesto(Puesto) != EstadoPuesto::Conectado) return false;
+  FijaEstadoPuesto(Puesto, EstadoPuesto::PerdidaEnEspera);
+  return true;
+}
+
+void PuestoPerdido(vb::Integer Puesto) { FijaEstadoPuesto(Puesto, EstadoPuesto::Perdido); }
+
+void PerdidaResuelta(vb::Integer Puesto) {
+  if (EstadoDelPuesto(Puesto) == EstadoPuesto::Perdido) FijaEstadoPuesto(Puesto, EstadoPuesto::Libre);
+}
+
+void PuestoLiberado(vb::Integer Puesto) { FijaEstadoPuesto(Puesto, EstadoPuesto::Libre); }
+
+bool ClienteDentro(vb::Integer Puesto) { return EstadoDelPuesto(Puesto) == EstadoPuesto::Conectado; }
+
+bool PuestoLibre(vb::Integer Puesto) { return EstadoDelPuesto(Puesto) == EstadoPuesto::Libre; }
+
+bool PuestoConConexion(vb::Integer Puesto) {
   const EstadoPuesto e = EstadoDelPuesto(Puesto);
   return e == EstadoPuesto::Conectado || e == EstadoPuesto::PerdidaEnEspera;
 }
 
 bool PuestoEsperaASuCliente(vb::Integer Puesto) {
-  return ControlDelJuego(Puesto) == 3 && EstadoDelPuesto(Puesto) != EstadoPuesto::Libre;
+  return ControlDelJuego(Puesto) == 3 && !PuestoLibre(Puesto);
 }

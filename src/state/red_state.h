@@ -44,14 +44,41 @@ enum class EstadoPuesto {
   Perdido,
 };
 EstadoPuesto EstadoDelPuesto(vb::Integer Puesto);
+
+// The seat's moves, the only writers of its state.
+// Admitted at the prompt: its Cliente's connection is up.
+void PuestoAdmitido(vb::Integer Puesto);
+// That connection has ended: its loss waits (PerdidaEnEspera). False, and
+// nothing changes, when the seat was not Conectado: a loss already waiting
+// or under way stands.
+bool PuestoCortado(vb::Integer Puesto);
+// Its loss is acted on (Perdido), its connection forgotten: its box shows,
+// then the leave its "Aceptar" asked for waits.
+void PuestoPerdido(vb::Integer Puesto);
+// Perdido's own way out, once its loss is answered: "Cancelar" hands the
+// seat to the computer, and the leave "Aceptar" asked for frees it as it is
+// carried out. Nothing for a seat in any other state.
+void PerdidaResuelta(vb::Integer Puesto);
+// A new connection on the seat, or none: nothing of the one before stays.
+void PuestoLiberado(vb::Integer Puesto);
+// Tests stand a seat in a state directly.
 void FijaEstadoPuesto(vb::Integer Puesto, EstadoPuesto Estado);
-// The seat holds its Cliente's connection: up, or ended with its loss still to take.
-bool JugadorConectado(vb::Integer Puesto);
+
+// What each reader asks of the seat's state:
+// Its Cliente is in: counted and compared by the set-up, shown connected,
+// sent every message.
+bool ClienteDentro(vb::Integer Puesto);
+// No Cliente holds it, nor is a loss of one pending: the prompt may give it.
+bool PuestoLibre(vb::Integer Puesto);
+// It holds a connection whose loss has not been acted on: up, or ended with
+// its loss still waiting. A match with such a seat is still in play with
+// that Cliente, and a seat taken back from it has that connection to close.
+bool PuestoConConexion(vb::Integer Puesto);
 // Whether a wait for the seat's play or decision can still get it from its
 // Cliente: played as "Remoto" and not freed. A seat whose loss waits or is
 // under way is still waited for; handed to the computer it is not.
 bool PuestoEsperaASuCliente(vb::Integer Puesto);
-// Seats 1..3 with JugadorConectado set, recounted on every accept and close.
+// Seats 1..3 whose Cliente is in (ClienteDentro), recounted on every accept and close.
 extern vb::Integer PuestosConectados;
 // Active seats 1..3 played from another computer ("Remoto").
 extern vb::Integer PuestosRemotos;

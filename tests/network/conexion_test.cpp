@@ -2721,7 +2721,7 @@ TEST_F(Conexion, AClienteLostWhileTheBoxOfASeatHandedBackIsUpIsToldOnceItIsAnswe
     EXPECT_TRUE(prueba::Hasta([&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); }));
     control1 = ControlDelJuego(1);
     control3 = ControlDelJuego(3);
-    conectado3 = JugadorConectado(3) != vb::False;
+    conectado3 = PuestoConConexion(3) != vb::False;
     // Someone asks to join now: refused at once, with no prompt.
     ofertas.clear();
     QTcpSocket s;
@@ -2982,7 +2982,7 @@ TEST_F(Conexion, APromptClosesWithItsConnectionAndAPeerThatStreamsBeforeItIsAdmi
     EXPECT_TRUE(cajas[0].endsWith(QString::fromUtf8(c.informe) +
                                   QStringLiteral("\r\nNo se ha asignado a ningún jugador.")))
         << cajas[0].toStdString();
-    EXPECT_EQ(JugadorConectado(2), vb::False);
+    EXPECT_EQ(PuestoConConexion(2), vb::False);
     // Cut off by the Administrador, however much it tried to send.
     QElapsedTimer espera;
     espera.start();
@@ -3305,13 +3305,19 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
   const struct {
     const char* caso;
     bool otro;  // Carmen, on Este, holds the same copy
+    // The set-up runs over the match from before, in memory, inside the
+    // entry that runs it (as from the dialog opened for a loss's "Aceptar").
+    bool enMemoria;
     const char* fin;
     QStringList titulos;
   } casos[] = {
-      {"another Cliente left", true, "continuará la conexión con los demás jugadores en red.",
+      {"another Cliente left", true, false, "continuará la conexión con los demás jugadores en red.",
        {"Juego en red", "Juego en red", "Juego en red", "Jugador desconectado", "Continuar partida anterior"}},
-      {"none left", false, "se cancelará la conexión con los jugadores en red.",
+      {"none left", false, false, "se cancelará la conexión con los jugadores en red.",
        {"Juego en red", "Juego en red", "Jugador desconectado", "Restaurar situación anterior"}},
+      {"another Cliente left, over a match in memory", true, true,
+       "continuará la conexión con los demás jugadores en red.",
+       {"Juego en red", "Juego en red", "Juego en red", "Jugador desconectado", "Continuar partida anterior"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -3326,17 +3332,22 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
     ClienteDesnudo distinto([&](QChar p) { return QStringLiteral("200901011200") + propia.mid(12, 5) + p; });
     std::optional<ClienteDesnudo> igual;
     bool cortado = false;
+    QElapsedTimer desdeElCorte;
     QTimer pantalla;
     QObject::connect(&pantalla, &QTimer::timeout, [&] {
       // Carmen asks once Blas has his seat and the prompt is done with.
-      if (c.otro && !igual && JugadorConectado(2) && !AtendiendoConexion)
+      if (c.otro && !igual && PuestoConConexion(2) && !AtendiendoConexion)
         igual.emplace([&](QChar p) { return propia.left(17) + p; });
       mensajes* caja = prueba::CajaVisible();
       if (!caja) return;
       if (caja->Tex_Mensaje.caption().startsWith(QStringLiteral("No se puede continuar"))) {
-        // Blas goes while it is up; its user has not answered it.
-        if (!cortado) distinto.s.abort();
+        // Blas goes while it is up; its user has not answered it, unless it stays for good.
+        if (!cortado) {
+          distinto.s.abort();
+          desdeElCorte.start();
+        }
         cortado = true;
+        if (desdeElCorte.elapsed() > prueba::kPlazoMs) prueba::Clic(caja->Pic_BotCancelar);
         return;
       }
       const QString titulo = caja->Tex_Titulo.caption();
@@ -3347,7 +3358,13 @@ TEST_F(Conexion, AClienteLostWhileTheCopiesDifferBoxIsUpEndsAsALossWithThatBoxCl
                                                   : caja->Pic_BotAceptar);
     });
     pantalla.start(20);
-    ConectaConPlazo();
+    if (c.enMemoria) {
+      vb::step([] { AbrePartida(CodigoRestauracion); });
+      ASSERT_EQ(PartidaEnCurso, vb::True);
+      EjecutaPartida([] { ConectaConPlazo(); });
+    } else {
+      ConectaConPlazo();
+    }
     pantalla.stop();
     ASSERT_TRUE(cortado) << cajas.join('\n').toStdString();
     QStringList titulos;
@@ -3776,6 +3793,95 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
   EXPECT_NE(NombradaEnAjustes(), codigoRed);
 }
 
+// Pepe plays Norte in a network match. As Este, one of this computer's seats,
+// is about to play, its user switches Este off in the personalisation dialog
+// ("Jugadores Activados": a new match and a new set-up). The set-up thus runs
+// inside that turn, the hand standing at a seat in turn with no tiles. A
+// Cliente joins it at Norte and goes: its loss is told at the set-up's wait,
+// and "Cancelar" frees the seat; with no remote seat left the set-up ends.
+TEST_F(Conexion, AClienteLeavingASetUpBegunInsideTheTurnOfASeatSwitchedOffIsToldAndItsSeatFreed) {
+  prueba::Contestador contestador;  // the dialog's offer, on the screen: Aceptar
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(2) = 3;
+  GuardaPartidaPrevia();
+  const QString previa = CodigoRestauracion;
+  // "Jugador desconectado": Cancelar; "Restaurar situación anterior": Aceptar.
+  respuestas = {false, true};
+  plan = {{QStringLiteral("Norte"), {}}};
+  // Cut off by the new set-up: "Cancelar", then its own match from before.
+  Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  QString tomada;  // the match taken up at the end; it goes no further here
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty()) return dibuja();
+    tomada = CodigoPartida;
+    AbandonaPartida();
+  };
+  vb::Integer norteAlAcabar = 0;  // who plays Norte as the set-up ends
+  const auto caja = Hooks.MuestraMensaje;
+  Hooks.MuestraMensaje = [&, caja](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
+    if (t == QStringLiteral("Restaurar situación anterior")) norteAlAcabar = ControlDelJuego(2);
+    caja(t, m, l, b, a);
+  };
+  bool pulsado = false, enElTurno = false;
+  std::unique_ptr<ClienteDesnudo> quique;
+  QElapsedTimer cerrado;  // since the set-up began to wait
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (!pulsado || !EsperaConexiones || quique) return;
+    if (!cerrado.isValid()) {
+      cerrado.start();
+      enElTurno = JugadorEnTurno == 3 && FichasEnMano(3) == 0 && ManoEnCurso;
+    }
+    // Not the second click of a double-click with the one that closed the dialog.
+    if (cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      plan = {{QStringLiteral("Norte"), {}}};
+      quique = std::make_unique<ClienteDesnudo>();
+    }
+  });
+  mano.start(20);
+  const auto pendientes = Hooks.ProcesaEventosPendientes;
+  Hooks.ProcesaEventosPendientes = [&, pendientes] {
+    platform::fire(pendientes);
+    // The pass of events Este's turn makes just before it plays.
+    if (pulsado || EntrePasosDeTurno() || JugadorEnTurno != 3 || NumeroJugada < 3 || EsperaJugadaRemota) return;
+    pulsado = true;
+    EnPersonal(
+        [](personal& d) {
+          prueba::Clic(d.Pic_Selector(13), QPoint(15, 20));
+          vb::Integer este = 0;
+          d.ConSusElecciones([&] { este = EstadoDelJugador(3); });
+          EXPECT_EQ(este, 2) << "Este switched off";
+        },
+        [] { return false; });  // nobody else comes: the set-up ends only by its loss, or the deadline
+  };
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (quique && quique->recibido.contains("VRT35032") && quique->s.state() == QAbstractSocket::ConnectedState)
+      quique->s.abort();
+  });
+  {
+    prueba::PlazoPartida plazo([&] { return std::string(quique ? "the set-up inside Este's turn" : "the match"); });
+    ConectaYJuega();
+    plazo.Para();
+  }
+  mano.stop();
+  Hooks.ProcesaEventosPendientes = pendientes;
+  Hooks.DibujaDatosPartida = dibuja;
+  Hooks.MuestraMensaje = caja;
+  ASSERT_TRUE(pulsado);
+  ASSERT_TRUE(quique) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(enElTurno) << "the set-up runs inside Este's turn, Este with no tiles";
+  const QStringList perdido = cajas.filter(QStringLiteral("Jugador desconectado|"));
+  ASSERT_EQ(perdido.size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_TRUE(perdido[0].endsWith(QStringLiteral("se cancelará la conexión con los jugadores en red.")));
+  EXPECT_EQ(norteAlAcabar, 2) << "Norte freed, played by the computer";
+  EXPECT_EQ(EstadoDelPuesto(2), EstadoPuesto::Libre);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  EXPECT_EQ(cajas.filter(QStringLiteral("Restaurar situación anterior|")), QStringList{kCajaJugaraLocal})
+      << cajas.join('\n').toStdString();
+  EXPECT_EQ(tomada, previa);
+}
+
 // A local match is being played when the options window asks for network
 // play. A click on the set-up's progress panel asks first; "Cancelar" waits
 // on. "Aceptar" ends the set-up at any of its waits, on either side, and then,
@@ -3821,7 +3927,7 @@ TEST_F(Conexion, ClickingTheProgressPanelAsksAndAceptarEndsTheSetUpWithTheSituat
       const VentanaMesa& m = Mesa();
       if (!m.Pic_Info.isVisible() || !EsperaConexiones || ocupado || AtendiendoConexion) return;
       if (c.espera == Espera::UnoConectado && !remoto) remoto.emplace();
-      if (c.espera == Espera::UnoConectado && !JugadorConectado(2)) return;
+      if (c.espera == Espera::UnoConectado && !PuestoConConexion(2)) return;
       if (!m.Tex_Mensaje.caption().startsWith(rotulo)) return;
       if (++vistas < 3) return;  // the panel shows a while first
       vistas = 0;
@@ -4367,7 +4473,7 @@ TEST_F(Conexion, WhoPlaysASeatChangedOverTheWaitingSetUpIsTakenInAndTheMatchBegi
     EXPECT_EQ(despues, c.despues.size()) << "Clientes the set-up waited for";
     for (vb::Integer p = 1; p <= 3; ++p) {
       EXPECT_EQ(ControlDelJuego(p), c.quedan[static_cast<std::size_t>(p - 1)]) << p;
-      EXPECT_EQ(JugadorConectado(p) != vb::False, EstadoDelJugador(p) == 1 && ControlDelJuego(p) == 3) << p;
+      EXPECT_EQ(PuestoConConexion(p) != vb::False, EstadoDelJugador(p) == 1 && ControlDelJuego(p) == 3) << p;
     }
     // Every Cliente on a remote seat is told that the new match begins, once;
     // one cut off or refused is closed and told nothing.
@@ -5540,6 +5646,64 @@ TEST_F(Conexion, TheRulesDialogOpenedAsTheLeaveComesIsAcceptedFirstAndTheNewMatc
   EXPECT_TRUE(nueva) << "the new match the box named";
 }
 
+// Three computers: Pepe plays Oeste, Quique Este. At this computer's user's
+// turn the rules dialog is open when Pepe's computer goes: "Jugador
+// desconectado" comes over the dialog and is answered "Aceptar", whose leave
+// waits for the dialog to close. Still there, the user deals a tile more a
+// seat and accepts the new match that asks for. Neither request takes the
+// other's place: the leave closes the connections, Pepe's seat with them,
+// and the new match then begins under the rule accepted, with no wait for a
+// seat that no Cliente holds.
+TEST_F(Conexion, ALossAnsweredAceptarOverTheRulesAndThenTheirNewMatchWaitForNoSeatNoClienteHolds) {
+  prueba::ReglasDeRed(500);  // no one hand ends the match
+  // Three seats, Norte off: seven tiles each, seven in the boneyard.
+  EstadoDelJugador(2) = 2;
+  NumeroJugadores = 3;
+  ModoDeJuego = 2;
+  RemanentesEnMonton = 7;
+  FijaLimitesParametros();
+  ControlDelJuego(1) = ControlDelJuego(3) = 3;
+  GuardaPartidaPrevia();
+  plan = {{QStringLiteral("Oeste"), [&] { Lanza(1, "Quique"); }}, {QStringLiteral("Este"), {}}};
+  Cliente& pepe = Lanza(0, "Pepe");
+  prueba::Contestador contesta;  // "Fichas por jugador": Aceptar
+  respuestas = {true};           // "Jugador desconectado": Aceptar
+  HooksBotonera.MuestraPersonal = [] {};
+  QString codigo;
+  bool esperando = false, sinCliente = false;
+  alEsperar = [&] {
+    if (!codigo.isEmpty()) {
+      if (CodigoPartida == codigo || !PartidaEnCurso) return;
+      // The new match: a round of plays, or a wait for a seat whose Cliente has gone.
+      if (EsperaJugadaRemota && EstadoDelPuesto(JugadorEnTurno) != EstadoPuesto::Conectado) sinCliente = true;
+      if (sinCliente || NumeroJugada >= 5) AbandonaPartida();
+      return;
+    }
+    if (NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    codigo = CodigoPartida;
+    EnNormas([&](normas& n) {
+      pepe.Mata();
+      EXPECT_TRUE(prueba::Hasta([&] { return !cajas.filter(QStringLiteral("Jugador desconectado|")).isEmpty(); }));
+      esperando = SalidaDeRedEnEspera();
+      DaOchoFichas(n);
+    });
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the loss over the rules dialog and the new match"); });
+    ConectaYJuega();
+  }
+  ASSERT_FALSE(codigo.isEmpty());
+  EXPECT_TRUE(esperando) << "the leave of \"Aceptar\" waits for the dialog";
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  EXPECT_FALSE(sinCliente) << "the new match waits for Pepe's seat";
+  EXPECT_NE(CodigoPartida, codigo) << "the new match began";
+  EXPECT_EQ(FichasPorJugador, 8);
+  EXPECT_EQ(JugarEnRed, vb::False);
+  for (vb::Integer p = 1; p <= 3; ++p) EXPECT_EQ(EstadoDelPuesto(p), EstadoPuesto::Libre) << p;
+  Cliente& quique = *clientes.back();
+  EXPECT_FALSE(quique.Espera(QStringLiteral("CAJA|Juego en red|Se  ha  cortado")).isEmpty());
+}
+
 // At the first turn of a hand, its own lead, this computer's user turns the
 // direction of play in Personalizar: it goes out to Pepe in the header, and
 // this computer's work copy holds it at once, as Pepe's does, so that a
@@ -5891,7 +6055,7 @@ TEST_P(FinDeConexionEnLaCaja, EndsTheMatchAndTellsTheLossOnce) {
   EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|"))).size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(cajas.filter(QStringLiteral("Final de Partida|")).size(), 1) << cajas.join('\n').toStdString();
   EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
-  EXPECT_EQ(JugadorConectado(2), vb::False);
+  EXPECT_EQ(PuestoConConexion(2), vb::False);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, FinDeConexionEnLaCaja, ::testing::Values("cierre", "error", "rechazo"));
@@ -5919,7 +6083,7 @@ TEST_P(VueltaConLaCaja, IsRefusedAndNeverLeftWaiting) {
     if (!vuelta && t == QStringLiteral("Jugador desconectado")) {
       vuelta = &Lanza(0, "Pepe");
       // The box stays up until the request has been refused or given a seat.
-      EXPECT_TRUE(prueba::Hasta([&] { return !vuelta->Con(rechazo).isEmpty() || JugadorConectado(2); }));
+      EXPECT_TRUE(prueba::Hasta([&] { return !vuelta->Con(rechazo).isEmpty() || PuestoConConexion(2); }));
     }
     platform::fire(caja, t, m, l, b, a);
   };
@@ -6547,15 +6711,17 @@ TEST_F(Conexion, AceptarForALostClienteTakesThePlayAnotherSentDuringItsBoxFirst)
 // Three computers: this computer's user presses "Comenzar" while Quique's
 // play of his last tile, which ends the hand, waits in the queue, so the new
 // match waits for it; Pepe's computer goes meanwhile. "Aceptar" to "Jugador
-// desconectado" connects again: its leave takes the new match's place, and
-// once Quique's play has ended the hand the personalisation dialog opens;
-// closed without joining, the match from before network play is taken up
-// and stays, with no new match ever begun. "Cancelar" hands Pepe's seat to
-// the computer and the network match goes on with Quique: the new match
-// asked for begins once the hand has ended.
+// desconectado" connects again: its leave waits behind the new match, never
+// takes its place. Once Quique's play has ended the hand, both are carried
+// out in turn: the new match is announced to Quique, then the connections
+// close and the personalisation dialog opens instead of that match; closed
+// without joining, the match from before network play is taken up and stays,
+// with no new match ever begun. "Cancelar" hands Pepe's seat to the computer
+// and the network match goes on with Quique: the new match asked for begins
+// once the hand has ended.
 class ComenzarEnEsperaAlPerder : public Conexion, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ComenzarEnEsperaAlPerder, GivesWayToAceptarAndBeginsAfterCancelar) {
+TEST_P(ComenzarEnEsperaAlPerder, IsAnnouncedBeforeTheLeaveOfAceptarAndBeginsAfterCancelar) {
   const bool acepta = GetParam();
   // A deal whose first hand Quique ends with his last tile: any later hand would do, only slower.
   FijaSiembraRepartoParaPruebas([] { platform::seedRandom(6 + static_cast<std::uint32_t>(NumeroMano)); });
@@ -6614,7 +6780,7 @@ TEST_P(ComenzarEnEsperaAlPerder, GivesWayToAceptarAndBeginsAfterCancelar) {
     EXPECT_EQ(dialogos, 1) << "the personalisation dialog opens to connect again";
     EXPECT_EQ(bucles, 0) << "the network match's loop has gone before the dialog";
     EXPECT_EQ(despues, QStringList{previa}) << "the match from before, and nothing begun over it";
-    EXPECT_EQ(anunciadas, 0);
+    EXPECT_EQ(anunciadas, 1) << "the new match asked for first is announced before the leave closes the connections";
     EXPECT_EQ(JugarEnRed, vb::False);
   } else {
     EXPECT_EQ(dialogos, 0);
