@@ -628,8 +628,8 @@ void EnviaWSCliente(const QString& Mensaje) {
 
 bool EnvioAbiertoAlAdministrador() {
   const Conexion& c = Conexiones()[0];
-  const platform::Socket& s = WSCliente();
-  return s.state() == platform::Socket::Connected && !s.sendingEnded() && !c.salida && !c.cerrada;
+  // Its user leaving has ended the sending side already (TerminaEnvio).
+  return WSCliente().state() == platform::Socket::Connected && !c.salida && !c.cerrada;
 }
 
 void EnviaDatosGeneralesRed() { EnviaDatosGeneralesBajoCodigo(CodigoPartida); }

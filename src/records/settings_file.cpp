@@ -410,6 +410,18 @@ void GuardaDatosAlSalir() {
   GuardaDatosIniciales();
 }
 
+namespace {
+
+// The settings written as they stand, naming match Nombrada; the match in memory keeps its code.
+void NombraEnAjustes(const QString& Nombrada) {
+  const QString codigo = CodigoPartida;
+  CodigoPartida = Nombrada;
+  GrabaFicheroIni();
+  CodigoPartida = codigo;
+}
+
+}  // namespace
+
 void GuardaPartidaEnCurso(bool ConMano) {
   // A copy of an archived match is kept only once a play is made in it: one
   // untouched goes at the exit, or at the next start, with nothing to keep.
@@ -423,18 +435,12 @@ void GuardaPartidaEnCurso(bool ConMano) {
       !ExisteEnDatos(nombrada + QStringLiteral(".ddt")))
     nombrada = CodigoSinPartida;
   if (nombrada == CodigoEnAjustes) return;
-  const QString codigo = CodigoPartida;
-  CodigoPartida = nombrada;
-  GrabaFicheroIni();
-  CodigoPartida = codigo;
+  NombraEnAjustes(nombrada);
 }
 
 void OlvidaPartidaEnAjustes(const QString& Codigo) {
   if (DatosSinEscritura || !EsCodigoFecha(Codigo) || CodigoEnAjustes != Codigo) return;
-  const QString codigo = CodigoPartida;
-  CodigoPartida = CodigoSinPartida;
-  GrabaFicheroIni();
-  CodigoPartida = codigo;
+  NombraEnAjustes(CodigoSinPartida);
 }
 
 QString OpcionesEscritas() {
