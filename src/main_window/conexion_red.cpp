@@ -423,10 +423,6 @@ void Reanuda() {
   // after its Cliente went, or as it was handed to the computer.
   std::array<vb::Integer, 5> control{};
   for (vb::Integer p = 1; p <= 4; ++p) control[static_cast<std::size_t>(p)] = ControlDelJuego(p);
-  // The match played on here after its last Cliente went, at the play its
-  // copies share: what its user accepted since, and did not save (network
-  // play switched on in the same dialog), is in the header taken up and sent.
-  if (ModoDeJuegoEnRed == 1) vb::step(CabeceraAlTrabajoRed);
   vb::step([] { AbrePartida(kCodigoRed); });
   IPAdministrador = ip;
   if (ModoDeJuegoEnRed == 1)

@@ -84,7 +84,8 @@ bool TrabajoRedEnLaJugada();
 // was accepted while it went on here with no Cliente (a name, a rule, a
 // seat's level or character, the pauses) is the match's on every computer
 // that takes it up. The hand record stays: the copies still compare by their
-// play. Every save of the match's own file out of network play does so.
+// play. Every save of the match's own file out of network play does so, and
+// the personalisation's exit that switches network play on over the match.
 void CabeceraAlTrabajoRed();
 
 // Whether the file of Codigo holds a match other than the network match in

@@ -2666,8 +2666,14 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     }
     // Told at the pause before this computer's seat plays, "Cancelar" lets
     // that seat play on here at once, and the work copy moves with its play.
-    if (c.conecta || !c.cola)
+    // Otherwise "Cancelar" keeps the hand the copies share, and the header
+    // is the match's as the dialog left it, for a take-up to read.
+    if (c.conecta) {
       EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
+    } else if (!c.cola) {
+      EXPECT_EQ(Contenido(trabajo).mid(3730), trabajoAlPerder.mid(3730)) << "the hand as both copies hold it";
+      EXPECT_EQ(Contenido(trabajo).left(3730), Contenido(CarpetaDatos + codigoRed + QStringLiteral(".ddt")).left(3730));
+    }
     Hooks.MuestraMensaje = caja;
     Hooks.DibujaDatosPartida = dibuja;
   }
