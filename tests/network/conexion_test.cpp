@@ -1680,9 +1680,12 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     const QString nombre = QStringLiteral("/") + codigo + QStringLiteral(".ddt");
     const std::array<QString, 2> carpetas{dir.path(), datos[0].path()};
     for (const QString& c : carpetas) ASSERT_FALSE(QFile::exists(c + nombre));
-    // The local match: another title, its first hand under way.
+    // The local match: another title, its first hand under way. Written as
+    // in network play, so that nothing of it reaches this match's work file,
+    // as a save of the match played on here would.
     const QString titulo = TituloPartida;
     TituloPartida = QStringLiteral("Partida local");
+    JugarEnRed = vb::True;
     GrabaPartida(codigo);
     TituloPartida = titulo;
     const QByteArray local = Contenido(dir.path() + nombre);
@@ -1691,7 +1694,6 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
 
     lineas.clear();
     cajas.clear();
-    JugarEnRed = vb::True;
     plan = {{QStringLiteral("Norte"), {}}};
     Cliente& pepe = Lanza(0, "Pepe");
     if (pierde) {
