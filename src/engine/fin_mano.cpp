@@ -484,8 +484,9 @@ void GuardaPartidaHastaAqui(bool ConMano) {
     Llama(Hooks.GuardaPartidaEnCurso, ConMano ? vb::True : vb::False);
     // A network match played on here: its work copy moves on with its play,
     // so the copy its Cliente was left with differs, and no set-up takes that
-    // up. At the play both copies stand at it stays the one they share: what
-    // was changed here meanwhile (a seat, a rule) is no part of it.
+    // up. At the play both copies stand at its hand stays the one they share;
+    // its header follows the match's own file (what was accepted here
+    // meanwhile, a name or a rule, is the match's when it is taken up).
     if (!reparto::Pregunta(Hooks.TrabajoRedEnLaJugada, false)) GuardaTrabajoRed();
   }
 }

@@ -6,6 +6,7 @@
 #include "game_state.h"
 #include "hand_record.h"
 #include "header_record.h"
+#include "network_records.h"
 #include "record_file.h"
 #include "records_state.h"
 #include "tramas.h"
@@ -27,26 +28,6 @@ bool IdentidadValida(const QString& Identidad) { return Identidad.size() == 18 &
 
 bool IdentidadDePartida(const QString& Identidad) { return IdentidadValida(Identidad) && Identidad != kNinguna; }
 
-namespace {
-
-// The identity a header gives with the record of the hand it stands at.
-QString IdentidadDeRegistros(const QString& Cabecera, const QString& Mano) {
-  const QString manos = Cabecera.mid(192, 3);
-  QString jugada = Mano.mid(5, 2);
-  // A finished hand is taken up past its last play, a hand under way at it:
-  // the two states a hand's last turn leaves never pass for one another.
-  const QString enCurso = Mano.mid(9, 2).trimmed();
-  if (SoloDigitos(jugada) && SoloDigitos(enCurso) && enCurso.toInt() == 0) {
-    const int siguiente = jugada.toInt() + 1;
-    if (siguiente > 99) return kNinguna;
-    jugada = QStringLiteral("%1").arg(siguiente, 2, 10, QLatin1Char('0'));
-  }
-  const QString identidad = Cabecera.left(12) + manos + jugada + Cabecera.mid(255, 1);
-  return IdentidadValida(identidad) ? identidad : kNinguna;
-}
-
-}  // namespace
-
 QString LeeIdentidadPartida() {
   const QString ruta = CarpetaDatos + QStringLiteral("888888888888.ddt");
   if (!QFileInfo(ruta).isFile()) return kNinguna;
@@ -58,14 +39,6 @@ QString LeeIdentidadPartida() {
   if (!SoloDigitos(manos)) return kNinguna;
   if (!fichero.read(manos.toInt() + 1, mano)) return kNinguna;
   return IdentidadDeRegistros(cabecera, mano);
-}
-
-bool TrabajoRedEnLaJugada() {
-  const QString trabajo = LeeIdentidadPartida();
-  if (!IdentidadDePartida(trabajo)) return false;
-  const QString cabecera = RegistroDeLaPartida(RegistroGeneral, CodificaDatosGenerales);
-  const QString mano = RegistroDeLaPartida(RegistroMano, CodificaDatosMano);
-  return !cabecera.isEmpty() && !mano.isEmpty() && IdentidadDeRegistros(cabecera, mano) == trabajo;
 }
 
 QString DireccionDecimal(const QString& Texto) {

@@ -14,10 +14,6 @@
 // holds is no identity.
 QString LeeIdentidadPartida();
 
-// Whether the work file holds the match in memory at the play it stands at:
-// the identity a save of that match would give the file is the one it has.
-bool TrabajoRedEnLaJugada();
-
 // An identity is twelve ASCII digits of code, three of hands, two of plays
 // and one of seat; eighteen "9" means none.
 bool IdentidadValida(const QString& Identidad);

@@ -1256,6 +1256,11 @@ void personal::Pic_BotSalir_MouseDown() {
   // What was accepted is kept now, not only at the exit: a kill loses none of it.
   if (!aplazada && OpcionesEscritas() != opcionesAlAbrir_)
     vb::step([] { GuardaOpcionesAceptadas(!RecargarPartida && !ConectarRed && !ComenzarNuevaPartida); });
+  // Network play switched on over the network match played on here after its
+  // last Cliente went: the set-up may take it up, from its work file, with
+  // what was accepted here (the match's own file is not written for it).
+  if (!aplazada && ConectarRed && !JugarEnRedInicial && !RecargarPartida && !ComenzarNuevaPartida)
+    vb::step(CabeceraAlTrabajoRed);
   unload();
   cierra();
 }

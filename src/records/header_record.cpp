@@ -210,13 +210,16 @@ bool CabeceraDeLaManoEnCurso(const QString& Cabecera) {
   if (!numero || manos < 1 || manos != NumeroMano || manos > kManosEnCabecera) return false;
   if (!ManosDeLaPartida(Cabecera, propia, manos - 1) || Cabecera.at(ColumnaResumen(manos) - 1) != QLatin1Char('0'))
     return false;
-  // What names the match and its players, which play here does not change:
-  // the settings, the rules and the analysis window's place are left out.
+  // What names the match, which neither play nor the settings change: its
+  // code, the seat it is played from, the title and texts an import gave it.
+  // The players' names, the seats, the rules and the analysis window's place
+  // are the match's to change, and name no other match.
   QString a = Cabecera.left(ColumnaResumen(1) - 1), b = propia.left(ColumnaResumen(1) - 1);
   const auto blanco = [&](int Columna, int Ancho) {
     a.replace(Columna - 1, Ancho, QString(Ancho, QLatin1Char(' ')));
     b.replace(Columna - 1, Ancho, QString(Ancho, QLatin1Char(' ')));
   };
+  for (int p = 1; p <= 4; ++p) blanco(ColumnaJugador(p), 9);
   for (const Ajuste* x : AjustesDeLaCabecera()) blanco(x->cabecera.columna, x->cabecera.ancho);
   blanco(191, 26);  // in progress, hands, first lead, the end
   blanco(240, 16);  // the analysis window

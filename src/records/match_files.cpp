@@ -28,6 +28,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -328,10 +329,47 @@ QString RegistroGuardado(const QString& Codigo, int Numero) {
   return platform::fromCp1252(datos.mid(static_cast<qsizetype>(Numero - 1) * kLongitudRegistro, kLongitudRegistro));
 }
 
+// The tiles each seat of a hand record holds in its slots, laid or not, and
+// those of the boneyard, each tile named alike whichever way it lies.
+std::array<QList<int>, 6> FichasDelReparto(const QString& Mano) {
+  std::array<QList<int>, 6> fichas;
+  const auto ficha = [](QChar a, QChar b) {
+    const int x = a.digitValue(), y = b.digitValue();
+    return x < 0 || y < 0 || x > 6 || y > 6 ? -1 : std::min(x, y) * 7 + std::max(x, y);
+  };
+  for (int p = 1; p <= 4; ++p)
+    for (int h = 1; h <= kHuecosPorMano; ++h) {
+      const int c = 69 + 63 * (p - 1) + 3 * (h - 1);
+      if (const int f = ficha(Mano.at(c), Mano.at(c + 1)); f >= 0) fichas[static_cast<std::size_t>(p)].append(f);
+    }
+  for (int j = 1; j <= kFichasMontonMax; ++j) {
+    const int c = 321 + 2 * (j - 1);
+    if (const int f = ficha(Mano.at(c), Mano.at(c + 1)); f >= 0) fichas[5].append(f);
+  }
+  for (auto& f : fichas) std::sort(f.begin(), f.end());
+  return fichas;
+}
+
+// Antes, a record of a hand, and Despues, one of the same hand some plays on,
+// hold the same deal: no seat has lost a tile it held since (a draw only
+// adds one, whatever order its user put them in), and the boneyard, which a
+// draw never writes, is the same.
+bool MismoReparto(const QString& Antes, const QString& Despues) {
+  if (Antes.size() < kLongitudRegistro || Despues.size() < kLongitudRegistro) return false;
+  const auto antes = FichasDelReparto(Antes), despues = FichasDelReparto(Despues);
+  for (int p = 1; p <= 4; ++p) {
+    const auto& a = antes[static_cast<std::size_t>(p)];
+    const auto& d = despues[static_cast<std::size_t>(p)];
+    if (!std::includes(d.begin(), d.end(), a.begin(), a.end())) return false;
+  }
+  return antes[5] == despues[5];
+}
+
 // The file of Codigo holds the match in memory as this computer played it
 // on alone after its last Cliente went (saved at its plays, at the exit, and
 // as a dialog keeps the situation to go back to), at the hand it stands at,
-// still under way there: its plays are the first of this hand's.
+// still under way there: the same deal, and its plays are the first of this
+// hand's. Whatever was renamed or changed since is no other match.
 bool ManoEnCursoDeLaPartida(const QString& Codigo, const QString& Cabecera) {
   if (!CabeceraDeLaManoEnCurso(Cabecera)) return false;
   const QString mano = RegistroGuardado(Codigo, NumeroMano + 1);
@@ -339,6 +377,7 @@ bool ManoEnCursoDeLaPartida(const QString& Codigo, const QString& Cabecera) {
   bool numero = false;
   const int jugadas = mano.mid(5, 2).toInt(&numero);
   if (propia.isEmpty() || mano.isEmpty() || mano.left(3) != propia.left(3) || !numero || jugadas > NumeroJugada) return false;
+  if (!MismoReparto(mano, propia)) return false;
   for (int i = 1; i <= std::min(jugadas, kJugadasEnRegistro); ++i) {
     const int c = 370 + 60 * (i - 1);  // who, the two faces and the end
     const QString jugada = mano.mid(c, 4);
@@ -359,6 +398,27 @@ bool TrabajoRedDeLaPartida() {
   // copy of a network match whose Administrador's code a local match here holds.
   const QString cabecera = CabeceraGuardada(CodigoPartidaRed);
   return cabecera.left(12) == CodigoPartida && cabecera.mid(255, 1) == QString::number(GiroPuestos);
+}
+
+bool TrabajoRedEnLaJugada() {
+  const QString cabecera = CabeceraGuardada(CodigoPartidaRed);
+  bool numero = false;
+  const int manos = cabecera.mid(192, 3).toInt(&numero);
+  if (!numero || manos < 0) return false;
+  const QString trabajo = IdentidadDeRegistros(cabecera, RegistroGuardado(CodigoPartidaRed, manos + 1));
+  if (trabajo == QString(18, QLatin1Char('9'))) return false;
+  QString propia = RegistroDeLaPartida(RegistroGeneral, CodificaDatosGenerales);
+  const QString mano = RegistroDeLaPartida(RegistroMano, CodificaDatosMano);
+  if (propia.isEmpty() || mano.isEmpty()) return false;
+  // Named as a save to the work file names it.
+  propia.replace(0, 12, CodigoDeLaPartidaEnRed());
+  return IdentidadDeRegistros(propia, mano) == trabajo;
+}
+
+void CabeceraAlTrabajoRed() {
+  if (!PartidaEnCurso || PartidaRedPerdida || HistoricoAbierto || !TrabajoRedDeLaPartida() || !TrabajoRedEnLaJugada())
+    return;
+  GrabaPartida(CodigoPartidaRed, vb::True);
 }
 
 bool FicheroDeOtraPartida(const QString& Codigo) {
@@ -548,6 +608,9 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
   }
   if (error == 0) error = GrabaRegistrosEnMemoria(codigo, registros);
   if (error != 0) AvisaErrorGrabacion(error, codigo, true);
+  // The network match played on here after its last Cliente went: what its
+  // own file now holds of it is also what a take-up of it reads.
+  if (error == 0 && !JugarEnRed && codigo == CodigoPartida && codigo != CodigoPartidaRed) CabeceraAlTrabajoRed();
 }
 
 void CierraPartida() {

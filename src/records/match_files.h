@@ -74,6 +74,20 @@ QString CabeceraGuardada(const QString& Codigo);
 // match of the code of a network match this computer played as a Cliente.
 bool TrabajoRedDeLaPartida();
 
+// Whether the work file holds the match in memory at the play it stands at:
+// the identity a save of that match would give the file is the one it has.
+bool TrabajoRedEnLaJugada();
+
+// The network match in memory (TrabajoRedDeLaPartida), not left by a lost
+// connection, whose work file stands at its play (TrabajoRedEnLaJugada):
+// its header goes to the work file, where a take-up reads it, so that what
+// was accepted while it went on here with no Cliente (a name, a rule, a
+// seat's level or character, the pauses) is the match's on every computer
+// that takes it up. The hand record stays: the copies still compare by their
+// play. Every save of the match's own file out of network play does so, and
+// the personalisation's exit that switches network play on over the match.
+void CabeceraAlTrabajoRed();
+
 // Whether the file of Codigo holds a match other than the network match in
 // memory (the one of code Codigo in the work file's header), whose code came
 // from the Administrador or the work file and not from the files here. The

@@ -173,6 +173,33 @@ void CodigoAlReanudar() {
   }
 }
 
+namespace {
+
+bool SoloDigitos(const QString& Texto) {
+  if (Texto.isEmpty()) return false;
+  for (QChar c : Texto)
+    if (c.unicode() < u'0' || c.unicode() > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
+QString IdentidadDeRegistros(const QString& Cabecera, const QString& Mano) {
+  const QString ninguna(18, QLatin1Char('9'));
+  const QString manos = Cabecera.mid(192, 3);
+  QString jugada = Mano.mid(5, 2);
+  // A finished hand is taken up past its last play, a hand under way at it:
+  // the two states a hand's last turn leaves never pass for one another.
+  const QString enCurso = Mano.mid(9, 2).trimmed();
+  if (SoloDigitos(jugada) && SoloDigitos(enCurso) && enCurso.toInt() == 0) {
+    const int siguiente = jugada.toInt() + 1;
+    if (siguiente > 99) return ninguna;
+    jugada = QStringLiteral("%1").arg(siguiente, 2, 10, QLatin1Char('0'));
+  }
+  const QString identidad = Cabecera.left(12) + manos + jugada + Cabecera.mid(255, 1);
+  return identidad.size() == 18 && SoloDigitos(identidad) ? identidad : ninguna;
+}
+
 bool CargaDatosManoRed() {
   Respaldo r;
   r.Guarda(Manos);

@@ -36,6 +36,11 @@ QString CodigoDeLaPartidaEnRed();
 // names it by the Administrador's.
 void CodigoAlReanudar();
 
+// The identity of a network match that a header record Cabecera gives with
+// the record Mano of the hand it stands at (LeeIdentidadPartida,
+// identidad_red.h, tells its parts); eighteen "9" when they give none.
+QString IdentidadDeRegistros(const QString& Cabecera, const QString& Mano);
+
 // Decodes the hands and the boneyard of RegistroMano; every seat then holds
 // FichasPorJugador tiles in as many slots. Refused like the header.
 bool CargaDatosManoRed();

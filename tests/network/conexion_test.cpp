@@ -1680,9 +1680,12 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     const QString nombre = QStringLiteral("/") + codigo + QStringLiteral(".ddt");
     const std::array<QString, 2> carpetas{dir.path(), datos[0].path()};
     for (const QString& c : carpetas) ASSERT_FALSE(QFile::exists(c + nombre));
-    // The local match: another title, its first hand under way.
+    // The local match: another title, its first hand under way. Written as
+    // in network play, so that nothing of it reaches this match's work file,
+    // as a save of the match played on here would.
     const QString titulo = TituloPartida;
     TituloPartida = QStringLiteral("Partida local");
+    JugarEnRed = vb::True;
     GrabaPartida(codigo);
     TituloPartida = titulo;
     const QByteArray local = Contenido(dir.path() + nombre);
@@ -1691,7 +1694,6 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
 
     lineas.clear();
     cajas.clear();
-    JugarEnRed = vb::True;
     plan = {{QStringLiteral("Norte"), {}}};
     Cliente& pepe = Lanza(0, "Pepe");
     if (pierde) {
@@ -2666,8 +2668,14 @@ TEST_F(Conexion, AClienteLostWithThePersonalisationOpenEndsAsALossWithoutIt) {
     }
     // Told at the pause before this computer's seat plays, "Cancelar" lets
     // that seat play on here at once, and the work copy moves with its play.
-    if (c.conecta || !c.cola)
+    // Otherwise "Cancelar" keeps the hand the copies share, and the header
+    // is the match's as the dialog left it, for a take-up to read.
+    if (c.conecta) {
       EXPECT_EQ(Contenido(trabajo), trabajoAlPerder) << "the work file keeps the network match as it was lost";
+    } else if (!c.cola) {
+      EXPECT_EQ(Contenido(trabajo).mid(3730), trabajoAlPerder.mid(3730)) << "the hand as both copies hold it";
+      EXPECT_EQ(Contenido(trabajo).left(3730), Contenido(CarpetaDatos + codigoRed + QStringLiteral(".ddt")).left(3730));
+    }
     Hooks.MuestraMensaje = caja;
     Hooks.DibujaDatosPartida = dibuja;
   }
@@ -6238,31 +6246,57 @@ INSTANTIATE_TEST_SUITE_P(Conexion, CopiaDelClienteDetras, ::testing::Values(fals
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "aceptar" : "cancelar"; });
 
 // The only Cliente leaves at this computer's user's turn and the user goes
-// on here with the computer in its seat ("Cancelar"), changes a rule in
-// Normas ("En caso de empate sale"), but quits before any play: both copies
-// stand at the same play. Quit and started again (a save at that same turn),
-// or at once, the user sets up again with the Cliente in its seat and takes
-// the match up. The Cliente's seat is played from the Cliente, under the
-// rules both copies hold, and the match ends alike under one code on both
-// computers, no unfinished copy of it left here for the history or a start
-// to offer.
-class TomadaTrasCancelar : public Conexion, public ::testing::WithParamInterface<bool> {};
+// on here with the computer in its seat ("Cancelar"), but quits before any
+// play: both copies stand at the same play. Meanwhile the user changes a rule
+// in Normas ("En caso de empate sale") or renames the Cliente's seat in
+// Personalizar (Blas -> Luis), or renames it in the same Personalizar that
+// switches network play on again. Quit and started again (a save at that same
+// turn), or at once, the user sets up again with the Cliente in its seat and
+// takes the match up. What the user accepted is the match's on both
+// computers; the Cliente's seat is played from the Cliente, and the match
+// ends alike under one code on both, no unfinished copy of it left here for
+// the history or a start to offer.
+struct CasoTomada {
+  const char* nombre;
+  bool reinicia;      // quit and started again before the take-up
+  bool regla;         // the rule changed, else the seat renamed
+  bool alConectarse;  // renamed in the dialog that switches network play on
+};
 
-TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
-  const bool reinicia = GetParam();
+void PrintTo(const CasoTomada& c, std::ostream* os) { *os << c.nombre; }
+
+class TomadaTrasCancelar : public Conexion, public ::testing::WithParamInterface<CasoTomada> {};
+
+TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndWhatWasAcceptedAndEndsUnderOneCode) {
+  const CasoTomada caso = GetParam();
   PepeAlNorteA5();
   respuestas = {false};  // "Jugador desconectado": Cancelar
   Cliente& pepe = Lanza(0, "Pepe");
   QString codigo;
   const vb::Integer regla = EnCasoDeEmpateSale;
+  const QString luis = QStringLiteral("Luis");
+  const auto renombra = [&luis](personal& d) {
+    platform::TextBox& t = d.Txt_Nombre(2);
+    t.setFocus();
+    EXPECT_TRUE(prueba::Hasta([&] { return t.editorWidget()->hasFocus(); }));
+    t.setText(QString());
+    prueba::Teclea(d, luis.toLower());
+    EXPECT_EQ(NombresJugadores(2), luis);
+  };
+  bool cambiada = false;
   alEsperar = [&] {
     if (!codigo.isEmpty()) {
-      // Network play over: the user changes the rule here and quits before any play.
+      // Network play over: the user changes the match here and quits before any play.
       if (JugarEnRed) return;
-      if (EnCasoDeEmpateSale == regla) {
+      if (!cambiada && !caso.alConectarse) {
+        cambiada = true;
         prueba::Contestador contesta;
-        EnNormas([](normas& n) { prueba::Clic(n.Pic_Selector(18), QPoint(15, 20)); });
-        ASSERT_NE(EnCasoDeEmpateSale, regla);
+        if (caso.regla) {
+          EnNormas([](normas& n) { prueba::Clic(n.Pic_Selector(18), QPoint(15, 20)); });
+          EXPECT_NE(EnCasoDeEmpateSale, regla);
+        } else {
+          EnPersonal(renombra);
+        }
       }
       AbandonaPartida();
       return;
@@ -6281,7 +6315,8 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   ASSERT_FALSE(codigo.isEmpty());
   ASSERT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
   ASSERT_EQ(ControlDelJuego(2), 2) << "the computer plays Pepe's seat here";
-  if (reinicia) {
+  const vb::Integer nueva = EnCasoDeEmpateSale;
+  if (caso.reinicia) {
     // The exit, and the start that takes the match up at that turn.
     GuardaDatosAlSalir();
     CargaDatosIniciales();
@@ -6299,10 +6334,12 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   plan = {{QStringLiteral("Norte"), {}}};
   Cliente& otra = Lanza(0, "Pepe");
   vb::Integer control = 0, empate = 0;
+  QString nombre;
   alEsperar = [&] {
     if (control != 0) return;
     control = ControlDelJuego(2);
     empate = EnCasoDeEmpateSale;
+    nombre = NombresJugadores(2);
     if (control == 3) return;
     // Played here too: the two computers would part.
     for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
@@ -6311,7 +6348,7 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   };
   {
     prueba::PlazoPartida plazo([] { return std::string("the match taken up, to its end"); });
-    if (reinicia) {
+    if (caso.reinicia) {
       JugarEnRed = vb::True;
       ControlDelJuego(2) = 3;
       ConectaYJuega();
@@ -6319,7 +6356,8 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
       // At once, from the personalisation dialog, which keeps the match in play to go back to.
       prueba::Contestador contesta;
       EnPersonal(
-          [](personal& d) {
+          [&](personal& d) {
+            if (caso.alConectarse) renombra(d);
             prueba::Clic(d.Pic_Buleano(53), QPoint(8, 8));     // "Jugar en red"
             prueba::Clic(d.Pic_Selector(26), QPoint(15, 20));  // Norte's "Tipo de juego": "Remoto"
           },
@@ -6329,25 +6367,52 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndEndsUnderOneCode) {
   }
   EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
   ASSERT_EQ(control, 3) << "Pepe's seat is his";
-  EXPECT_EQ(empate, regla) << "the rule both copies hold";
+  if (caso.regla) {
+    EXPECT_NE(nueva, regla);
+    EXPECT_EQ(empate, nueva) << "the rule accepted here";
+  } else {
+    EXPECT_EQ(nombre, luis) << "the name accepted here";
+  }
   Coinciden(otra);
   EXPECT_EQ(cajas.filter(QStringLiteral("Grabación de la partida en red|")), QStringList());
+  EXPECT_EQ(otra.Con(QStringLiteral("CAJA|Grabación de la partida en red|")), QStringList());
   const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
   EXPECT_EQ(otra.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
-  // Nothing here is left unfinished: the history lists none, a start offers
-  // none, and the settings, which named the match as played here, name it no more.
-  for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files))
+  // Both archives keep the match as accepted here: the rule, or the new name.
+  const int columna = AjusteDeControl(18)->cabecera.columna;
+  for (const QString& carpeta : {dir.path(), datos[0].path()}) {
+    SCOPED_TRACE(carpeta.toStdString());
+    const QString cabecera = QString::fromLatin1(Contenido(carpeta + QLatin1Char('/') + codigo + QStringLiteral(".ddt")).left(3730));
+    ASSERT_EQ(cabecera.size(), 3730);
+    if (caso.regla) {
+      EXPECT_EQ(cabecera.mid(columna - 1, 1), QString::number(nueva));
+    } else {
+      EXPECT_TRUE(cabecera.contains(luis)) << cabecera.left(140).toStdString();
+    }
+  }
+  // Nothing here is left unfinished, and the match is kept once: the history
+  // lists it once, a start offers none, and the settings, which named the
+  // match as played here, name it no more.
+  EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/888888888888.ddt")));
+  for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.ddt")}, QDir::Files)) {
     EXPECT_EQ(EnCursoEnFichero(dir.path() + QLatin1Char('/') + f), std::optional<bool>(false)) << f.toStdString();
+    if (EsCodigoFecha(f.left(12))) EXPECT_EQ(f.left(12), codigo);
+  }
   bool enCurso = true;
   PartidaDeLaCarpeta(dir.path(), &enCurso);
   EXPECT_FALSE(enCurso);
   EXPECT_NE(NombradaEnAjustes(), codigo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "reinicio" : "enseguida"; });
+INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar,
+                         ::testing::Values(CasoTomada{"reglaReinicio", true, true, false},
+                                           CasoTomada{"reglaEnseguida", false, true, false},
+                                           CasoTomada{"nombreReinicio", true, false, false},
+                                           CasoTomada{"nombreEnseguida", false, false, false},
+                                           CasoTomada{"nombreAlConectarse", false, false, true}),
+                         [](const ::testing::TestParamInfo<CasoTomada>& i) { return std::string(i.param.nombre); });
 
 // Three computers: Pepe at Norte, Rosa at Oeste. Pepe's leaves at this
 // computer's user's turn and the user goes on with Rosa ("Cancelar"), raises

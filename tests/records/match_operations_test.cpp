@@ -1,6 +1,7 @@
 #include "files_setup.h"
 
 #include "drawing_state.h"
+#include "red_state.h"
 #include "fin_mano.h"
 #include "tiles.h"
 #include "totals.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -906,6 +908,113 @@ TEST_F(ModifiedCopyTest, ExitWithADiscardedCopyStoresNoMatch) {
   EXPECT_EQ(tableCleared, 1);
   EXPECT_EQ(Read("VrTes35.ini").mid(1, 12), "000000000000");
   EXPECT_EQ(Entries(), (QStringList{"000000000000.ddt", "VrTes35.ini"}));
+}
+
+// A network match played on here after its last Cliente went (the work file
+// holds it, from this seat), its own file saved at its hand under way. What
+// its user may change of it since (a player's name, a rule, a seat's level)
+// leaves that file its match's; a file of its code with another deal, or
+// with another title (a local match of that code), holds another match: the
+// user is told so once, and the file is not written over.
+TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOrRulesBecameAndNotWithAnotherDeal) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> cambia;
+    bool otra;
+  };
+  const Caso casos[] = {
+      {"nombre", [] { NombresJugadores(2) = QStringLiteral("Luis"); }, false},
+      {"reglas",
+       [] {
+         EnCasoDeEmpateSale = 1;
+         TantosDeLaPartida = 100;
+         NivelDelJuego(1) = 10;
+         CaracterDelJugador(3) = 3;
+         PausaEntreJugadas = vb::False;
+       },
+       false},
+      // Tiles reordered in a hand are the same deal.
+      {"orden",
+       [] {
+         for (int k = 1; k <= 3; ++k) std::swap(Manos(1, 1, k), Manos(1, 2, k));
+       },
+       false},
+      // Seats 1 and 3 were dealt each other's first tile, neither laid.
+      {"otroReparto",
+       [] {
+         for (int k = 1; k <= 3; ++k) std::swap(Manos(1, 1, k), Manos(3, 1, k));
+       },
+       true},
+      {"otroTitulo", [] { TituloPartida = QStringLiteral("Partida local"); }, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Restart();
+    boxes.clear();
+    Match(kMatchCases[0]);
+    ASSERT_EQ(Manos(1, 1, 3), 0);
+    ASSERT_EQ(Manos(3, 1, 3), 0);
+    GrabaPartida(CodigoPartidaRed);
+    GrabaPartida(CodigoPartida);
+    const QByteArray propio = Read(CodigoPartida + ".ddt");
+    c.cambia();
+    EXPECT_EQ(FicheroDeOtraPartida(CodigoPartida), c.otra);
+    EXPECT_EQ(boxes.size(), c.otra ? 1u : 0u);
+    if (c.otra) EXPECT_EQ(boxes[0].title, QString::fromUtf8("Grabación de la partida en red"));
+    EXPECT_EQ(Read(CodigoPartida + ".ddt"), propio);
+    ASSERT_TRUE(QFile::remove(Path(CodigoPartida + ".ddt")));
+    ASSERT_TRUE(QFile::remove(Path("888888888888.ddt")));
+  }
+}
+
+// The same match played on here: a save of its own file (a dialog's exit, the
+// program's, a new match's "Guardar") also writes its header to the work
+// file while that stands at the play the match stands at, so that a take-up
+// reads what its user accepted; the hand there stays as saved. Not when the
+// work file is at another play, in network play (where its own saves keep
+// it), nor for a network match a lost connection left here.
+TEST_F(MatchOperationsTest, ASaveOfTheNetworkMatchPlayedOnHereWritesItsHeaderToTheWorkFileAtTheSamePlay) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> antes;
+    bool escrita;
+  };
+  const Caso casos[] = {
+      {"mismaJugada", [] {}, true},
+      // The play counter of the hand it stands at (record 4, hand 3).
+      {"otraJugada",
+       [this] {
+         QByteArray trabajo = Read("888888888888.ddt");
+         trabajo.replace(3 * 3730 + 5, 2, "03");
+         Write("888888888888.ddt", trabajo);
+       },
+       false},
+      {"enRed", [] { JugarEnRed = vb::True; }, false},
+      {"perdida", [] { PartidaRedPerdida = vb::True; }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Restart();
+    Match(kMatchCases[0]);
+    GrabaPartida(CodigoPartidaRed);
+    c.antes();
+    const QByteArray trabajo = Read("888888888888.ddt");
+    NombresJugadores(2) = QStringLiteral("Luis");
+    EnCasoDeEmpateSale = 1;
+    GrabaPartida(CodigoPartida);
+    const QByteArray ahora = Read("888888888888.ddt");
+    ASSERT_EQ(ahora.size(), trabajo.size());
+    EXPECT_EQ(ahora.mid(3730), trabajo.mid(3730)) << "the hands stay";
+    if (c.escrita) {
+      EXPECT_EQ(ahora.left(3730), Read(CodigoPartida + ".ddt").left(3730));
+      EXPECT_TRUE(ahora.left(3730).contains("Luis"));
+    } else {
+      EXPECT_EQ(ahora, trabajo);
+    }
+    JugarEnRed = PartidaRedPerdida = vb::False;
+    ASSERT_TRUE(QFile::remove(Path(CodigoPartida + ".ddt")));
+    ASSERT_TRUE(QFile::remove(Path("888888888888.ddt")));
+  }
 }
 
 }  // namespace
