@@ -22,17 +22,7 @@
 #include "fonts.h"
 #endif
 
-#ifdef VR_CON_ASAN
-// The sanitizer's defaults for every test process, the programs a test starts
-// again (a network match's other computers) included; ASAN_OPTIONS still
-// overrides each. A freed block stays poisoned until 16 MB more have been
-// freed after it, not 256: a use after free comes within a few steps of the
-// free in this program, and a smaller quarantine reuses memory already
-// mapped, where the larger one had the windows' images fault in fresh pages
-// at every step: about a quarter of a window suite's time. Eight frames of an
-// allocation's stack, not thirty, still name where a block came from.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=8"; }
-#endif
+VR_OPCIONES_ASAN
 
 namespace {
 
