@@ -57,14 +57,20 @@ case "$cmd" in
     configure_and_build build-test -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVR_SANITIZE=ON -DVR_TESTS=ON -DVR_BENCH=ON
     say "Running every test (headless)"
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-    # Eight frames of each allocation's stack are kept, not thirty: a tenth of
-    # the suite's time, and a report still names where the memory came from.
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:malloc_context_size=8}
+    # The test programs set the sanitizer's defaults of their own
+    # (tests/support/test_main.cpp), for the programs they start too.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:intercept_tls_get_addr=0"
     # Two entries more than the cores: several entries spend much of their
     # time waiting on the programs they start or on a window's pace, and
     # their core would idle meanwhile.
+    # The long entries start first: ctest orders by the durations of the last
+    # run, and a fresh tree takes those of a reference run (tests/durations.txt;
+    # refresh it from build-test/Testing/Temporary/CTestCostData.txt after a
+    # whole run when entries are added or grow).
+    costs=build-test/Testing/Temporary/CTestCostData.txt
+    [ -f "$costs" ] || install -D -m 644 tests/durations.txt "$costs"
     ctest --test-dir build-test --output-on-failure -j "$(( $(jobs) + 2 ))" --timeout 600
     ;;
   bench)

@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include "botonera.h"
+#include "con_asan.h"
 #include "clock.h"
 #include "conexiones_historia.h"
 #include "conexiones_opciones.h"
@@ -1136,6 +1137,8 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, EleccionInterrumpida, ::testing::Values("hist
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
+
+VR_OPCIONES_ASAN
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

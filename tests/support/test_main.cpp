@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "con_asan.h"
+
 #ifdef VR_TEST_GUI
 #include <QApplication>
 #include <QThreadPool>
@@ -19,6 +21,8 @@
 
 #include "fonts.h"
 #endif
+
+VR_OPCIONES_ASAN
 
 namespace {
 
