@@ -15,13 +15,6 @@ namespace {
 
 const QString kNinguna(18, QLatin1Char('9'));
 
-bool SoloDigitos(const QString& Texto) {
-  if (Texto.isEmpty()) return false;
-  for (QChar c : Texto)
-    if (c.unicode() < u'0' || c.unicode() > u'9') return false;
-  return true;
-}
-
 }  // namespace
 
 bool IdentidadValida(const QString& Identidad) { return Identidad.size() == 18 && SoloDigitos(Identidad); }

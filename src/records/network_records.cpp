@@ -173,16 +173,12 @@ void CodigoAlReanudar() {
   }
 }
 
-namespace {
-
 bool SoloDigitos(const QString& Texto) {
   if (Texto.isEmpty()) return false;
   for (QChar c : Texto)
     if (c.unicode() < u'0' || c.unicode() > u'9') return false;
   return true;
 }
-
-}  // namespace
 
 QString IdentidadDeRegistros(const QString& Cabecera, const QString& Mano) {
   const QString ninguna(18, QLatin1Char('9'));

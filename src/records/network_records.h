@@ -36,6 +36,9 @@ QString CodigoDeLaPartidaEnRed();
 // names it by the Administrador's.
 void CodigoAlReanudar();
 
+// Texto is one or more ASCII digits.
+bool SoloDigitos(const QString& Texto);
+
 // The identity of a network match that a header record Cabecera gives with
 // the record Mano of the hand it stands at (LeeIdentidadPartida,
 // identidad_red.h, tells its parts); eighteen "9" when they give none.
