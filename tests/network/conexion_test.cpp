@@ -1960,7 +1960,11 @@ TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlay
 TEST_F(Conexion, TheLastClienteKilledMidHandLeavesItsSeatToTheComputerAndTheMatchGoesOnHere) {
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
+  // Pepe's user holds his first turn: the play awaited is never sent before
+  // he goes (one sent would rightly be taken first, and the wait end with it).
+  qputenv("VR_CON_RETIENE", "1");
   Cliente& pepe = Lanza(0, "Pepe");
+  qunsetenv("VR_CON_RETIENE");
   respuestas = {false};  // "Jugador desconectado": Cancelar
   enum { Juega, Muerto, Visto, Pulsado, Jugado } fase = Juega;
   vb::Integer jugada = 0, mano = 0;
@@ -1969,7 +1973,7 @@ TEST_F(Conexion, TheLastClienteKilledMidHandLeavesItsSeatToTheComputerAndTheMatc
   alEsperar = [&] {
     switch (fase) {
       case Juega:
-        if (NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible()) return;
+        if (JugadorEnTurno != 2 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible()) return;
         fase = Muerto;
         jugada = NumeroJugada;
         mano = NumeroMano;
@@ -5750,16 +5754,21 @@ TEST_F(Conexion, ADirectionTurnedInPersonalizarIsInTheWorkCopyAtOnce) {
 TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTakenUpAfterARestart) {
   PepeAlNorteA5();
   qputenv("VR_CON_MINUTO", "1");
-  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 1);
+  // Pepe's user stays at the end of every hand: those that do not decide the
+  // match are let go as this computer passes them, whatever the deal.
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, -1);
   qunsetenv("VR_CON_MINUTO");
   QString vieja;
+  int decisiva = 0;
   bool parada = false, suelta = false;
   alEsperar = [&] {
     if (parada) return;
     if (vieja.isEmpty()) {
+      if (ManoFinalizada && !ManoEnCurso && !PartidaPorTerminar()) Suelta(0, NumeroMano);
       if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
       vieja = CodigoPartida;
-      EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|1")).isEmpty());
+      decisiva = NumeroMano;
+      EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|%1").arg(decisiva)).isEmpty());
       prueba::Clic(Mesa().Pic_Boton(1));
       return;
     }
@@ -5767,7 +5776,7 @@ TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTa
     // The next match has begun here: the Cliente's user ends the old one.
     if (!suelta) {
       suelta = true;
-      Suelta(0, 1);
+      Suelta(0, decisiva);
     }
     if (NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
     parada = true;
