@@ -610,6 +610,7 @@ void CierraTrasLoRecibido(std::function<void()> Actua, bool Salida) {
     return;
   }
   c.salida = Salida;
+  if (Salida) SinAnimaciones = vb::True;
   // The close may be told before the last bytes that came ahead of it.
   c.lector.Anade(WSCliente().getData());
   if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
