@@ -553,6 +553,8 @@ bool FinDeMano(bool DesdeGrabadora, bool YaMostrada, bool YaContada) {
     if (!bloqueada && muestra) ParpadeaVictoria();
     MuestraManosBocaArriba();
     if (muestra) {
+      PulsacionesAntesDeLaCaja();
+      if (!PartidaEnCurso) return false;
       cierre.Muestra();
       final.Muestra();
     }

@@ -607,6 +607,11 @@ bool EsperaLocalAbierta() { return EsperaJugadorLocal && !entreEsperas; }
 
 bool EntrePasosDeTurno() { return entreEsperas || pausaDePaso; }
 
+void PulsacionesAntesDeLaCaja() {
+  const Conserva entre(entreEsperas, true);
+  ProcesaEventosDeEspera(Hooks.ProcesaEventosPendientes);
+}
+
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa) {
   const unsigned partida = partidaEnMemoria;
   {

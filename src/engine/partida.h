@@ -78,6 +78,11 @@ bool EntrePasosDeTurno();
 // unwinds from here, unless this wait is itself inside a handler of another
 // wait, which unwinds once that handler has returned.
 void ProcesaEventosDeEspera(const std::function<void()>& Procesa);
+// The events that came while the table was drawing (a tile travelling, a
+// hand's end blinking), let through as a turn's first ones are, before a box
+// rises over the table: a press made meanwhile reaches its button, where the
+// box would have left it unheard; what it asks for acts at its place.
+void PulsacionesAntesDeLaCaja();
 
 // Whether play is blocked with the line as it stands after the play just
 // made: no seat that takes part holds a tile for an open end, and either the

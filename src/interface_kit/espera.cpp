@@ -31,6 +31,10 @@ std::int64_t divideHaciaAbajo(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 void Espera(vb::Integer Ms) {
+  if (SinAnimaciones) {
+    BaseEspera = 0;
+    return;
+  }
   const double base = (100.0 - Velocidad) / 50.0;
   // Above 100 the power has no real value: the wait fails as that call would.
   if (base < 0) throw vb::Error(vb::kInvalidProcedureCall, "invalid procedure call");

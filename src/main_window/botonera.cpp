@@ -215,6 +215,10 @@ void Salir() {
   }
   // A network match a lost connection left here is not kept as this computer's match.
   if (!JugarEnRed && !PartidaRedPerdida) vb::step([] { GuardaDatosAlSalir(); });
+  // A Cliente goes at once: what its Administrador sent before learning of
+  // it is still laid and counted, and a match it decides ended, but nobody
+  // is left to answer a box there.
+  if (JugarEnRed && ModoDeJuegoEnRed == 2) MensajesSinRespuesta = vb::True;
   DejaLaRedTrasLoRecibido(Termina);
 }
 

@@ -18,7 +18,9 @@
 #include "events.h"
 #include "grabadora.h"
 #include "hand_record.h"
+#include "game_state.h"
 #include "hooks.h"
+#include "kit_state.h"
 #include "identidad_red.h"
 #include "knowledge.h"
 #include "layout_state.h"
@@ -111,7 +113,15 @@ void ConectaHooksMesa() {
   // The analysis box shows the text once the analysis has written it.
   h.AnalizaJugada = AnalizaJugadaMesa;
   h.ParpadeaMano = ParpadeaMano;
-  h.AnimaRobo = AnimaRobo;
+  h.AnimaRobo = [] {
+    if (!SinAnimaciones) {
+      AnimaRobo();
+      return;
+    }
+    // The tile drawn goes to its hand at once.
+    DibujaMonton(vb::False);
+    DibujaMano(Jugadas(NumeroJugada).Jugador);
+  };
   h.SenalaJugada = SenalaJugada;
   h.MuestraJugada = MuestraJugada;
   h.EsperaEleccionExtremo = EsperaEleccionExtremo;

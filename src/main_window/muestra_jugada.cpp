@@ -2,11 +2,13 @@
 
 #include "animaciones.h"
 #include "carro.h"
+#include "dibujo_carro.h"
 #include "dibujo_manos.h"
 #include "disposicion_manos.h"
 #include "espera.h"
 #include "game_state.h"
 #include "hojas.h"
+#include "kit_state.h"
 #include "layout_state.h"
 #include "mesa.h"
 #include "refresca_mesa.h"
@@ -36,12 +38,20 @@ void SenalaFicha(vb::Integer Hueco) {
 void SenalaJugada(const Movimiento& M) {
   vb::Integer hueco = 0;
   vb::step([&] { hueco = BuscaFichaMano(M.A, M.B, JugadorEnTurno); });
-  if (IndicadorDePensada && !FichaPulsada) vb::step([&] { SenalaFicha(hueco); });
+  if (IndicadorDePensada && !FichaPulsada && !SinAnimaciones) vb::step([&] { SenalaFicha(hueco); });
 }
 
 // The place on the line reads only the play records, so it may follow AplicaJugada.
 void MuestraJugada(const Movimiento&) {
   vb::step([] { CalculaPosicionesCarro(NumeroJugada); });
+  if (SinAnimaciones) {
+    // Laid where it goes, at once.
+    vb::step([] {
+      DibujaMano(Jugadas(NumeroJugada).Jugador);
+      DibujaFichasMesa(NumeroJugada);
+    });
+    return;
+  }
   vb::step([] { AnimaJugadaAdelante(); });
   if (!JugarEnRed && GrabadoraDisponible()) vb::step([] { Mesa().Pic_Grabadora.setVisible(true); });
 }

@@ -21,6 +21,7 @@
 #include "hook.h"
 #include "hooks.h"
 #include "identidad_red.h"
+#include "kit_state.h"
 #include "layout_state.h"
 #include "mensajes.h"
 #include "mensared.h"
@@ -62,6 +63,10 @@ struct Conexion {
   // and nothing applies before, so that it is dealt under that header's rules
   // and kept under its code, not under what this computer held before.
   bool cabeceraPendiente = false;
+  // Bytes that came by it, counted; and their count at the last look of a
+  // leave's wait for the close (VigilaElCierre).
+  qint64 recibidos = 0;
+  qint64 recibidosAlSalir = 0;
   // A Cliente's Administrador closed the connection: its close goes into the
   // queue once every frame that came before it is handled, and is there.
   bool cerrada = false;
@@ -129,6 +134,7 @@ void Olvida(vb::Integer Origen) {
   c.programada = false;
   c.nuevaPartida = false;
   c.cabeceraPendiente = false;
+  c.recibidos = c.recibidosAlSalir = 0;
   c.cerrada = false;
   c.cierreEnCola = false;
   c.salida = false;
@@ -136,6 +142,8 @@ void Olvida(vb::Integer Origen) {
   c.identidadRecibida.clear();
   c.cabeceraRecibida.clear();
   ++c.generacion;
+  // A Cliente's leave is over with its connection.
+  if (Origen == 0) SinAnimaciones = vb::False;
   // What it sent and no wait took goes with it: no later match reads it.
   ColaRed.QuitaDe(Origen);
 }
@@ -354,7 +362,10 @@ void Encola(vb::Integer Origen, const red::Trama& t) {
   ColaRed.Anade(QStringLiteral("%1").arg(t.Codigo, 2, 10, QLatin1Char('0')), t.Datos, Origen);
 }
 
+// Not for a Cliente whose user is leaving: nobody would close it, and the
+// leave would wait behind it. The line is in the log all the same.
 void MuestraChat() {
+  if (Conexiones()[0].salida) return;
   if (!MensaredVisible()) MuestraMensared();
 }
 
@@ -515,9 +526,12 @@ void PierdeAdministrador() {
   });
 }
 
-// The Cliente's leave waits this long at most for its Administrador's close:
-// a computer that no longer answers cannot hold it for ever.
+// The Cliente's leave waits for its Administrador's close while bytes still
+// move on the connection, either way, looking again after each stretch this
+// long with nothing moved; and this long at most in all: a computer that no
+// longer answers, or never stops sending, cannot hold it for ever.
 constexpr int kPlazoDelCierreMs = 5000;
+constexpr int kPlazoMaximoDelCierreMs = 60000;
 
 // The Administrador's close came (or stands for one): it goes into ColaRed
 // behind every frame that came before it.
@@ -527,6 +541,33 @@ void LlegaElCierre() {
   c.cerrada = true;
   Programa(0);
   EsperaLaCaja();
+}
+
+// The leave's wait for the Administrador's close, looked at again after a
+// stretch: it goes on while what this computer sent is still being taken
+// there (PorEnviar: what was not acknowledged at the last look) or bytes have
+// come since, up to the bound in all. At the bound what has come is read
+// first: the close is then an end in order, and what is still to go out goes.
+void VigilaElCierre(qint64 PorEnviar, int Transcurrido) {
+  MasTarde(
+      0, GeneracionDe(0),
+      [PorEnviar, Transcurrido] {
+        Conexion& c = Conexiones()[0];
+        if (!c.salida || c.cerrada) return;
+        platform::Socket& s = WSCliente();
+        const qint64 porEnviar = s.bytesNotAcknowledged();
+        const bool semueve = c.recibidos != c.recibidosAlSalir || (porEnviar > 0 && porEnviar < PorEnviar);
+        c.recibidosAlSalir = c.recibidos;
+        const int transcurrido = Transcurrido + kPlazoDelCierreMs;
+        if (semueve && transcurrido < kPlazoMaximoDelCierreMs && s.state() == platform::Socket::Connected) {
+          VigilaElCierre(porEnviar, transcurrido);
+          return;
+        }
+        c.lector.Anade(s.getData());
+        s.close();
+        LlegaElCierre();
+      },
+      kPlazoDelCierreMs);
 }
 
 // The Cliente's user leaves: this computer sends nothing more and tells its
@@ -540,15 +581,8 @@ void TerminaEnvio() {
     return;
   }
   s.endSending();
-  MasTarde(
-      0, GeneracionDe(0),
-      [] {
-        const Conexion& c = Conexiones()[0];
-        if (!c.salida || c.cerrada) return;
-        WSCliente().close();
-        LlegaElCierre();
-      },
-      kPlazoDelCierreMs);
+  Conexiones()[0].recibidosAlSalir = Conexiones()[0].recibidos;
+  VigilaElCierre(s.bytesNotAcknowledged(), 0);
 }
 
 // The close of the Administrador's connection, or the Cliente's own user
@@ -569,11 +603,14 @@ void CierraTrasLoRecibido(std::function<void()> Actua, bool Salida) {
   }
   if (Salida && !c.cerrada) {
     c.salida = true;
+    // What still comes before the close is laid at once: the user is going.
+    SinAnimaciones = vb::True;
     AlPerderAdministrador() = std::move(Actua);
     TerminaEnvio();
     return;
   }
   c.salida = Salida;
+  if (Salida) SinAnimaciones = vb::True;
   // The close may be told before the last bytes that came ahead of it.
   c.lector.Anade(WSCliente().getData());
   if (c.lector.Vacio() && ColaRed.Cuenta(0) == 0 && !c.nuevaPartida && CierreEnSuSitio()) {
@@ -742,7 +779,9 @@ void WSCliente_DataArrival(int) { RecibeDatosRed(0, WSCliente().getData()); }
 
 void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes) {
   if (Origen < 0 || Origen > 3) return;
-  Conexiones()[static_cast<std::size_t>(Origen)].lector.Anade(Bytes);
+  Conexion& c = Conexiones()[static_cast<std::size_t>(Origen)];
+  c.recibidos += Bytes.size();
+  c.lector.Anade(Bytes);
   Programa(Origen);
 }
 
@@ -773,7 +812,10 @@ void AvisoDeLaRed(std::function<void()> Aviso) {
   }
 }
 
-void OlvidaSalidaDeLaRed() { AlPerderAdministrador() = nullptr; }
+void OlvidaSalidaDeLaRed() {
+  AlPerderAdministrador() = nullptr;
+  SinAnimaciones = vb::False;
+}
 
 void SalidaDelAdministrador(std::function<void()> Actua) {
   // A later leave waits for those before it: none takes another's place.

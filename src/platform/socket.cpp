@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -60,6 +62,17 @@ int numberFor(QAbstractSocket::SocketError e, bool connecting = false) {
     case QAbstractSocket::HostNotFoundError: return 11001;
     case QAbstractSocket::SocketAddressNotAvailableError: return 10049;
     default: return 10050;
+  }
+}
+
+// Reads and drops what the system holds come on the connection and not yet
+// read, up to a bound (a peer that never stops sending cannot hold the close).
+void drainUnread(QTcpSocket* s) {
+  const qintptr fd = s->socketDescriptor();
+  if (fd < 0) return;
+  char buffer[16384];
+  for (int vez = 0; vez < 64; ++vez) {
+    if (::recv(static_cast<int>(fd), buffer, sizeof buffer, MSG_DONTWAIT) <= 0) return;
   }
 }
 
@@ -213,7 +226,18 @@ void Socket::sendData(const QString& Text) {
 
 QByteArray Socket::getData() {
   if (!socket_) return {};
-  return socket_->readAll();
+  QByteArray b = socket_->readAll();
+  // And what the system holds that Qt has not read yet: a close told before
+  // its own read, or made at once after this, finds nothing left behind.
+  const qintptr fd = socket_->socketDescriptor();
+  if (fd < 0 || socket_->state() != QAbstractSocket::ConnectedState) return b;
+  char buffer[16384];
+  for (int vez = 0; vez < 64; ++vez) {
+    const auto n = ::recv(static_cast<int>(fd), buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n <= 0) break;
+    b.append(buffer, static_cast<qsizetype>(n));
+  }
+  return b;
 }
 
 void Socket::close() {
@@ -231,6 +255,8 @@ void Socket::close() {
     s->disconnect();
     if (s->state() == QAbstractSocket::ConnectedState) {
       s->flush();
+      // Unread bytes would make the close a reset that throws away what is still to go out.
+      drainUnread(s);
       s->disconnectFromHost();
     } else {
       s->abort();
@@ -269,6 +295,14 @@ void Socket::endSending() {
 }
 
 bool Socket::sendingEnded() const { return sendingEnded_; }
+
+qint64 Socket::bytesNotAcknowledged() const {
+  if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return 0;
+  int enSistema = 0;
+  const qintptr fd = socket_->socketDescriptor();
+  if (fd >= 0 && ::ioctl(static_cast<int>(fd), SIOCOUTQ, &enSistema) != 0) enSistema = 0;
+  return socket_->bytesToWrite() + std::max(enSistema, 0);
+}
 
 int Socket::state() const { return state_; }
 

@@ -61,7 +61,10 @@ class Socket : public QObject {
   // Every byte that has arrived and was not read yet.
   QByteArray getData();
   // Closes whatever the socket is doing; fires nothing. Pending requests of a
-  // listening socket are refused.
+  // listening socket are refused. Bytes come and not read yet are dropped
+  // first, so that the connection ends in order and what was sent before
+  // still reaches the peer (a connection closed with bytes unread is reset,
+  // and whatever it still had to send goes with it).
   void close();
   // Ends the sending side of a connection once what was sent has gone out;
   // the socket goes on reading until its peer closes (onClose). Nothing is
@@ -69,6 +72,9 @@ class Socket : public QObject {
   void endSending();
   // Whether endSending ended the sending side of this connection.
   bool sendingEnded() const;
+  // What this side sent that its peer has not acknowledged yet: still in the
+  // socket's buffer or in the system's. 0 when not connected.
+  qint64 bytesNotAcknowledged() const;
 
   int state() const;
   // Set before connecting (remote) or listening (local).

@@ -7,6 +7,7 @@ vb::Integer BotonesMensaje;
 vb::Integer AyudaMensaje;
 vb::Boolean RespuestaMensaje;
 vb::Boolean MensajesSinRespuesta;
+vb::Boolean SinAnimaciones;
 vb::Integer AnchoVentana;
 vb::Integer AnchoMesa;
 vb::Integer AltoMesa;
@@ -19,6 +20,7 @@ void ReiniciaEstadoKit() {
   AyudaMensaje = 0;
   RespuestaMensaje = vb::False;
   MensajesSinRespuesta = vb::False;
+  SinAnimaciones = vb::False;
   AnchoVentana = 0;
   AnchoMesa = 0;
   AltoMesa = 0;

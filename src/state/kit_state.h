@@ -31,6 +31,9 @@ extern vb::Boolean RespuestaMensaje;  // true for "Aceptar", "Guardar" and set 1
 // The session asked the program to end (a logout, a shutdown): nobody is left
 // to answer, so no box is shown and each one takes "Aceptar" or "Guardar".
 extern vb::Boolean MensajesSinRespuesta;
+// This computer is leaving a network match and still lays what it was sent
+// before: no timed wait pauses, no tile blinks or travels.
+extern vb::Boolean SinAnimaciones;
 
 // ---- Main window metrics (0 until the main window is laid out) ----
 extern vb::Integer AnchoVentana;      // width of the main window

@@ -383,8 +383,15 @@ TEST(ClienteConexion, Corre) {
       if (CadaPasada) CadaPasada();
     }
   };
-  Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer, vb::Integer b, vb::Integer) {
+  // With VR_CON_ULTIMA "salir" (below) the boxes of that hand's end are the
+  // table's own, modal, answered by its user at the screen.
+  static const bool cajasDelFin = qgetenv("VR_CON_ULTIMA") == "salir";
+  Hooks.MuestraMensaje = [](const QString& t, const QString& m, vb::Integer l, vb::Integer b, vb::Integer a) {
     Di(QStringLiteral("CAJA|") + t + QLatin1Char('|') + Escapa(m));
+    if (cajasDelFin && (t == QStringLiteral("Final de este juego") || t == QStringLiteral("C i e r r e"))) {
+      MuestraMensaje(t, m, l, b, a);
+      return;
+    }
     if (m.startsWith(QStringLiteral("Se  ha  cortado"))) {
       Di(QStringLiteral("TRABAJO|") + HuellaTrabajo());
       // The wait the loss came in, and the lost match as it stood.
@@ -606,6 +613,8 @@ TEST(ClienteConexion, Corre) {
           if (!QFile::exists(carpeta + QLatin1String(como))) continue;
           pulsado = true;
           dejaEnPersonal = QLatin1String(como);
+          // With a file "lento" too, the table goes at its slowest from then on.
+          if (QFile::exists(carpeta + QStringLiteral("lento"))) Velocidad = 0;
           pantalla.start(20);
           pulsa(Mesa().Pic_Boton(dejaEnPersonal == QStringLiteral("salir") ? 9 : 2));
           return;
@@ -641,13 +650,19 @@ TEST(ClienteConexion, Corre) {
   // events taken there as the match's waits take them, saying ULTIMA as it
   // begins: "red", it switches network play off in the personalisation
   // dialog; "cierre", it stays in that pass until its Administrador's close
-  // has come. Whichever seat lays that tile.
+  // has come; "salir", it presses "Salir" while the tile still shows, the
+  // press taken whenever events are next taken. Whichever seat lays that tile.
   static const QString ultima = QString::fromLatin1(qgetenv("VR_CON_ULTIMA"));
   static const auto enLaUltima = [] {
     static bool hecho = false;
     if (hecho || NumeroMano != 1 || !ManoEnCurso || (FichasEnMano(JugadorEnTurno) != 0 && !ManoCerrada())) return;
     hecho = true;
     Di(QStringLiteral("ULTIMA|%1").arg(NumeroJugada));
+    if (ultima == QStringLiteral("salir")) {
+      pantalla.start(20);
+      pulsa(Mesa().Pic_Boton(9));
+      return;
+    }
     const bool red = ultima == QStringLiteral("red");
     if (red) {
       dejaEnPersonal = ultima;
@@ -800,6 +815,8 @@ class Cliente {
   }
   // Whether the program has ended (its user left it), waiting for that.
   bool Acaba() { return p_.state() == QProcess::NotRunning || p_.waitForFinished(prueba::kPlazoMs); }
+  // Whether it has ended, as this process's events have told it.
+  bool Terminado() const { return p_.state() == QProcess::NotRunning; }
   void Mata() {
     if (p_.state() == QProcess::NotRunning) return;
     p_.kill();
@@ -1962,7 +1979,11 @@ TEST_F(Conexion, AClienteKilledMidHandLeavesItsSeatToTheComputerAndTheOthersPlay
 TEST_F(Conexion, TheLastClienteKilledMidHandLeavesItsSeatToTheComputerAndTheMatchGoesOnHere) {
   ControlDelJuego(2) = 3;
   plan = {{QStringLiteral("Norte"), {}}};
+  // Pepe's user holds his first turn: the play awaited is never sent before
+  // he goes (one sent would rightly be taken first, and the wait end with it).
+  qputenv("VR_CON_RETIENE", "1");
   Cliente& pepe = Lanza(0, "Pepe");
+  qunsetenv("VR_CON_RETIENE");
   respuestas = {false};  // "Jugador desconectado": Cancelar
   enum { Juega, Muerto, Visto, Pulsado, Jugado } fase = Juega;
   vb::Integer jugada = 0, mano = 0;
@@ -1971,7 +1992,7 @@ TEST_F(Conexion, TheLastClienteKilledMidHandLeavesItsSeatToTheComputerAndTheMatc
   alEsperar = [&] {
     switch (fase) {
       case Juega:
-        if (NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible()) return;
+        if (JugadorEnTurno != 2 || !EsperaJugadaRemota || !Mesa().Pic_TexTurno.isVisible()) return;
         fase = Muerto;
         jugada = NumeroJugada;
         mano = NumeroMano;
@@ -5758,16 +5779,21 @@ TEST_F(Conexion, ADirectionTurnedInPersonalizarIsInTheWorkCopyAtOnce) {
 TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTakenUpAfterARestart) {
   PepeAlNorteA5();
   qputenv("VR_CON_MINUTO", "1");
-  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, 1);
+  // Pepe's user stays at the end of every hand: those that do not decide the
+  // match are let go as this computer passes them, whatever the deal.
+  Cliente& c = Lanza(0, "Pepe", {}, {}, {}, false, false, {}, -1);
   qunsetenv("VR_CON_MINUTO");
   QString vieja;
+  int decisiva = 0;
   bool parada = false, suelta = false;
   alEsperar = [&] {
     if (parada) return;
     if (vieja.isEmpty()) {
+      if (ManoFinalizada && !ManoEnCurso && !PartidaPorTerminar()) Suelta(0, NumeroMano);
       if (!PartidaPorTerminar() || !EsperaJugadorLocal) return;
       vieja = CodigoPartida;
-      EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|1")).isEmpty());
+      decisiva = NumeroMano;
+      EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|%1").arg(decisiva)).isEmpty());
       prueba::Clic(Mesa().Pic_Boton(1));
       return;
     }
@@ -5775,7 +5801,7 @@ TEST_F(Conexion, ANextMatchHeldOnTheClienteIsKeptUnderTheAdministradorsCodeAndTa
     // The next match has begun here: the Cliente's user ends the old one.
     if (!suelta) {
       suelta = true;
-      Suelta(0, 1);
+      Suelta(0, decisiva);
     }
     if (NumeroJugada < 3 || JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
     parada = true;
@@ -6591,6 +6617,9 @@ TEST_F(Conexion, AClienteLeavingAtTheHandThatDecidedTheMatchEndsItThereFirst) {
 // "Salir" at its own end of that hand ("cierre"). The leave waits for that
 // end: the match ends there as here, archived under the same code on both,
 // and no unfinished copy of it stays there for the next set-up to lose.
+// "salir": its user presses "Salir" while that tile still shows there, and
+// the hand's end box rises before any event is taken: the press is heard
+// all the same, and the program ends once the match has ended there.
 class LaUltimaFichaDecide : public Conexion, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LaUltimaFichaDecide, EndsTheMatchOnTheClienteBeforeItsLeave) {
@@ -6618,6 +6647,10 @@ TEST_P(LaUltimaFichaDecide, EndsTheMatchOnTheClienteBeforeItsLeave) {
     ConectaYJuega();
   }
   if (cierre) ASSERT_TRUE(salido) << "this computer's user left at the decided hand's end";
+  if (std::string(GetParam()) == "salir") {
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Salir del programa|")).isEmpty()) << "the press was heard";
+    EXPECT_TRUE(c.Acaba()) << "Pepe's computer leaves the program";
+  }
   const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   ASSERT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^MANO\\|"))).size(), 1) << "the first hand decides it";
@@ -6630,7 +6663,7 @@ TEST_P(LaUltimaFichaDecide, EndsTheMatchOnTheClienteBeforeItsLeave) {
   EXPECT_FALSE(QFile::exists(datos[0].path() + QStringLiteral("/888888888888.ddt"))) << "no unfinished copy there";
 }
 
-INSTANTIATE_TEST_SUITE_P(Conexion, LaUltimaFichaDecide, ::testing::Values("red", "cierre"),
+INSTANTIATE_TEST_SUITE_P(Conexion, LaUltimaFichaDecide, ::testing::Values("red", "cierre", "salir"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // The Administrador goes away mid-hand, at its user's turn, while its Cliente
@@ -7040,6 +7073,79 @@ TEST_P(SalidaMientrasJuegan, IsToldBeforeTheNextSeatPlaysAndBothCopiesStandAtOne
 
 INSTANTIATE_TEST_SUITE_P(Conexion, SalidaMientrasJuegan, ::testing::Values("espera", "sigue"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Pepe is held right after his own tile while this computer's seats lay
+// theirs, until this computer waits for his next one; then his user presses
+// "Salir" and confirms, his table set to its slowest (every play shown
+// there would take seconds). This computer's close answers his leave at
+// once, and his computer goes within a few seconds of it: the plays it was
+// sent before are laid without being shown, and it leaves at its own turn,
+// both copies at that play. The next set-up takes the match up.
+TEST_F(Conexion, AClientesSalirWithPlaysStillToShowGoesSoonAfterItsAdministradorsClose) {
+  Cliente& c = PepeRetenido();
+  respuestas = {true, true};  // "Jugador desconectado": Aceptar; "Restaurar situación anterior": Aceptar
+  CierraPartida();
+  CodigoRestauracion = CodigoPartida;
+  bool hecho = false;
+  int pendientes = 0;
+  qint64 tardo = -1;
+  alEsperar = [&] {
+    if (hecho || !EsperaJugadaRemota || JugadorEnTurno != 2) return;
+    int dePepe = 0;
+    for (int j = 1; j < NumeroJugada; ++j)
+      if (Jugadas(j).Jugador == 2 && (Jugadas(j).Lado == 1 || Jugadas(j).Lado == 2)) dePepe = j;
+    int despues = 0;
+    for (int j = dePepe + 1; dePepe > 0 && j < NumeroJugada; ++j)
+      if (Jugadas(j).Lado == 1 || Jugadas(j).Lado == 2) ++despues;
+    // Tiles of this computer's seats laid since his, still to be shown there.
+    if (despues < 2) {
+      SiguenSusJugadas(0, c);
+      return;
+    }
+    const QString etiqueta = QStringLiteral("%1_%2").arg(NumeroMano).arg(dePepe);
+    if (c.Espera(QStringLiteral("JUGADA_PROPIA|") + etiqueta).isEmpty()) return;
+    hecho = true;
+    pendientes = despues;
+    for (const char* f : {"lento", "salir", "sigue_cierre"}) {
+      QFile pulsa(datos[0].path() + QLatin1Char('/') + QLatin1String(f));
+      EXPECT_TRUE(pulsa.open(QIODevice::WriteOnly));
+    }
+    // Shown as he presses; confirmed, his end comes here and this computer closes at once.
+    EXPECT_FALSE(c.Espera(QStringLiteral("CAJA|Salir del programa|")).isEmpty());
+    QElapsedTimer desde;
+    desde.start();
+    EXPECT_TRUE(prueba::Hasta([&] { return c.Terminado(); }));
+    tardo = desde.elapsed();
+  };
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match up to Pepe's leave"); });
+    ConectaYJuega();
+  }
+  ASSERT_TRUE(hecho);
+  EXPECT_GE(pendientes, 2);
+  EXPECT_GE(tardo, 0);
+  EXPECT_LT(tardo, 8000) << "Pepe's computer went " << tardo << " ms after its user confirmed";
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
+  const QString propia = LeeIdentidadPartida();
+  ASSERT_TRUE(IdentidadDePartida(propia));
+  EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies at the same play";
+
+  EmpiezanDeNuevo();
+  ControlDelJuego(2) = 3;
+  plan = {{QStringLiteral("Norte"), {}}};
+  respuestas = {true, true};  // "Continuar partida anterior"; the ended match: "Guardar"
+  Cliente& otra = Lanza(0, "Pepe");
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the match taken up"); });
+    ConectaYJuega();
+  }
+  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
+  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+  Coinciden(otra);
+  const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
+}
 
 // Pepe's tile is chosen on his computer and still pointed at there, not yet
 // laid, when this computer's user leaves network play in the personalisation

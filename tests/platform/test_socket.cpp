@@ -7,6 +7,13 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -127,6 +134,64 @@ TEST(Socket, EndingTheSendingSideLetsThePeerEndAndStillReadsUntilItCloses) {
   ASSERT_TRUE(Espera([&] { return cierres == 1; }));
   EXPECT_EQ(llegado, QByteArray("VRT3511cabecera"));
   EXPECT_EQ(q.cliente.state(), Socket::Closed);
+}
+
+// A connection closed here with bytes come from its peer and not read yet,
+// while much of what it sent has not reached that peer (who reads nothing
+// meanwhile): the close is an end in order, and everything sent before it
+// still arrives, followed by the end, never by a reset.
+TEST(Socket, ACloseWithBytesUnreadStillDeliversWhatWasSentBeforeIt) {
+  Socket servidor, conexion;
+  servidor.LocalPort = 0;
+  servidor.listen();
+  servidor.onConnectionRequest = [&](int id) { conexion.accept(id); };
+  ASSERT_EQ(servidor.state(), Socket::Listening);
+  // The peer: a plain socket this test reads only when it chooses to.
+  const int par = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(par, 0);
+  const int pequeno = 4096;
+  ::setsockopt(par, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(servidor.localPort()));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(par, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_TRUE(Espera([&] { return conexion.state() == Socket::Connected; }));
+  // Far more than the buffers on the way hold.
+  const int largo = 4 * 1024 * 1024;
+  conexion.sendData(QString(largo, QLatin1Char('x')));
+  for (int i = 0; i < 5; ++i) platform::waitForEvents(10);
+  ASSERT_GT(conexion.bytesNotAcknowledged(), 0);
+  // The peer's bytes come and nothing here reads them before the close.
+  ASSERT_EQ(::send(par, "VRT3506", 7, 0), 7);
+  QElapsedTimer llega;
+  llega.start();
+  while (llega.elapsed() < 50) ::usleep(1000);
+  conexion.close();
+  EXPECT_EQ(conexion.state(), Socket::Closed);
+  qint64 leidos = 0;
+  int fin = -1;  // 0 the end in order, else the error
+  char buffer[65536];
+  QElapsedTimer t;
+  t.start();
+  while (fin < 0 && t.elapsed() < prueba::kPlazoMs) {
+    // What the socket still holds goes on to the system as events are taken.
+    platform::doEvents();
+    const auto n = ::recv(par, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n > 0) {
+      leidos += n;
+    } else if (n == 0) {
+      fin = 0;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+      pollfd p{par, POLLIN, 0};
+      ::poll(&p, 1, 5);
+    } else {
+      fin = errno;
+    }
+  }
+  ::close(par);
+  EXPECT_EQ(fin, 0) << "the connection was reset";
+  EXPECT_EQ(leidos, largo);
 }
 
 TEST(Socket, RefusedConnectionIsError10061AndARequestNotAcceptedIsRefused) {
