@@ -245,26 +245,29 @@ bool SalidaAdministradorEnSuSitio() { return EnSuSitioDeEspera() && !ReglasAbier
 void EsperaLaCaja();
 void ProgramaSalidaAdministrador();
 
-// Carries out the first leave that waits, once, where its place holds, and
-// hands the next to the event loop: one at a time, in the order asked, and
-// nothing holds a later one while what an earlier one went on to runs (a
-// set-up and its boxes). A match the leave asks for begins once it has
-// returned (EjecutaPartida puts it off past this wait), and what it goes on
-// to runs after it, outside it.
+// Carries out the leaves that wait, each once, one after another in the
+// order asked, while the place holds: none inside another, and a match each
+// asks for begins once it has returned (EjecutaPartida puts it off past this
+// wait; the last one asked for stands). What a leave goes on to (Despues: a
+// set-up, a restore) runs after it, the rest handed to the event loop first:
+// a set-up's waits carry them out as they come, and nothing it runs holds
+// them; when it runs no wait, they follow here.
 void CumpleSalidas() {
-  if (SalidasAdministrador().empty()) return;
-  if (!SalidaAdministradorEnSuSitio()) {
-    EsperaLaCaja();
-    return;
+  while (!SalidasAdministrador().empty()) {
+    if (!SalidaAdministradorEnSuSitio()) {
+      EsperaLaCaja();
+      return;
+    }
+    SalidaPedida salida = std::move(SalidasAdministrador().front());
+    SalidasAdministrador().pop_front();
+    {
+      const platform::HandlerWait espera;
+      platform::fire(salida.actua);
+    }
+    if (!salida.despues) continue;
+    if (!SalidasAdministrador().empty()) ProgramaSalidaAdministrador();
+    platform::fire(salida.despues);
   }
-  SalidaPedida salida = std::move(SalidasAdministrador().front());
-  SalidasAdministrador().pop_front();
-  {
-    const platform::HandlerWait espera;
-    platform::fire(salida.actua);
-  }
-  if (!SalidasAdministrador().empty()) ProgramaSalidaAdministrador();
-  platform::fire(salida.despues);
 }
 
 // Acted on from a posted call, as the loss of a connection is: one that
