@@ -119,11 +119,12 @@ void SalidaDelCliente(std::function<void()> Actua);
 // out, in the order asked: a later one waits for those before it, which
 // network play ending meanwhile does not drop (they then wait for no
 // Cliente, only for their place).
-// Despues (may be empty) is what the leave goes on to (the bar's tail: a
-// set-up, a restore): run once Actua has returned, outside it, so that
-// nothing it runs (a set-up's waits, its boxes) holds a later leave; a match
-// Actua asks for begins once it has returned. One leave at a time: the next
-// is taken from the event loop.
+// Leaves are carried out one after another, none inside another, and a
+// match Actua asks for begins once it has returned. Despues (may be empty) is
+// what the leave goes on to (the bar's tail: a set-up, a restore): run once
+// Actua has returned, outside it, the leaves still waiting handed to the
+// event loop first, so that nothing it runs (a set-up's waits, its boxes)
+// holds a later leave.
 void SalidaDelAdministrador(std::function<void()> Actua, std::function<void()> Despues = {});
 
 // The Administrador lost the Cliente of seat Index (1..3): what that Cliente
