@@ -243,11 +243,10 @@ void ColoreaFichas() {
 // tail of that earlier press, which runs once the match has ended.
 void Cola() {
   // Out of a network match, this computer takes first every play it was sent.
+  // What it decided (a set-up, the restore, a new match) follows the leave,
+  // as a request of its own.
   if (SalidaDeLaRed) {
-    DejaLaRedTrasLoRecibido([decide = std::exchange(SalidaDeLaRed, nullptr)] {
-      platform::fire(decide);
-      Cola();
-    });
+    DejaLaRedTrasLoRecibido(std::exchange(SalidaDeLaRed, nullptr), Cola);
     return;
   }
   if (RecargarPartida) {

@@ -46,7 +46,6 @@ namespace {
 constexpr vb::Integer kAyudaRed = 5100;
 constexpr vb::Integer kSelectorPuesto = 36;
 constexpr vb::Integer kRemoto = 3;
-constexpr vb::Integer kAutomatico = 2;
 constexpr vb::Integer kCursorMano = 21;
 constexpr platform::Color kGrisPanel = 0xC0C0C0;
 // The seat selector of the prompt, wide enough for a seat and a player's name.
@@ -81,6 +80,10 @@ bool redEnMemoria = false;
 // here (IniciaPartida), a loaded file's as its header keeps it, or the seat
 // of a network match left here by a loss.
 vb::Integer giroLocal = 0;
+// The Administrador's set-up began to end the network match in play for a
+// new one, as its user accepted: that match's code. Its work copy and the
+// Clientes' copies of it are no unfinished match this set-up offers or asks about.
+QString codigoDejado;
 // The code under which the Administrador's set-up has announced its new
 // match to the Clientes; empty while it has sent them no header.
 QString codigoAnunciado;
@@ -492,6 +495,8 @@ void Prepara() {
   ManoRecibida.clear();
   PreparaEspera();
   IdentidadPartida = LeeIdentidadPartida();
+  if (!codigoDejado.isEmpty() && IdentidadPartida.left(12) == codigoDejado)
+    IdentidadPartida = QString(18, QLatin1Char('9'));
   // A work file that is there and that its reader refuses is never no match,
   // whatever identity it gives (none, when it is cut short or its counts are
   // no digits): it is kept aside as a local open keeps it, and differs.
@@ -529,7 +534,8 @@ QString CopiasDistintas() {
   bool enCliente = false;
   for (vb::Integer s = 1; s <= 3 && !propia; ++s)
     enCliente = enCliente || (ClienteDentro(s) && IdentidadRecibidaRed(s) &&
-                              IdentidadDePartida(IdentidadRedRecibida(s)));
+                              IdentidadDePartida(IdentidadRedRecibida(s)) &&
+                              (codigoDejado.isEmpty() || IdentidadRedRecibida(s).left(12) != codigoDejado));
   if (!propia && !copiaRechazada && !enCliente) return {};
   const auto linea = [](vb::Integer Puesto, const QString& Direccion, const QString& Motivo) {
     return QStringLiteral("El ordenador del jugador ") + NombresJugadores(Puesto).trimmed() + QStringLiteral(" (") +
@@ -863,6 +869,7 @@ void ConectaJuegoRed() {
   TerminaPartidaDecididaEnRed();
   enConexion = true;
   redEnMemoria = PartidaDeRedEnJuego();
+  codigoDejado = redEnMemoria && ComenzarNuevaPartida && ModoDeJuegoEnRed == 1 ? LeeIdentidadPartida().left(12) : QString();
   {
     // However the set-up ends, network play can be set up again.
     struct FinDeConexion {
@@ -870,6 +877,7 @@ void ConectaJuegoRed() {
         enConexion = false;
         antesDeLaPartida = false;
         redEnMemoria = false;
+        codigoDejado.clear();
         otraConexion = false;
       }
     } fin;
@@ -1136,14 +1144,21 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
   // ends here first, boxes and all, as it ended there, and only then is the
   // seat lost, whatever its box is answered.
   if (PartidaDeRedEnJuego() && PartidaPorTerminar()) TerminaPartidaDecididaEnRed();
+  // Network play ended over that end's boxes: the loss went with it.
+  if (!Voluntaria && !PuestoConConexion(Index)) return;
   vb::step([Index] {
     platform::Socket& s = WSServidor(Index);
     if (s.state() != platform::Socket::Closed) s.close();
   });
-  NuevaConexionRed(Index);
   // Until the user's answer, and the leave that "Aceptar" asks for, nobody
-  // plays the seat: a wait for it goes on, and no other wait takes it.
-  if (!Voluntaria) PuestoPerdido(Index);
+  // plays the seat: a wait for it goes on, and no other wait takes it. The
+  // seat goes straight from its loss waiting to Perdido; one handed back goes free.
+  if (Voluntaria) {
+    NuevaConexionRed(Index);
+  } else {
+    PuestoPerdido(Index);
+    OlvidaConexionRed(Index);
+  }
   RecuentaPuestos();
   RespuestaMensaje = vb::False;
   if (!Voluntaria) {
@@ -1166,8 +1181,7 @@ void PierdeAlCliente(vb::Integer Index, bool Voluntaria) {
     });
     return;
   }
-  ControlDelJuego(Index) = kAutomatico;
-  PerdidaResuelta(Index);
+  PuestoAlOrdenador(Index);
   RecuentaRemotos();
   if (PuestosRemotos > 0) {
     // The wait under way goes on as it was, its turn box shown: a wait for
@@ -1275,15 +1289,19 @@ void TerminaPartidaDecididaEnRed() {
   if (PartidaDeRedEnJuego()) ConReglasDeLaPartida(TerminaPartidaPorTerminar);
 }
 
-void DejaLaRedTrasLoRecibido(std::function<void()> Accion) {
+void DejaLaRedTrasLoRecibido(std::function<void()> Accion, std::function<void()> Despues) {
   const bool enJuego = JugarEnRed && PartidaDeRedEnJuego();
   if (enJuego && ModoDeJuegoEnRed == 2) {
-    SalidaDelCliente(std::move(Accion));
+    SalidaDelCliente([Accion = std::move(Accion), Despues = std::move(Despues)] {
+      platform::fire(Accion);
+      platform::fire(Despues);
+    });
   } else if (enJuego || (ModoDeJuegoEnRed != 2 && SalidaDeRedEnEspera())) {
     // Behind a leave or a loss that waits, even once no Cliente is left: it comes first.
-    SalidaDelAdministrador(std::move(Accion));
+    SalidaDelAdministrador(std::move(Accion), std::move(Despues));
   } else {
     vb::step(Accion);
+    if (Despues) vb::step(Despues);
   }
 }
 

@@ -64,7 +64,10 @@ void TerminaPartidaDecididaEnRed();
 // ended by Accion as on the other computers. With none in play Accion runs
 // at once, unless a leave or a loss of the Administrador's still waits: it
 // then comes after that one.
-void DejaLaRedTrasLoRecibido(std::function<void()> Accion);
+// Despues, what the leave goes on to (a set-up, a restore), is a request of
+// its own: it runs once Accion has returned, never inside the Administrador's
+// queue of leaves, so that a later leave is carried out as it comes.
+void DejaLaRedTrasLoRecibido(std::function<void()> Accion, std::function<void()> Despues = {});
 
 // A network match is in play in memory: begun or taken up with the other
 // computers (not a match a set-up runs over before its own), still

@@ -216,9 +216,15 @@ bool SalidaEnSuSitio() {
 }
 
 // What the Administrador's own user asked for on leaving its network match
-// (SalidaDelAdministrador), in the order asked, each until it is carried out.
-std::deque<std::function<void()>>& SalidasAdministrador() {
-  static std::deque<std::function<void()>> f;
+// (SalidaDelAdministrador), in the order asked, each until it is carried out:
+// the leave itself, then what it goes on to (a set-up, a restore), a request
+// of its own begun once the leave has returned.
+struct SalidaPedida {
+  std::function<void()> actua;
+  std::function<void()> despues;
+};
+std::deque<SalidaPedida>& SalidasAdministrador() {
+  static std::deque<SalidaPedida> f;
   return f;
 }
 
@@ -245,21 +251,30 @@ bool ReglasAbiertas() { return DialogoAbierto && !PersonalAbierto; }
 bool SalidaAdministradorEnSuSitio() { return EnSuSitioDeEspera() && !ReglasAbiertas() && NadaPendienteDecide(0); }
 
 void EsperaLaCaja();
+void ProgramaSalidaAdministrador();
 
-// Carries out the leaves that wait, each once, in the order they were asked
-// for, while the place holds. One asked for while another is carried out
-// comes after it, never inside it.
+// Carries out the leaves that wait, each once, one after another in the
+// order asked, while the place holds: none inside another, and a match each
+// asks for begins once it has returned (EjecutaPartida puts it off past this
+// wait; the last one asked for stands). What a leave goes on to (Despues: a
+// set-up, a restore) runs after it, the rest handed to the event loop first:
+// a set-up's waits carry them out as they come, and nothing it runs holds
+// them; when it runs no wait, they follow here.
 void CumpleSalidas() {
-  static bool enCurso = false;
-  if (enCurso) return;
-  struct EnCurso {
-    EnCurso() { enCurso = true; }
-    ~EnCurso() { enCurso = false; }
-  } marca;
-  while (!SalidasAdministrador().empty() && SalidaAdministradorEnSuSitio()) {
-    const std::function<void()> actua = std::move(SalidasAdministrador().front());
+  while (!SalidasAdministrador().empty()) {
+    if (!SalidaAdministradorEnSuSitio()) {
+      EsperaLaCaja();
+      return;
+    }
+    SalidaPedida salida = std::move(SalidasAdministrador().front());
     SalidasAdministrador().pop_front();
-    platform::fire(actua);
+    {
+      const platform::HandlerWait espera;
+      platform::fire(salida.actua);
+    }
+    if (!salida.despues) continue;
+    if (!SalidasAdministrador().empty()) ProgramaSalidaAdministrador();
+    platform::fire(salida.despues);
   }
 }
 
@@ -267,17 +282,7 @@ void CumpleSalidas() {
 // finds its place gone by then (a dialog opened by a click that came first,
 // a box) waits for the next.
 void ProgramaSalidaAdministrador() {
-  QMetaObject::invokeMethod(
-      Contexto(),
-      [] {
-        if (SalidasAdministrador().empty()) return;
-        if (!SalidaAdministradorEnSuSitio()) {
-          EsperaLaCaja();
-          return;
-        }
-        CumpleSalidas();
-      },
-      Qt::QueuedConnection);
+  QMetaObject::invokeMethod(Contexto(), [] { CumpleSalidas(); }, Qt::QueuedConnection);
 }
 
 // Seat k's loss waits for a place to act.
@@ -817,11 +822,10 @@ void OlvidaSalidaDeLaRed() {
   SinAnimaciones = vb::False;
 }
 
-void SalidaDelAdministrador(std::function<void()> Actua) {
+void SalidaDelAdministrador(std::function<void()> Actua, std::function<void()> Despues) {
   // A later leave waits for those before it: none takes another's place.
-  SalidasAdministrador().push_back(std::move(Actua));
+  SalidasAdministrador().push_back({std::move(Actua), std::move(Despues)});
   CumpleSalidas();
-  EsperaLaCaja();
 }
 
 ConexionEnCurso::ConexionEnCurso() { ++ConexionesEnCurso(); }
@@ -862,11 +866,16 @@ void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo) {
   });
 }
 
-void NuevaConexionRed(vb::Integer Origen) {
+void OlvidaConexionRed(vb::Integer Origen) {
   if (Origen < 0 || Origen > 3) return;
   Olvida(Origen);
   Conexiones()[static_cast<std::size_t>(Origen)].perdida = nullptr;
-  PuestoLiberado(Origen);
+}
+
+void NuevaConexionRed(vb::Integer Origen) {
+  if (Origen < 0 || Origen > 3) return;
+  OlvidaConexionRed(Origen);
+  if (Origen > 0) PuestoLiberado(Origen);
 }
 
 bool IdentidadRecibidaRed(vb::Integer Origen) {

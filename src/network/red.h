@@ -119,7 +119,13 @@ void SalidaDelCliente(std::function<void()> Actua);
 // out, in the order asked: a later one waits for those before it, which
 // network play ending meanwhile does not drop (they then wait for no
 // Cliente, only for their place).
-void SalidaDelAdministrador(std::function<void()> Actua);
+// Leaves are carried out one after another, none inside another, and a
+// match Actua asks for begins once it has returned. Despues (may be empty) is
+// what the leave goes on to (the bar's tail: a set-up, a restore): run once
+// Actua has returned, outside it, the leaves still waiting handed to the
+// event loop first, so that nothing it runs (a set-up's waits, its boxes)
+// holds a later leave.
+void SalidaDelAdministrador(std::function<void()> Actua, std::function<void()> Despues = {});
 
 // The Administrador lost the Cliente of seat Index (1..3): what that Cliente
 // sent before is taken first, as a Cliente takes its Administrador's close.
@@ -170,8 +176,11 @@ bool TramasPendientesRed();
 void RechazaMensajeRed(vb::Integer Origen, const QString& Motivo);
 
 // A new connection on Origen, or none: nothing kept from the one before, its
-// messages in ColaRed neither.
+// messages in ColaRed neither, and the seat is free (PuestoLiberado).
 void NuevaConexionRed(vb::Integer Origen);
+// The connection on seat Origen is forgotten as above, the seat left in the
+// state its own move gave it (a seat lost stays Perdido till its answer).
+void OlvidaConexionRed(vb::Integer Origen);
 
 // Whether the connection on seat Origen (1..3) has sent its identity (04).
 bool IdentidadRecibidaRed(vb::Integer Origen);

@@ -1,6 +1,9 @@
 #include "red_state.h"
 
 #include <array>
+#include <optional>
+
+#include <QtGlobal>
 
 #include "game_state.h"
 
@@ -42,21 +45,64 @@ void FijaEstadoPuesto(vb::Integer Puesto, EstadoPuesto Estado) {
   if (Puesto >= 1 && Puesto <= 3) estadosPuestos[static_cast<std::size_t>(Puesto)] = Estado;
 }
 
-void PuestoAdmitido(vb::Integer Puesto) { FijaEstadoPuesto(Puesto, EstadoPuesto::Conectado); }
+namespace {
 
-bool PuestoCortado(vb::Integer Puesto) {
-  if (EstadoDelPuesto(Puesto) != EstadoPuesto::Conectado) return false;
-  FijaEstadoPuesto(Puesto, EstadoPuesto::PerdidaEnEspera);
+enum class MovimientoPuesto { Admitido, Cortado, Perdido, Resuelta, AlOrdenador, Liberado };
+
+// The seat's moves: from each state, where each move takes it; none where
+// the move does not fit that state.
+std::optional<EstadoPuesto> Destino(EstadoPuesto Desde, MovimientoPuesto M) {
+  using E = EstadoPuesto;
+  switch (M) {
+    case MovimientoPuesto::Admitido:
+      if (Desde == E::Libre) return E::Conectado;
+      break;
+    case MovimientoPuesto::Cortado:
+      // A loss already waiting stands.
+      if (Desde == E::Conectado || Desde == E::PerdidaEnEspera) return E::PerdidaEnEspera;
+      break;
+    case MovimientoPuesto::Perdido:
+      if (Desde == E::PerdidaEnEspera) return E::Perdido;
+      break;
+    case MovimientoPuesto::Resuelta:
+    case MovimientoPuesto::AlOrdenador:
+      // Libre: network play freed it meanwhile, or the user hands back a seat it took from its Cliente.
+      if (Desde == E::Perdido || Desde == E::Libre) return E::Libre;
+      break;
+    case MovimientoPuesto::Liberado:
+      return E::Libre;
+  }
+  return std::nullopt;
+}
+
+// Carries move M out on seat Puesto; false when the table refuses it.
+bool Mueve(vb::Integer Puesto, MovimientoPuesto M) {
+  if (Puesto < 1 || Puesto > 3) return false;
+  const std::optional<EstadoPuesto> destino = Destino(EstadoDelPuesto(Puesto), M);
+  Q_ASSERT_X(destino.has_value(), "EstadoPuesto", "a seat's move from a state it does not fit");
+  if (!destino) return false;
+  FijaEstadoPuesto(Puesto, *destino);
   return true;
 }
 
-void PuestoPerdido(vb::Integer Puesto) { FijaEstadoPuesto(Puesto, EstadoPuesto::Perdido); }
+}  // namespace
 
-void PerdidaResuelta(vb::Integer Puesto) {
-  if (EstadoDelPuesto(Puesto) == EstadoPuesto::Perdido) FijaEstadoPuesto(Puesto, EstadoPuesto::Libre);
+void PuestoAdmitido(vb::Integer Puesto) { Mueve(Puesto, MovimientoPuesto::Admitido); }
+
+bool PuestoCortado(vb::Integer Puesto) {
+  const bool esperaba = EstadoDelPuesto(Puesto) == EstadoPuesto::PerdidaEnEspera;
+  return Mueve(Puesto, MovimientoPuesto::Cortado) && !esperaba;
 }
 
-void PuestoLiberado(vb::Integer Puesto) { FijaEstadoPuesto(Puesto, EstadoPuesto::Libre); }
+void PuestoPerdido(vb::Integer Puesto) { Mueve(Puesto, MovimientoPuesto::Perdido); }
+
+void PerdidaResuelta(vb::Integer Puesto) { Mueve(Puesto, MovimientoPuesto::Resuelta); }
+
+void PuestoAlOrdenador(vb::Integer Puesto) {
+  if (Mueve(Puesto, MovimientoPuesto::AlOrdenador)) ControlDelJuego(Puesto) = 2;
+}
+
+void PuestoLiberado(vb::Integer Puesto) { Mueve(Puesto, MovimientoPuesto::Liberado); }
 
 bool ClienteDentro(vb::Integer Puesto) { return EstadoDelPuesto(Puesto) == EstadoPuesto::Conectado; }
 

@@ -45,21 +45,27 @@ enum class EstadoPuesto {
 };
 EstadoPuesto EstadoDelPuesto(vb::Integer Puesto);
 
-// The seat's moves, the only writers of its state.
-// Admitted at the prompt: its Cliente's connection is up.
+// The seat's moves, the only writers of its state, each allowed only from
+// the states its row of the table in red_state.cpp names: any other is a
+// fault of the caller's, which stops a debug build there (Q_ASSERT) and
+// otherwise changes nothing.
+// Admitted at the prompt (Libre): its Cliente's connection is up.
 void PuestoAdmitido(vb::Integer Puesto);
 // That connection has ended: its loss waits (PerdidaEnEspera). False, and
-// nothing changes, when the seat was not Conectado: a loss already waiting
-// or under way stands.
+// nothing changes, when its loss already waits: that one stands.
 bool PuestoCortado(vb::Integer Puesto);
-// Its loss is acted on (Perdido), its connection forgotten: its box shows,
-// then the leave its "Aceptar" asked for waits.
+// Its loss is acted on (PerdidaEnEspera to Perdido): its box shows, then
+// the leave its "Aceptar" asked for waits.
 void PuestoPerdido(vb::Integer Puesto);
-// Perdido's own way out, once its loss is answered: "Cancelar" hands the
-// seat to the computer, and the leave "Aceptar" asked for frees it as it is
-// carried out. Nothing for a seat in any other state.
+// Perdido's ways out, once its loss is answered: the leave "Aceptar" asked
+// for frees it as it is carried out (PerdidaResuelta); "Cancelar", or the
+// user's own hand-back of a seat, gives it to the computer: Libre, played
+// "Automático" (PuestoAlOrdenador). Nothing for a seat already Libre
+// (network play ended meanwhile).
 void PerdidaResuelta(vb::Integer Puesto);
-// A new connection on the seat, or none: nothing of the one before stays.
+void PuestoAlOrdenador(vb::Integer Puesto);
+// A new connection on the seat, or none (network play ends): nothing of the
+// one before stays, from any state.
 void PuestoLiberado(vb::Integer Puesto);
 // Tests stand a seat in a state directly.
 void FijaEstadoPuesto(vb::Integer Puesto, EstadoPuesto Estado);

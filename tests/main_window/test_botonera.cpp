@@ -4,6 +4,7 @@
 // the tile colouring, the hover rules and the bar's background.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 
 #include "boton_continuar.h"
 #include "botonera.h"
+#include "plazo.h"
 #include "botonera_state.h"
 #include "codes.h"
 #include "conexion_red.h"
@@ -719,7 +721,20 @@ TEST_F(Botonera, UnaPeticionDeLaSesionConUnaCajaDeLaRedPerdidaNoGuardaLaPartidaD
     platform::onTerminationRequest(SalidaSinPreguntas);
     if (c.modo == 1) {
       FijaEstadoPuesto(1, EstadoPuesto::Conectado);  // the connection whose end this is
+      // "Aceptar" to the loss is a leave: the dialog to connect again from
+      // opens once it has returned, from the event loop.
+      int personales = 0;
+      const auto personal = HooksBotonera.MuestraPersonal;
+      HooksBotonera.MuestraPersonal = [&personales, personal] {
+        ++personales;
+        platform::fire(personal);
+      };
       WSServidor_Close(1);
+      QElapsedTimer desde;
+      desde.start();
+      while (personales == 0 && desde.elapsed() < prueba::kPlazoMs) platform::waitForEvents(10);
+      EXPECT_EQ(personales, 1);
+      HooksBotonera.MuestraPersonal = personal;
     } else {
       WSCliente_Close();
     }

@@ -3822,6 +3822,165 @@ TEST_F(Conexion, AClienteLostInASetUpStartedMidMatchLeavesTheMatchInMemoryLostAn
   EXPECT_NE(NombradaEnAjustes(), codigoRed);
 }
 
+// Pepe plays Norte in a network match. Its user makes Este "Remoto" in the
+// personalisation dialog and accepts the new match: the connections close and
+// a new set-up begins. Quique joins it on Norte (and, with three computers,
+// Rosa on Este, who says she holds no match). There every request acts as in
+// an ordinary set-up, at once, whatever the leave that began it:
+// "salir": the exit, answered "Aceptar", ends the program;
+// "aceptar": Quique goes, and "Aceptar" to his loss closes the connections,
+//   frees his seat and opens the dialog to connect again from;
+// "cancelar": "Cancelar" hands Norte to the computer and, Rosa in, the set-up
+//   completes with a new match, asking nothing of the match just ended;
+// "red": "Jugar en red" switched off in the dialog ends network play.
+// The set-up is left by the test only once a generous bound has passed.
+class EnLaConexionDeUnaSalida : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EnLaConexionDeUnaSalida, EveryRequestActsAsInAnOrdinarySetUp) {
+  const std::string caso = GetParam();
+  const bool tres = caso == "aceptar" || caso == "cancelar";
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the boxes on the screen: Aceptar
+  prueba::ReglasDeRed(500);
+  ControlDelJuego(2) = 3;
+  GuardaPartidaPrevia();
+  JugarEnRed = vb::True;
+  plan = {{QStringLiteral("Norte"), {}}};
+  // Cut off by the new set-up: "Cancelar", then its own match from before.
+  Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  bool vencido = false, fuera = false;
+  int terminado = 0;
+  HooksBotonera.TerminaPrograma = [&] {
+    terminado += vencido ? 0 : 1;
+    fuera = true;
+    AbandonaPartida();
+  };
+  // Whatever match follows the request in the set-up is not this test's.
+  bool hecho = false;
+  const auto dibuja = Hooks.DibujaDatosPartida;
+  Hooks.DibujaDatosPartida = [&, dibuja] {
+    if (!fuera && !hecho) return dibuja();
+    AbandonaPartida();
+  };
+  bool pulsado = false;
+  alEsperar = [&] {
+    if (fuera || hecho) {
+      AbandonaPartida();
+      return;
+    }
+    if (pulsado || NumeroJugada < 3 || JugadorEnTurno != 2 || !EsperaJugadaRemota) return;
+    pulsado = true;
+    ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+  };
+  int dialogos = 0;
+  QPointer<personal> visto;
+  std::unique_ptr<ClienteDesnudo> quique, rosa;
+  std::optional<EstadoPuesto> norteAlAbrir;
+  vb::Boolean redAlAbrir = vb::True;
+  QElapsedTimer cerrado;  // since the user closed the first dialog
+  QElapsedTimer ultimoClic;  // the user's last click at the prompt
+  QTimer plazo;
+  plazo.setSingleShot(true);
+  QObject::connect(&plazo, &QTimer::timeout, [&] {
+    vencido = true;
+    CierraConexiones();
+  });
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (dialogos == 1 && !quique && EsperaConexiones && cerrado.isValid() &&
+        cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      // The user at the prompt from here: Quique's seat, then Rosa's.
+      usuario.stop();
+      quique = std::make_unique<ClienteDesnudo>();
+      plazo.start(prueba::kPlazoMs);
+    }
+    // Rosa, who holds no match, once Quique has his seat and the prompt has closed.
+    if (tres && quique && !rosa && ClienteDentro(2) && !AtendiendoConexion)
+      rosa = std::make_unique<ClienteDesnudo>([](QChar) { return QString(18, QLatin1Char('9')); });
+    VentanaMesa& m = Mesa();
+    // A click the prompt has not taken yet is given again a while later.
+    if (quique && EsperaRespuestaEntrante && m.Pic_Entrante.isVisible() &&
+        (!ultimoClic.isValid() || ultimoClic.elapsed() > 300)) {
+      ultimoClic.start();
+      const bool elegido =
+          TextosOpciones(36, PuestoEnLaMesa).startsWith(ClienteDentro(2) ? QStringLiteral("Este") : QStringLiteral("Norte"));
+      if (elegido) {
+        ClicEn(m.Pic_Si, QPoint(24, 24));
+      } else {
+        ClicEn(m.Pic_Selector(36), QPoint(18, 24));
+      }
+    }
+    const bool dentro = quique && ClienteDentro(2) && !AtendiendoConexion && !CajaEnPantalla() &&
+                        (!tres || (ClienteDentro(3) && IdentidadRecibidaRed(3)));
+    if (!hecho && dentro && EsperaConexiones) {
+      hecho = true;
+      if (caso == "salir") ClicEn(Mesa().Pic_Boton(9), Mesa().Pic_Boton(9).rect().center());
+      if (caso == "red") ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+      if (tres) {
+        // "Jugador desconectado"; then, after the dialog, "Restaurar situación anterior".
+        respuestas = {caso == "aceptar", true};
+        quique->s.abort();
+      }
+    }
+    personal* d = personal::Abierto();
+    if (!d || !d->isVisible() || d == visto) return;
+    visto = d;
+    if (++dialogos == 1) {
+      prueba::Clic(d->Pic_Selector(27), QPoint(15, 20));
+      vb::Integer este = 0;
+      d->ConSusElecciones([&] { este = ControlDelJuego(3); });
+      EXPECT_EQ(este, 3) << "Este \"Remoto\"";
+      cerrado.start();
+    } else if (caso == "red") {
+      prueba::Clic(d->Pic_Buleano(53), QPoint(8, 8));  // "Jugar en red"
+      fuera = true;
+    } else {
+      if (!vencido) norteAlAbrir = EstadoDelPuesto(2);
+      redAlAbrir = JugarEnRed;
+      fuera = true;
+    }
+    prueba::Clic(d->Pic_BotSalir);
+  });
+  mano.start(20);
+  {
+    prueba::PlazoPartida plazoPartida([&] { return std::string(quique ? "the set-up begun by the dialog" : "the match"); });
+    ConectaYJuega();
+    plazoPartida.Para();
+  }
+  const bool porSiSola = !vencido;
+  plazo.stop();
+  mano.stop();
+  alEsperar = nullptr;
+  Hooks.DibujaDatosPartida = dibuja;
+  ASSERT_TRUE(pulsado);
+  ASSERT_TRUE(quique) << cajas.join('\n').toStdString();
+  ASSERT_TRUE(hecho) << cajas.join('\n').toStdString() << "\nofertas: " << ofertas.join('\n').toStdString()
+                     << "\nrecibido: " << quique->recibido.toStdString();
+  EXPECT_TRUE(contestador.cajas.size() >= 1 && contestador.cajas[0].titulo == QStringLiteral("Control del juego"));
+  EXPECT_EQ(cajas.filter(QStringLiteral("Juego en red|No se puede continuar")), QStringList())
+      << "nothing asked of the match its user ended";
+  if (caso == "salir") {
+    EXPECT_EQ(terminado, 1) << "the exit ends the program at once";
+  } else if (caso == "aceptar") {
+    EXPECT_EQ(dialogos, 2) << "the dialog to connect again from opens";
+    EXPECT_EQ(norteAlAbrir, std::optional<EstadoPuesto>(EstadoPuesto::Libre)) << cajas.join('\n').toStdString();
+    EXPECT_EQ(redAlAbrir, vb::False) << "the connections closed";
+  } else if (caso == "cancelar") {
+    ASSERT_TRUE(rosa);
+    EXPECT_TRUE(porSiSola) << "the set-up completes";
+    EXPECT_TRUE(prueba::Hasta([&] { return rosa->recibido.contains("VRT35021"); })) << "a new match";
+    EXPECT_EQ(ControlDelJuego(2), 2);
+  } else {
+    EXPECT_TRUE(porSiSola) << "network play ends with the set-up";
+    EXPECT_EQ(JugarEnRed, vb::False);
+    EXPECT_FALSE(EsperaConexiones);
+  }
+  EXPECT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), tres ? 1 : 0) << cajas.join('\n').toStdString();
+  EXPECT_EQ(EstadoDelPuesto(2), EstadoPuesto::Libre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, EnLaConexionDeUnaSalida, ::testing::Values("salir", "aceptar", "cancelar", "red"));
+
 // Pepe plays Norte in a network match. As Este, one of this computer's seats,
 // is about to play, its user switches Este off in the personalisation dialog
 // ("Jugadores Activados": a new match and a new set-up). The set-up thus runs

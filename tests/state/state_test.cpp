@@ -1,8 +1,11 @@
 #include "game_state.h"
 #include "nombres.h"
+#include "red_state.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -61,6 +64,47 @@ TEST_F(StateTest, PlayListsGrowByTenKeepingTheirContents) {
   CreaListasJugadas(5 + kMargenJugadas);
   EXPECT_EQ(Jugadas.ubound(), 15);
   EXPECT_EQ(Jugadas(1), Jugada{});
+}
+
+// A seat's moves from each state: where each allowed one takes it, and "Cancelar"
+// handing it to the computer with its move. A move from a state it does not fit
+// stops a debug build, and changes nothing in a release one.
+TEST_F(StateTest, ASeatMovesOnlyAsItsTableAllows) {
+  using E = EstadoPuesto;
+  struct Movida {
+    const char* nombre;
+    std::function<void()> haz;
+    // From Libre, Conectado, PerdidaEnEspera, Perdido; none: refused.
+    std::optional<E> desde[4];
+  };
+  const Movida movidas[] = {
+      {"Admitido", [] { PuestoAdmitido(2); }, {E::Conectado, {}, {}, {}}},
+      {"Cortado", [] { PuestoCortado(2); }, {{}, E::PerdidaEnEspera, E::PerdidaEnEspera, {}}},
+      {"Perdido", [] { PuestoPerdido(2); }, {{}, {}, E::Perdido, {}}},
+      {"Resuelta", [] { PerdidaResuelta(2); }, {E::Libre, {}, {}, E::Libre}},
+      {"AlOrdenador", [] { PuestoAlOrdenador(2); }, {E::Libre, {}, {}, E::Libre}},
+      {"Liberado", [] { PuestoLiberado(2); }, {E::Libre, E::Libre, E::Libre, E::Libre}},
+  };
+  const E estados[] = {E::Libre, E::Conectado, E::PerdidaEnEspera, E::Perdido};
+  for (const Movida& m : movidas) {
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(std::string(m.nombre) + " from state " + std::to_string(i));
+      FijaEstadoPuesto(2, estados[i]);
+      ControlDelJuego(2) = 3;
+      if (!m.desde[i]) {
+        EXPECT_DEBUG_DEATH(m.haz(), "");
+        EXPECT_EQ(EstadoDelPuesto(2), estados[i]);
+        continue;
+      }
+      m.haz();
+      EXPECT_EQ(EstadoDelPuesto(2), *m.desde[i]);
+      EXPECT_EQ(ControlDelJuego(2), std::string(m.nombre) == "AlOrdenador" ? 2 : 3);
+    }
+  }
+  // Cut twice, the loss waiting stands: only the first cut says it began one.
+  FijaEstadoPuesto(2, E::Conectado);
+  EXPECT_TRUE(PuestoCortado(2));
+  EXPECT_FALSE(PuestoCortado(2));
 }
 
 TEST(PlayRecord, HasFortyNineDistinctFieldsInFileOrder) {
