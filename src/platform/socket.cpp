@@ -65,15 +65,19 @@ int numberFor(QAbstractSocket::SocketError e, bool connecting = false) {
   }
 }
 
-// Reads and drops what the system holds come on the connection and not yet
-// read, up to a bound (a peer that never stops sending cannot hold the close).
-void drainUnread(QTcpSocket* s) {
+// What the system holds come on the connection and Qt has not read yet, up
+// to a bound (a peer that never stops sending cannot hold a reader here).
+QByteArray readUnread(QTcpSocket* s) {
+  QByteArray b;
   const qintptr fd = s->socketDescriptor();
-  if (fd < 0) return;
+  if (fd < 0 || s->state() != QAbstractSocket::ConnectedState) return b;
   char buffer[16384];
   for (int vez = 0; vez < 64; ++vez) {
-    if (::recv(static_cast<int>(fd), buffer, sizeof buffer, MSG_DONTWAIT) <= 0) return;
+    const auto n = ::recv(static_cast<int>(fd), buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n <= 0) break;
+    b.append(buffer, static_cast<qsizetype>(n));
   }
+  return b;
 }
 
 void dropSocket(QTcpSocket* s) {
@@ -226,17 +230,10 @@ void Socket::sendData(const QString& Text) {
 
 QByteArray Socket::getData() {
   if (!socket_) return {};
-  QByteArray b = socket_->readAll();
   // And what the system holds that Qt has not read yet: a close told before
   // its own read, or made at once after this, finds nothing left behind.
-  const qintptr fd = socket_->socketDescriptor();
-  if (fd < 0 || socket_->state() != QAbstractSocket::ConnectedState) return b;
-  char buffer[16384];
-  for (int vez = 0; vez < 64; ++vez) {
-    const auto n = ::recv(static_cast<int>(fd), buffer, sizeof buffer, MSG_DONTWAIT);
-    if (n <= 0) break;
-    b.append(buffer, static_cast<qsizetype>(n));
-  }
+  QByteArray b = socket_->readAll();
+  b += readUnread(socket_);
   return b;
 }
 
@@ -256,7 +253,7 @@ void Socket::close() {
     if (s->state() == QAbstractSocket::ConnectedState) {
       s->flush();
       // Unread bytes would make the close a reset that throws away what is still to go out.
-      drainUnread(s);
+      readUnread(s);
       s->disconnectFromHost();
     } else {
       s->abort();
