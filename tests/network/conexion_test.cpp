@@ -5119,7 +5119,8 @@ TEST_F(Conexion, TheRulesOfTheCountAreRefusedBetweenTwoHandsWithAClienteGoneOn) 
 // deal, goes on into it as the Administrador did, and both end the match at
 // that hand's end alike. The Cliente holds every hand's end until the next
 // hand here reaches a turn of this computer's user, or its own seat's turn,
-// which needs its play: then it goes on and the next hand is tried.
+// which needs its play, or the hands before scored under 5: then it goes on
+// and the next hand is tried.
 TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndOnEveryComputer) {
   prueba::ReglasDeRed(500);
   GanadorSiHayEmpate = 2;  // a blocked hand scores too
@@ -5147,9 +5148,15 @@ TEST_F(Conexion, ATargetLoweredOnceTheNextHandIsDealtEndsTheMatchAtThatHandsEndO
       return;
     }
     if (JugadorEnTurno != 4 || !EsperaJugadorLocal) return;
+    // The hands before scored too little for a target of 5 to end the match
+    // (whatever the deal): the next hand is tried.
+    if (std::max(Tanteo(1), Tanteo(2)) < 5) {
+      sueltaHasta = previa;
+      Suelta(0, previa);
+      return;
+    }
     bajadaEn = NumeroMano;
     EXPECT_FALSE(c.Espera(QStringLiteral("FIN_RETENIDO|%1").arg(previa)).isEmpty());
-    EXPECT_GE(std::max(Tanteo(1), Tanteo(2)), 5);
     BajaLaMetaA5();
     sueltaHasta = previa;
     Suelta(0, previa);
