@@ -1407,6 +1407,27 @@ class Conexion : public ::testing::Test {
               QByteArray("07"));
   }
 
+  // Pepe, who left a match in play at identity Propia, joins the next set-up
+  // with Norte: the match is taken up with no question, played to its end
+  // alike on both computers, and ends under its own code.
+  void TomadaYTerminadaBajoSuCodigo(const QString& Propia) {
+    EmpiezanDeNuevo();
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    respuestas = {true, true};  // "Continuar partida anterior"; the ended match: "Guardar"
+    Cliente& otra = Lanza(0, "Pepe");
+    {
+      prueba::PlazoPartida plazo([] { return std::string("the match taken up"); });
+      ConectaYJuega();
+    }
+    EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
+    EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+    Coinciden(otra);
+    const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
+    ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+    EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), Propia.left(12));
+  }
+
   // Every finished hand and the end agree with the Administrador's.
   void Coinciden(Cliente& c) {
     EXPECT_FALSE(c.Espera(QStringLiteral("FIN|")).isEmpty());
@@ -7220,21 +7241,7 @@ TEST_P(SalidaMientrasJuegan, IsToldBeforeTheNextSeatPlaysAndBothCopiesStandAtOne
   ASSERT_TRUE(IdentidadDePartida(propia));
   EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies at the same play";
 
-  EmpiezanDeNuevo();
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
-  respuestas = {true, true};  // "Continuar partida anterior"; the ended match: "Guardar"
-  Cliente& otra = Lanza(0, "Pepe");
-  {
-    prueba::PlazoPartida plazo([] { return std::string("the match taken up"); });
-    ConectaYJuega();
-  }
-  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
-  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
-  Coinciden(otra);
-  const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
-  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
-  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
+  TomadaYTerminadaBajoSuCodigo(propia);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, SalidaMientrasJuegan, ::testing::Values("espera", "sigue"),
@@ -7296,21 +7303,7 @@ TEST_F(Conexion, AClientesSalirWithPlaysStillToShowGoesSoonAfterItsAdministrador
   ASSERT_TRUE(IdentidadDePartida(propia));
   EXPECT_EQ(IdentidadEn(datos[0]).left(17), propia.left(17)) << "both copies at the same play";
 
-  EmpiezanDeNuevo();
-  ControlDelJuego(2) = 3;
-  plan = {{QStringLiteral("Norte"), {}}};
-  respuestas = {true, true};  // "Continuar partida anterior"; the ended match: "Guardar"
-  Cliente& otra = Lanza(0, "Pepe");
-  {
-    prueba::PlazoPartida plazo([] { return std::string("the match taken up"); });
-    ConectaYJuega();
-  }
-  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList());
-  EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
-  Coinciden(otra);
-  const QStringList fin = lineas.filter(QStringLiteral("FIN|"));
-  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
-  EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), propia.left(12));
+  TomadaYTerminadaBajoSuCodigo(propia);
 }
 
 // Pepe's tile is chosen on his computer and still pointed at there, not yet
