@@ -87,6 +87,9 @@
 
 namespace {
 
+// A case named by its parameter, a word.
+std::string PorSuNombre(const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); }
+
 // The box that ends a set-up no network match came of, and what its answer
 // leaves: the match from before network play, or a new local one.
 const QString kCajaJugaraLocal = QStringLiteral(
@@ -4000,7 +4003,7 @@ TEST_P(EnLaConexionDeUnaSalida, EveryRequestActsAsInAnOrdinarySetUp) {
   EXPECT_EQ(EstadoDelPuesto(2), EstadoPuesto::Libre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conexion, EnLaConexionDeUnaSalida, ::testing::Values("salir", "aceptar", "cancelar", "red"));
+INSTANTIATE_TEST_SUITE_P(Conexion, EnLaConexionDeUnaSalida, ::testing::Values("salir", "aceptar", "cancelar", "red"), PorSuNombre);
 
 // Pepe plays Norte in a network match. As Este, one of this computer's seats,
 // is about to play, its user switches Este off in the personalisation dialog
@@ -5394,7 +5397,7 @@ TEST_P(DecididaAlDejarla, EndsOnEveryComputerBeforeWhatFollows) {
   EXPECT_EQ(c.Con(QStringLiteral("TANTEO|")), tanteos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlDejarla, ::testing::Values("nueva", "sale"));
+INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlDejarla, ::testing::Values("nueva", "sale"), PorSuNombre);
 
 // At the end of the hand that decided the match, before its "Continuar", the
 // Administrador's user changes the set-up in the personalisation dialog and
@@ -5459,7 +5462,7 @@ TEST_P(DecididaAlPersonalizar, EndsUnderItsOwnSetUpOnEveryComputer) {
   if (caso == "remoto") EXPECT_EQ(ControlDelJuego(2), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlPersonalizar, ::testing::Values("puestos", "papel", "remoto"));
+INSTANTIATE_TEST_SUITE_P(Conexion, DecididaAlPersonalizar, ::testing::Values("puestos", "papel", "remoto"), PorSuNombre);
 
 // This computer's user types eight tiles a seat in the rules dialog.
 void DaOchoFichas(normas& n) { TecleaEnSpin(n, 82, QStringLiteral("8")); }
@@ -5604,7 +5607,7 @@ TEST_P(DejaTrasLoRecibido, EndsTheDecidedMatchThereFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, DejaTrasLoRecibido, ::testing::Values("salir", "red", "papel", "direccion"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+                         PorSuNombre);
 
 // A match of three seats: this computer's user leaves it with Pepe's play
 // of his last tile, which ends the hand and decides the match, received and
@@ -5690,7 +5693,7 @@ TEST_P(AdministradorDejaTrasLoRecibido, EndsTheMatchItsClientesPlayDecideFirst) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, AdministradorDejaTrasLoRecibido, ::testing::Values("comenzar", "normas", "personal"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+                         PorSuNombre);
 
 // Pepe's user leaves network play from the personalisation dialog right
 // after his own play, with the plays after it not taken yet (as in
@@ -6279,7 +6282,7 @@ TEST_P(FinDeConexionEnLaCaja, EndsTheMatchAndTellsTheLossOnce) {
   EXPECT_EQ(PuestoConConexion(2), vb::False);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conexion, FinDeConexionEnLaCaja, ::testing::Values("cierre", "error", "rechazo"));
+INSTANTIATE_TEST_SUITE_P(Conexion, FinDeConexionEnLaCaja, ::testing::Values("cierre", "error", "rechazo"), PorSuNombre);
 
 // Three computers: Pepe's goes while Rosa plays on, and asks for its seat
 // again while this computer's "Jugador desconectado" box for it is up. The
@@ -6742,7 +6745,7 @@ TEST_P(CopiaDeClienteConCodigoLocal, IsLeftAsItWasByTheLocalMatch) {
   EXPECT_EQ(Contenido(trabajo), copia);
 }
 
-INSTANTIATE_TEST_SUITE_P(LaPartidaLocal, CopiaDeClienteConCodigoLocal, ::testing::Values("jugada", "fin"));
+INSTANTIATE_TEST_SUITE_P(LaPartidaLocal, CopiaDeClienteConCodigoLocal, ::testing::Values("jugada", "fin"), PorSuNombre);
 
 // A Cliente's set-up runs over a local match that stands at the end of the
 // hand that decided it, "Continuar" not pressed; its Administrador gives it
@@ -6851,7 +6854,7 @@ TEST_P(LaUltimaFichaDecide, EndsTheMatchOnTheClienteBeforeItsLeave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, LaUltimaFichaDecide, ::testing::Values("red", "cierre", "salir"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+                         PorSuNombre);
 
 // The Administrador goes away mid-hand, at its user's turn, while its Cliente
 // is still held right after its own last play, until the close has come
@@ -7245,7 +7248,7 @@ TEST_P(SalidaMientrasJuegan, IsToldBeforeTheNextSeatPlaysAndBothCopiesStandAtOne
 }
 
 INSTANTIATE_TEST_SUITE_P(Conexion, SalidaMientrasJuegan, ::testing::Values("espera", "sigue"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+                         PorSuNombre);
 
 // Pepe is held right after his own tile while this computer's seats lay
 // theirs, until this computer waits for his next one; then his user presses
