@@ -959,7 +959,7 @@ TEST_P(HistoricoGrabadora, AHandShownUnderTheRecorderIsNeitherWrittenNorChangedB
   };
   const auto foto = [] {
     Foto f{NumeroJugada, UltimaJugada, JugadorEnTurno, ManoEnCurso != 0, ManoFinalizada != 0,
-           GrabadoraEncendida != 0, ResumenesManos(NumeroMano), {}};
+           GrabadoraEncendida != 0, ResumenesManos(NumeroMano), {}, {}};
     for (int j = 1; j <= UltimaJugada; ++j)
       f.jugadas.push_back({Jugadas(j).Jugador, Jugadas(j).ValorA, Jugadas(j).ValorB, Jugadas(j).Lado});
     f.mesa = Mesa().surface().image();
