@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -171,6 +172,9 @@ void Socket::onNewConnection() {
 void Socket::listen() {
   close();
   server_ = new QTcpServer(this);
+  // Direct, as the game's peers on the network expect: no system proxy is
+  // asked, whose look-up runs in a thread of Qt's own.
+  server_->setProxy(QNetworkProxy::NoProxy);
   connect(server_, &QTcpServer::newConnection, this, [this] { onNewConnection(); });
   if (!server_->listen(QHostAddress::AnyIPv4, static_cast<quint16>(LocalPort))) {
     const int number = numberFor(server_->serverError());
@@ -212,6 +216,7 @@ void Socket::accept(int RequestId) {
 void Socket::connectToHost() {
   close();
   QTcpSocket* s = connectingSocketMaker() ? connectingSocketMaker()() : new QTcpSocket;
+  s->setProxy(QNetworkProxy::NoProxy);
   adopt(s);
   state_ = Connecting;
   if (LocalPort != 0 &&
