@@ -15,6 +15,7 @@
 
 #ifdef VR_TEST_GUI
 #include <QApplication>
+#include <QNetworkProxyFactory>
 #include <QThreadPool>
 
 #include <memory>
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
     // slices; under the sanitizers the hand-offs cost more than the work, and
     // the suite already runs side by side on every core.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // The tests' own sockets and servers on the loopback go direct too, as
+    // the game's do: the system proxy's look-up runs in a thread of Qt's own
+    // that a quick exit can leave behind as a leak.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
   }
 #else
   (void)window;
