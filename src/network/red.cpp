@@ -425,9 +425,10 @@ void ManejaEnCliente(const red::Trama& t) {
     return;
   }
   // With no match running here nothing will take what came before a new
-  // match: it is the new match's queue from the start.
+  // match: it is the new match's queue from the start. A set-up takes what
+  // came before it in order (AtiendeColaRed): its seat, its start signal.
   const bool enMarcha = PartidaEnMarcha();
-  if (t.Codigo == 8 && !enMarcha) ColaRed.QuitaDe(0);
+  if (t.Codigo == 8 && !enMarcha && ConexionesEnCurso() == 0) ColaRed.QuitaDe(0);
   // A header right behind another one it replaces: each holds all of them.
   if (t.Codigo == 11 && ColaRed.UltimoEs(QStringLiteral("11"), 0)) ColaRed.QuitaUltimo();
   if (t.Codigo == 11) Conexiones()[0].cabeceraRecibida = t.Datos;
@@ -720,6 +721,14 @@ bool AtiendeColaRed() {
     if (Conexiones()[0].salida && Conexiones()[0].cierreEnCola) {
       PierdeAdministrador();
       return false;
+    }
+    if (codigo == QStringLiteral("08") && ConexionesEnCurso() > 0) {
+      // Behind the set-up's start signal, a new match is the next one: the
+      // match the signal began takes it at a wait, as any match does.
+      if (!EsperaConexiones) return false;
+      // Before it, what begins is the signal's to say: the set-up takes it.
+      ColaRed.QuitaFrente();
+      continue;
     }
     ColaRed.QuitaFrente();
     if (codigo == kCierre) {

@@ -70,6 +70,9 @@ void RecibeDatosRed(vb::Integer Origen, const QByteArray& Bytes);
 // A new match, or the Administrador's close, that finds the match here at
 // the end of a hand that decided it waits there (false) until that match
 // has ended: the Administrador sent it from past that end.
+// In a set-up a new match is no match yet: before the start signal the
+// set-up takes it (the signal says what begins); behind the signal it waits
+// (false) for the match the signal began, which takes it at a wait.
 bool AtiendeColaRed();
 
 // A Cliente: a new match was announced to it (08, or the set-up's start

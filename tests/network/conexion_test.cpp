@@ -51,6 +51,7 @@
 #include "fin_mano.h"
 #include "game_state.h"
 #include "hooks.h"
+#include "header_record.h"
 #include "identidad_red.h"
 #include "inicio.h"
 #include "kit_state.h"
@@ -4005,6 +4006,124 @@ TEST_P(EnLaConexionDeUnaSalida, EveryRequestActsAsInAnOrdinarySetUp) {
 
 INSTANTIATE_TEST_SUITE_P(Conexion, EnLaConexionDeUnaSalida, ::testing::Values("salir", "aceptar", "cancelar", "red"), PorSuNombre);
 
+// "Comenzar" pressed in this computer's set-up while a Cliente holds its seat
+// there, and another Cliente given its seat after the press: the set-up ends
+// with one new match begun on every computer, under one code and with one
+// deal, and all three play it alike to its end.
+// "ordinaria": the first set-up, Pepe on Oeste, then Rosa on Este;
+// "peticion": the same, pressed while the prompt for Rosa is up;
+// "salida": the set-up begun by the personalisation dialog's exit from a
+//   network match with Pepe on Norte (Este made "Remoto" there, the new match
+//   accepted): Rosa on Norte, then Quique on Este.
+class ComenzarEnLaConexion : public Conexion, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ComenzarEnLaConexion, BeginsOneNewMatchOnEveryComputer) {
+  const std::string caso = GetParam();
+  const bool salida = caso == "salida", peticion = caso == "peticion";
+  ConectaHooksOpciones();
+  prueba::Contestador contestador;  // the boxes on the screen: Aceptar
+  int anunciadas = 0;               // new matches sent to the Clientes
+  const auto envia = Hooks.EnviaATodos;
+  Hooks.EnviaATodos = [&, envia](const QString& m) {
+    if (m == QStringLiteral("VRT3508")) ++anunciadas;
+    envia(m);
+  };
+  const QString asiento = salida ? QStringLiteral("Norte") : QStringLiteral("Oeste");
+  const vb::Integer puesto = salida ? 2 : 1;
+  Cliente* antes = nullptr;    // seated before the press
+  Cliente* despues = nullptr;  // after it
+  bool conexion = !salida;     // the set-up the test is about runs, or has
+  if (salida) {
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    // Cut off by the new set-up: "Cancelar", then its own match from before.
+    Lanza(0, "Pepe", QStringLiteral("CA"), QStringLiteral("200601021530"));
+  } else {
+    ControlDelJuego(1) = ControlDelJuego(3) = 3;
+    plan = {{QStringLiteral("Oeste"), {}}, {QStringLiteral("Este"), {}}};
+    antes = &Lanza(0, "Pepe");
+  }
+  bool abierto = false, pulsado = false, comprobado = false;
+  alEsperar = [&] {
+    if (salida && !abierto && NumeroJugada >= 3 && JugadorEnTurno == 2 && EsperaJugadaRemota) {
+      abierto = true;
+      ClicEn(Mesa().Pic_Boton(2), Mesa().Pic_Boton(2).rect().center());
+    }
+    // The new match waits for a Cliente's play: each has begun it, or never will.
+    if (!pulsado || comprobado || !EsperaJugadaRemota || anunciadas == 0) return;
+    comprobado = true;
+    for (Cliente* c : {antes, despues}) {
+      if (c && !c->Espera(QStringLiteral("PREPARADO|"), prueba::kPlazoMs).isEmpty()) continue;
+      ADD_FAILURE() << "a Cliente never left its set-up";
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      for (auto& l : clientes) l->Mata();
+      AbandonaPartida();
+      return;
+    }
+  };
+  QPointer<personal> visto;
+  QElapsedTimer cerrado;  // since the user closed the dialog
+  QTimer mano;
+  QObject::connect(&mano, &QTimer::timeout, [&] {
+    if (personal* d = personal::Abierto(); d && d->isVisible() && d != visto) {
+      visto = d;
+      prueba::Clic(d->Pic_Selector(27), QPoint(15, 20));  // Este "Remoto"
+      prueba::Clic(d->Pic_BotSalir);
+      cerrado.start();
+      return;
+    }
+    // The set-up from the dialog waits: Rosa joins it. The user's press at
+    // the prompt is not the second of a double-click with the dialog's exit.
+    if (salida && !conexion && EsperaConexiones && cerrado.isValid() &&
+        cerrado.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      conexion = true;
+      lineas.clear();
+      plan = {{QStringLiteral("Norte"), {}}, {QStringLiteral("Este"), {}}};
+      antes = &Lanza(1, "Rosa");
+    }
+    if (!conexion || ocupado) return;
+    if (!pulsado) {
+      const bool sentado = ClienteDentro(puesto) && IdentidadRecibidaRed(puesto) && !CajaEnPantalla() && EsperaConexiones;
+      if (!sentado) return;
+      if (peticion && !despues) {
+        // The user keeps the prompt for the next Cliente up till the press is made.
+        usuario.stop();
+        despues = &Lanza(1, "Rosa");
+      }
+      if (peticion && !(EsperaRespuestaEntrante && Mesa().Pic_Entrante.isVisible())) return;
+      pulsado = true;
+      ClicEn(Mesa().Pic_Boton(1), Mesa().Pic_Boton(1).rect().center());
+      return;
+    }
+    if (anunciadas == 0 || (despues && usuario.isActive())) return;
+    if (!despues) despues = &Lanza(salida ? 2 : 1, salida ? "Quique" : "Rosa");
+    usuario.start(20);
+  });
+  mano.start(20);
+  {
+    prueba::PlazoPartida plazo([&] { return std::string(pulsado ? "the new match" : "the set-up"); });
+    ConectaYJuega();
+  }
+  mano.stop();
+  alEsperar = nullptr;
+  Hooks.EnviaATodos = envia;
+  ASSERT_TRUE(pulsado) << cajas.join('\n').toStdString();
+  ASSERT_TRUE(antes && despues);
+  EXPECT_EQ(anunciadas, 1);
+  EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList()) << cajas.join('\n').toStdString();
+  const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
+  ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
+  for (Cliente* c : {antes, despues}) {
+    EXPECT_TRUE(c->Espera(QStringLiteral("PREPARADO|")).startsWith(QStringLiteral("PREPARADO|1|1|")));
+    Coinciden(*c);
+    EXPECT_EQ(c->Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), fin[0].section(QLatin1Char('|'), 1, 1))
+        << "one code";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, ComenzarEnLaConexion, ::testing::Values("ordinaria", "peticion", "salida"),
+                         PorSuNombre);
+
 // Pepe plays Norte in a network match. As Este, one of this computer's seats,
 // is about to play, its user switches Este off in the personalisation dialog
 // ("Jugadores Activados": a new match and a new set-up). The set-up thus runs
@@ -4939,6 +5058,80 @@ TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
   EXPECT_TRUE(ColaRed.isEmpty());
   EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
+
+// A new match (08) its Administrador's user asks for by "Comenzar" reaches a
+// Cliente in its set-up anywhere among what the set-up waits for: its seat,
+// the header of the match the set-up ends with, its start signal, and that
+// match's own header behind it. Before the start signal the set-up takes it
+// (the signal says what begins); behind it, it is the next match's, taken at
+// a wait of the one the signal began. Either way each wait takes its own, in
+// order, and the match begins under the last header sent ('B').
+struct NuevaEnConexion {
+  const char* nombre;
+  const char* alConectar;     // S the seat Norte, N a new match
+  const char* trasIdentidad;  // A, B a header; I the start of a new match; N
+};
+void PrintTo(const NuevaEnConexion& Caso, std::ostream* Salida) { *Salida << Caso.nombre; }
+class NuevaEnLaConexion : public Conexion, public ::testing::WithParamInterface<NuevaEnConexion> {};
+
+TEST_P(NuevaEnLaConexion, IsTakenInItsOrderAndHidesNothingBehindIt) {
+  const NuevaEnConexion& caso = GetParam();
+  const auto cabecera = [](const QString& Codigo) {
+    const QString propio = CodigoPartida;
+    CodigoPartida = Codigo;
+    CodificaDatosGenerales();
+    CodigoPartida = propio;
+    return QByteArray("VRT3511") + RegistroGeneral.toLatin1();
+  };
+  const std::map<char, QByteArray> tramas{{'S', "VRT35032"},
+                                          {'N', "VRT3508"},
+                                          {'I', "VRT35021"},
+                                          {'A', cabecera(QStringLiteral("202612171500"))},
+                                          {'B', cabecera(QStringLiteral("202612171501"))}};
+  const auto envio = [&](const char* Letras) {
+    QByteArray b;
+    for (const char* l = Letras; *l; ++l) b += tramas.at(*l);
+    return b;
+  };
+  QTcpServer administrador;
+  ComoClienteDe(administrador);
+  if (HasFatalFailure()) return;
+  QTcpSocket* cliente = nullptr;
+  QByteArray identidad;
+  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
+    cliente = administrador.nextPendingConnection();
+    cliente->write(envio(caso.alConectar));
+    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
+      identidad += cliente->readAll();
+      if (identidad.size() == 7 + 18) cliente->write(envio(caso.trasIdentidad));
+    });
+  });
+  // The header the new match begins under; nothing is dealt here.
+  QString tomada;
+  Hooks.DibujaDatosPartida = [&] {
+    tomada = CodigoRedRecibido;
+    AbandonaPartida();
+  };
+  ConectaConPlazo();
+  EXPECT_EQ(JugarEnRed, vb::True);
+  EXPECT_EQ(GiroPuestos, 2);
+  EXPECT_EQ(ComenzarNuevaPartida, vb::True);
+  // The program's tail: the match the set-up asked for.
+  ComenzarNuevaPartida = vb::False;
+  {
+    prueba::PlazoPartida plazo([] { return std::string("the new match's header"); }, prueba::kPlazoMs);
+    EjecutaPartida(IniciaPartida);
+  }
+  EXPECT_EQ(tomada, QStringLiteral("202612171501"));
+  EXPECT_TRUE(ColaRed.isEmpty());
+  EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexion, NuevaEnLaConexion,
+                         ::testing::Values(NuevaEnConexion{"conElAsiento", "SN", "AIB"},
+                                           NuevaEnConexion{"antesDelInicio", "S", "NAIB"},
+                                           NuevaEnConexion{"trasElInicio", "S", "AINB"}),
+                         [](const ::testing::TestParamInfo<NuevaEnConexion>& i) { return std::string(i.param.nombre); });
 
 // A Cliente's set-up connects to its Administrador's address as the
 // personalisation dialog reads it: leading zeros are plain decimal. An
