@@ -1721,14 +1721,17 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     const QString nombre = QStringLiteral("/") + codigo + QStringLiteral(".ddt");
     const std::array<QString, 2> carpetas{dir.path(), datos[0].path()};
     for (const QString& c : carpetas) ASSERT_FALSE(QFile::exists(c + nombre));
-    // The local match: another title, its first hand under way. Written as
-    // in network play, so that nothing of it reaches this match's work file,
-    // as a save of the match played on here would.
-    const QString titulo = TituloPartida;
-    TituloPartida = QStringLiteral("Partida local");
+    // The local match: another deal (seats 1 and 3 dealt each other's first
+    // tile), its first hand under way. Written as in network play, so that
+    // nothing of it reaches this match's work file, as a save of the match
+    // played on here would.
+    const auto cruza = [] {
+      for (int k = 1; k <= 3; ++k) std::swap(Manos(1, 1, k), Manos(3, 1, k));
+    };
+    cruza();
     JugarEnRed = vb::True;
     GrabaPartida(codigo);
-    TituloPartida = titulo;
+    cruza();
     const QByteArray local = Contenido(dir.path() + nombre);
     ASSERT_FALSE(local.isEmpty());
     ASSERT_TRUE(QFile::copy(dir.path() + nombre, datos[0].path() + nombre));

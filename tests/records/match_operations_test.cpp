@@ -912,10 +912,10 @@ TEST_F(ModifiedCopyTest, ExitWithADiscardedCopyStoresNoMatch) {
 
 // A network match played on here after its last Cliente went (the work file
 // holds it, from this seat), its own file saved at its hand under way. What
-// its user may change of it since (a player's name, a rule, a seat's level)
-// leaves that file its match's; a file of its code with another deal, or
-// with another title (a local match of that code), holds another match: the
-// user is told so once, and the file is not written over.
+// its user may change of it since (a player's name, a rule, a seat's level,
+// the title) leaves that file its match's; a file of its code with another
+// deal holds another match: the user is told so once, and the file is not
+// written over.
 TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOrRulesBecameAndNotWithAnotherDeal) {
   struct Caso {
     const char* nombre;
@@ -945,7 +945,7 @@ TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOr
          for (int k = 1; k <= 3; ++k) std::swap(Manos(1, 1, k), Manos(3, 1, k));
        },
        true},
-      {"otroTitulo", [] { TituloPartida = QStringLiteral("Partida local"); }, true},
+      {"titulo", [] { TituloPartida = QStringLiteral("Final"); }, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
