@@ -513,8 +513,7 @@ void Prepara() {
 QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
   if (!IdentidadDePartida(Identidad)) return QStringLiteral("no tiene guardada ninguna partida en red.");
   if (Identidad.left(12) != IdentidadPartida.left(12)) return QStringLiteral("tiene guardada otra partida en red.");
-  // Hands and play counter, of fixed width: compared as text.
-  const int avance = Identidad.mid(12, 5).compare(IdentidadPartida.mid(12, 5));
+  const int avance = AvanceDeIdentidad(Identidad, IdentidadPartida);
   if (avance < 0) return QStringLiteral("la tiene guardada en una jugada anterior.");
   if (avance > 0) return QStringLiteral("la tiene guardada en una jugada posterior.");
   if (Identidad.at(17) != QChar(u'0' + Puesto)) return QStringLiteral("la jugó desde otro lugar de la mesa.");

@@ -967,6 +967,62 @@ TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOr
   }
 }
 
+// The work file holds the match in memory at a later play (a copy of it kept
+// here from before is in memory, taken up by a start, the history or the way
+// back): a save leaves the work file as it is, header and hands. At the same
+// or an earlier play, and over another match's work file or one kept from
+// another seat, it writes as ever.
+TEST_F(MatchOperationsTest, NoSaveMovesTheWorkFileBackBehindAPlayItHoldsOfTheMatch) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> antes;  // memory as the work file is saved, put back after
+    bool escrita;
+  };
+  const Caso casos[] = {
+      {"jugadaPosterior", [] { ++NumeroJugada; }, false},
+      {"manoPosterior", [] { ++NumeroMano; }, false},
+      {"mismaJugada", [] {}, true},
+      {"jugadaAnterior", [] { --NumeroJugada; }, true},
+      {"otraPartida",
+       [] {
+         ++NumeroJugada;
+         CodigoPartida = QStringLiteral("200101010101");
+       },
+       true},
+      {"otroPuesto",
+       [] {
+         ++NumeroJugada;
+         GiroPuestos = 2;
+       },
+       true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Restart();
+    Match(kMatchCases[0]);
+    const vb::Integer mano = NumeroMano, jugada = NumeroJugada, giro = GiroPuestos;
+    const QString codigo = CodigoPartida;
+    c.antes();
+    GrabaPartida(CodigoPartidaRed);
+    NumeroMano = mano;
+    NumeroJugada = jugada;
+    GiroPuestos = giro;
+    CodigoPartida = codigo;
+    const QByteArray trabajo = Read("888888888888.ddt");
+    NombresJugadores(2) = QStringLiteral("Luis");
+    GrabaPartida(CodigoPartidaRed);
+    const QByteArray ahora = Read("888888888888.ddt");
+    if (c.escrita) {
+      EXPECT_TRUE(ahora.left(3730).contains("Luis"));
+      EXPECT_EQ(ahora.mid(192, 3), QByteArray::number(mano).rightJustified(3, '0'));
+    } else {
+      EXPECT_EQ(ahora, trabajo);
+    }
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(QFile::remove(Path("888888888888.ddt")));
+  }
+}
+
 // The same match played on here: a save of its own file (a dialog's exit, the
 // program's, a new match's "Guardar") also writes its header to the work
 // file while that stands at the play the match stands at, so that a take-up
