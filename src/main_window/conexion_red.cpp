@@ -443,6 +443,12 @@ void Reanuda() {
     // its start signal, and is this copy's before anything is played.
     if (SigueLaConexion()) AplicaCabeceraRecibidaRed();
   }
+  // The match is held in its work file from here. The copy kept of it while
+  // it was played on here with no Cliente (its own file, which the settings
+  // and the way back from network play name) falls behind as it goes on:
+  // neither a start nor the way back takes that copy up for it any more.
+  vb::step([] { OlvidaPartidaEnAjustes(CodigoPartida); });
+  if (CodigoRestauracion == CodigoPartida) CodigoRestauracion = CodigoSinPartida;
   ComenzarNuevaPartida = vb::False;
   reanudar = true;
   // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
