@@ -443,6 +443,12 @@ void Reanuda() {
     // its start signal, and is this copy's before anything is played.
     if (SigueLaConexion()) AplicaCabeceraRecibidaRed();
   }
+  // The match is held in its work file from here. The copy kept of it while
+  // it was played on here with no Cliente (its own file, which the settings
+  // and the way back from network play name) falls behind as it goes on:
+  // neither a start nor the way back takes that copy up for it any more.
+  vb::step([] { OlvidaPartidaEnAjustes(CodigoPartida); });
+  if (CodigoRestauracion == CodigoPartida) CodigoRestauracion = CodigoSinPartida;
   ComenzarNuevaPartida = vb::False;
   reanudar = true;
   // Told once the match is taken up here: a loss let in while this goes out is a loss of that match.
@@ -513,8 +519,7 @@ void Prepara() {
 QString MotivoCopiaDistinta(vb::Integer Puesto, const QString& Identidad) {
   if (!IdentidadDePartida(Identidad)) return QStringLiteral("no tiene guardada ninguna partida en red.");
   if (Identidad.left(12) != IdentidadPartida.left(12)) return QStringLiteral("tiene guardada otra partida en red.");
-  // Hands and play counter, of fixed width: compared as text.
-  const int avance = Identidad.mid(12, 5).compare(IdentidadPartida.mid(12, 5));
+  const int avance = AvanceDeIdentidad(Identidad, IdentidadPartida);
   if (avance < 0) return QStringLiteral("la tiene guardada en una jugada anterior.");
   if (avance > 0) return QStringLiteral("la tiene guardada en una jugada posterior.");
   if (Identidad.at(17) != QChar(u'0' + Puesto)) return QStringLiteral("la jugó desde otro lugar de la mesa.");

@@ -210,9 +210,9 @@ bool CabeceraDeLaManoEnCurso(const QString& Cabecera) {
   if (!numero || manos < 1 || manos != NumeroMano || manos > kManosEnCabecera) return false;
   if (!ManosDeLaPartida(Cabecera, propia, manos - 1) || Cabecera.at(ColumnaResumen(manos) - 1) != QLatin1Char('0'))
     return false;
-  // What names the match, which neither play nor the settings change: its
-  // code, the seat it is played from, the title and texts an import gave it.
-  // The players' names, the seats, the rules and the analysis window's place
+  // What names the match, which neither play nor its user changes: its code,
+  // the seat it is played from, the texts an import gave it. The players'
+  // names, the seats, the rules, the title and the analysis window's place
   // are the match's to change, and name no other match.
   QString a = Cabecera.left(ColumnaResumen(1) - 1), b = propia.left(ColumnaResumen(1) - 1);
   const auto blanco = [&](int Columna, int Ancho) {
@@ -223,6 +223,7 @@ bool CabeceraDeLaManoEnCurso(const QString& Cabecera) {
   for (const Ajuste* x : AjustesDeLaCabecera()) blanco(x->cabecera.columna, x->cabecera.ancho);
   blanco(191, 26);  // in progress, hands, first lead, the end
   blanco(240, 16);  // the analysis window
+  blanco(270, 30);  // the title, typed at the table or in the history
   return a == b;
 }
 

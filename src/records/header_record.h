@@ -32,8 +32,8 @@ bool CabeceraDeLaPartidaEnRed(const QString& Cabecera);
 // Whether Cabecera is one the match in memory wrote under its own code while
 // played here, at the hand it stands at now, still under way: the hands
 // before ended as the match keeps them, and the match named alike (code,
-// seat rotation, the title and texts of an import). What a user may change
-// of it (the players' names, the seats, the rules) names no other match.
+// seat rotation, the texts of an import). What a user may change of it (the
+// players' names, the seats, the rules, the title) names no other match.
 bool CabeceraDeLaManoEnCurso(const QString& Cabecera);
 
 // Registro, the shared record Codifica builds, as a save of the match in

@@ -400,19 +400,35 @@ bool TrabajoRedDeLaPartida() {
   return cabecera.left(12) == CodigoPartida && cabecera.mid(255, 1) == QString::number(GiroPuestos);
 }
 
-bool TrabajoRedEnLaJugada() {
+namespace {
+
+// How far the work file holds the match in memory past the play it stands
+// at (AvanceDeIdentidad of the two identities); nothing when either gives
+// none, or the file holds another match or the match from another seat.
+std::optional<int> AvanceDelTrabajoRed() {
   const QString cabecera = CabeceraGuardada(CodigoPartidaRed);
   bool numero = false;
   const int manos = cabecera.mid(192, 3).toInt(&numero);
-  if (!numero || manos < 0) return false;
+  if (!numero || manos < 0) return std::nullopt;
   const QString trabajo = IdentidadDeRegistros(cabecera, RegistroGuardado(CodigoPartidaRed, manos + 1));
-  if (trabajo == QString(18, QLatin1Char('9'))) return false;
+  if (trabajo == QString(18, QLatin1Char('9'))) return std::nullopt;
   QString propia = RegistroDeLaPartida(RegistroGeneral, CodificaDatosGenerales);
   const QString mano = RegistroDeLaPartida(RegistroMano, CodificaDatosMano);
-  if (propia.isEmpty() || mano.isEmpty()) return false;
+  if (propia.isEmpty() || mano.isEmpty()) return std::nullopt;
   // Named as a save to the work file names it.
   propia.replace(0, 12, CodigoDeLaPartidaEnRed());
-  return IdentidadDeRegistros(propia, mano) == trabajo;
+  const QString suya = IdentidadDeRegistros(propia, mano);
+  if (suya.left(12) != trabajo.left(12) || suya.at(17) != trabajo.at(17)) return std::nullopt;
+  return AvanceDeIdentidad(trabajo, suya);
+}
+
+}  // namespace
+
+bool TrabajoRedEnLaJugada() { return AvanceDelTrabajoRed() == 0; }
+
+bool TrabajoRedPorDelante() {
+  const std::optional<int> avance = AvanceDelTrabajoRed();
+  return avance && *avance > 0;
 }
 
 void CabeceraAlTrabajoRed() {
@@ -595,6 +611,9 @@ void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera
   // played, which its file already holds: a hand reopened at its end has even
   // given up its result. Whoever asks, none of it is written.
   if (GrabadoraEncendida && PartidaEnCurso && !HistoricoAbierto) return;
+  // The work file never goes back behind a play it holds of the match: the
+  // other computers' copies stand there, and a take-up compares them with it.
+  if (Codigo == CodigoPartidaRed && TrabajoRedPorDelante()) return;
   const QString codigo = Codigo;
   QList<QPair<int, QString>> registros;
   int error = 0;

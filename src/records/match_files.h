@@ -40,7 +40,9 @@ bool PartidaSeLeeEntera(const QString& Codigo, bool ApartaCopia = false);
 // that goes through writes those of other matches too), so the file never
 // counts a hand it has no record of; until then AbrePartida takes them
 // from memory. They are let go when the match is closed or deleted. While
-// the recorder shows the match in play (outside the history) it writes nothing.
+// the recorder shows the match in play (outside the history) it writes nothing,
+// nor into the network work file while that holds the match at a later play
+// (TrabajoRedPorDelante).
 void GrabaPartida(const QString& Codigo, std::optional<vb::Boolean> SoloCabecera = std::nullopt);
 
 // No match in progress; the table window shows none. Writes no file.
@@ -77,6 +79,13 @@ bool TrabajoRedDeLaPartida();
 // Whether the work file holds the match in memory at the play it stands at:
 // the identity a save of that match would give the file is the one it has.
 bool TrabajoRedEnLaJugada();
+
+// Whether the work file holds the match in memory, from its seat, at a later
+// play than the one it stands at: a copy of it kept here from before (its
+// own file, taken up by a start, the history or the way back from network
+// play) is behind the match that the others' copies hold, and a save of it
+// would put the work file back. GrabaPartida then leaves the work file as it is.
+bool TrabajoRedPorDelante();
 
 // The network match in memory (TrabajoRedDeLaPartida), not left by a lost
 // connection, whose work file stands at its play (TrabajoRedEnLaJugada):

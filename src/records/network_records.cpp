@@ -196,6 +196,11 @@ QString IdentidadDeRegistros(const QString& Cabecera, const QString& Mano) {
   return identidad.size() == 18 && SoloDigitos(identidad) ? identidad : ninguna;
 }
 
+int AvanceDeIdentidad(const QString& Identidad, const QString& Respecto) {
+  // Hands and play counter, of fixed width: compared as text.
+  return Identidad.mid(12, 5).compare(Respecto.mid(12, 5));
+}
+
 bool CargaDatosManoRed() {
   Respaldo r;
   r.Guarda(Manos);

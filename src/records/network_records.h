@@ -44,6 +44,11 @@ bool SoloDigitos(const QString& Texto);
 // identidad_red.h, tells its parts); eighteen "9" when they give none.
 QString IdentidadDeRegistros(const QString& Cabecera, const QString& Mano);
 
+// How far identity Identidad stands past Respecto in the match: below 0 at an
+// earlier play, 0 at the same, above 0 at a later one (hands, then the play
+// counter). The codes and seats are not looked at.
+int AvanceDeIdentidad(const QString& Identidad, const QString& Respecto);
+
 // Decodes the hands and the boneyard of RegistroMano; every seat then holds
 // FichasPorJugador tiles in as many slots. Refused like the header.
 bool CargaDatosManoRed();

@@ -58,6 +58,7 @@
 #include "layout_state.h"
 #include "codes.h"
 #include "match_files.h"
+#include "network_records.h"
 #include "settings_file.h"
 #include "marcador.h"
 #include "mensajes.h"
@@ -1722,14 +1723,17 @@ TEST_F(Conexion, AResumedMatchWhoseCodeALocalFileHoldsLeavesThatFileAndIsArchive
     const QString nombre = QStringLiteral("/") + codigo + QStringLiteral(".ddt");
     const std::array<QString, 2> carpetas{dir.path(), datos[0].path()};
     for (const QString& c : carpetas) ASSERT_FALSE(QFile::exists(c + nombre));
-    // The local match: another title, its first hand under way. Written as
-    // in network play, so that nothing of it reaches this match's work file,
-    // as a save of the match played on here would.
-    const QString titulo = TituloPartida;
-    TituloPartida = QStringLiteral("Partida local");
+    // The local match: another deal (seats 1 and 3 dealt each other's first
+    // tile), its first hand under way. Written as in network play, so that
+    // nothing of it reaches this match's work file, as a save of the match
+    // played on here would.
+    const auto cruza = [] {
+      for (int k = 1; k <= 3; ++k) std::swap(Manos(1, 1, k), Manos(3, 1, k));
+    };
+    cruza();
     JugarEnRed = vb::True;
     GrabaPartida(codigo);
-    TituloPartida = titulo;
+    cruza();
     const QByteArray local = Contenido(dir.path() + nombre);
     ASSERT_FALSE(local.isEmpty());
     ASSERT_TRUE(QFile::copy(dir.path() + nombre, datos[0].path() + nombre));
@@ -6661,15 +6665,22 @@ INSTANTIATE_TEST_SUITE_P(Conexion, CopiaDelClienteDetras, ::testing::Values(fals
 // Personalizar (Blas -> Luis), or renames it in the same Personalizar that
 // switches network play on again. Quit and started again (a save at that same
 // turn), or at once, the user sets up again with the Cliente in its seat and
-// takes the match up. What the user accepted is the match's on both
-// computers; the Cliente's seat is played from the Cliente, and the match
-// ends alike under one code on both, no unfinished copy of it left here for
-// the history or a start to offer.
+// takes the match up. From the take-up on, neither the settings nor the way
+// back from network play name the copy kept here meanwhile. What the user
+// accepted is the match's on both computers; the Cliente's seat is played
+// from the Cliente, and the match ends alike under one code on both, no
+// unfinished copy of it left here for the history or a start to offer.
+// After the take-up the user may also type a title at the table (Titulo), or
+// (Salir), a few plays on, press "Salir" at a wait of theirs: both computers
+// start again and set up, and the match is taken up at the play both stood at.
+enum class TrasTomar { Nada, Titulo, Salir };
+
 struct CasoTomada {
   const char* nombre;
   bool reinicia;      // quit and started again before the take-up
   bool regla;         // the rule changed, else the seat renamed
   bool alConectarse;  // renamed in the dialog that switches network play on
+  TrasTomar tras = TrasTomar::Nada;
 };
 
 void PrintTo(const CasoTomada& c, std::ostream* os) { *os << c.nombre; }
@@ -6725,15 +6736,26 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndWhatWasAcceptedAndEndsU
   ASSERT_EQ(cajas.filter(QStringLiteral("Jugador desconectado|")).size(), 1) << cajas.join('\n').toStdString();
   ASSERT_EQ(ControlDelJuego(2), 2) << "the computer plays Pepe's seat here";
   const vb::Integer nueva = EnCasoDeEmpateSale;
+  // A start of this computer: the settings read, and the match they name
+  // taken up as the start takes it up, its user leaving at its first wait.
+  const auto arranca = [this] {
+    CargaDatosIniciales();
+    PuertoAdministrador = puerto.Numero();
+    if (!PartidaEnCurso) return;
+    alEsperar = [] { AbandonaPartida(); };
+    if (ManoEnCurso) {
+      RetrocedeTurno();
+      EjecutaPartida(JuegaPartida);
+    } else {
+      EjecutaPartida(ReanudaJuego);
+    }
+  };
   if (caso.reinicia) {
     // The exit, and the start that takes the match up at that turn.
     GuardaDatosAlSalir();
-    CargaDatosIniciales();
+    ASSERT_EQ(PartidaNombradaEnAjustes(), codigo);
+    arranca();
     ASSERT_EQ(CodigoPartida, codigo);
-    alEsperar = [] { AbandonaPartida(); };
-    RetrocedeTurno();
-    EjecutaPartida(JuegaPartida);
-    PuertoAdministrador = puerto.Numero();
   }
   // Network play again, Pepe's seat given back to him.
   clientes.clear();
@@ -6741,22 +6763,57 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndWhatWasAcceptedAndEndsU
   cajas.clear();
   pulsaContinuar = false;
   plan = {{QStringLiteral("Norte"), {}}};
-  Cliente& otra = Lanza(0, "Pepe");
+  Cliente* otra = &Lanza(0, "Pepe");
   vb::Integer control = 0, empate = 0;
   QString nombre;
+  // At this computer's first wait once the match is taken up: the play it
+  // was taken up at, and what the settings and the way back then name.
+  QString tomadaEn, nombradaTrasTomar, restauracionTrasTomar;
+  // The identity both copies stand at as this computer's user presses "Salir".
+  QString enLaSalida;
+  bool titulada = false, salido = false;
   alEsperar = [&] {
-    if (control != 0) return;
-    control = ControlDelJuego(2);
-    empate = EnCasoDeEmpateSale;
-    nombre = NombresJugadores(2);
-    if (control == 3) return;
-    // Played here too: the two computers would part.
-    for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
-    otra.Mata();
+    if (control == 0) {
+      control = ControlDelJuego(2);
+      empate = EnCasoDeEmpateSale;
+      nombre = NombresJugadores(2);
+      if (control == 3) return;
+      // Played here too: the two computers would part.
+      for (vb::Integer k = 1; k <= 3; ++k) WSServidor(k).onClose = nullptr;
+      otra->Mata();
+      AbandonaPartida();
+      return;
+    }
+    if (!JugarEnRed || EsperaConexiones || !PartidaEnCurso || !EsperaJugadorLocal || !enLaSalida.isEmpty()) return;
+    if (tomadaEn.isEmpty()) {
+      tomadaEn = LeeIdentidadPartida();
+      nombradaTrasTomar = PartidaNombradaEnAjustes();
+      restauracionTrasTomar = CodigoRestauracion;
+    }
+    if (caso.tras == TrasTomar::Titulo && !titulada) {
+      // Typed in the data panel's title box, ended with Return.
+      titulada = true;
+      Mesa().Txt_DPTitulo.setFocus();
+      prueba::Teclea(Mesa(), QStringLiteral("Final"));
+      prueba::Intro(Mesa());
+      EXPECT_EQ(TituloPartida.trimmed(), QStringLiteral("Final"));
+    }
+    if (caso.tras == TrasTomar::Salir && AvanceDeIdentidad(LeeIdentidadPartida(), tomadaEn) > 0) {
+      // The user holds this wait and leaves; the Cliente's copy comes to the same play first.
+      pulsaContinuar = true;
+      EXPECT_TRUE(prueba::Hasta([&] { return IdentidadEn(datos[0]).left(17) == LeeIdentidadPartida().left(17); }));
+      enLaSalida = LeeIdentidadPartida();
+      ClicEn(Mesa().Pic_Boton(9), Mesa().Pic_Boton(9).rect().center());
+    }
+  };
+  HooksBotonera.TerminaPrograma = [&] {
+    salido = true;
     AbandonaPartida();
   };
   {
     prueba::PlazoPartida plazo([] { return std::string("the match taken up, to its end"); });
+    // The boxes on the screen ("Salir del programa"): Aceptar.
+    prueba::Contestador contesta;
     if (caso.reinicia) {
       JugarEnRed = vb::True;
       ControlDelJuego(2) = 3;
@@ -6771,24 +6828,50 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndWhatWasAcceptedAndEndsU
             prueba::Clic(d.Pic_Selector(26), QPoint(15, 20));  // Norte's "Tipo de juego": "Remoto"
           },
           [] { return false; });
-      EXPECT_TRUE(prueba::Hasta([&] { return !lineas.filter(QStringLiteral("FIN|")).isEmpty(); }));
+      EXPECT_TRUE(prueba::Hasta([&] { return !lineas.filter(QStringLiteral("FIN|")).isEmpty() || salido; }));
     }
   }
   EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
   ASSERT_EQ(control, 3) << "Pepe's seat is his";
+  ASSERT_FALSE(tomadaEn.isEmpty());
+  EXPECT_NE(nombradaTrasTomar, codigo) << "a start would take up the copy kept here";
+  EXPECT_NE(restauracionTrasTomar, codigo) << "the way back would take up the copy kept here";
+  if (caso.tras == TrasTomar::Salir) {
+    ASSERT_TRUE(salido) << lineas.join('\n').toStdString();
+    HooksBotonera.TerminaPrograma = nullptr;
+    // Both start again and set up: the match is taken up at the play both stood at.
+    CierraConexiones();
+    otra->Mata();
+    Mesa().show();
+    pulsaContinuar = false;
+    arranca();
+    EXPECT_EQ(PartidaEnCurso, vb::False) << CodigoPartida.toStdString() << ": the start took up a copy of the match";
+    EXPECT_EQ(LeeIdentidadPartida(), enLaSalida) << "the work file stays at the play both stood at";
+    EmpiezanDeNuevo();
+    ControlDelJuego(2) = 3;
+    plan = {{QStringLiteral("Norte"), {}}};
+    otra = &Lanza(0, "Pepe");
+    {
+      prueba::PlazoPartida plazo([] { return std::string("the match taken up again, to its end"); });
+      ConectaYJuega();
+    }
+    EXPECT_EQ(cajas.filter(QStringLiteral("No se puede continuar")), QStringList()) << cajas.join('\n').toStdString();
+    EXPECT_EQ(cajas.filter(QStringLiteral("Continuar partida anterior|")).size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(ControlDelJuego(2), 3) << "Pepe's seat is his";
+  }
   if (caso.regla) {
     EXPECT_NE(nueva, regla);
     EXPECT_EQ(empate, nueva) << "the rule accepted here";
   } else {
     EXPECT_EQ(nombre, luis) << "the name accepted here";
   }
-  Coinciden(otra);
+  Coinciden(*otra);
   EXPECT_EQ(cajas.filter(QStringLiteral("Grabación de la partida en red|")), QStringList());
-  EXPECT_EQ(otra.Con(QStringLiteral("CAJA|Grabación de la partida en red|")), QStringList());
+  EXPECT_EQ(otra->Con(QStringLiteral("CAJA|Grabación de la partida en red|")), QStringList());
   const QStringList fin = lineas.filter(QRegularExpression(QStringLiteral("^FIN\\|")));
   ASSERT_EQ(fin.size(), 1) << lineas.join('\n').toStdString();
   EXPECT_EQ(fin[0].section(QLatin1Char('|'), 1, 1), codigo);
-  EXPECT_EQ(otra.Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
+  EXPECT_EQ(otra->Con(QStringLiteral("FIN|")).value(0).section(QLatin1Char('|'), 1, 1), codigo);
   // Both archives keep the match as accepted here: the rule, or the new name.
   const int columna = AjusteDeControl(18)->cabecera.columna;
   for (const QString& carpeta : {dir.path(), datos[0].path()}) {
@@ -6800,6 +6883,8 @@ TEST_P(TomadaTrasCancelar, IsPlayedWithTheClientesSeatAndWhatWasAcceptedAndEndsU
     } else {
       EXPECT_TRUE(cabecera.contains(luis)) << cabecera.left(140).toStdString();
     }
+    // The title typed here is this computer's, kept in its archive.
+    if (caso.tras == TrasTomar::Titulo && carpeta == dir.path()) EXPECT_EQ(cabecera.mid(269, 30).trimmed(), QStringLiteral("Final"));
   }
   // Nothing here is left unfinished, and the match is kept once: the history
   // lists it once, a start offers none, and the settings, which named the
@@ -6820,7 +6905,9 @@ INSTANTIATE_TEST_SUITE_P(Conexion, TomadaTrasCancelar,
                                            CasoTomada{"reglaEnseguida", false, true, false},
                                            CasoTomada{"nombreReinicio", true, false, false},
                                            CasoTomada{"nombreEnseguida", false, false, false},
-                                           CasoTomada{"nombreAlConectarse", false, false, true}),
+                                           CasoTomada{"nombreAlConectarse", false, false, true},
+                                           CasoTomada{"tituloTrasTomar", false, false, false, TrasTomar::Titulo},
+                                           CasoTomada{"salirTrasTomar", true, false, false, TrasTomar::Salir}),
                          [](const ::testing::TestParamInfo<CasoTomada>& i) { return std::string(i.param.nombre); });
 
 // Three computers: Pepe at Norte, Rosa at Oeste. Pepe's leaves at this

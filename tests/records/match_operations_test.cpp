@@ -912,10 +912,10 @@ TEST_F(ModifiedCopyTest, ExitWithADiscardedCopyStoresNoMatch) {
 
 // A network match played on here after its last Cliente went (the work file
 // holds it, from this seat), its own file saved at its hand under way. What
-// its user may change of it since (a player's name, a rule, a seat's level)
-// leaves that file its match's; a file of its code with another deal, or
-// with another title (a local match of that code), holds another match: the
-// user is told so once, and the file is not written over.
+// its user may change of it since (a player's name, a rule, a seat's level,
+// the title) leaves that file its match's; a file of its code with another
+// deal holds another match: the user is told so once, and the file is not
+// written over.
 TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOrRulesBecameAndNotWithAnotherDeal) {
   struct Caso {
     const char* nombre;
@@ -945,7 +945,7 @@ TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOr
          for (int k = 1; k <= 3; ++k) std::swap(Manos(1, 1, k), Manos(3, 1, k));
        },
        true},
-      {"otroTitulo", [] { TituloPartida = QStringLiteral("Partida local"); }, true},
+      {"titulo", [] { TituloPartida = QStringLiteral("Final"); }, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -963,6 +963,62 @@ TEST_F(MatchOperationsTest, ANetworkMatchsOwnFileIsThatMatchWhateverItsPlayersOr
     if (c.otra) EXPECT_EQ(boxes[0].title, QString::fromUtf8("Grabación de la partida en red"));
     EXPECT_EQ(Read(CodigoPartida + ".ddt"), propio);
     ASSERT_TRUE(QFile::remove(Path(CodigoPartida + ".ddt")));
+    ASSERT_TRUE(QFile::remove(Path("888888888888.ddt")));
+  }
+}
+
+// The work file holds the match in memory at a later play (a copy of it kept
+// here from before is in memory, taken up by a start, the history or the way
+// back): a save leaves the work file as it is, header and hands. At the same
+// or an earlier play, and over another match's work file or one kept from
+// another seat, it writes as ever.
+TEST_F(MatchOperationsTest, NoSaveMovesTheWorkFileBackBehindAPlayItHoldsOfTheMatch) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> antes;  // memory as the work file is saved, put back after
+    bool escrita;
+  };
+  const Caso casos[] = {
+      {"jugadaPosterior", [] { ++NumeroJugada; }, false},
+      {"manoPosterior", [] { ++NumeroMano; }, false},
+      {"mismaJugada", [] {}, true},
+      {"jugadaAnterior", [] { --NumeroJugada; }, true},
+      {"otraPartida",
+       [] {
+         ++NumeroJugada;
+         CodigoPartida = QStringLiteral("200101010101");
+       },
+       true},
+      {"otroPuesto",
+       [] {
+         ++NumeroJugada;
+         GiroPuestos = 2;
+       },
+       true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Restart();
+    Match(kMatchCases[0]);
+    const vb::Integer mano = NumeroMano, jugada = NumeroJugada, giro = GiroPuestos;
+    const QString codigo = CodigoPartida;
+    c.antes();
+    GrabaPartida(CodigoPartidaRed);
+    NumeroMano = mano;
+    NumeroJugada = jugada;
+    GiroPuestos = giro;
+    CodigoPartida = codigo;
+    const QByteArray trabajo = Read("888888888888.ddt");
+    NombresJugadores(2) = QStringLiteral("Luis");
+    GrabaPartida(CodigoPartidaRed);
+    const QByteArray ahora = Read("888888888888.ddt");
+    if (c.escrita) {
+      EXPECT_TRUE(ahora.left(3730).contains("Luis"));
+      EXPECT_EQ(ahora.mid(192, 3), QByteArray::number(mano).rightJustified(3, '0'));
+    } else {
+      EXPECT_EQ(ahora, trabajo);
+    }
+    EXPECT_TRUE(boxes.empty());
     ASSERT_TRUE(QFile::remove(Path("888888888888.ddt")));
   }
 }
