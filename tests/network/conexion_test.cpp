@@ -945,6 +945,22 @@ class Conexion : public ::testing::Test {
     });
   }
 
+  // The Administrador the test plays sends AlConectar as the Cliente
+  // connects, and TrasIdentidad once it has read the Cliente's identity,
+  // which it keeps in Identidad.
+  static void Envia(QTcpServer& administrador, const QByteArray& AlConectar, const QByteArray& TrasIdentidad,
+                    QByteArray& Identidad) {
+    QObject::connect(&administrador, &QTcpServer::newConnection, &administrador,
+                     [&administrador, AlConectar, TrasIdentidad, &Identidad] {
+                       QTcpSocket* cliente = administrador.nextPendingConnection();
+                       cliente->write(AlConectar);
+                       QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [cliente, TrasIdentidad, &Identidad] {
+                         Identidad += cliente->readAll();
+                         if (Identidad.size() == 7 + 18) cliente->write(TrasIdentidad);
+                       });
+                     });
+  }
+
   // The Administrador (this computer) goes away at play 3: its sockets
   // close under the Clientes and its own loop is left.
   void CortaEnLaJugada3(bool& cortado) {
@@ -5041,18 +5057,10 @@ TEST_F(Conexion, AClientesSetUpDropsWhatComesBeforeItsSeatAndItsStartSignal) {
   QTcpServer administrador;
   ComoClienteDe(administrador);
   if (HasFatalFailure()) return;
-  QTcpSocket* cliente = nullptr;
+  // A decision and a leader, then the seat Norte; after the identity, a play
+  // and another seat, then the start of a new match.
   QByteArray identidad;
-  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
-    cliente = administrador.nextPendingConnection();
-    // A decision and a leader, then the seat Norte.
-    cliente->write("VRT35050VRT35011VRT35032");
-    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
-      identidad += cliente->readAll();
-      // A play and another seat, then the start of a new match.
-      if (identidad.size() == 7 + 18) cliente->write("VRT350601532VRT35033VRT35021");
-    });
-  });
+  Envia(administrador, "VRT35050VRT35011VRT35032", "VRT350601532VRT35033VRT35021", identidad);
   ConectaConPlazo();
   EXPECT_EQ(JugarEnRed, vb::True);
   EXPECT_EQ(ConexionAceptada, vb::True);
@@ -5100,16 +5108,8 @@ TEST_P(NuevaEnLaConexion, IsTakenInItsOrderAndHidesNothingBehindIt) {
   QTcpServer administrador;
   ComoClienteDe(administrador);
   if (HasFatalFailure()) return;
-  QTcpSocket* cliente = nullptr;
   QByteArray identidad;
-  QObject::connect(&administrador, &QTcpServer::newConnection, &administrador, [&] {
-    cliente = administrador.nextPendingConnection();
-    cliente->write(envio(caso.alConectar));
-    QObject::connect(cliente, &QTcpSocket::readyRead, cliente, [&] {
-      identidad += cliente->readAll();
-      if (identidad.size() == 7 + 18) cliente->write(envio(caso.trasIdentidad));
-    });
-  });
+  Envia(administrador, envio(caso.alConectar), envio(caso.trasIdentidad), identidad);
   // The header the new match begins under; nothing is dealt here.
   QString tomada;
   Hooks.DibujaDatosPartida = [&] {
